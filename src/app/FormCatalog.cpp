@@ -1,0 +1,10 @@
+#include "app/FormCatalog.h"
+
+void registerAllForms(FormRegistry& registry)
+{
+    registerAppForms(registry);
+    registerWrittenExamForms(registry);
+    registerMachineExamForms(registry);
+    registerStudyForms(registry);
+    registerQuizForms(registry);
+}

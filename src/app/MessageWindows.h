@@ -1,0 +1,48 @@
+// The small windows every part of the program writes into and shows: the analysis pop-up Form9, the
+// prompt Form19, the notice Form46, the five-minute alarm Form17 and the time-up notice Form18.
+#pragma once
+
+#include "forms/FormWindow.h"
+
+class QLabel;
+class QPushButton;
+class QTextEdit;
+
+// Form9 "评析": kept above the other windows while it is loaded; its text follows the question on screen.
+class AnalysisWindow : public FormWindow {
+    Q_OBJECT
+public:
+    explicit AnalysisWindow(FormRegistry& registry);
+    void onLoad() override;
+
+private:
+    QTextEdit* m_text;
+};
+
+// Form19 "提示".
+class PromptWindow : public FormWindow {
+    Q_OBJECT
+public:
+    explicit PromptWindow(FormRegistry& registry);
+};
+
+// Form46 "提示".
+class NoticeWindow : public FormWindow {
+    Q_OBJECT
+public:
+    explicit NoticeWindow(FormRegistry& registry);
+};
+
+// Form17 "报警".
+class AlarmWindow : public FormWindow {
+    Q_OBJECT
+public:
+    explicit AlarmWindow(FormRegistry& registry);
+};
+
+// Form18 "考试结束".
+class TimeUpWindow : public FormWindow {
+    Q_OBJECT
+public:
+    explicit TimeUpWindow(FormRegistry& registry);
+};

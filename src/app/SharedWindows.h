@@ -1,0 +1,27 @@
+// The fixed steps with which any window writes into the shared small windows and shows them.
+#pragma once
+
+#include <QString>
+
+class FormRegistry;
+
+namespace shared_windows {
+
+// Form19: caption, centred, shown.
+void showPrompt(FormRegistry& registry, const QString& text);
+// Form19: caption and show only, keeping whatever alignment the open prompt has.
+void showPromptUnaligned(FormRegistry& registry, const QString& text);
+// Form46: caption, shown.
+void showNotice(FormRegistry& registry, const QString& text);
+// Form9: text, then shown.
+void showAnalysis(FormRegistry& registry, const QString& text);
+// Form9: text only; a hidden pop-up stays hidden (the first write loads it).
+void setAnalysisText(FormRegistry& registry, const QString& text);
+// Form17 shown.
+void showTimeAlarm(FormRegistry& registry);
+// Form18 shown.
+void showTimeUp(FormRegistry& registry);
+// Form47: text, then shown.
+void showAnswer(FormRegistry& registry, const QString& text);
+
+}  // namespace shared_windows

@@ -1,0 +1,225 @@
+#include "forms/Controls.h"
+
+#include "forms/Design.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+#include <QTimer>
+
+namespace forms {
+
+ClickableLabel::ClickableLabel(QWidget* parent) : QLabel(parent) {}
+
+void ClickableLabel::mousePressEvent(QMouseEvent* event)
+{
+    m_pressed = event->button() == Qt::LeftButton;
+    QLabel::mousePressEvent(event);
+}
+
+void ClickableLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    m_pressed = false;
+    QLabel::mouseReleaseEvent(event);
+    if (click)
+        emit clicked();
+}
+
+Line::Line(QWidget* parent, int x1, int y1, int x2, int y2, const QColor& color, int width)
+    : QWidget(parent), m_color(color), m_width(qMax(1, width))
+{
+    const QPoint a(twips(x1), twips(y1));
+    const QPoint b(twips(x2), twips(y2));
+    const int pad = m_width;
+    const QRect bounds = QRect(a, b).normalized().adjusted(-pad, -pad, pad, pad);
+    setGeometry(bounds);
+    m_from = a - bounds.topLeft();
+    m_to = b - bounds.topLeft();
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Line::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setPen(QPen(m_color, m_width));
+    painter.drawLine(m_from, m_to);
+}
+
+namespace {
+
+template <class T>
+T* named(T* widget, const QString& name, Box box)
+{
+    widget->setObjectName(name);
+    placeTwips(widget, box.left, box.top, box.width, box.height);
+    return widget;
+}
+
+Qt::Alignment qtAlignment(int alignment)
+{
+    switch (alignment) {
+    case AlignRight: return Qt::AlignRight;
+    case AlignCenter: return Qt::AlignHCenter;
+    default: return Qt::AlignLeft;
+    }
+}
+
+}  // namespace
+
+void setAlignment(QWidget* control, int alignment)
+{
+    if (auto label = qobject_cast<QLabel*>(control)) {
+        label->setAlignment(qtAlignment(alignment) | Qt::AlignTop);
+    } else if (auto edit = qobject_cast<QTextEdit*>(control)) {
+        // The default option aligns every paragraph that has no alignment of its own, now and after each new text.
+        QTextOption option = edit->document()->defaultTextOption();
+        option.setAlignment(qtAlignment(alignment));
+        edit->document()->setDefaultTextOption(option);
+    } else if (auto line = qobject_cast<QLineEdit*>(control)) {
+        line->setAlignment(qtAlignment(alignment) | Qt::AlignVCenter);
+    }
+}
+
+int alignment(const QWidget* control)
+{
+    Qt::Alignment value;
+    if (auto label = qobject_cast<const QLabel*>(control))
+        value = label->alignment();
+    else if (auto edit = qobject_cast<const QTextEdit*>(control))
+        value = edit->document()->defaultTextOption().alignment();
+    else if (auto line = qobject_cast<const QLineEdit*>(control))
+        value = line->alignment();
+    if (value & Qt::AlignHCenter)
+        return AlignCenter;
+    if (value & Qt::AlignRight)
+        return AlignRight;
+    return AlignLeft;
+}
+
+QLabel* addLabel(QWidget* parent, const QString& name, const QString& caption, Box box)
+{
+    auto label = named(new QLabel(parent), name, box);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setTextOf(label, caption);
+    return label;
+}
+
+ClickableLabel* addClickableLabel(QWidget* parent, const QString& name, const QString& caption, Box box)
+{
+    auto label = named(new ClickableLabel(parent), name, box);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setTextOf(label, caption);
+    return label;
+}
+
+void setLabelBorder(QLabel* label)
+{
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+}
+
+QPushButton* addButton(QWidget* parent, const QString& name, const QString& caption, Box box)
+{
+    auto button = named(new QPushButton(parent), name, box);
+    setTextOf(button, caption);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QPushButton* addColourButton(QWidget* parent, const QString& name, const QString& caption, Box box, const QColor& back)
+{
+    QPushButton* button = addButton(parent, name, caption, box);
+    setBackColor(button, back);
+    return button;
+}
+
+QLineEdit* addTextBox(QWidget* parent, const QString& name, const QString& text, Box box)
+{
+    auto edit = named(new QLineEdit(parent), name, box);
+    edit->setText(text);
+    edit->setCursorPosition(0);
+    return edit;
+}
+
+QTextEdit* addMultiLineBox(QWidget* parent, const QString& name, const QString& text, Box box, bool locked)
+{
+    auto edit = named(new QTextEdit(parent), name, box);
+    edit->setAcceptRichText(false);
+    edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    edit->setLineWrapMode(QTextEdit::WidgetWidth);
+    edit->setReadOnly(locked);
+    if (locked)
+        edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    setTextOf(edit, text);
+    return edit;
+}
+
+QGroupBox* addFrame(QWidget* parent, const QString& name, const QString& caption, Box box)
+{
+    auto frame = named(new QGroupBox(parent), name, box);
+    setTextOf(frame, caption);
+    return frame;
+}
+
+QRadioButton* addOptionButton(QWidget* parent, const QString& name, const QString& caption, Box box)
+{
+    auto option = named(new QRadioButton(parent), name, box);
+    setTextOf(option, caption);
+    return option;
+}
+
+QComboBox* addComboBox(QWidget* parent, const QString& name, Box box, bool editable)
+{
+    auto combo = named(new QComboBox(parent), name, box);
+    combo->setEditable(editable);
+    if (editable)
+        combo->setInsertPolicy(QComboBox::NoInsert);
+    return combo;
+}
+
+QListWidget* addListBox(QWidget* parent, const QString& name, Box box)
+{
+    auto list = named(new QListWidget(parent), name, box);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    return list;
+}
+
+Line* addLine(QWidget* parent, const QString& name, int x1, int y1, int x2, int y2, const QColor& color, int width)
+{
+    auto line = new Line(parent, x1, y1, x2, y2, color, width);
+    line->setObjectName(name);
+    return line;
+}
+
+QTimer* addTimer(QObject* owner, const QString& name, int intervalMs, bool enabled)
+{
+    auto timer = new QTimer(owner);
+    timer->setObjectName(name);
+    timer->setInterval(intervalMs);
+    if (enabled)
+        timer->start();
+    return timer;
+}
+
+void clearOptionSelection(const QList<QRadioButton*>& options)
+{
+    for (QRadioButton* option : options) {
+        const bool exclusive = option->autoExclusive();
+        option->setAutoExclusive(false);
+        option->setChecked(false);
+        option->setAutoExclusive(exclusive);
+    }
+}
+
+}  // namespace forms

@@ -1,0 +1,89 @@
+// Building controls from their design: a name, a caption and a place in twips relative to the container.
+// Every control shows plain text only.
+#pragma once
+
+#include <QLabel>
+#include <QString>
+#include <QWidget>
+
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QTextEdit;
+class QTimer;
+
+namespace forms {
+
+// A place and size in twips.
+struct Box {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// A label that reports a left click, like the clickable captions, cells and bubbles of the forms.
+class ClickableLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit ClickableLabel(QWidget* parent = nullptr);
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool m_pressed = false;
+};
+
+// A straight line from (x1, y1) to (x2, y2) in twips, drawn in a colour and a width in pixels.
+class Line : public QWidget {
+    Q_OBJECT
+public:
+    Line(QWidget* parent, int x1, int y1, int x2, int y2, const QColor& color, int width);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPoint m_from;
+    QPoint m_to;
+    QColor m_color;
+    int m_width;
+};
+
+// Horizontal alignment with the classic values: 0 left, 1 right, 2 centred.
+enum Alignment { AlignLeft = 0, AlignRight = 1, AlignCenter = 2 };
+void setAlignment(QWidget* control, int alignment);
+int alignment(const QWidget* control);
+
+QLabel* addLabel(QWidget* parent, const QString& name, const QString& caption, Box box);
+ClickableLabel* addClickableLabel(QWidget* parent, const QString& name, const QString& caption, Box box);
+// A single border around a label.
+void setLabelBorder(QLabel* label);
+QPushButton* addButton(QWidget* parent, const QString& name, const QString& caption, Box box);
+// A button drawn in its own back colour.
+QPushButton* addColourButton(QWidget* parent, const QString& name, const QString& caption, Box box,
+                             const QColor& back);
+// A one-line text box the user types into.
+QLineEdit* addTextBox(QWidget* parent, const QString& name, const QString& text, Box box);
+// A multi-line text box with a vertical scroll bar; a locked box can be selected and scrolled, not edited.
+QTextEdit* addMultiLineBox(QWidget* parent, const QString& name, const QString& text, Box box, bool locked);
+QGroupBox* addFrame(QWidget* parent, const QString& name, const QString& caption, Box box);
+QRadioButton* addOptionButton(QWidget* parent, const QString& name, const QString& caption, Box box);
+QComboBox* addComboBox(QWidget* parent, const QString& name, Box box, bool editable);
+QListWidget* addListBox(QWidget* parent, const QString& name, Box box);
+Line* addLine(QWidget* parent, const QString& name, int x1, int y1, int x2, int y2, const QColor& color = Qt::black,
+              int width = 1);
+QTimer* addTimer(QObject* owner, const QString& name, int intervalMs, bool enabled);
+
+// Clears the selection of a group of option buttons, which an exclusive group does not allow by itself.
+void clearOptionSelection(const QList<QRadioButton*>& options);
+
+}  // namespace forms

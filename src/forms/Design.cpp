@@ -1,0 +1,196 @@
+#include "forms/Design.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QWidget>
+
+namespace forms {
+
+int twips(int value)
+{
+    // Round half away from zero, so that negative design positions convert like positive ones.
+    return value >= 0 ? (value + TwipsPerPixel / 2) / TwipsPerPixel : -((-value + TwipsPerPixel / 2) / TwipsPerPixel);
+}
+
+QRect twipsRect(int left, int top, int width, int height)
+{
+    return QRect(twips(left), twips(top), twips(width), twips(height));
+}
+
+void placeTwips(QWidget* widget, int left, int top, int width, int height)
+{
+    widget->setGeometry(twipsRect(left, top, width, height));
+}
+
+QColor bgr(quint32 stored)
+{
+    return QColor(int(stored & 0xFF), int((stored >> 8) & 0xFF), int((stored >> 16) & 0xFF));
+}
+
+namespace {
+
+// Text boxes and lists paint their inside with Base, buttons with Button, everything else with Window.
+QPalette::ColorRole backRole(const QWidget* widget)
+{
+    if (qobject_cast<const QPushButton*>(widget))
+        return QPalette::Button;
+    if (qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QAbstractScrollArea*>(widget)
+        || qobject_cast<const QComboBox*>(widget))
+        return QPalette::Base;
+    return QPalette::Window;
+}
+
+QPalette::ColorRole foreRole(const QWidget* widget)
+{
+    if (qobject_cast<const QPushButton*>(widget))
+        return QPalette::ButtonText;
+    if (backRole(widget) == QPalette::Base)
+        return QPalette::Text;
+    return QPalette::WindowText;
+}
+
+bool isButtonLike(const QWidget* widget)
+{
+    return qobject_cast<const QAbstractButton*>(widget) != nullptr;
+}
+
+// Buttons and frame titles read "&" as a mnemonic mark: doubled, it shows as itself.
+QString escapeMnemonic(const QString& text)
+{
+    QString escaped = text;
+    return escaped.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+QString unescapeMnemonic(const QString& text)
+{
+    QString plain = text;
+    return plain.replace(QStringLiteral("&&"), QStringLiteral("&"));
+}
+
+}  // namespace
+
+void setBackColor(QWidget* widget, const QColor& color)
+{
+    QPalette palette = widget->palette();
+    const QPalette::ColorRole role = backRole(widget);
+    palette.setColor(role, color);
+    if (role == QPalette::Base)
+        palette.setColor(QPalette::Window, color);
+    widget->setPalette(palette);
+    if (role == QPalette::Window)
+        widget->setAutoFillBackground(true);
+}
+
+QColor backColor(const QWidget* widget)
+{
+    return widget->palette().color(backRole(widget));
+}
+
+void setForeColor(QWidget* widget, const QColor& color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(foreRole(widget), color);
+    widget->setPalette(palette);
+}
+
+QColor foreColor(const QWidget* widget)
+{
+    return widget->palette().color(foreRole(widget));
+}
+
+QFont designFont(const QString& face, double points, bool bold, bool underline)
+{
+    QFont font(face);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setUnderline(underline);
+    return font;
+}
+
+void setDesignFont(QWidget* widget, const QString& face, double points, bool bold, bool underline)
+{
+    widget->setFont(designFont(face, points, bold, underline));
+}
+
+void setFontSize(QWidget* widget, double points)
+{
+    QFont font = widget->font();
+    font.setPointSizeF(points);
+    widget->setFont(font);
+}
+
+void registerFontSubstitutes()
+{
+    QFont::insertSubstitutions(face::Song, {QStringLiteral("AR PL UMing CN"), QStringLiteral("Noto Serif CJK SC"),
+                                            QStringLiteral("SimSun")});
+    QFont::insertSubstitutions(face::Kai, {QStringLiteral("AR PL UKai CN"), QStringLiteral("KaiTi"),
+                                           QStringLiteral("Noto Serif CJK SC")});
+    QFont::insertSubstitutions(face::Hei, {QStringLiteral("Noto Sans CJK SC"), QStringLiteral("SimHei")});
+}
+
+QString toLf(QString text)
+{
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+QString textOf(const QWidget* widget)
+{
+    if (!widget)
+        return {};
+    if (auto label = qobject_cast<const QLabel*>(widget))
+        return label->text();
+    if (isButtonLike(widget))
+        return unescapeMnemonic(static_cast<const QAbstractButton*>(widget)->text());
+    if (auto box = qobject_cast<const QGroupBox*>(widget))
+        return unescapeMnemonic(box->title());
+    if (auto line = qobject_cast<const QLineEdit*>(widget))
+        return line->text();
+    if (auto edit = qobject_cast<const QTextEdit*>(widget))
+        return edit->toPlainText();
+    if (auto plain = qobject_cast<const QPlainTextEdit*>(widget))
+        return plain->toPlainText();
+    if (auto combo = qobject_cast<const QComboBox*>(widget))
+        return combo->currentText();
+    if (auto list = qobject_cast<const QListWidget*>(widget))
+        return list->currentItem() ? list->currentItem()->text() : QString();
+    if (widget->isWindow())
+        return widget->windowTitle();
+    return {};
+}
+
+void setTextOf(QWidget* widget, const QString& text)
+{
+    if (!widget)
+        return;
+    if (auto label = qobject_cast<QLabel*>(widget)) {
+        label->setTextFormat(Qt::PlainText);
+        label->setText(toLf(text));
+    } else if (isButtonLike(widget)) {
+        static_cast<QAbstractButton*>(widget)->setText(escapeMnemonic(text));
+    } else if (auto box = qobject_cast<QGroupBox*>(widget)) {
+        box->setTitle(escapeMnemonic(text));
+    } else if (auto line = qobject_cast<QLineEdit*>(widget)) {
+        line->setText(text);
+    } else if (auto edit = qobject_cast<QTextEdit*>(widget)) {
+        edit->setPlainText(toLf(text));
+    } else if (auto plain = qobject_cast<QPlainTextEdit*>(widget)) {
+        plain->setPlainText(toLf(text));
+    } else if (auto combo = qobject_cast<QComboBox*>(widget)) {
+        if (combo->isEditable())
+            combo->setEditText(text);
+        else
+            combo->setCurrentText(text);
+    } else if (widget->isWindow()) {
+        widget->setWindowTitle(text);
+    }
+}
+
+}  // namespace forms

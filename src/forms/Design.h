@@ -1,0 +1,53 @@
+// Design units and looks: twips, colours in both notations, the GB2312 faces, control text.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+class QWidget;
+
+namespace forms {
+
+// 1440 twips make an inch; at 96 dots per inch that is 15 twips a pixel. Qt's high-DPI scaling does the rest.
+constexpr int TwipsPerPixel = 15;
+int twips(int value);
+QRect twipsRect(int left, int top, int width, int height);
+// Places a control (relative to its container) or a window's client area (on the screen).
+void placeTwips(QWidget* widget, int left, int top, int width, int height);
+
+// (red, green, blue), or the stored form &H00BBGGRR& with blue in the high byte.
+inline QColor rgb(int red, int green, int blue) { return QColor(red, green, blue); }
+QColor bgr(quint32 stored);
+
+// Back and text colour of any control or window, set and read through the one palette role that the
+// kind of widget paints with.
+void setBackColor(QWidget* widget, const QColor& color);
+QColor backColor(const QWidget* widget);
+void setForeColor(QWidget* widget, const QColor& color);
+QColor foreColor(const QWidget* widget);
+
+// The font faces of the design ("宋体", "楷体_GB2312", "黑体") at a point size; substitutes are
+// registered once at start by registerFontSubstitutes().
+QFont designFont(const QString& face, double points, bool bold = false, bool underline = false);
+void setDesignFont(QWidget* widget, const QString& face, double points, bool bold = false, bool underline = false);
+void setFontSize(QWidget* widget, double points);
+void registerFontSubstitutes();
+
+namespace face {
+inline const QString Song = QStringLiteral("宋体");
+inline const QString Kai = QStringLiteral("楷体_GB2312");
+inline const QString Hei = QStringLiteral("黑体");
+}  // namespace face
+
+// The caption or text of a control of any kind (label, button, text box, combo box, frame, option
+// button, window), as the user sees it; multi-line text is read back with LF line breaks.
+QString textOf(const QWidget* widget);
+// Sets the caption or text of a control of any kind. Text is always plain: "<" and "&" show as written.
+void setTextOf(QWidget* widget, const QString& text);
+
+// CR LF to LF, for comparing a stored text with what a widget reads back.
+QString toLf(QString text);
+
+}  // namespace forms

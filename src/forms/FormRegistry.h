@@ -1,0 +1,81 @@
+// The one owner of every window of a run, with the load / show / hide / unload life of the forms:
+// a window that is touched while it is not loaded is built in its design state and its load handler
+// runs to the end before the caller goes on; unloading forgets the window at once (it is deleted
+// later, so a handler that unloads its own window can go on safely).
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class ContentLibrary;
+class FormWindow;
+
+namespace platform {
+class Platform;
+}
+
+class FormRegistry : public QObject {
+    Q_OBJECT
+public:
+    using Factory = std::function<FormWindow*(FormRegistry&)>;
+
+    FormRegistry(platform::Platform& platform, ContentLibrary& content);
+    ~FormRegistry() override;
+
+    // Makes a form known by its name; windows that share a class register one factory per name.
+    void registerForm(const QString& name, Factory factory);
+    bool isRegistered(const QString& name) const;
+
+    // The window of that name, loaded first when it is not loaded. Returns nullptr only for a name
+    // that no factory was registered under.
+    FormWindow* get(const QString& name);
+    template <class Window>
+    Window* get(const QString& name)
+    {
+        return qobject_cast<Window*>(get(name));
+    }
+    // The loaded window of that name, or nullptr; never loads.
+    FormWindow* loaded(const QString& name) const;
+    bool isLoaded(const QString& name) const;
+    QStringList loadedForms() const;
+
+    // Loads when needed, makes visible and brings to the front.
+    FormWindow* show(const QString& name);
+    // Hides the window; like every touch, it loads a window that is not loaded.
+    void hide(const QString& name);
+    // Hides and forgets the window; its state is gone, the next touch loads it afresh.
+    // Unloading a window that is not loaded does nothing.
+    void unload(const QString& name);
+    void unloadAll();
+
+    // Ends the program: every window, visible or hidden, is unloaded and the process ends.
+    void exitProgram();
+    // A window closed by its title bar: it alone is unloaded, and when no window of the program is
+    // left visible the program ends rather than run on invisibly.
+    void closedByUser(FormWindow* window);
+    bool anyWindowVisible() const;
+
+    // The number of the question on screen in the active trainer, quiz or written exam window:
+    // 0 for none. One value for the whole program.
+    qint16 currentQuestionNo() const { return m_currentQuestionNo; }
+    void setCurrentQuestionNo(qint16 number) { m_currentQuestionNo = number; }
+
+    platform::Platform& platform() const { return m_platform; }
+    ContentLibrary& content() const { return m_content; }
+
+signals:
+    void formLoaded(const QString& name);
+    void formUnloaded(const QString& name);
+
+private:
+    platform::Platform& m_platform;
+    ContentLibrary& m_content;
+    QHash<QString, Factory> m_factories;
+    QHash<QString, QPointer<FormWindow>> m_loaded;
+    qint16 m_currentQuestionNo = 0;
+};

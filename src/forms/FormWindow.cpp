@@ -1,0 +1,198 @@
+#include "forms/FormWindow.h"
+
+#include "forms/Design.h"
+#include "forms/FormRegistry.h"
+
+#include <QAbstractScrollArea>
+#include <QCloseEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace forms {
+
+QString arrayName(const QString& name, int index)
+{
+    return name + QLatin1Char('_') + QString::number(index);
+}
+
+}  // namespace forms
+
+namespace {
+
+// The client area, which paints the window's background picture when it has one.
+class FormClient : public QWidget {
+public:
+    explicit FormClient(QWidget* parent) : QWidget(parent) {}
+
+    void setPicture(const QString& resource)
+    {
+        m_resource = resource;
+        m_cache = QPixmap();
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (m_resource.isEmpty())
+            return;
+        if (m_cache.size() != size()) {
+            m_cache = QPixmap(size());
+            m_cache.fill(Qt::transparent);
+            QPainter cachePainter(&m_cache);
+            if (m_resource.endsWith(QLatin1String(".svg"))) {
+                QSvgRenderer renderer(m_resource);
+                renderer.render(&cachePainter, QRectF(rect()));
+            } else {
+                cachePainter.drawPixmap(rect(), QPixmap(m_resource));
+            }
+        }
+        QPainter painter(this);
+        painter.drawPixmap(0, 0, m_cache);
+    }
+
+private:
+    QString m_resource;
+    QPixmap m_cache;
+};
+
+// Takes the right-button press of a display box: the box is disabled and enabled again, so that its own
+// edit menu cannot open, and the window's read-only menu pops up at the pointer instead.
+class ReadOnlyGuard : public QObject {
+public:
+    ReadOnlyGuard(QAbstractScrollArea* box, QMenu* menu) : QObject(box), m_box(box), m_menu(menu) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: {
+            auto mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() != Qt::RightButton)
+                return false;
+            m_box->setEnabled(false);
+            m_box->setEnabled(true);
+            m_menu->popup(mouse->globalPosition().toPoint());
+            return true;
+        }
+        case QEvent::MouseButtonRelease:
+            return static_cast<QMouseEvent*>(event)->button() == Qt::RightButton;
+        case QEvent::ContextMenu:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+private:
+    QAbstractScrollArea* m_box;
+    QMenu* m_menu;
+};
+
+}  // namespace
+
+FormWindow::FormWindow(FormRegistry& registry, const QString& formName)
+    : QMainWindow(nullptr), m_registry(registry), m_client(new FormClient(this))
+{
+    setObjectName(formName);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    m_client->setObjectName(QStringLiteral("clientArea"));
+    setCentralWidget(m_client);
+}
+
+FormWindow::~FormWindow() = default;
+
+void FormWindow::setDesign(const QString& caption, int left, int top, int width, int height, forms::Border border,
+                           bool minButton, bool maxButton)
+{
+    setWindowTitle(caption);
+    m_designRect = forms::twipsRect(left, top, width, height);
+    m_border = border;
+    m_minButton = minButton;
+    m_maxButton = maxButton;
+}
+
+void FormWindow::setShowInTaskbar(bool show)
+{
+    m_showInTaskbar = show;
+}
+
+void FormWindow::setBackgroundPicture(const QString& resource)
+{
+    static_cast<FormClient*>(m_client)->setPicture(resource);
+}
+
+void FormWindow::applyDesignGeometry()
+{
+    using forms::Border;
+    Qt::WindowFlags flags = Qt::Window;
+    if (m_border == Border::None) {
+        flags |= Qt::FramelessWindowHint;
+    } else {
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        const bool toolWindow = m_border == Border::FixedToolWindow || m_border == Border::SizableToolWindow;
+        if (m_minButton && !toolWindow)
+            flags |= Qt::WindowMinimizeButtonHint;
+        if (m_maxButton && !toolWindow)
+            flags |= Qt::WindowMaximizeButtonHint;
+    }
+    if (!m_showInTaskbar)
+        flags |= Qt::Tool;
+    flags |= windowFlags() & Qt::WindowStaysOnTopHint;
+    setWindowFlags(flags);
+
+    if (m_designRect.isNull())
+        return;
+    const int menuHeight = menuWidget() ? menuWidget()->sizeHint().height() : 0;
+    const QRect rect(m_designRect.left(), m_designRect.top(), m_designRect.width(), m_designRect.height() + menuHeight);
+    setGeometry(rect);
+    const bool fixed = m_border == Border::None || m_border == Border::FixedSingle || m_border == Border::FixedDialog
+                       || m_border == Border::FixedToolWindow;
+    if (fixed)
+        setFixedSize(rect.size());
+}
+
+void FormWindow::closeSelf()
+{
+    hide();
+    m_registry.unload(objectName());
+}
+
+bool FormWindow::switchTo(const QString& target)
+{
+    if (!m_registry.show(target))
+        return false;
+    closeSelf();
+    return true;
+}
+
+QMenu* FormWindow::readOnlyMenu()
+{
+    if (!m_readOnlyMenu) {
+        m_readOnlyMenu = new QMenu(QStringLiteral("快捷菜单"), this);
+        m_readOnlyMenu->setObjectName(QStringLiteral("popmenu"));
+        QAction* item = m_readOnlyMenu->addAction(QStringLiteral("内容不可改动"));
+        item->setObjectName(QStringLiteral("neirong"));
+    }
+    return m_readOnlyMenu;
+}
+
+void FormWindow::guardDisplayBox(QAbstractScrollArea* box)
+{
+    box->setContextMenuPolicy(Qt::PreventContextMenu);
+    box->viewport()->setContextMenuPolicy(Qt::PreventContextMenu);
+    auto guard = new ReadOnlyGuard(box, readOnlyMenu());
+    box->installEventFilter(guard);
+    box->viewport()->installEventFilter(guard);
+}
+
+void FormWindow::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    if (!m_unloaded)
+        m_registry.closedByUser(this);
+}

@@ -1,0 +1,85 @@
+// The base of every window: a form with a name, a design (caption, client area in twips, border),
+// named controls on its client area, an optional load handler and the read-only guard menu.
+#pragma once
+
+#include <QMainWindow>
+#include <QPixmap>
+#include <QString>
+
+class FormRegistry;
+class QAbstractScrollArea;
+class QMenu;
+
+namespace forms {
+
+enum class Border { None, FixedSingle, Sizable, FixedDialog, FixedToolWindow, SizableToolWindow };
+
+// The control name of a member of a control array: "Command1" index 0 is "Command1_0".
+QString arrayName(const QString& name, int index);
+
+}  // namespace forms
+
+class FormWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    FormWindow(FormRegistry& registry, const QString& formName);
+    ~FormWindow() override;
+
+    FormRegistry& registry() const { return m_registry; }
+    // The client area: the parent of the window's controls.
+    QWidget* client() const { return m_client; }
+
+    // The control of that name anywhere in the window, or nullptr.
+    template <class T = QWidget>
+    T* control(const QString& name) const
+    {
+        return findChild<T*>(name);
+    }
+    template <class T = QWidget>
+    T* control(const QString& name, int index) const
+    {
+        return findChild<T*>(forms::arrayName(name, index));
+    }
+
+    // The load handler: runs once per load, after the design is built, before the caller goes on.
+    virtual void onLoad() {}
+
+    // Hide, then unload this window (the close buttons of the small windows, most navigation).
+    void closeSelf();
+    // The usual way on: show the target, then hide and unload this window. When the target cannot be
+    // shown, this window stays, so that the program never runs on with no window in sight.
+    bool switchTo(const QString& target);
+    // True once the registry has let go of this window; its handlers may still be finishing.
+    bool isUnloaded() const { return m_unloaded; }
+
+    // The invisible pop-up menu "快捷菜单" with its one inert item "内容不可改动".
+    QMenu* readOnlyMenu();
+    // A right-button press on the box pops up readOnlyMenu() at the pointer; the box's own edit menu never opens.
+    void guardDisplayBox(QAbstractScrollArea* box);
+
+    // Called by the registry.
+    void applyDesignGeometry();
+    void markUnloaded() { m_unloaded = true; }
+
+protected:
+    // The design of the window: caption, client area (twips, on the screen) and border.
+    void setDesign(const QString& caption, int left, int top, int width, int height,
+                   forms::Border border = forms::Border::Sizable, bool minButton = true, bool maxButton = true);
+    // Leaves the window out of the taskbar.
+    void setShowInTaskbar(bool show);
+    // A picture from the resources painted over the whole client area.
+    void setBackgroundPicture(const QString& resource);
+
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    FormRegistry& m_registry;
+    QWidget* m_client;
+    QMenu* m_readOnlyMenu = nullptr;
+    QRect m_designRect;
+    forms::Border m_border = forms::Border::Sizable;
+    bool m_minButton = true;
+    bool m_maxButton = true;
+    bool m_showInTaskbar = true;
+    bool m_unloaded = false;
+};

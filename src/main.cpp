@@ -1,0 +1,21 @@
+#include "app/FormCatalog.h"
+#include "content/ContentLibrary.h"
+#include "forms/FormRegistry.h"
+#include "forms/Toolkit.h"
+#include "platform/DesktopPlatform.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    forms::initialiseToolkit(application);
+
+    platform::DesktopPlatform desktop;
+    ContentLibrary content;
+    FormRegistry registry(desktop, content);
+    registerAllForms(registry);
+
+    registry.show(QStringLiteral("Form59"));
+    return application.exec();
+}

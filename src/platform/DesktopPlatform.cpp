@@ -1,0 +1,138 @@
+#include "platform/DesktopPlatform.h"
+
+#include "exam_settings.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTime>
+#include <QUrl>
+#include <QWidget>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
+namespace platform {
+
+bool DesktopPlatform::openDocument(const QString& target, int, QWidget*)
+{
+    // The desktop decides how the browser or mail program shows itself.
+    return QDesktopServices::openUrl(QUrl(target));
+}
+
+void DesktopPlatform::keepOnTop(QWidget* window)
+{
+    const bool wasVisible = window->isVisible();
+    window->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    if (wasVisible)
+        window->show();  // changing the flags hides a visible window
+}
+
+int DesktopPlatform::messageBox(QWidget* parent, const QString& text, int flags, const QString& title)
+{
+    QMessageBox box(parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+    box.setWindowTitle(title);
+    switch (mb::iconOf(flags)) {
+    case mb::Critical: box.setIcon(QMessageBox::Critical); break;
+    case mb::Question: box.setIcon(QMessageBox::Question); break;
+    case mb::Exclamation: box.setIcon(QMessageBox::Warning); break;
+    case mb::Information: box.setIcon(QMessageBox::Information); break;
+    default: box.setIcon(QMessageBox::NoIcon); break;
+    }
+    struct Choice {
+        QMessageBox::StandardButton button;
+        int answer;
+    };
+    QList<Choice> choices;
+    switch (mb::buttonsOf(flags)) {
+    case mb::OkCancel: choices = {{QMessageBox::Ok, mb::Ok}, {QMessageBox::Cancel, mb::Cancel}}; break;
+    case mb::AbortRetryIgnore:
+        choices = {{QMessageBox::Abort, mb::Abort}, {QMessageBox::Retry, mb::Retry}, {QMessageBox::Ignore, mb::Ignore}};
+        break;
+    case mb::YesNoCancel:
+        choices = {{QMessageBox::Yes, mb::Yes}, {QMessageBox::No, mb::No}, {QMessageBox::Cancel, mb::Cancel}};
+        break;
+    case mb::YesNo: choices = {{QMessageBox::Yes, mb::Yes}, {QMessageBox::No, mb::No}}; break;
+    case mb::RetryCancel: choices = {{QMessageBox::Retry, mb::Retry}, {QMessageBox::Cancel, mb::Cancel}}; break;
+    default: choices = {{QMessageBox::Ok, mb::Ok}}; break;
+    }
+    const int defaultAnswer = mb::defaultAnswer(flags);
+    for (const Choice& choice : choices) {
+        QPushButton* button = box.addButton(choice.button);
+        if (choice.answer == defaultAnswer)
+            box.setDefaultButton(button);
+    }
+    const auto chosen = static_cast<QMessageBox::StandardButton>(box.exec());
+    for (const Choice& choice : choices) {
+        if (choice.button == chosen)
+            return choice.answer;
+    }
+    // Closed by the title bar or Escape: the answer of the cancelling button, or OK when there is none.
+    for (const Choice& choice : choices) {
+        if (choice.answer == mb::Cancel || choice.answer == mb::No)
+            return choice.answer;
+    }
+    return mb::Ok;
+}
+
+void DesktopPlatform::randomize()
+{
+    m_random.seed(static_cast<quint32>(QTime::currentTime().msecsSinceStartOfDay()));
+}
+
+double DesktopPlatform::randomFraction()
+{
+    return m_random.generateDouble();
+}
+
+bool DesktopPlatform::startShell(const QString& folder)
+{
+#ifdef Q_OS_WIN
+    QProcess process;
+    process.setProgram(QStringLiteral("c:\\windows\\system32\\cmd.exe"));
+    process.setWorkingDirectory(folder);
+    process.setCreateProcessArgumentsModifier([](QProcess::CreateProcessArguments* args) {
+        args->flags |= CREATE_NEW_CONSOLE;
+        args->startupInfo->dwFlags |= STARTF_USESHOWWINDOW;
+        args->startupInfo->wShowWindow = SW_SHOWMINIMIZED;
+    });
+    return process.startDetached();
+#else
+    // The desktop's terminal: the one the user chose in $TERMINAL, else the system's default terminal.
+    QStringList candidates;
+    const QString chosen = qEnvironmentVariable("TERMINAL");
+    if (!chosen.isEmpty())
+        candidates << chosen;
+    candidates << QStringLiteral("x-terminal-emulator");
+    for (const QString& candidate : candidates) {
+        const QString program = QStandardPaths::findExecutable(candidate);
+        if (!program.isEmpty() && QProcess::startDetached(program, {}, folder))
+            return true;
+    }
+    return false;
+#endif
+}
+
+QString DesktopPlatform::candidateRoot() const
+{
+#ifdef Q_OS_WIN
+    return QDir::cleanPath(settings::candidateRootWindows());
+#else
+    return QDir::home().filePath(settings::candidateRootOther());
+#endif
+}
+
+void DesktopPlatform::endProcess()
+{
+    QCoreApplication::exit(0);
+}
+
+}  // namespace platform

@@ -1,0 +1,25 @@
+// The real desktop services.
+#pragma once
+
+#include "platform/Platform.h"
+
+#include <QRandomGenerator>
+
+namespace platform {
+
+class DesktopPlatform : public Platform {
+public:
+    bool openDocument(const QString& target, int showCommand, QWidget* owner) override;
+    void keepOnTop(QWidget* window) override;
+    int messageBox(QWidget* parent, const QString& text, int flags, const QString& title) override;
+    void randomize() override;
+    double randomFraction() override;
+    bool startShell(const QString& folder) override;
+    QString candidateRoot() const override;
+    void endProcess() override;
+
+private:
+    QRandomGenerator m_random{0u};
+};
+
+}  // namespace platform

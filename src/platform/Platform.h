@@ -1,0 +1,58 @@
+// The desktop services the windows need: opening an address, keeping a window on top, message boxes,
+// the random source, the command shell, the candidate folder root and ending the process.
+// Windows reach them only through this interface, so that tests can put a recording fake in its place.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace platform {
+
+// Show commands of the open operation.
+enum ShowCommand { ShowHidden = 0, ShowNormal = 1, ShowMinimized = 2, ShowMaximized = 3 };
+
+// Message box flags and answers, with the classic numeric values so that a flag set reads like "52".
+namespace mb {
+enum Buttons { OkOnly = 0, OkCancel = 1, AbortRetryIgnore = 2, YesNoCancel = 3, YesNo = 4, RetryCancel = 5 };
+enum Icon { Critical = 16, Question = 32, Exclamation = 48, Information = 64 };
+enum Default { DefaultButton1 = 0, DefaultButton2 = 256, DefaultButton3 = 512 };
+enum Answer { Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
+inline int buttonsOf(int flags) { return flags & 7; }
+inline int iconOf(int flags) { return flags & 0x70; }
+inline int defaultOf(int flags) { return flags & 0x300; }
+// The answer given by the default button of a flag set: what Enter chooses.
+int defaultAnswer(int flags);
+}  // namespace mb
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // Opens a web address or mail link with the desktop's default handler. The show command and the
+    // owner window are hints that a desktop may ignore. Returns whether the desktop accepted the request.
+    virtual bool openDocument(const QString& target, int showCommand, QWidget* owner) = 0;
+
+    // Keeps a top-level window above every window that is not itself kept on top.
+    virtual void keepOnTop(QWidget* window) = 0;
+
+    // A modal message box with plain text; returns one of mb::Answer.
+    virtual int messageBox(QWidget* parent, const QString& text, int flags, const QString& title) = 0;
+
+    // Seeds the random source from the time of day.
+    virtual void randomize() = 0;
+    // The next random fraction, 0 <= r < 1.
+    virtual double randomFraction() = 0;
+
+    // Starts the command shell minimized with the given folder as its working directory.
+    // Returns false when no shell could be started.
+    virtual bool startShell(const QString& folder) = 0;
+
+    // The folder under which candidate folders are made.
+    virtual QString candidateRoot() const = 0;
+
+    // Ends the process; the caller has already closed every window.
+    virtual void endProcess() = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,6 @@
+#include "app/FormCatalog.h"
+#include "forms/FormRegistry.h"
+
+void registerQuizForms(FormRegistry&)
+{
+}

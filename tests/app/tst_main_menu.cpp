@@ -1,0 +1,112 @@
+// The main menu: its three ways on, "退出" and the two links.
+#include "TestSupport.h"
+
+#include "exam_settings.h"
+#include "forms/Controls.h"
+
+namespace {
+
+// Stands in for a window of another area, so that the menu is tested on its own.
+class StandIn : public FormWindow {
+public:
+    StandIn(FormRegistry& registry, const QString& name) : FormWindow(registry, name)
+    {
+        setDesign(name, 0, 0, 3000, 2000);
+    }
+};
+
+void addStandIn(Harness& run, const QString& name)
+{
+    run.registry.registerForm(name, [name](FormRegistry& r) { return new StandIn(r, name); });
+}
+
+}  // namespace
+
+class MainMenuTest : public QObject {
+    Q_OBJECT
+private slots:
+    void buttonsLeadOnAndUnloadTheMenu_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("target");
+        QTest::newRow("同步训练") << "Command1" << "Form2";
+        QTest::newRow("测验评析") << "Command2" << "Form4";
+        QTest::newRow("模拟考试") << "Command4" << "Form33";
+    }
+
+    void buttonsLeadOnAndUnloadTheMenu()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, target);
+        Harness run;
+        addStandIn(run, target);
+        run.registry.show(QStringLiteral("Form59"));
+        run.click(QStringLiteral("Form59"), button);
+        QCOMPARE(run.visibleForms(), QStringList{target});
+        QCOMPARE(run.registry.loadedForms(), QStringList{target});
+        // Shown again, the menu comes back in its design state.
+        run.registry.show(QStringLiteral("Form59"));
+        QCOMPARE(run.text(QStringLiteral("Form59"), button),
+                 QString::fromUtf8(button == "Command1" ? "同步训练" : button == "Command2" ? "测验评析" : "模拟考试"));
+    }
+
+    void quitEndsTheProgramWithHiddenWindowsLoaded()
+    {
+        Harness run;
+        run.registry.show(QStringLiteral("Form59"));
+        run.registry.get(QStringLiteral("Form9"));
+        run.registry.get(QStringLiteral("Form19"));
+        run.click(QStringLiteral("Form59"), QStringLiteral("Command3"));
+        QCOMPARE(run.platform.endProcessCalls, 1);
+        QVERIFY(run.registry.loadedForms().isEmpty());
+        QVERIFY(run.platform.messages.isEmpty());
+    }
+
+    void linksOpenTheSiteAndTheMail()
+    {
+        Harness run;
+        run.registry.show(QStringLiteral("Form59"));
+        QCOMPARE(run.text(QStringLiteral("Form59"), QStringLiteral("Label2")),
+                 QStringLiteral("霁川网址：") + settings::siteAddress());
+        QCOMPARE(run.text(QStringLiteral("Form59"), QStringLiteral("Label5")),
+                 QStringLiteral("联系邮箱：") + settings::contactAddress());
+        run.platform.openSucceeds = false;  // no browser: nothing is reported, the menu stays as it was
+        run.click(QStringLiteral("Form59"), QStringLiteral("Label2"));
+        run.click(QStringLiteral("Form59"), QStringLiteral("Label5"));
+        run.click(QStringLiteral("Form59"), QStringLiteral("Label2"));
+        QCOMPARE(run.platform.openCalls.size(), 3);
+        const auto& web = run.platform.openCalls[0];
+        QCOMPARE(web.target, QStringLiteral("http://") + settings::siteAddress());
+        QCOMPARE(web.showCommand, 3);
+        QCOMPARE(web.ownerName, QString());
+        const auto& mail = run.platform.openCalls[1];
+        QCOMPARE(mail.target, QStringLiteral("mailto:") + settings::contactAddress());
+        QCOMPARE(mail.showCommand, 0);
+        QCOMPARE(mail.ownerName, QStringLiteral("Form59"));
+        QCOMPARE(run.platform.openCalls[2].target, web.target);
+        QCOMPARE(run.visibleForms(), QStringList{QStringLiteral("Form59")});
+        QVERIFY(run.platform.messages.isEmpty());
+    }
+
+    void design()
+    {
+        Harness run;
+        FormWindow* menu = run.registry.show(QStringLiteral("Form59"));
+        QCOMPARE(menu->windowTitle(), QStringLiteral("霁川信息技术教育软件系列"));
+        QCOMPARE(menu->client()->size(), forms::twipsRect(0, 0, 7245, 6555).size());
+        QWidget* web = run.control(QStringLiteral("Form59"), QStringLiteral("Label2"));
+        QCOMPARE(forms::backColor(web), QColor(255, 192, 128));
+        QCOMPARE(forms::foreColor(web), QColor(0, 0, 192));
+        QVERIFY(web->font().underline());
+        QCOMPARE(web->font().family(), QStringLiteral("宋体"));
+        QCOMPARE(web->cursor().shape(), Qt::PointingHandCursor);
+        QWidget* study = run.control(QStringLiteral("Form59"), QStringLiteral("Command1"));
+        QCOMPARE(forms::backColor(study), QColor(255, 255, 192));
+        QCOMPARE(study->font().family(), QStringLiteral("楷体_GB2312"));
+        QCOMPARE(study->geometry(), forms::twipsRect(1200, 4200, 1335, 495));
+        QCOMPARE(forms::backColor(run.control(QStringLiteral("Form59"), QStringLiteral("Command3"))), QColor(255, 128, 0));
+    }
+};
+
+EXAM_TEST(MainMenuTest)
+#include "tst_main_menu.moc"

@@ -1,0 +1,119 @@
+// The bank reader, the chapter table and the paper set names.
+#include "TestSupport.h"
+
+#include "content/ChapterTable.h"
+#include "content/PaperSetNames.h"
+#include "content/TomlReader.h"
+
+class ReaderTest : public QObject {
+    Q_OBJECT
+private slots:
+    void multiLineTextsJoinWithCrLfAndKeepBackslashes()
+    {
+        const TomlReader reader(QStringLiteral(EXAM_FIXTURES "/broken/texts.toml"));
+        QCOMPARE(reader.text(reader.root(), "single"), QStringLiteral("one line"));
+        QCOMPARE(reader.text(reader.root(), "multi"),
+                 QStringLiteral("first line\r\n  second line with \\n kept\r\nthird"));
+        QCOMPARE(reader.integers(reader.root(), "numbers"), (QList<int>{1, 2, 3}));
+    }
+
+    void malformedBanksNameFileAndLine_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("not TOML") << "not_toml.toml" << 3 << "";
+        QTest::newRow("missing key") << "missing_caption.toml" << 1 << "missing key \"caption\"";
+        QTest::newRow("unknown group") << "wrong_group.toml" << 8 << "unknown group \"Clanguage\"";
+        QTest::newRow("no such file") << "absent.toml" << 0 << "cannot be read";
+    }
+
+    void malformedBanksNameFileAndLine()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, line);
+        QFETCH(QString, message);
+        const QString path = QStringLiteral(EXAM_FIXTURES "/broken/") + file;
+        try {
+            ChapterTable::load(path);
+            QFAIL("a malformed bank was accepted");
+        } catch (const ContentError& error) {
+            QCOMPARE(error.file(), path);
+            QCOMPARE(error.line(), line);
+            QVERIFY2(error.message().contains(message), qPrintable(error.message()));
+        }
+    }
+
+    void libraryGivesAnEmptyRecordForABrokenBank()
+    {
+        ContentLibrary library(QStringLiteral(EXAM_FIXTURES "/broken"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("missing_caption.toml:1: missing key")));
+        const auto& table = library.record<ChapterTable>(QStringLiteral("missing_caption.toml"), &ChapterTable::load);
+        QCOMPARE(table.count(), 0);
+        // Parsed once: the second call neither parses nor warns again.
+        QCOMPARE(&library.record<ChapterTable>(QStringLiteral("missing_caption.toml"), &ChapterTable::load), &table);
+    }
+};
+
+class ChapterTableTest : public QObject {
+    Q_OBJECT
+private slots:
+    void builtInTable()
+    {
+        ContentLibrary library;
+        const ChapterTable& table = ChapterTable::of(library);
+        QCOMPARE(table.count(), 20);
+        int sections = 0;
+        int examples = 0;
+        for (const Chapter& chapter : table.chapters()) {
+            QCOMPARE(chapter.host, chapter.index <= 7 ? HostGroup::A : HostGroup::B);
+            QCOMPARE(chapter.group, chapter.index <= 15 ? ChapterGroup::CLanguage : ChapterGroup::Basics);
+            examples += chapter.hasProgramExamples() ? 1 : 0;
+            sections += int(chapter.sections.size()) - (chapter.hasProgramExamples() ? 1 : 0);
+            if (chapter.hasProgramExamples())
+                QCOMPARE(chapter.sections.last(), ChapterTable::ProgramExamplesSection);
+        }
+        QCOMPARE(sections, 72);
+        QCOMPARE(examples, 14);
+        for (int index : {0, 14, 16, 17, 18, 19})
+            QVERIFY(!table.byIndex(index)->hasProgramExamples());
+        QCOMPARE(table.byIndex(13)->sections.first(), QStringLiteral("用Typedef说明一种新类型名"));
+        QCOMPARE(table.quizOrder(), (QList<int>{16, 17, 18, 19, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}));
+    }
+
+    void captionsCompareExactly()
+    {
+        ContentLibrary library;
+        const ChapterTable& table = ChapterTable::of(library);
+        QCOMPARE(table.byCaption(QStringLiteral("数据结构与算法"))->index, 16);
+        QVERIFY(!table.byCaption(QStringLiteral("数据结构与算法 ")));
+        QVERIFY(!table.byCaption(QStringLiteral("c程序设计的初步知识")));
+        QVERIFY(!table.byIndex(20));
+        QVERIFY(!table.byIndex(-1));
+    }
+};
+
+class PaperSetNamesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void namesAndDraws()
+    {
+        QCOMPARE(paper_sets::name(1), QStringLiteral("第1套"));
+        QCOMPARE(paper_sets::number(QStringLiteral("第10套"), 10), 10);
+        for (const QString& other : {QStringLiteral("第1套 "), QStringLiteral("第01套"), QStringLiteral("第１套"),
+                                     QStringLiteral("第11套"), QString()})
+            QCOMPARE(paper_sets::number(other, 10), 0);
+        QCOMPARE(paper_sets::drawnNumber(0.0, 10), 1);
+        QCOMPARE(paper_sets::drawnNumber(0.0999, 10), 1);
+        QCOMPARE(paper_sets::drawnNumber(0.1, 10), 2);
+        QCOMPARE(paper_sets::drawnNumber(0.99999999, 10), 10);
+        QCOMPARE(paper_sets::drawnNumber(0.99999999, 40), 40);
+        QCOMPARE(paper_sets::drawnNumber(1.0, 40), 40);
+        QCOMPARE(paper_sets::drawnNumber(std::nan(""), 40), 1);
+    }
+};
+
+EXAM_TEST(ReaderTest)
+EXAM_TEST(ChapterTableTest)
+EXAM_TEST(PaperSetNamesTest)
+#include "tst_content.moc"

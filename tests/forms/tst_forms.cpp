@@ -1,0 +1,291 @@
+// The window framework: the load / show / hide / unload life of the registry, the read-only guard,
+// and the design helpers that every window relies on.
+#include "TestSupport.h"
+
+#include "forms/Controls.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+#include <QTimer>
+
+namespace {
+
+int g_loads = 0;
+
+// A window with one piece of state, a text box, and a load handler that counts its runs.
+class CountingForm : public FormWindow {
+public:
+    explicit CountingForm(FormRegistry& registry) : FormWindow(registry, QStringLiteral("Counting"))
+    {
+        setDesign(QStringLiteral("counting"), 0, 0, 3000, 2000);
+        forms::addTextBox(client(), QStringLiteral("Text1"), QStringLiteral("design"), {120, 120, 2000, 300});
+    }
+    void onLoad() override { ++g_loads; }
+
+    // A handler that unloads its own window and goes on using it and the registry.
+    void leaveAndGoOn()
+    {
+        closeSelf();
+        forms::setTextOf(control(QStringLiteral("Text1")), QStringLiteral("after unload"));
+        registry().setCurrentQuestionNo(3);
+    }
+};
+
+}  // namespace
+
+class RegistryTest : public QObject {
+    Q_OBJECT
+private slots:
+    void life_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<int>("loads");
+        QTest::addColumn<bool>("loaded");
+        QTest::addColumn<bool>("visible");
+        QTest::addColumn<QString>("state");  // the text box after the steps, when loaded
+
+        QTest::newRow("touch loads hidden") << QStringList{"touch"} << 1 << true << false << "design";
+        QTest::newRow("second touch does not reload") << QStringList{"touch", "touch"} << 1 << true << false << "design";
+        QTest::newRow("hide of an unloaded window loads it") << QStringList{"hide"} << 1 << true << false << "design";
+        QTest::newRow("show loads and shows") << QStringList{"show"} << 1 << true << true << "design";
+        QTest::newRow("show of a loaded window keeps its state")
+            << QStringList{"show", "write", "hide", "show"} << 1 << true << true << "typed";
+        QTest::newRow("unload discards state") << QStringList{"show", "write", "unload", "touch"} << 2 << true << false
+                                               << "design";
+        QTest::newRow("unload of an unloaded window does nothing") << QStringList{"unload"} << 0 << false << false << "";
+        QTest::newRow("unload twice") << QStringList{"show", "unload", "unload"} << 1 << false << false << "";
+        QTest::newRow("handler unloads its own window and goes on")
+            << QStringList{"show", "leave"} << 1 << false << false << "";
+        QTest::newRow("reload after a handler unloaded it") << QStringList{"show", "leave", "show"} << 2 << true << true
+                                                             << "design";
+    }
+
+    void life()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(int, loads);
+        QFETCH(bool, loaded);
+        QFETCH(bool, visible);
+        QFETCH(QString, state);
+
+        g_loads = 0;
+        Harness run;
+        run.registry.registerForm(QStringLiteral("Counting"), [](FormRegistry& r) { return new CountingForm(r); });
+        for (const QString& step : steps) {
+            if (step == QLatin1String("touch"))
+                run.registry.get(QStringLiteral("Counting"));
+            else if (step == QLatin1String("show"))
+                run.registry.show(QStringLiteral("Counting"));
+            else if (step == QLatin1String("hide"))
+                run.registry.hide(QStringLiteral("Counting"));
+            else if (step == QLatin1String("unload"))
+                run.registry.unload(QStringLiteral("Counting"));
+            else if (step == QLatin1String("write"))
+                run.type(QStringLiteral("Counting"), QStringLiteral("Text1"), QStringLiteral("typed"));
+            else if (step == QLatin1String("leave"))
+                static_cast<CountingForm*>(run.registry.get(QStringLiteral("Counting")))->leaveAndGoOn();
+            Harness::flushDeletes();
+        }
+        QCOMPARE(g_loads, loads);
+        QCOMPARE(run.registry.isLoaded(QStringLiteral("Counting")), loaded);
+        if (loaded) {
+            FormWindow* window = run.registry.loaded(QStringLiteral("Counting"));
+            QCOMPARE(window->isVisible(), visible);
+            QCOMPARE(forms::textOf(window->control(QStringLiteral("Text1"))), state);
+        }
+    }
+
+    void unloadStopsTheWindowsTimers()
+    {
+        Harness run;
+        run.registry.registerForm(QStringLiteral("Counting"), [](FormRegistry& r) {
+            auto window = new CountingForm(r);
+            forms::addTimer(window, QStringLiteral("Timer1"), 1000, true);
+            return window;
+        });
+        QPointer<QTimer> timer = run.registry.get(QStringLiteral("Counting"))->control<QTimer>(QStringLiteral("Timer1"));
+        QVERIFY(timer->isActive());
+        run.registry.unload(QStringLiteral("Counting"));
+        QVERIFY(timer && !timer->isActive());
+        Harness::flushDeletes();
+        QVERIFY(!timer);
+    }
+
+    void unknownNameLoadsNothing()
+    {
+        Harness run;
+        QTest::ignoreMessage(QtWarningMsg, "No window is registered under the name Nowhere");
+        QVERIFY(!run.registry.show(QStringLiteral("Nowhere")));
+        QVERIFY(!run.registry.isLoaded(QStringLiteral("Nowhere")));
+    }
+
+    void closingTheLastVisibleWindowEndsTheProgram()
+    {
+        Harness run;
+        run.registry.show(QStringLiteral("Form19"));
+        run.registry.show(QStringLiteral("Form46"));
+        run.registry.get(QStringLiteral("Form17"));  // loaded, hidden
+        run.registry.loaded(QStringLiteral("Form19"))->close();
+        QVERIFY(!run.registry.isLoaded(QStringLiteral("Form19")));
+        QCOMPARE(run.platform.endProcessCalls, 0);
+        QCOMPARE(run.registry.loadedForms(), (QStringList{"Form17", "Form46"}));
+
+        run.registry.loaded(QStringLiteral("Form46"))->close();
+        QCOMPARE(run.platform.endProcessCalls, 1);
+        QVERIFY(run.registry.loadedForms().isEmpty());
+    }
+
+    void switchToAnUnknownWindowKeepsTheCurrentOne()
+    {
+        Harness run;
+        run.registry.registerForm(QStringLiteral("Counting"), [](FormRegistry& r) { return new CountingForm(r); });
+        FormWindow* window = run.registry.show(QStringLiteral("Counting"));
+        QTest::ignoreMessage(QtWarningMsg, "No window is registered under the name Nowhere");
+        QVERIFY(!window->switchTo(QStringLiteral("Nowhere")));
+        QVERIFY(window->isVisible());
+        QVERIFY(window->switchTo(QStringLiteral("Form19")));
+        QVERIFY(!run.registry.isLoaded(QStringLiteral("Counting")));
+    }
+};
+
+class GuardTest : public QObject {
+    Q_OBJECT
+private slots:
+    void rightPressOpensOnlyTheReadOnlyMenu()
+    {
+        Harness run;
+        run.registry.show(QStringLiteral("Form9"));
+        auto box = run.control<QTextEdit>(QStringLiteral("Form9"), QStringLiteral("Text1"));
+        forms::setTextOf(box, QStringLiteral("第一行\r\n第二行"));
+        auto menu = run.form(QStringLiteral("Form9"))->control<QMenu>(QStringLiteral("popmenu"));
+        QVERIFY(menu);
+        QCOMPARE(menu->title(), QStringLiteral("快捷菜单"));
+        QCOMPARE(menu->actions().size(), 1);
+        QCOMPARE(menu->actions().first()->text(), QStringLiteral("内容不可改动"));
+
+        QTest::mousePress(box->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QTest::mouseRelease(box->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QVERIFY(!menu->isVisible());
+
+        QTest::mousePress(box->viewport(), Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+        QVERIFY(menu->isVisible());
+        QVERIFY(box->isEnabled());
+        menu->actions().first()->trigger();
+        menu->hide();
+        QCOMPARE(forms::textOf(box), QStringLiteral("第一行\n第二行"));
+
+        // A context-menu request of any kind never reaches the box's own edit menu (which would run modal:
+        // the timer closes it so that a failure cannot hang the test).
+        bool foreignMenuOpened = false;
+        QTimer::singleShot(0, [&foreignMenuOpened] {
+            if (QWidget* popup = QApplication::activePopupWidget()) {
+                foreignMenuOpened = true;
+                popup->close();
+            }
+        });
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(5, 5), box->viewport()->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(box->viewport(), &request);
+        QApplication::sendEvent(box, &request);
+        QCoreApplication::processEvents();
+        QVERIFY(!foreignMenuOpened);
+    }
+};
+
+class DesignTest : public QObject {
+    Q_OBJECT
+private slots:
+    void twipsAndStoredColours()
+    {
+        QCOMPARE(forms::twips(1440), 96);
+        QCOMPARE(forms::twips(-240), -16);
+        QCOMPARE(forms::twipsRect(120, 120, 5655, 3375), QRect(8, 8, 377, 225));
+        QCOMPARE(forms::bgr(0xC0E0FF), QColor(255, 224, 192));
+        QCOMPARE(forms::bgr(0x000080), QColor(128, 0, 0));
+    }
+
+    void coloursReadBackFromEveryKindOfControl()
+    {
+        QWidget parent;
+        const QList<QWidget*> controls{
+            forms::addLabel(&parent, QStringLiteral("Label1"), QString(), {}),
+            forms::addButton(&parent, QStringLiteral("Command1"), QString(), {}),
+            forms::addTextBox(&parent, QStringLiteral("Text1"), QString(), {}),
+            forms::addMultiLineBox(&parent, QStringLiteral("Text2"), QString(), {}, true),
+            forms::addFrame(&parent, QStringLiteral("Frame1"), QString(), {}),
+            forms::addOptionButton(&parent, QStringLiteral("Option1"), QString(), {}),
+        };
+        for (QWidget* control : controls) {
+            forms::setBackColor(control, forms::rgb(255, 128, 255));
+            forms::setForeColor(control, forms::rgb(0, 0, 255));
+            QCOMPARE(forms::backColor(control), QColor(255, 128, 255));
+            QCOMPARE(forms::foreColor(control), QColor(0, 0, 255));
+        }
+    }
+
+    void textIsAlwaysPlain()
+    {
+        QWidget parent;
+        const QString markup = QStringLiteral("if (a<b && c>d) <b>x</b> & y");
+        QLabel* label = forms::addLabel(&parent, QStringLiteral("Label1"), markup, {});
+        QPushButton* button = forms::addButton(&parent, QStringLiteral("Command1"), markup, {});
+        QRadioButton* option = forms::addOptionButton(&parent, QStringLiteral("Option1"), markup, {});
+        QTextEdit* box = forms::addMultiLineBox(&parent, QStringLiteral("Text1"), markup, {}, true);
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+        QVERIFY(!box->acceptRichText());
+        for (QWidget* control : QList<QWidget*>{label, button, option, box})
+            QCOMPARE(forms::textOf(control), markup);
+        // "&" is no mnemonic: the button shows it as written.
+        QCOMPARE(button->text(), QStringLiteral("if (a<b &&&& c>d) <b>x</b> && y"));
+        QCOMPARE(box->toPlainText(), markup);
+    }
+
+    void crLfShowsAsOneLineBreak()
+    {
+        QWidget parent;
+        QTextEdit* box = forms::addMultiLineBox(&parent, QStringLiteral("Text1"), QStringLiteral("a\r\nb\r\nc"), {}, true);
+        QCOMPARE(box->document()->blockCount(), 3);
+        QCOMPARE(forms::textOf(box), QStringLiteral("a\nb\nc"));
+        QLabel* label = forms::addLabel(&parent, QStringLiteral("Label1"), QStringLiteral("a\r\nb"), {});
+        QCOMPARE(forms::textOf(label), QStringLiteral("a\nb"));
+    }
+
+    void alignmentOfLabelsAndBoxes()
+    {
+        QWidget parent;
+        QLabel* label = forms::addLabel(&parent, QStringLiteral("Label1"), QStringLiteral("x"), {});
+        QTextEdit* box = forms::addMultiLineBox(&parent, QStringLiteral("Text1"), QStringLiteral("x"), {}, true);
+        QCOMPARE(forms::alignment(label), int(forms::AlignLeft));
+        for (int value : {int(forms::AlignCenter), int(forms::AlignRight), int(forms::AlignLeft)}) {
+            forms::setAlignment(label, value);
+            forms::setAlignment(box, value);
+            forms::setTextOf(box, QStringLiteral("new\r\ntext"));
+            QCOMPARE(forms::alignment(label), value);
+            QCOMPARE(forms::alignment(box), value);
+        }
+    }
+
+    void optionButtonsCanShowNoSelection()
+    {
+        QWidget parent;
+        QList<QRadioButton*> options;
+        for (int i = 0; i < 4; ++i)
+            options << forms::addOptionButton(&parent, forms::arrayName(QStringLiteral("Optbutton"), i), QString(), {});
+        options[2]->click();
+        QVERIFY(options[2]->isChecked());
+        forms::clearOptionSelection(options);
+        for (QRadioButton* option : options)
+            QVERIFY(!option->isChecked());
+        options[1]->click();
+        options[3]->click();
+        QVERIFY(!options[1]->isChecked() && options[3]->isChecked());
+    }
+};
+
+EXAM_TEST(RegistryTest)
+EXAM_TEST(GuardTest)
+EXAM_TEST(DesignTest)
+#include "tst_forms.moc"

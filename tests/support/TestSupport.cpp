@@ -1,0 +1,120 @@
+#include "TestSupport.h"
+
+#include "app/FormCatalog.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QTextEdit>
+
+namespace test_support {
+
+namespace {
+
+struct Entry {
+    const char* name;
+    std::function<std::unique_ptr<QObject>()> factory;
+};
+
+QList<Entry>& entries()
+{
+    static QList<Entry> list;
+    return list;
+}
+
+}  // namespace
+
+int registerTestClass(const char* name, std::function<std::unique_ptr<QObject>()> factory)
+{
+    entries().append({name, std::move(factory)});
+    return int(entries().size());
+}
+
+QList<QPair<QString, std::function<std::unique_ptr<QObject>()>>> testClasses()
+{
+    QList<QPair<QString, std::function<std::unique_ptr<QObject>()>>> result;
+    for (const Entry& entry : entries())
+        result.append({QString::fromLatin1(entry.name), entry.factory});
+    return result;
+}
+
+}  // namespace test_support
+
+Harness::Harness(const QString& contentRoot) : content(contentRoot), registry(platform, content)
+{
+    registerAllForms(registry);
+}
+
+Harness::~Harness()
+{
+    registry.unloadAll();
+    flushDeletes();
+}
+
+QWidget* Harness::control(const QString& formName, const QString& name)
+{
+    FormWindow* window = registry.get(formName);
+    if (!window) {
+        QTest::qFail(qPrintable(QStringLiteral("no window %1").arg(formName)), __FILE__, __LINE__);
+        return nullptr;
+    }
+    QWidget* widget = window->control(name);
+    if (!widget)
+        QTest::qFail(qPrintable(QStringLiteral("no control %1 on %2").arg(name, formName)), __FILE__, __LINE__);
+    return widget;
+}
+
+void Harness::click(const QString& form, const QString& name)
+{
+    if (QWidget* widget = control(form, name))
+        clickWidget(widget);
+}
+
+void Harness::type(const QString& form, const QString& name, const QString& text)
+{
+    QWidget* widget = control(form, name);
+    if (auto line = qobject_cast<QLineEdit*>(widget)) {
+        line->setFocus();
+        line->clear();
+        line->insert(text);
+    } else if (auto edit = qobject_cast<QTextEdit*>(widget)) {
+        edit->setFocus();
+        edit->clear();
+        edit->insertPlainText(text);
+    } else if (widget) {
+        forms::setTextOf(widget, text);
+    }
+}
+
+QStringList Harness::visibleForms() const
+{
+    QStringList names;
+    for (const QString& name : registry.loadedForms()) {
+        if (registry.loaded(name)->isVisible())
+            names << name;
+    }
+    return names;
+}
+
+void Harness::flushDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void clickWidget(QWidget* widget)
+{
+    if (auto button = qobject_cast<QAbstractButton*>(widget)) {
+        // A hidden or disabled button does not react, as on screen.
+        if (button->isEnabled())
+            button->click();
+        return;
+    }
+    const QPoint centre = widget->rect().center();
+    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, centre);
+    QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, centre);
+}
+
+QString testSourceDir()
+{
+    return QStringLiteral(EXAM_TEST_SOURCE_DIR);
+}

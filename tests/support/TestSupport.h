@@ -1,0 +1,65 @@
+// What the tests share: the run of every test class of an executable, a harness that holds one run of
+// the program on a fake platform, and user actions on controls found by name.
+#pragma once
+
+#include "FakePlatform.h"
+
+#include "content/ContentLibrary.h"
+#include "forms/Design.h"
+#include "forms/FormRegistry.h"
+#include "forms/FormWindow.h"
+
+#include <QObject>
+#include <QString>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+namespace test_support {
+
+// Registers a test class with the executable's main; every registered class runs in turn.
+// Run one class alone by naming it as the first argument.
+int registerTestClass(const char* name, std::function<std::unique_ptr<QObject>()> factory);
+
+}  // namespace test_support
+
+#define EXAM_TEST(Class)                                                                                          \
+    static const int exam_test_registered_##Class =                                                              \
+        test_support::registerTestClass(#Class, [] { return std::unique_ptr<QObject>(new Class); });
+
+// One run of the program: a fake platform, a content library and the registry with every window known.
+class Harness {
+public:
+    // contentRoot: a folder of fixture banks laid out like content/, or the built-in banks.
+    explicit Harness(const QString& contentRoot = ContentLibrary::builtInRoot());
+    ~Harness();
+
+    FakePlatform platform;
+    ContentLibrary content;
+    FormRegistry registry;
+
+    FormWindow* form(const QString& name) { return registry.get(name); }
+    // A control of a window (loading the window when needed); fails the test when it does not exist.
+    QWidget* control(const QString& form, const QString& name);
+    template <class T>
+    T* control(const QString& form, const QString& name)
+    {
+        return qobject_cast<T*>(control(form, name));
+    }
+    QString text(const QString& form, const QString& name) { return forms::textOf(control(form, name)); }
+    // Clicks a button, option button, clickable label or list item as the user does with the mouse.
+    void click(const QString& form, const QString& name);
+    // Replaces the text of a text box as if typed.
+    void type(const QString& form, const QString& name, const QString& text);
+    // The windows on screen, sorted by name.
+    QStringList visibleForms() const;
+    // Lets the windows unloaded so far be deleted.
+    static void flushDeletes();
+};
+
+// Clicks any clickable control with the left mouse button.
+void clickWidget(QWidget* widget);
+
+// The directory of the test sources, for fixture banks.
+QString testSourceDir();
