@@ -1,7 +1,11 @@
 // The bank reader, the chapter table and the paper set names.
+#include "PaperFixture.h"
 #include "TestSupport.h"
 
+#include <QTemporaryDir>
+
 #include "content/ChapterTable.h"
+#include "content/PaperSet.h"
 #include "content/PaperSetNames.h"
 #include "content/TomlReader.h"
 
@@ -113,7 +117,75 @@ private slots:
     }
 };
 
+class PaperSetTest : public QObject {
+    Q_OBJECT
+private slots:
+    void recordIndexSpaces_data()
+    {
+        QTest::addColumn<int>("fillIns");
+        QTest::newRow("18 fill-in questions") << 18;
+        QTest::newRow("17 fill-in questions") << 17;
+    }
+
+    void recordIndexSpaces()
+    {
+        QFETCH(int, fillIns);
+        QTemporaryDir root;
+        paper_fixture::writePaperSet(root.path(), 3, fillIns);
+        ContentLibrary library(root.path());
+        const PaperSet& set = PaperSet::of(library, 3);
+        QCOMPARE(set.name, QStringLiteral("第3套"));
+        QCOMPARE(set.blankQuestionCount(), fillIns);
+        QCOMPARE(set.questionText(1), paper_fixture::questionText(3, 1));
+        QCOMPARE(set.option(11, 2), QStringLiteral("（C）选项11C"));
+        QCOMPARE(set.answerKey(50), paper_fixture::choiceKey(50));
+        // Card numbers and item numbers part at the two-blank questions.
+        QCOMPARE(set.answerKey(70), paper_fixture::blankAnswer(20));
+        QCOMPARE(set.questionAnalysis(50 + fillIns), paper_fixture::analysis(3, 50 + fillIns));
+        QCOMPARE(set.blanksOf(fillIns), (QList<int>{19, 20}));
+        QCOMPARE(set.blanksOf(fillIns - 1), (QList<int>{17, 18}));
+        for (int outside : {0, 71, -1})
+            QVERIFY(set.answerKey(outside).isEmpty());
+        for (int outside : {0, 51 + fillIns})
+            QVERIFY(set.questionAnalysis(outside).isEmpty());
+        QVERIFY(set.questionText(51).isEmpty());
+        QVERIFY(set.blankQuestionText(fillIns + 1).isEmpty());
+        // A set that is not there is empty and reads as empty texts.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("set04.toml:0: cannot be read")));
+        const PaperSet& missing = PaperSet::of(library, 4);
+        QVERIFY(missing.isEmpty());
+        QVERIFY(missing.answerKey(51).isEmpty());
+    }
+
+    void inconsistentSetsAreRefused()
+    {
+        QTemporaryDir root;
+        paper_fixture::writePaperSet(root.path(), 1, 18);
+        const QString path = root.path() + QStringLiteral("/written_exam/set01.toml");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString original = QString::fromUtf8(file.readAll());
+        file.close();
+        const QList<QPair<QString, QString>> faults{
+            {QStringLiteral("answer_key = \"A\""), QStringLiteral("answer_key = \"E\"")},
+            {QStringLiteral("blanks = [17, 18]"), QStringLiteral("blanks = [18, 17]")},
+            {QStringLiteral("answers = [\"答案17\", \"答案18\"]"), QStringLiteral("answers = [\"答案17\"]")},
+            {QStringLiteral("number = 7\n"), QStringLiteral("number = 8\n")},
+        };
+        for (const auto& fault : faults) {
+            QString broken = original;
+            QVERIFY(broken.contains(fault.first));
+            broken.replace(broken.indexOf(fault.first), fault.first.size(), fault.second);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(broken.toUtf8());
+            file.close();
+            QVERIFY_THROWS_EXCEPTION(ContentError, PaperSet::load(path));
+        }
+    }
+};
+
 EXAM_TEST(ReaderTest)
+EXAM_TEST(PaperSetTest)
 EXAM_TEST(ChapterTableTest)
 EXAM_TEST(PaperSetNamesTest)
 #include "tst_content.moc"

@@ -1,0 +1,112 @@
+#include "content/PaperSet.h"
+
+#include "content/ContentLibrary.h"
+#include "content/TomlReader.h"
+
+QString PaperSet::relativePath(int setNumber)
+{
+    return QStringLiteral("written_exam/set%1.toml").arg(setNumber, 2, 10, QLatin1Char('0'));
+}
+
+const PaperSet& PaperSet::of(ContentLibrary& library, int setNumber)
+{
+    return library.record<PaperSet>(relativePath(setNumber), &PaperSet::load);
+}
+
+PaperSet PaperSet::load(const QString& path)
+{
+    const TomlReader reader(path);
+    PaperSet set;
+    set.name = reader.text(reader.root(), "name");
+
+    for (const toml::table* entry : reader.tables(reader.root(), "choice")) {
+        const int number = reader.integer(*entry, "number");
+        if (number != set.choices.size() + 1)
+            reader.fail(*entry, QStringLiteral("choice question %1 where %2 was expected").arg(number).arg(set.choices.size() + 1));
+        PaperChoiceQuestion question;
+        question.questionText = reader.text(*entry, "question_text");
+        question.optionA = reader.text(*entry, "option_a");
+        question.optionB = reader.text(*entry, "option_b");
+        question.optionC = reader.text(*entry, "option_c");
+        question.optionD = reader.text(*entry, "option_d");
+        question.answerKey = reader.text(*entry, "answer_key");
+        if (question.answerKey.size() != 1 || !QStringLiteral("ABCD").contains(question.answerKey))
+            reader.fail(*entry, QStringLiteral("answer_key \"%1\" is not one of A, B, C, D").arg(question.answerKey));
+        question.questionAnalysis = reader.text(*entry, "question_analysis");
+        set.choices << question;
+    }
+    if (set.choices.size() != ChoiceCount)
+        reader.fail(reader.root(), QStringLiteral("%1 choice questions instead of %2").arg(set.choices.size()).arg(ChoiceCount));
+
+    for (const toml::table* entry : reader.tables(reader.root(), "fill_in")) {
+        const int number = reader.integer(*entry, "number");
+        if (number != set.blankQuestions.size() + 1)
+            reader.fail(*entry, QStringLiteral("fill-in question %1 where %2 was expected").arg(number).arg(set.blankQuestions.size() + 1));
+        PaperBlankQuestion question;
+        question.blankQuestionText = reader.text(*entry, "blank_question_text");
+        question.blanks = reader.integers(*entry, "blanks");
+        const QStringList answers = reader.texts(*entry, "answers");
+        if (question.blanks.isEmpty() || answers.size() != question.blanks.size())
+            reader.fail(*entry, QStringLiteral("fill-in question %1 needs one answer for each of its blanks").arg(number));
+        for (int i = 0; i < question.blanks.size(); ++i) {
+            const int j = question.blanks[i];
+            if (j != set.blankAnswers.size() + 1)
+                reader.fail(*entry, QStringLiteral("blank %1 where %2 was expected").arg(j).arg(set.blankAnswers.size() + 1));
+            set.blankAnswers << answers[i];
+        }
+        question.questionAnalysis = reader.text(*entry, "question_analysis");
+        set.blankQuestions << question;
+    }
+    if (set.blankAnswers.size() != BlankCount)
+        reader.fail(reader.root(), QStringLiteral("%1 blanks instead of %2").arg(set.blankAnswers.size()).arg(BlankCount));
+    return set;
+}
+
+QString PaperSet::questionText(int q) const
+{
+    return q >= 1 && q <= choices.size() ? choices[q - 1].questionText : QString();
+}
+
+QString PaperSet::option(int q, int letter) const
+{
+    if (q < 1 || q > choices.size())
+        return {};
+    const PaperChoiceQuestion& question = choices[q - 1];
+    switch (letter) {
+    case 0: return question.optionA;
+    case 1: return question.optionB;
+    case 2: return question.optionC;
+    case 3: return question.optionD;
+    default: return {};
+    }
+}
+
+QString PaperSet::blankQuestionText(int k) const
+{
+    return k >= 1 && k <= blankQuestions.size() ? blankQuestions[k - 1].blankQuestionText : QString();
+}
+
+QString PaperSet::answerKey(int item) const
+{
+    if (item >= 1 && item <= choices.size())
+        return choices[item - 1].answerKey;
+    const int j = item - ChoiceCount;
+    if (item > ChoiceCount && j <= blankAnswers.size())
+        return blankAnswers[j - 1];
+    return {};
+}
+
+QString PaperSet::questionAnalysis(int card) const
+{
+    if (card >= 1 && card <= choices.size())
+        return choices[card - 1].questionAnalysis;
+    const int k = card - ChoiceCount;
+    if (card > ChoiceCount && k <= blankQuestions.size())
+        return blankQuestions[k - 1].questionAnalysis;
+    return {};
+}
+
+QList<int> PaperSet::blanksOf(int k) const
+{
+    return k >= 1 && k <= blankQuestions.size() ? blankQuestions[k - 1].blanks : QList<int>();
+}

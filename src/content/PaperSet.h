@@ -1,0 +1,80 @@
+// A written paper set: 50 choice questions, 17 or 18 fill-in questions and 20 graded blanks, each
+// question with its analysis. Loaded from content/written_exam/setNN.toml.
+//
+// Bank format (one file per set; multi-line texts as '''...''' literal strings, see TomlReader):
+//
+//     name = "第1套"
+//
+//     [[choice]]                 # 50 of them, number 1..50 in order
+//     number = 1
+//     question_text = '''1.数据库管理系统支持的数据模型有（）。'''
+//     option_a = "(A) ..."       # with its prefix: "(A) " for 1-10, "（A）" for 11-50
+//     option_b = "(B) ..."
+//     option_c = "(C) ..."
+//     option_d = "(D) ..."
+//     answer_key = "A"
+//     question_analysis = '''...'''
+//
+//     [[fill_in]]                # 17 or 18 of them, number 1..K in order
+//     number = 17
+//     blank_question_text = '''17.以下程序 ... ____【17】____ ... ____【18】____ ...'''
+//     blanks = [17, 18]          # the paper-wide numbers of its blanks, rising; all blanks 1..20 once
+//     answers = ["...", "..."]   # the expected answer of each of its blanks
+//     question_analysis = '''...'''
+//
+// Further keys (the program check of the tests, for instance) are left to their readers.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class ContentLibrary;
+
+struct PaperChoiceQuestion {
+    QString questionText;
+    QString optionA;
+    QString optionB;
+    QString optionC;
+    QString optionD;
+    QString answerKey;  // "A".."D"
+    QString questionAnalysis;
+};
+
+struct PaperBlankQuestion {
+    QString blankQuestionText;
+    QList<int> blanks;  // paper-wide blank numbers j, rising
+    QString questionAnalysis;
+};
+
+class PaperSet {
+public:
+    static constexpr int ChoiceCount = 50;
+    static constexpr int BlankCount = 20;
+    static constexpr int ItemCount = ChoiceCount + BlankCount;
+
+    // "written_exam/set01.toml" for set 1.
+    static QString relativePath(int setNumber);
+    // The set of that number from the library; empty when the bank is missing or broken.
+    static const PaperSet& of(ContentLibrary& library, int setNumber);
+    // Parses a paper set bank; throws ContentError.
+    static PaperSet load(const QString& path);
+
+    bool isEmpty() const { return choices.isEmpty(); }
+    int blankQuestionCount() const { return int(blankQuestions.size()); }
+
+    // The record as the exam window reads it; any index outside the filled range reads as the empty text.
+    // q: choice question 1..50. k: fill-in question 1..K. item: ItemNumber 1..70. card: CardNumber 1..50+K.
+    QString questionText(int q) const;
+    QString option(int q, int letter) const;  // letter 0..3 for A..D
+    QString blankQuestionText(int k) const;
+    QString answerKey(int item) const;
+    QString questionAnalysis(int card) const;
+    // The blanks (paper-wide numbers) of fill-in question k; empty outside 1..K.
+    QList<int> blanksOf(int k) const;
+
+    QString name;
+    QList<PaperChoiceQuestion> choices;       // index q - 1
+    QList<PaperBlankQuestion> blankQuestions;  // index k - 1
+    QStringList blankAnswers;                  // index j - 1
+};

@@ -1,0 +1,22 @@
+// Small paper sets written on the fly for the tests of the exam windows: every text names its question,
+// so that a test sees at once which question is on screen.
+#pragma once
+
+#include <QString>
+
+namespace paper_fixture {
+
+// The key of choice question q in a fixture set: A, B, C, D in turn.
+QString choiceKey(int q);
+// The expected answer of blank j in a fixture set.
+QString blankAnswer(int j);
+// The stem of choice question q and the text of fill-in question k of set n.
+QString questionText(int setNumber, int q);
+QString blankQuestionText(int setNumber, int k);
+QString analysis(int setNumber, int card);
+
+// Writes written_exam/setNN.toml under root for a set with 18 fill-in questions (the last two owning
+// blanks 17-18 and 19-20) or 17 (the last three owning 15-16, 17-18 and 19-20).
+void writePaperSet(const QString& root, int setNumber, int fillInCount);
+
+}  // namespace paper_fixture
