@@ -1,0 +1,38 @@
+// What each written paper set must hold, written down here from the paper's own tables and never read
+// back from the bank: the keys and their tallies, the expected answers, the texts with several lines and
+// the texts that are fixed word for word. The content test compares every bank with its table.
+#pragma once
+
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+namespace paper_tables {
+
+// A text that is fixed word for word.
+struct FixedText {
+    enum Element { QuestionText, OptionA, OptionB, OptionC, OptionD, BlankQuestionText, Analysis };
+    Element element;
+    int index;  // q for a choice question or an option, k for a fill-in text, CardNumber for an analysis
+    QStringList lines;
+};
+
+struct SetTable {
+    int number = 0;
+    int fillInCount = 18;  // 18 (sets 1-4) or 17 (sets 5-10)
+    QString keys;          // the 50 key letters in question order
+    QMap<QChar, int> tally;
+    QStringList answers;  // the expected answers of blanks 1..20
+    // Line counts of the texts with more than one line; every other text is one line.
+    QMap<int, int> questionLines;  // choice question q
+    QMap<int, int> fillInLines;    // fill-in question k
+    QMap<int, int> optionLines;    // choice question q: each of its four options
+    QMap<int, int> analysisLines;  // CardNumber
+    QList<FixedText> fixedTexts;
+};
+
+// The table of set n, or nullptr while it has none.
+const SetTable* table(int setNumber);
+
+}  // namespace paper_tables

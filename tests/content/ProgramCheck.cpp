@@ -1,0 +1,461 @@
+#include "ProgramCheck.h"
+
+#include "content/TomlReader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace program_check {
+
+namespace {
+
+const QString CrLf = QStringLiteral("\r\n");
+
+// "____【17】____": a blank marker with the underscores around it.
+const QRegularExpression& blankMarker()
+{
+    static const QRegularExpression marker(QStringLiteral("_{2,4}【(\\d+)】_{2,4}"));
+    return marker;
+}
+
+QString asciiQuotes(QString text)
+{
+    text.replace(QChar(0x201C), QLatin1Char('"')).replace(QChar(0x201D), QLatin1Char('"'));
+    text.replace(QChar(0x2018), QLatin1Char('\'')).replace(QChar(0x2019), QLatin1Char('\''));
+    return text;
+}
+
+// An expected output as the program prints it.
+QString expectedText(const QString& text)
+{
+    QString result = asciiQuotes(text);
+    result.replace(CrLf, QStringLiteral("\n"));
+    return result;
+}
+
+// A line that asks the question rather than being code: it holds a Chinese character (or full-width
+// punctuation) outside string constants, comments and blank markers.
+bool asksQuestion(QString line)
+{
+    static const QRegularExpression code(QStringLiteral("“[^”]*”|\"[^\"]*\"|/\\*.*?\\*/"));
+    line.remove(blankMarker()).remove(code);
+    for (const QChar c : std::as_const(line)) {
+        if (c.unicode() >= 0x2E80)
+            return true;
+    }
+    return false;
+}
+
+bool hasMainFunction(const QString& text)
+{
+    static const QRegularExpression main(QStringLiteral("(^|\\n)\\s*((int|void)\\s+)?main\\s*\\("));
+    return main.match(QString(text).replace(CrLf, QStringLiteral("\n"))).hasMatch();
+}
+
+QString optionBody(const QString& option)
+{
+    static const QRegularExpression prefix(QStringLiteral("^(\\([A-D]\\) |（[A-D]）)"));
+    return QString(option).remove(prefix);
+}
+
+struct Question {
+    QString label;
+    QString text;
+    const toml::table* entry = nullptr;
+};
+
+class MarkReader {
+public:
+    MarkReader(const TomlReader& reader, Bank& bank) : m_reader(reader), m_bank(bank) {}
+
+    // The marks of one question; nothing when it carries none or they are malformed (noted as problems).
+    std::optional<QString> check(const Question& question)
+    {
+        const auto check = m_reader.optionalText(*question.entry, "check");
+        const auto reason = m_reader.optionalText(*question.entry, "not_checkable");
+        if (check && reason) {
+            problem(question, QStringLiteral("has both check and not_checkable"));
+            return std::nullopt;
+        }
+        if (reason) {
+            if (reason->trimmed().isEmpty())
+                problem(question, QStringLiteral("not_checkable needs its reason"));
+            m_bank.notCheckable << question.label + QStringLiteral(": ") + *reason;
+            return std::nullopt;
+        }
+        if (!check) {
+            if (hasMainFunction(question.text))
+                problem(question, QStringLiteral("has a main function but neither check nor not_checkable"));
+            return std::nullopt;
+        }
+        static const QStringList kinds{QStringLiteral("output"), QStringLiteral("fill"), QStringLiteral("compile_error")};
+        if (!kinds.contains(*check)) {
+            problem(question, QStringLiteral("unknown check \"%1\"").arg(*check));
+            return std::nullopt;
+        }
+        return check;
+    }
+
+    // The program lines of the question's text, joined with LF; nothing when the range is wrong.
+    std::optional<QString> listing(const Question& question)
+    {
+        const QStringList lines = question.text.split(CrLf);
+        int first = 1;
+        int last = int(lines.size()) - 1;
+        if (question.entry->contains("listing")) {
+            const QList<int> range = m_reader.integers(*question.entry, "listing");
+            if (range.size() != 2 || range[0] < 1 || range[0] > range[1] || range[1] > lines.size()) {
+                problem(question, QStringLiteral("listing must be [first, last] within its %1 lines").arg(lines.size()));
+                return std::nullopt;
+            }
+            first = range[0] - 1;
+            last = range[1] - 1;
+        } else if (last > first && asksQuestion(lines[last])) {
+            --last;
+        }
+        if (last < first) {
+            problem(question, QStringLiteral("has no program lines"));
+            return std::nullopt;
+        }
+        QString driver = m_reader.optionalText(*question.entry, "driver").value_or(QString());
+        QString listing = lines.mid(first, last - first + 1).join(QLatin1Char('\n'));
+        if (!driver.isEmpty())
+            listing += QLatin1Char('\n') + driver.replace(CrLf, QStringLiteral("\n"));
+        return listing;
+    }
+
+    Program program(const Question& question, const QString& source, Program::Expect expect)
+    {
+        Program program;
+        program.label = question.label;
+        program.source = compilable(source);
+        program.expect = expect;
+        if (const auto input = m_reader.optionalText(*question.entry, "stdin"))
+            program.input = QString(*input).replace(CrLf, QStringLiteral("\n")).append(QLatin1Char('\n')).toUtf8();
+        return program;
+    }
+
+    void problem(const Question& question, const QString& message)
+    {
+        m_bank.problems << question.label + QStringLiteral(": ") + message;
+    }
+
+    const TomlReader& m_reader;
+    Bank& m_bank;
+};
+
+void readChoice(const TomlReader& reader, const toml::table& entry, MarkReader& marks, Bank& bank)
+{
+    const Question question{QStringLiteral("choice %1").arg(reader.integer(entry, "number")),
+                            reader.text(entry, "question_text"), &entry};
+    const auto check = marks.check(question);
+    if (!check)
+        return;
+    const auto listing = marks.listing(question);
+    if (!listing)
+        return;
+    if (listing->contains(blankMarker())) {
+        marks.problem(question, QStringLiteral("a choice listing has no blanks to fill"));
+        return;
+    }
+    if (*check == QStringLiteral("compile_error")) {
+        bank.programs << marks.program(question, *listing, Program::Expect::CompileError);
+        return;
+    }
+    if (*check != QStringLiteral("output")) {
+        marks.problem(question, QStringLiteral("a choice question is checked by its output or its compile error"));
+        return;
+    }
+    Program program = marks.program(question, *listing, Program::Expect::Output);
+    const QString key = reader.text(entry, "answer_key");
+    for (const char* letter : {"a", "b", "c", "d"}) {
+        const QString option = expectedText(optionBody(reader.text(entry, std::string("option_") + letter)));
+        if (QString::fromLatin1(letter).toUpper() == key)
+            program.accepted << option;
+        else
+            program.rejected << qMakePair(QStringLiteral("option %1").arg(QString::fromLatin1(letter).toUpper()), option);
+    }
+    if (program.accepted.isEmpty())
+        marks.problem(question, QStringLiteral("key \"%1\" names no option").arg(key));
+    else
+        bank.programs << program;
+}
+
+void readFillIn(const TomlReader& reader, const toml::table& entry, MarkReader& marks, Bank& bank)
+{
+    const Question question{QStringLiteral("fill-in %1").arg(reader.integer(entry, "number")),
+                            reader.text(entry, "blank_question_text"), &entry};
+    const auto check = marks.check(question);
+    if (!check)
+        return;
+    const auto listing = marks.listing(question);
+    if (!listing)
+        return;
+    const QList<int> blanks = reader.integers(entry, "blanks");
+    const QStringList answers = reader.texts(entry, "answers");
+    if (blanks.size() != answers.size()) {
+        marks.problem(question, QStringLiteral("needs one answer for each of its blanks"));
+        return;
+    }
+    if (*check == QStringLiteral("compile_error")) {
+        marks.problem(question, QStringLiteral("a fill-in question is checked by its output or by filling it"));
+        return;
+    }
+    if (*check == QStringLiteral("output")) {
+        if (answers.size() != 1 || listing->contains(blankMarker())) {
+            marks.problem(question, QStringLiteral("an output check needs one blank, outside the listing"));
+            return;
+        }
+        Program program = marks.program(question, *listing, Program::Expect::Output);
+        for (const QString& alternative : answers[0].split(QStringLiteral("或")))
+            program.accepted << expectedText(alternative.trimmed());
+        bank.programs << program;
+        return;
+    }
+    // "fill": the listing completed with the first alternative of every answer, then once more for each
+    // further alternative of an answer.
+    QList<QStringList> alternatives;
+    for (const QString& answer : answers) {
+        QStringList split;
+        for (const QString& alternative : answer.split(QStringLiteral("或")))
+            split << alternative.trimmed();
+        alternatives << split;
+    }
+    const auto expected = reader.optionalText(entry, "expected_output");
+    const auto completed = [&](int blankIndex, int alternative) {
+        QString source = *listing;
+        QRegularExpressionMatch match;
+        while ((match = blankMarker().match(source)).hasMatch()) {
+            const int index = int(blanks.indexOf(match.captured(1).toInt()));
+            if (index < 0)
+                return std::optional<QString>();
+            const QString answer = alternatives[index][index == blankIndex ? alternative : 0];
+            source.replace(match.capturedStart(), match.capturedLength(), asciiQuotes(answer));
+        }
+        return std::optional<QString>(source);
+    };
+    for (int blankIndex = -1; blankIndex < int(alternatives.size()); ++blankIndex) {
+        const int count = blankIndex < 0 ? 1 : int(alternatives[blankIndex].size());
+        for (int alternative = blankIndex < 0 ? 0 : 1; alternative < count; ++alternative) {
+            const auto source = completed(blankIndex, alternative);
+            if (!source) {
+                marks.problem(question, QStringLiteral("its listing has a marker of a blank it does not own"));
+                return;
+            }
+            Program program = marks.program(question, *source, expected ? Program::Expect::Output : Program::Expect::Runs);
+            if (blankIndex >= 0)
+                program.label += QStringLiteral(" (%1)").arg(alternatives[blankIndex][alternative]);
+            if (expected)
+                program.accepted << expectedText(*expected);
+            bank.programs << program;
+        }
+    }
+}
+
+struct Job {
+    QString program;
+    QStringList arguments;
+    QString folder;
+    QByteArray input;
+    int timeoutMs = 0;
+    // Outcome.
+    bool started = false;
+    bool timedOut = false;
+    bool crashed = false;
+    int exitCode = -1;
+    QByteArray output;
+    QByteArray errors;
+};
+
+// Runs the jobs a few at a time; never through a shell.
+void runJobs(QList<Job>& jobs)
+{
+    const int parallel = qBound(2, QThread::idealThreadCount(), 8);
+    for (int first = 0; first < jobs.size(); first += parallel) {
+        const int end = qMin(first + parallel, int(jobs.size()));
+        std::vector<std::unique_ptr<QProcess>> processes;
+        for (int i = first; i < end; ++i) {
+            Job& job = jobs[i];
+            auto process = std::make_unique<QProcess>();
+            process->setWorkingDirectory(job.folder);
+            process->start(job.program, job.arguments);
+            job.started = process->waitForStarted(job.timeoutMs);
+            if (job.started) {
+                process->write(job.input);
+                process->closeWriteChannel();
+            }
+            processes.push_back(std::move(process));
+        }
+        for (int i = first; i < end; ++i) {
+            Job& job = jobs[i];
+            QProcess& process = *processes[size_t(i - first)];
+            if (!job.started)
+                continue;
+            if (!process.waitForFinished(job.timeoutMs)) {
+                job.timedOut = true;
+                process.kill();
+                process.waitForFinished(-1);
+            }
+            job.crashed = process.exitStatus() == QProcess::CrashExit;
+            job.exitCode = process.exitCode();
+            job.output = process.readAllStandardOutput();
+            job.errors = process.readAllStandardError();
+        }
+    }
+}
+
+QString firstLines(const QByteArray& text, int count)
+{
+    return QString::fromUtf8(text).split(QLatin1Char('\n')).mid(0, count).join(QStringLiteral(" / ")).trimmed();
+}
+
+QString quoted(const QString& text)
+{
+    return QLatin1Char('"') + QString(text).replace(QLatin1Char('\n'), QStringLiteral("\\n")) + QLatin1Char('"');
+}
+
+}  // namespace
+
+Bank read(const QString& bankPath)
+{
+    const TomlReader reader(bankPath);
+    Bank bank;
+    MarkReader marks(reader, bank);
+    for (const toml::table* entry : reader.tables(reader.root(), "choice"))
+        readChoice(reader, *entry, marks, bank);
+    for (const toml::table* entry : reader.tables(reader.root(), "fill_in"))
+        readFillIn(reader, *entry, marks, bank);
+    return bank;
+}
+
+QString compilable(const QString& listing)
+{
+    struct Header {
+        const char* name;
+        const char* functions;  // a call of one of them needs the header; nullptr: always
+    };
+    static const Header headers[] = {
+        {"stdio.h", nullptr},
+        {"stdlib.h", "malloc|calloc|realloc|free|exit|abs|labs|atoi|atol|atof|rand|srand|qsort"},
+        {"string.h", "strlen|strcpy|strncpy|strcat|strncat|strcmp|strncmp|strchr|strrchr|strstr|memset|memcpy|"
+                     "memmove|memcmp"},
+        {"math.h", "sqrt|pow|fabs|sin|cos|tan|exp|log|log10|floor|ceil|fmod"},
+        {"ctype.h", "isalpha|isdigit|isalnum|isspace|isupper|islower|ispunct|toupper|tolower"},
+    };
+    const QString source = asciiQuotes(listing);
+    QString includes;
+    for (const Header& header : headers) {
+        const QString name = QString::fromLatin1(header.name);
+        const QRegularExpression included(QStringLiteral("#\\s*include\\s*[<\"]%1[>\"]").arg(QRegularExpression::escape(name)));
+        if (source.contains(included))
+            continue;
+        if (header.functions &&
+            !source.contains(QRegularExpression(QStringLiteral("\\b(%1)\\s*\\(").arg(QString::fromLatin1(header.functions)))))
+            continue;
+        includes += QStringLiteral("#include <%1>\n").arg(name);
+    }
+    return includes + source + QLatin1Char('\n');
+}
+
+QString findCompiler()
+{
+    for (const char* name : {"cc", "gcc"}) {
+        const QString path = QStandardPaths::findExecutable(QString::fromLatin1(name));
+        if (!path.isEmpty())
+            return path;
+    }
+    return {};
+}
+
+QStringList run(const QList<Program>& programs, const QString& compiler, int runTimeoutMs)
+{
+    QStringList failures;
+    QTemporaryDir root;
+    if (!root.isValid())
+        return {QStringLiteral("no temporary folder: %1").arg(root.errorString())};
+
+    QList<Job> compilations;
+    for (int i = 0; i < programs.size(); ++i) {
+        const QString folder = root.filePath(QString::number(i));
+        QDir().mkpath(folder);
+        QFile file(folder + QStringLiteral("/program.c"));
+        if (!file.open(QIODevice::WriteOnly) || file.write(programs[i].source.toUtf8()) < 0)
+            return {QStringLiteral("cannot write %1").arg(file.fileName())};
+        file.close();
+        Job job;
+        job.program = compiler;
+        job.arguments = {QStringLiteral("-std=gnu89"), QStringLiteral("-w"), QStringLiteral("-o"), QStringLiteral("program"),
+                         QStringLiteral("program.c"), QStringLiteral("-lm")};
+        job.folder = folder;
+        job.timeoutMs = 60000;
+        compilations << job;
+    }
+    runJobs(compilations);
+
+    QList<Job> runs;
+    QList<int> ran;
+    for (int i = 0; i < programs.size(); ++i) {
+        const Program& program = programs[i];
+        const Job& compiled = compilations[i];
+        const bool compiles = compiled.started && !compiled.timedOut && !compiled.crashed && compiled.exitCode == 0;
+        if (!compiled.started) {
+            failures << QStringLiteral("%1: the compiler %2 could not be started").arg(program.label, compiler);
+            continue;
+        }
+        if (program.expect == Program::Expect::CompileError) {
+            if (compiles)
+                failures << QStringLiteral("%1: compiles, but the question says it does not").arg(program.label);
+            continue;
+        }
+        if (!compiles) {
+            failures << QStringLiteral("%1: does not compile: %2").arg(program.label, firstLines(compiled.errors, 4));
+            continue;
+        }
+        Job job;
+        job.program = QDir(compiled.folder).filePath(QStringLiteral("program"));
+        job.folder = compiled.folder;
+        job.input = program.input;
+        job.timeoutMs = runTimeoutMs;
+        runs << job;
+        ran << i;
+    }
+    runJobs(runs);
+
+    for (int r = 0; r < runs.size(); ++r) {
+        const Program& program = programs[ran[r]];
+        const Job& job = runs[r];
+        if (!job.started || job.timedOut || job.crashed) {
+            failures << QStringLiteral("%1: %2").arg(program.label, job.timedOut ? QStringLiteral("did not end in time")
+                                                                    : job.crashed ? QStringLiteral("crashed")
+                                                                                  : QStringLiteral("could not be started"));
+            continue;
+        }
+        if (program.expect == Program::Expect::Runs)
+            continue;
+        QString output = QString::fromUtf8(job.output);
+        while (output.endsWith(QLatin1Char('\n')))
+            output.chop(1);
+        if (!program.accepted.contains(output)) {
+            QStringList expected;
+            for (const QString& text : program.accepted)
+                expected << quoted(text);
+            failures << QStringLiteral("%1: prints %2, expected %3").arg(program.label, quoted(output), expected.join(QStringLiteral(" or ")));
+        }
+        for (const auto& other : program.rejected) {
+            if (other.second == output)
+                failures << QStringLiteral("%1: %2 is what it prints too").arg(program.label, other.first);
+        }
+    }
+    return failures;
+}
+
+}  // namespace program_check

@@ -1,0 +1,69 @@
+// The program check of the paper-set banks: every listing that a question marks as checkable is turned
+// into a C source, compiled with the system C compiler and run, and what it prints must be the keyed
+// option or the expected answer. A key that its own program contradicts would teach a learner wrong C.
+//
+// Marks on a [[choice]] or [[fill_in]] entry of a bank (PaperSet::load ignores them):
+//
+//   check = "output"          The listing is a whole program. A choice question: what it prints must be
+//                             the keyed option without its prefix, and no other option. A fill-in
+//                             question with one blank: what it prints must be that blank's expected answer.
+//   check = "fill"            A fill-in question: the listing with every blank marker replaced by its
+//                             expected answer must compile and run; it must print expected_output when
+//                             that is given. Each alternative of an answer joined by "或" is tried.
+//   check = "compile_error"   The listing must not compile (the question asks why it does not).
+//   not_checkable = "reason"  The program cannot be checked here (it depends on 16-bit sizes, on
+//                             undefined behaviour or on an unspecified order). Every text with a main
+//                             function carries either check or not_checkable.
+//
+//   stdin = '''...'''            the lines the program reads from its standard input (a final line
+//                                feed is added)
+//   expected_output = '''...'''  what a "fill" program prints
+//   driver = '''...'''           a main function appended to a listing that only defines functions
+//   listing = [first, last]      the lines of the text that are the program, 1-based and inclusive; by
+//                                default every line after the first, without a last line that asks the
+//                                question (one with a Chinese character outside quotes and comments)
+//
+// A listing becomes a source as the old compilers took it: typographic quotes turn into ASCII ones, the
+// headers it uses but does not include are added, and it is compiled with -std=gnu89 so that `main()`
+// without a type and calls of undeclared functions are accepted. Output is compared after dropping its
+// final line feeds; the expected text's CR LF become LF and its typographic quotes ASCII ones.
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace program_check {
+
+struct Program {
+    enum class Expect { Output, Runs, CompileError };
+
+    QString label;  // "choice 37", "fill-in 17"
+    QString source;
+    QByteArray input;
+    Expect expect = Expect::Output;
+    QStringList accepted;                     // outputs that pass (Output)
+    QList<QPair<QString, QString>> rejected;  // (what, text): outputs that must not be printed
+};
+
+struct Bank {
+    QList<Program> programs;
+    QStringList notCheckable;  // "choice 22: reason"
+    QStringList problems;      // marks that are missing or malformed
+};
+
+// Reads the marked questions of a paper-set bank. Throws ContentError when the file is not valid TOML.
+Bank read(const QString& bankPath);
+
+// The C source of a listing: ASCII quotes and the headers it needs.
+QString compilable(const QString& listing);
+
+// The system C compiler ("cc", else "gcc"), or an empty text when there is none.
+QString findCompiler();
+
+// Compiles and runs the programs, several at a time, each in its own folder of a temporary folder and
+// with a time limit. Returns one message for each program that fails.
+QStringList run(const QList<Program>& programs, const QString& compiler, int runTimeoutMs = 10000);
+
+}  // namespace program_check

@@ -1,0 +1,281 @@
+// The written paper-set banks: each against its table (PaperSetTables.cpp) and the text conventions of
+// the exam window, and every marked program compiled and run (ProgramCheck.h). A set whose bank is not
+// written yet is skipped.
+#include "PaperSetTables.h"
+#include "ProgramCheck.h"
+#include "TestSupport.h"
+
+#include <QRegularExpression>
+
+#include "content/ContentLibrary.h"
+#include "content/PaperSet.h"
+#include "content/TomlReader.h"
+
+namespace {
+
+using paper_tables::FixedText;
+using paper_tables::SetTable;
+
+const QString CrLf = QStringLiteral("\r\n");
+
+void addSetRows()
+{
+    QTest::addColumn<int>("setNumber");
+    for (int n = 1; n <= 10; ++n)
+        QTest::newRow(qPrintable(QStringLiteral("set %1").arg(n))) << n;
+}
+
+// The bank of set n, or an empty text when it is not written yet.
+QString bankPath(int setNumber)
+{
+    const ContentLibrary library;
+    const QString relative = PaperSet::relativePath(setNumber);
+    return library.exists(relative) ? library.path(relative) : QString();
+}
+
+int lineCount(const QString& text)
+{
+    return int(text.count(CrLf)) + 1;
+}
+
+// The blanks that fill-in question k owns: one each, and two each for the last two (18 questions) or
+// the last three (17 questions).
+QList<int> ownedBlanks(int k, int fillInCount)
+{
+    const int single = fillInCount == 18 ? 16 : 14;
+    if (k <= single)
+        return {k};
+    const int first = single + 1 + 2 * (k - single - 1);
+    return {first, first + 1};
+}
+
+class Faults {
+public:
+    void operator<<(const QString& fault) { m_faults << fault; }
+    bool isEmpty() const { return m_faults.isEmpty(); }
+    QString report() const { return m_faults.join(QLatin1Char('\n')); }
+
+    // A stored text: not empty, no tab, line breaks only as CR LF and never at either end, and the
+    // number of lines its table gives.
+    void text(const QString& what, const QString& text, int lines)
+    {
+        if (text.isEmpty()) {
+            *this << what + QStringLiteral(" is empty");
+            return;
+        }
+        if (text.contains(QLatin1Char('\t')))
+            *this << what + QStringLiteral(" holds a tab");
+        const QString unpaired = QString(text).remove(CrLf);
+        if (unpaired.contains(QLatin1Char('\r')) || unpaired.contains(QLatin1Char('\n')))
+            *this << what + QStringLiteral(" holds a CR or LF outside a CR LF pair");
+        if (text.startsWith(CrLf) || text.endsWith(CrLf))
+            *this << what + QStringLiteral(" begins or ends with a line break");
+        if (lineCount(text) != lines)
+            *this << QStringLiteral("%1 has %2 lines instead of %3").arg(what).arg(lineCount(text)).arg(lines);
+    }
+
+    void equal(const QString& what, const QString& actual, const QString& expected)
+    {
+        if (actual != expected)
+            *this << QStringLiteral("%1 is \"%2\" instead of \"%3\"").arg(what, actual, expected);
+    }
+
+private:
+    QStringList m_faults;
+};
+
+void checkChoices(const PaperSet& set, const SetTable& table, Faults& faults)
+{
+    static const QStringList placeholders{QStringLiteral("（）"), QStringLiteral("( )"), QStringLiteral("()"),
+                                          QStringLiteral("（ ）")};
+    QMap<QChar, int> tally;
+    for (int q = 1; q <= set.choices.size(); ++q) {
+        const PaperChoiceQuestion& question = set.choices[q - 1];
+        const QString name = QStringLiteral("choice %1").arg(q);
+        faults.text(name + QStringLiteral(" text"), question.questionText, table.questionLines.value(q, 1));
+        if (!question.questionText.contains(QRegularExpression(QStringLiteral("^%1\\.(?!\\d)").arg(q))))
+            faults << name + QStringLiteral(" does not begin with \"%1.\"").arg(q);
+        const QStringList lines = question.questionText.split(CrLf);
+        const auto asks = [&](const QString& line) {
+            return std::any_of(placeholders.begin(), placeholders.end(), [&](const QString& p) { return line.contains(p); });
+        };
+        if (!asks(lines.first()) && !asks(lines.last()))
+            faults << name + QStringLiteral(" has no answer placeholder on its first or last line");
+
+        const QStringList options{question.optionA, question.optionB, question.optionC, question.optionD};
+        for (int letter = 0; letter < 4; ++letter) {
+            const QChar upper(u'A' + letter);
+            const QString prefix = q <= 10 ? QStringLiteral("(%1) ").arg(upper) : QStringLiteral("（%1）").arg(upper);
+            const QString what = QStringLiteral("%1 option %2").arg(name).arg(upper);
+            faults.text(what, options[letter], table.optionLines.value(q, 1));
+            if (!options[letter].startsWith(prefix) || options[letter].size() == prefix.size())
+                faults << QStringLiteral("%1 does not begin with \"%2\" followed by its text").arg(what, prefix);
+        }
+        faults.equal(name + QStringLiteral(" key"), question.answerKey, table.keys.mid(q - 1, 1));
+        ++tally[question.answerKey.isEmpty() ? QChar() : question.answerKey.at(0)];
+        faults.text(name + QStringLiteral(" analysis"), question.questionAnalysis, table.analysisLines.value(q, 1));
+    }
+    if (tally != table.tally)
+        faults << QStringLiteral("the keys do not give the tally of A, B, C and D");
+}
+
+void checkFillIns(const PaperSet& set, const SetTable& table, Faults& faults)
+{
+    static const QRegularExpression anyMarker(QStringLiteral("【(\\d+)】"));
+    for (int k = 1; k <= set.blankQuestionCount(); ++k) {
+        const PaperBlankQuestion& question = set.blankQuestions[k - 1];
+        const QString name = QStringLiteral("fill-in %1").arg(k);
+        faults.text(name + QStringLiteral(" text"), question.blankQuestionText, table.fillInLines.value(k, 1));
+        if (!question.blankQuestionText.contains(QRegularExpression(QStringLiteral("^%1\\.(?!\\d)").arg(k))))
+            faults << name + QStringLiteral(" does not begin with \"%1.\"").arg(k);
+        const QList<int> owned = ownedBlanks(k, table.fillInCount);
+        if (question.blanks != owned)
+            faults << name + QStringLiteral(" owns the wrong blanks");
+        QList<int> marked;
+        for (const QRegularExpressionMatch& match : anyMarker.globalMatch(question.blankQuestionText))
+            marked << match.captured(1).toInt();
+        if (marked != owned)
+            faults << name + QStringLiteral(" does not carry the markers of its blanks, in rising order");
+        for (int j : owned) {
+            const QRegularExpression framed(QStringLiteral("(?<!_)_{2,4}【%1】_{2,4}(?!_)").arg(j));
+            if (!question.blankQuestionText.contains(framed))
+                faults << QStringLiteral("%1: the marker of blank %2 is not framed by two to four underscores").arg(name).arg(j);
+        }
+        faults.text(name + QStringLiteral(" analysis"), question.questionAnalysis,
+                    table.analysisLines.value(PaperSet::ChoiceCount + k, 1));
+    }
+    for (int j = 1; j <= set.blankAnswers.size(); ++j) {
+        const QString& answer = set.blankAnswers[j - 1];
+        const QString name = QStringLiteral("blank %1").arg(j);
+        faults.text(name, answer, 1);
+        faults.equal(name, answer, table.answers.value(j - 1));
+        if (answer != answer.trimmed())
+            faults << name + QStringLiteral(" begins or ends with a blank");
+    }
+}
+
+QString fixedElement(const PaperSet& set, const FixedText& fixed)
+{
+    switch (fixed.element) {
+    case FixedText::QuestionText: return set.questionText(fixed.index);
+    case FixedText::OptionA: return set.option(fixed.index, 0);
+    case FixedText::OptionB: return set.option(fixed.index, 1);
+    case FixedText::OptionC: return set.option(fixed.index, 2);
+    case FixedText::OptionD: return set.option(fixed.index, 3);
+    case FixedText::BlankQuestionText: return set.blankQuestionText(fixed.index);
+    case FixedText::Analysis: return set.questionAnalysis(fixed.index);
+    }
+    return {};
+}
+
+QStringList labels(const QStringList& messages)
+{
+    QStringList result;
+    for (const QString& message : messages)
+        result << message.section(QLatin1Char(':'), 0, 0);
+    result.removeDuplicates();
+    result.sort();
+    return result;
+}
+
+}  // namespace
+
+class PaperSetContentTest : public QObject {
+    Q_OBJECT
+private slots:
+    void tablesAgreeWithThemselves_data() { addSetRows(); }
+
+    // A slip in copying a table would make the content test demand wrong content.
+    void tablesAgreeWithThemselves()
+    {
+        QFETCH(int, setNumber);
+        const SetTable* table = paper_tables::table(setNumber);
+        if (!table)
+            QSKIP("no table for this set yet");
+        QCOMPARE(table->keys.size(), PaperSet::ChoiceCount);
+        QMap<QChar, int> tally;
+        for (const QChar key : table->keys)
+            ++tally[key];
+        QCOMPARE(tally, table->tally);
+        QCOMPARE(table->answers.size(), PaperSet::BlankCount);
+        QVERIFY(table->fillInCount == 17 || table->fillInCount == 18);
+    }
+
+    void bankMatchesItsTable_data() { addSetRows(); }
+
+    void bankMatchesItsTable()
+    {
+        QFETCH(int, setNumber);
+        const QString path = bankPath(setNumber);
+        if (path.isEmpty())
+            QSKIP("this paper set is not written yet");
+        const SetTable* table = paper_tables::table(setNumber);
+        QVERIFY2(table, "the set has a bank but no table in PaperSetTables.cpp");
+        PaperSet set;
+        try {
+            set = PaperSet::load(path);
+        } catch (const ContentError& error) {
+            QFAIL(error.what());
+        }
+        QCOMPARE(set.name, QStringLiteral("第%1套").arg(setNumber));
+        QCOMPARE(set.choices.size(), PaperSet::ChoiceCount);
+        QCOMPARE(set.blankQuestionCount(), table->fillInCount);
+
+        Faults faults;
+        checkChoices(set, *table, faults);
+        checkFillIns(set, *table, faults);
+        for (const FixedText& fixed : table->fixedTexts)
+            faults.equal(QStringLiteral("fixed text %1 of element %2").arg(fixed.index).arg(int(fixed.element)),
+                         fixedElement(set, fixed), fixed.lines.join(CrLf));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.report()));
+    }
+};
+
+class ProgramCheckTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        m_compiler = program_check::findCompiler();
+        QVERIFY2(!m_compiler.isEmpty(), "no C compiler: the program check needs cc or gcc on the PATH (install gcc)");
+    }
+
+    // Wrong keys, options that say the same, compile errors that are none, programs that never end,
+    // wrong fill-in answers and missing marks are all named; sound programs pass, also with input,
+    // an old-style main, missing headers and typographic quotes.
+    void faultsAreNamed()
+    {
+        const program_check::Bank bank = program_check::read(QStringLiteral(EXAM_FIXTURES "/program_check/marked.toml"));
+        QCOMPARE(labels(bank.problems), QStringList{QStringLiteral("choice 8")});
+        QCOMPARE(labels(bank.notCheckable), QStringList{QStringLiteral("choice 9")});
+        const QStringList failures = program_check::run(bank.programs, m_compiler, 1000);
+        QCOMPARE(labels(failures), (QStringList{QStringLiteral("choice 2"), QStringLiteral("choice 3"),
+                                                QStringLiteral("choice 4"), QStringLiteral("choice 7"),
+                                                QStringLiteral("fill-in 3 (n%16)"), QStringLiteral("fill-in 4")}));
+        QVERIFY2(failures.filter(QStringLiteral("choice 2")).first().contains(QStringLiteral("prints \"14\", expected \"15\"")),
+                 qPrintable(failures.join(QLatin1Char('\n'))));
+    }
+
+    void everyMarkedProgramOfABank_data() { addSetRows(); }
+
+    void everyMarkedProgramOfABank()
+    {
+        QFETCH(int, setNumber);
+        const QString path = bankPath(setNumber);
+        if (path.isEmpty())
+            QSKIP("this paper set is not written yet");
+        const program_check::Bank bank = program_check::read(path);
+        QVERIFY2(bank.problems.isEmpty(), qPrintable(bank.problems.join(QLatin1Char('\n'))));
+        const QStringList failures = program_check::run(bank.programs, m_compiler);
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
+        qInfo("set %d: %d programs compiled and run; not checkable: %s", setNumber, int(bank.programs.size()),
+              bank.notCheckable.isEmpty() ? "none" : qPrintable(bank.notCheckable.join(QStringLiteral("; "))));
+    }
+
+private:
+    QString m_compiler;
+};
+
+EXAM_TEST(PaperSetContentTest)
+EXAM_TEST(ProgramCheckTest)
+#include "tst_paper_sets.moc"
