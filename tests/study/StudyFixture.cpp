@@ -1,0 +1,27 @@
+#include "StudyFixture.h"
+
+#include "content/ContentLibrary.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+void copyFolder(const QString& from, const QString& to)
+{
+    QDir().mkpath(to);
+    for (const QString& name : QDir(from).entryList({QStringLiteral("*.toml")}, QDir::Files))
+        QFile::copy(QDir(from).filePath(name), QDir(to).filePath(name));
+}
+
+}  // namespace
+
+StudyFixture::StudyFixture()
+{
+    const QString study = QDir(m_dir.path()).filePath(QStringLiteral("study"));
+    QDir().mkpath(study);
+    QFile::copy(ContentLibrary::builtInRoot() + QStringLiteral("/study/chapters.toml"),
+                QDir(study).filePath(QStringLiteral("chapters.toml")));
+    copyFolder(QStringLiteral(EXAM_FIXTURES "/choice"), QDir(study).filePath(QStringLiteral("choice")));
+    copyFolder(QStringLiteral(EXAM_FIXTURES "/fill"), QDir(study).filePath(QStringLiteral("fill")));
+}
