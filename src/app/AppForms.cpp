@@ -1,6 +1,12 @@
+#include "app/ExamNotesWindow.h"
+#include "app/ExamResultWindow.h"
 #include "app/FormCatalog.h"
 #include "app/MainMenu.h"
 #include "app/MessageWindows.h"
+#include "app/MockExamMenu.h"
+#include "app/PaperDrawWindow.h"
+#include "app/PaperSetWindow.h"
+#include "app/TrainingResultWindow.h"
 #include "forms/FormRegistry.h"
 
 template <class Window>
@@ -17,4 +23,10 @@ void registerAppForms(FormRegistry& registry)
     add<NoticeWindow>(registry, "Form46");
     add<AlarmWindow>(registry, "Form17");
     add<TimeUpWindow>(registry, "Form18");
+    add<MockExamMenu>(registry, "Form33");
+    add<PaperSetWindow>(registry, "Form10");
+    add<PaperDrawWindow>(registry, "Form34");
+    add<ExamNotesWindow>(registry, "Form35");
+    add<ExamResultWindow>(registry, "Form13");
+    add<TrainingResultWindow>(registry, "Form49");
 }

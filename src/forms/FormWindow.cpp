@@ -121,6 +121,11 @@ void FormWindow::setShowInTaskbar(bool show)
     m_showInTaskbar = show;
 }
 
+void FormWindow::setPlacedByDesktop()
+{
+    m_placedByDesktop = true;
+}
+
 void FormWindow::setBackgroundPicture(const QString& resource)
 {
     static_cast<FormClient*>(m_client)->setPicture(resource);
@@ -149,7 +154,10 @@ void FormWindow::applyDesignGeometry()
         return;
     const int menuHeight = menuWidget() ? menuWidget()->sizeHint().height() : 0;
     const QRect rect(m_designRect.left(), m_designRect.top(), m_designRect.width(), m_designRect.height() + menuHeight);
-    setGeometry(rect);
+    if (m_placedByDesktop)
+        resize(rect.size());
+    else
+        setGeometry(rect);
     const bool fixed = m_border == Border::None || m_border == Border::FixedSingle || m_border == Border::FixedDialog
                        || m_border == Border::FixedToolWindow;
     if (fixed)

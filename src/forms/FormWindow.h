@@ -67,6 +67,8 @@ protected:
                    forms::Border border = forms::Border::Sizable, bool minButton = true, bool maxButton = true);
     // Leaves the window out of the taskbar.
     void setShowInTaskbar(bool show);
+    // Lets the desktop choose where the window comes up; only its client size is the design's.
+    void setPlacedByDesktop();
     // A picture from the resources painted over the whole client area.
     void setBackgroundPicture(const QString& resource);
 
@@ -81,5 +83,6 @@ private:
     bool m_minButton = true;
     bool m_maxButton = true;
     bool m_showInTaskbar = true;
+    bool m_placedByDesktop = false;
     bool m_unloaded = false;
 };

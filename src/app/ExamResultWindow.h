@@ -1,0 +1,15 @@
+// Form13 "笔试考试结果": the figures of a timed written exam's hand-in (written into Label2, Label4,
+// Label6 and Label8 by the exam window), the way into the review and the way out of the written exam.
+#pragma once
+
+#include "forms/FormWindow.h"
+
+class ExamResultWindow : public FormWindow {
+    Q_OBJECT
+public:
+    explicit ExamResultWindow(FormRegistry& registry);
+
+public slots:
+    void onCommand1Click();  // 退出笔试考试
+    void onCommand2Click();  // 查看试题分析
+};

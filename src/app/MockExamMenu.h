@@ -1,0 +1,39 @@
+// Form33 "模拟考试": the mock-exam menu. Two option groups choose the exam type (笔试 / 上机) and the
+// study mode (训练 / 考试), Label2 describes the choice, and "确定" sets up the session and opens the
+// first window of that road. The menu bar offers the same roads as shortcuts, the syllabus and the links.
+#pragma once
+
+#include "forms/FormWindow.h"
+
+class QRadioButton;
+
+class MockExamMenu : public FormWindow {
+    Q_OBJECT
+public:
+    explicit MockExamMenu(FormRegistry& registry);
+    void onLoad() override;
+
+    // Label2's text for the chosen exam type and mode; left as it is while a group has no choice.
+    void showModeDescription();
+
+public slots:
+    void onCommand4Click();  // 确定
+    void onCommand3Click();  // 返回
+    void onBSXLClick();      // 笔试 > 训练
+    void onBSKSClick();      // 笔试 > 考试
+    void onSJXLClick();      // 上机 > 训练
+    void onSJKSClick();      // 上机 > 考试
+    void onKSDGClick();      // 帮助 > 二级C语言考试大纲
+    void onJCWZClick();      // 帮助 > 霁川网址
+    void onLXYSClick();      // 帮助 > 联系邮箱
+
+private:
+    // Shows the paper-set window for training with its set list; the information text is replaced when
+    // one is given.
+    bool openTrainingList(const QString& examType, const QString& information, const QString& listCaption, int sets);
+
+    QRadioButton* m_written;   // Option2_0
+    QRadioButton* m_machine;   // Option2_1
+    QRadioButton* m_training;  // Option1_0
+    QRadioButton* m_exam;      // Option1_1
+};

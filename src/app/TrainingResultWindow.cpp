@@ -1,0 +1,79 @@
+#include "app/TrainingResultWindow.h"
+
+#include "app/ResultWindowParts.h"
+#include "app/SharedWindows.h"
+#include "forms/Controls.h"
+#include "forms/Design.h"
+#include "forms/FormRegistry.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+
+using namespace forms;
+
+TrainingResultWindow::TrainingResultWindow(FormRegistry& registry) : FormWindow(registry, QStringLiteral("Form49"))
+{
+    setDesign(QStringLiteral("笔试训练结果"), 0, 0, 5595, 4065);
+    setPlacedByDesktop();
+    QWidget* area = client();
+    setDesignFont(this, face::Song, 9);
+
+    QGroupBox* frame = addFrame(area, QStringLiteral("Frame1"), QStringLiteral("训练结果统计"), {0, 0, 5535, 2535});
+    setDesignFont(frame, face::Song, 15, true);
+    setForeColor(frame, bgr(0xFF0000));
+
+    const struct {
+        const char* caption;
+        const char* captionName;
+        const char* valueName;
+        int top;
+    } rows[] = {
+        {"做对题数：", "Label2", "Label7", 600},  {"做错题数：", "Label3", "Label8", 960},
+        {"未做题数：", "Label4", "Label9", 1320}, {"总题数：", "Label6", "Label10", 1680},
+        {"正确率：", "Label5", "Label11", 2040},
+    };
+    for (const auto& row : rows) {
+        QLabel* caption = addLabel(frame, QString::fromLatin1(row.captionName), QString::fromUtf8(row.caption),
+                                   {960, row.top, 1455, 255});
+        setDesignFont(caption, face::Song, 9);
+        QLabel* value = addLabel(frame, QString::fromLatin1(row.valueName), QString::fromLatin1(row.valueName),
+                                 {2760, row.top, 1095, 255});
+        setDesignFont(value, face::Song, 10.5, true);
+        for (QLabel* label : {caption, value}) {
+            setForeColor(label, Qt::black);
+            label->setWordWrap(false);
+        }
+    }
+    setForeColor(control(QStringLiteral("Label11")), bgr(0x0000FF));
+
+    result_windows::addCardExplanation(area, 2640);
+
+    const struct {
+        const char* name;
+        const char* caption;
+        int left;
+        void (TrainingResultWindow::*handler)();
+    } buttons[] = {
+        {"Command1", "重做错题", 1320, &TrainingResultWindow::onCommand1Click},
+        {"Command2", "试题分析", 2880, &TrainingResultWindow::onCommand2Click},
+    };
+    for (const auto& entry : buttons) {
+        QPushButton* button = addButton(area, QString::fromLatin1(entry.name), QString::fromUtf8(entry.caption),
+                                        {entry.left, 3600, 1095, 375});
+        connect(button, &QPushButton::clicked, this, entry.handler);
+    }
+}
+
+void TrainingResultWindow::onCommand1Click()
+{
+    hide();
+    // No alignment of its own: the hint takes whatever the prompt window has.
+    shared_windows::showPromptUnaligned(registry(),
+                                        QStringLiteral("用鼠标单击“题号”可迅速转到‘未做题’或‘做错题’处，以便做题！"));
+}
+
+void TrainingResultWindow::onCommand2Click()
+{
+    hide();
+    result_windows::showReviewHint(registry());
+}

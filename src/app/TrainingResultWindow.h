@@ -1,0 +1,16 @@
+// Form49 "笔试训练结果": the figures of a training hand-in (written into Label7 to Label11 by the exam
+// window), with "重做错题" and "试题分析". The window is only ever hidden by its buttons, so it keeps its
+// figures until the next hand-in writes them again.
+#pragma once
+
+#include "forms/FormWindow.h"
+
+class TrainingResultWindow : public FormWindow {
+    Q_OBJECT
+public:
+    explicit TrainingResultWindow(FormRegistry& registry);
+
+public slots:
+    void onCommand1Click();  // 重做错题
+    void onCommand2Click();  // 试题分析
+};
