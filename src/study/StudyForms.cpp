@@ -1,8 +1,16 @@
 #include "app/FormCatalog.h"
 #include "forms/FormRegistry.h"
 #include "study/AnswerWindow.h"
+#include "study/ChapterBrowser.h"
+#include "study/FixTrainer.h"
+#include "study/ProgramTrainer.h"
+#include "study/TrainerHint.h"
 
 void registerStudyForms(FormRegistry& registry)
 {
     registry.registerForm(QStringLiteral("Form47"), [](FormRegistry& r) { return new AnswerWindow(r); });
+    registry.registerForm(QStringLiteral("Form2"), [](FormRegistry& r) { return new ChapterBrowser(r); });
+    registry.registerForm(QStringLiteral("Form58"), [](FormRegistry& r) { return new TrainerHint(r); });
+    registry.registerForm(QStringLiteral("Form7"), [](FormRegistry& r) { return new FixTrainer(r); });
+    registry.registerForm(QStringLiteral("Form8"), [](FormRegistry& r) { return new ProgramTrainer(r); });
 }

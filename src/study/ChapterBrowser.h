@@ -1,0 +1,41 @@
+// Form2 "学习科目": the twenty chapters in their two groups, the sections of the chosen chapter with the
+// overview of the chosen section, and the start of training on a section. While a trainer is open the
+// browser is only hidden: the trainers read its chosen chapter and come back to it.
+#pragma once
+
+#include "forms/FormWindow.h"
+
+#include <QList>
+
+class QListWidget;
+class QRadioButton;
+class QTextEdit;
+
+class ChapterBrowser : public FormWindow {
+    Q_OBJECT
+public:
+    static constexpr int ChapterCount = 20;
+
+    explicit ChapterBrowser(FormRegistry& registry);
+
+    void onLoad() override;
+
+    // The index of the chapter whose option is set in a browser window, the first in index order; -1 for
+    // none. The trainers read the browser's options through this.
+    static int selectedChapter(const FormWindow* browser);
+
+public slots:
+    void onOpttonClick(int index);  // ShowChapterSections
+    void onList1Click();            // ShowSectionOverview
+    void onCommand1Click();         // 本章节同步习题训练
+    void onCommand3Click();         // 返回
+
+private:
+    void openFixTrainer();
+    void openChoiceTrainer(const QString& trainer, const QString& section);
+    void showTrainerHint(const QString& hint);
+
+    QList<QRadioButton*> m_chapters;
+    QListWidget* m_sections = nullptr;
+    QTextEdit* m_overview = nullptr;
+};

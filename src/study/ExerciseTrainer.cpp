@@ -1,0 +1,75 @@
+#include "study/ExerciseTrainer.h"
+
+#include "app/SharedWindows.h"
+#include "forms/Controls.h"
+#include "forms/Design.h"
+#include "forms/FormRegistry.h"
+#include "study/ChapterBrowser.h"
+#include "study/StudyWindows.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QTextEdit>
+
+using namespace forms;
+
+ExerciseTrainer::ExerciseTrainer(FormRegistry& registry, const QString& formName) : FormWindow(registry, formName) {}
+
+void ExerciseTrainer::addHeading(const HeadingDesign& design)
+{
+    QGroupBox* frame = addFrame(client(), design.frameName, QString(), {120, 0, 8535, 1455});
+    m_chapter = addLabel(frame, QStringLiteral("Label3"), QStringLiteral("Label3"),
+                         {design.chapterLeft, 360, design.chapterWidth, 975});
+    addLine(frame, QStringLiteral("Line1"), design.lineFrom, 720, design.lineTo, 720);
+    m_section = addLabel(frame, QStringLiteral("Label4"), design.sectionCaption,
+                         {design.sectionLeft, 360, design.sectionWidth, 975});
+    for (QLabel* caption : {m_chapter, m_section}) {
+        setDesignFont(caption, face::Kai, 18);
+        setAlignment(caption, AlignCenter);
+    }
+    QLabel* typeLabel = addLabel(client(), QStringLiteral("Label2"), QStringLiteral("习题类型"),
+                                 {design.typeLabelLeft, 120, design.typeLabelWidth, 255});
+    setDesignFont(typeLabel, face::Song, 12, true);
+    m_types = addComboBox(client(), QStringLiteral("Combo3"), {8760, 480, 1215, 300}, true);
+    m_sets = addListBox(client(), QStringLiteral("List1"), {8760, 840, 1215, 600});
+}
+
+void ExerciseTrainer::listTypesAndSets(int (*listedSets)(int chapterIndex))
+{
+    m_types->clear();
+    m_sets->clear();
+    m_types->addItems({TypeFix, TypeProgram});
+    m_types->setEditText(QString());
+    const int chapter = ChapterBrowser::selectedChapter(registry().get(QStringLiteral("Form2")));
+    const int sets = chapter < 0 ? 0 : listedSets(chapter);
+    const QString names[] = {QStringLiteral("第一套"), QStringLiteral("第二套")};
+    for (int set = 0; set < sets && set < 2; ++set)
+        m_sets->addItem(names[set]);
+}
+
+void ExerciseTrainer::showEntry(QTextEdit* box)
+{
+    if (const std::optional<EntryTexts> entry = entryTexts(textOf(m_chapter), m_sets->currentRow()))
+        setTextOf(box, entry->shown);
+}
+
+void ExerciseTrainer::showEntryAnswer()
+{
+    const std::optional<EntryTexts> entry = entryTexts(textOf(m_chapter), m_sets->currentRow());
+    shared_windows::showAnswer(registry(), entry ? entry->answer : QString());
+}
+
+void ExerciseTrainer::switchToType(const QString& trainer, const QString& type)
+{
+    using namespace study_windows;
+    FormRegistry& forms = registry();
+    study_windows::setTextOf(forms, trainer, QStringLiteral("Combo3"), type);
+    study_windows::setTextOf(forms, trainer, QStringLiteral("Label3"), textOf(m_chapter));
+    study_windows::setTextOf(forms, trainer, QStringLiteral("Label4"), textOf(m_section));
+    if (!forms.show(trainer))
+        return;
+    setListIndex(controlOf(forms, trainer, QStringLiteral("List1")), 0);
+    hide();
+}

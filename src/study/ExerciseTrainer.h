@@ -1,0 +1,61 @@
+// What the two trainers of a "程序实例" section share, the error-correction trainer Form7 and the
+// programming trainer Form8: the "习题类型" box with its two types, the set list of the browser's chapter,
+// the key of the shown exercise (chapter caption in Label3, set index of List1) and the switch to the
+// other type for the same chapter.
+#pragma once
+
+#include "forms/FormWindow.h"
+
+#include <optional>
+
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QTextEdit;
+
+class ExerciseTrainer : public FormWindow {
+    Q_OBJECT
+public:
+    static inline const QString TypeFix = QStringLiteral("改错题");
+    static inline const QString TypeProgram = QStringLiteral("编程题");
+
+protected:
+    ExerciseTrainer(FormRegistry& registry, const QString& formName);
+
+    // The heading frame with the chapter caption Label3, the rule Line1 and the section caption Label4,
+    // then "习题类型" with Combo3 and the set list List1. Places in twips.
+    struct HeadingDesign {
+        QString frameName;
+        int chapterLeft, chapterWidth;
+        int lineFrom, lineTo;
+        int sectionLeft, sectionWidth;
+        QString sectionCaption;
+        int typeLabelLeft, typeLabelWidth;
+    };
+    void addHeading(const HeadingDesign& design);
+
+    // The load handler: the two types, and "第一套" (and "第二套") as many as the trainer lists for the
+    // chapter chosen in the browser.
+    void listTypesAndSets(int (*listedSets)(int chapterIndex));
+
+    // Opens the trainer of the other type on the first set of the same chapter and hides this one.
+    void switchToType(const QString& trainer, const QString& type);
+
+    // What the bank holds for the chapter caption and the chosen set: the text of the display box and
+    // the text of the answer window.
+    struct EntryTexts {
+        QString shown;
+        QString answer;
+    };
+    virtual std::optional<EntryTexts> entryTexts(const QString& chapterCaption, int setIndex) const = 0;
+    // The chosen set's text into the display box; a set without an entry leaves the box as it is.
+    void showEntry(QTextEdit* box);
+    // The chosen set's answer in the answer window; a set without an entry shows the window empty, never
+    // the answer of another exercise.
+    void showEntryAnswer();
+
+    QComboBox* m_types = nullptr;
+    QListWidget* m_sets = nullptr;
+    QLabel* m_chapter = nullptr;
+    QLabel* m_section = nullptr;
+};

@@ -1,0 +1,83 @@
+#include "study/FixTrainer.h"
+
+#include "content/FixExerciseBank.h"
+#include "forms/Controls.h"
+#include "forms/Design.h"
+#include "forms/FormRegistry.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTextEdit>
+
+using namespace forms;
+
+FixTrainer::FixTrainer(FormRegistry& registry) : ExerciseTrainer(registry, QStringLiteral("Form7"))
+{
+    setDesign(QStringLiteral("改错题"), 2055, 2340, 10140, 6600);
+    addHeading({QStringLiteral("Frame4"), 240, 4095, 4440, 5520, 6240, 1935, QStringLiteral("程序实例"), 8760, 1215});
+    connect(m_types, &QComboBox::activated, this, &FixTrainer::onCombo3Click);
+    connect(m_sets, &QListWidget::currentRowChanged, this, &FixTrainer::onList1Click);
+
+    QGroupBox* work = addFrame(client(), QStringLiteral("Frame3"), QString(), {120, 1560, 9855, 4455});
+    m_exercise = addMultiLineBox(work, QStringLiteral("Text2"), QString(), {120, 240, 9615, 2895}, true);
+    setDesignFont(m_exercise, face::Song, 10.5);
+    guardDisplayBox(m_exercise);
+    QLabel* wrong = addLabel(work, QStringLiteral("Label6"), QStringLiteral("错误语句："), {120, 3360, 1215, 375});
+    setDesignFont(wrong, face::Song, 12);
+    addTextBox(work, QStringLiteral("Text1"), QString(), {1320, 3240, 7455, 495});
+    QLabel* corrected = addLabel(work, QStringLiteral("Label7"), QStringLiteral("改正语句："), {120, 3960, 1215, 375});
+    setDesignFont(corrected, face::Song, 12);
+    QTextEdit* notes = addMultiLineBox(work, QStringLiteral("Text3"), QString(), {1320, 3840, 7455, 495}, false);
+    notes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QPushButton* answer = addColourButton(work, QStringLiteral("Command1"), QStringLiteral("评析"),
+                                          {8880, 3600, 855, 495}, rgb(255, 192, 128));
+    setDesignFont(answer, face::Song, 12);
+    connect(answer, &QPushButton::clicked, this, &FixTrainer::onCommand1Click);
+
+    QPushButton* back = addButton(client(), QStringLiteral("Command8"), QStringLiteral("返回"), {9240, 6120, 735, 375});
+    setDesignFont(back, face::Kai, 9);
+    connect(back, &QPushButton::clicked, this, &FixTrainer::onCommand8Click);
+}
+
+void FixTrainer::onLoad()
+{
+    listTypesAndSets(&FixExerciseBank::listedSets);
+}
+
+void FixTrainer::onList1Click()
+{
+    showEntry(m_exercise);
+}
+
+void FixTrainer::onCommand1Click()
+{
+    showEntryAnswer();
+}
+
+std::optional<ExerciseTrainer::EntryTexts> FixTrainer::entryTexts(const QString& chapterCaption, int setIndex) const
+{
+    if (const FixExercise* exercise = FixExerciseBank::of(registry().content()).find(chapterCaption, setIndex))
+        return EntryTexts{exercise->exerciseText(), exercise->answerText()};
+    return std::nullopt;
+}
+
+void FixTrainer::onCombo3Click()
+{
+    const QString type = textOf(m_types);
+    if (type == TypeFix) {
+        registry().setCurrentQuestionNo(0);
+        registry().show(objectName());
+    } else if (type == TypeProgram) {
+        registry().setCurrentQuestionNo(0);
+        switchToType(QStringLiteral("Form8"), TypeProgram);
+    }
+}
+
+void FixTrainer::onCommand8Click()
+{
+    closeSelf();
+    registry().show(QStringLiteral("Form2"));
+}

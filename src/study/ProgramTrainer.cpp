@@ -1,0 +1,85 @@
+#include "study/ProgramTrainer.h"
+
+#include "content/ProgramTaskBank.h"
+#include "forms/Controls.h"
+#include "forms/Design.h"
+#include "forms/FormRegistry.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTextEdit>
+
+using namespace forms;
+
+const QString ProgramTrainer::Instruction = QStringLiteral(
+    "　　从“开始”菜单进入命令窗口，然后调入C程序，并在其内编程调试。（注意C源程序必须在C盘根目录下，"
+    "否则程序调试可能出错），最后再打开“提示”查看正确答案并与你编写的程序进行对照。");
+
+ProgramTrainer::ProgramTrainer(FormRegistry& registry) : ExerciseTrainer(registry, QStringLiteral("Form8"))
+{
+    setDesign(QStringLiteral("应用题"), 2055, 2340, 10140, 6600);
+    addHeading({QStringLiteral("Frame2"), 120, 3495, 3840, 4920, 5160, 3135, QStringLiteral("Label4"), 8880, 1095});
+    connect(m_types, &QComboBox::activated, this, &ProgramTrainer::onCombo3Click);
+    connect(m_sets, &QListWidget::currentRowChanged, this, &ProgramTrainer::onList1Click);
+
+    m_task = addMultiLineBox(client(), QStringLiteral("Text1"), QString(), {120, 1560, 9855, 4215}, true);
+    setDesignFont(m_task, face::Kai, 14.25);
+    guardDisplayBox(m_task);
+    QLabel* instruction = addLabel(client(), QStringLiteral("Label1"), Instruction, {240, 5880, 7335, 615});
+    setDesignFont(instruction, face::Song, 9);
+    setLabelBorder(instruction);
+    setBackColor(instruction, palette().color(QPalette::Base));
+    setForeColor(instruction, rgb(0, 0, 192));
+
+    addFrame(client(), QStringLiteral("Frame3"), QString(), {7800, 5760, 1215, 735});
+    QPushButton* hint = addColourButton(client(), QStringLiteral("Command1"), QStringLiteral("提示"),
+                                        {7920, 6000, 975, 375}, rgb(255, 192, 128));
+    setDesignFont(hint, face::Song, 10.5);
+    connect(hint, &QPushButton::clicked, this, &ProgramTrainer::onCommand1Click);
+    QPushButton* back = addButton(client(), QStringLiteral("Command5"), QStringLiteral("返回"), {9120, 6000, 735, 375});
+    setDesignFont(back, face::Kai, 9);
+    connect(back, &QPushButton::clicked, this, &ProgramTrainer::onCommand5Click);
+}
+
+void ProgramTrainer::onLoad()
+{
+    listTypesAndSets(&ProgramTaskBank::listedSets);
+}
+
+void ProgramTrainer::onList1Click()
+{
+    showEntry(m_task);
+}
+
+void ProgramTrainer::onCommand1Click()
+{
+    showEntryAnswer();
+}
+
+std::optional<ExerciseTrainer::EntryTexts> ProgramTrainer::entryTexts(const QString& chapterCaption, int setIndex) const
+{
+    if (const ProgramTask* task = ProgramTaskBank::of(registry().content()).find(chapterCaption, setIndex))
+        return EntryTexts{task->taskText, task->modelProgram};
+    return std::nullopt;
+}
+
+void ProgramTrainer::onCombo3Click()
+{
+    const QString type = textOf(m_types);
+    if (type == TypeFix)
+        switchToType(QStringLiteral("Form7"), TypeFix);
+    else if (type == TypeProgram)
+        registry().show(objectName());
+}
+
+void ProgramTrainer::onCommand5Click()
+{
+    registry().setCurrentQuestionNo(0);
+    hide();
+    registry().unload(QStringLiteral("Form6"));
+    registry().unload(objectName());
+    registry().show(QStringLiteral("Form2"));
+}

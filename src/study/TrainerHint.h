@@ -1,0 +1,14 @@
+// Form58 "提示": tells how to switch the exercise type of the trainer that the browser just opened.
+// The browser writes the hint after showing the window.
+#pragma once
+
+#include "forms/FormWindow.h"
+
+class TrainerHint : public FormWindow {
+    Q_OBJECT
+public:
+    explicit TrainerHint(FormRegistry& registry);
+
+public slots:
+    void onCommand1Click();  // 关闭提示
+};
