@@ -8,7 +8,6 @@
 #include "forms/FormRegistry.h"
 
 #include <QGroupBox>
-#include <QPushButton>
 
 using namespace forms;
 
@@ -52,20 +51,12 @@ ExamResultWindow::ExamResultWindow(FormRegistry& registry) : FormWindow(registry
 
     result_windows::addCardExplanation(area, 2400);
 
-    const struct {
-        const char* name;
-        const char* caption;
-        int left;
-        void (ExamResultWindow::*handler)();
-    } buttons[] = {
-        {"Command2", "查看试题分析", 1200, &ExamResultWindow::onCommand2Click},
-        {"Command1", "退出笔试考试", 2760, &ExamResultWindow::onCommand1Click},
-    };
-    for (const auto& entry : buttons) {
-        QPushButton* button = addButton(area, QString::fromLatin1(entry.name), QString::fromUtf8(entry.caption),
-                                        {entry.left, 3480, 1335, 375});
-        connect(button, &QPushButton::clicked, this, entry.handler);
-    }
+    result_windows::addButtons<ExamResultWindow>(
+        this, 3480, 1335,
+        {
+            {"Command2", "查看试题分析", 1200, &ExamResultWindow::onCommand2Click},
+            {"Command1", "退出笔试考试", 2760, &ExamResultWindow::onCommand1Click},
+        });
 }
 
 void ExamResultWindow::onCommand1Click()

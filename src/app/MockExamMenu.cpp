@@ -52,9 +52,9 @@ MockExamMenu::MockExamMenu(FormRegistry& registry) : FormWindow(registry, QStrin
         {"JCWZ", "霁川网址", &MockExamMenu::onJCWZClick},
         {"LXYS", "联系邮箱", &MockExamMenu::onLXYSClick},
     };
-    QMenu* modes = addNamedMenu(bar, "XXMS", QStringLiteral("学习模式"));
-    QMenu* written = addNamedMenu(modes, "BS", QStringLiteral("笔试"));
-    QMenu* machine = addNamedMenu(modes, "SJ", QStringLiteral("上机"));
+    QMenu* studyModes = addNamedMenu(bar, "XXMS", QStringLiteral("学习模式"));
+    QMenu* written = addNamedMenu(studyModes, "BS", QStringLiteral("笔试"));
+    QMenu* machine = addNamedMenu(studyModes, "SJ", QStringLiteral("上机"));
     QMenu* help = addNamedMenu(bar, "BZ", QStringLiteral("帮助"));
     QMenu* owners[] = {written, written, machine, machine, help, help, help};
     for (int i = 0; i < 7; ++i) {
@@ -67,21 +67,25 @@ MockExamMenu::MockExamMenu(FormRegistry& registry) : FormWindow(registry, QStrin
     addLine(area, QStringLiteral("Line1"), 0, 0, 6720, 0);
     QGroupBox* choice = addFrame(area, QStringLiteral("Frame3"), QString(), {240, 240, 5775, 3735});
 
-    QGroupBox* typeFrame =
-        addFrame(choice, QStringLiteral("Frame4"), QStringLiteral("考试类型"), {480, 360, 4695, 1095});
-    setDesignFont(typeFrame, face::Kai, 14.25);
-    m_written = addOptionButton(typeFrame, arrayName(QStringLiteral("Option2"), 0), QStringLiteral("笔试"),
-                                {600, 480, 975, 255});
-    m_machine = addOptionButton(typeFrame, arrayName(QStringLiteral("Option2"), 1), QStringLiteral("上机"),
-                                {2400, 480, 975, 255});
-
-    QGroupBox* modeFrame =
-        addFrame(choice, QStringLiteral("Frame1"), QStringLiteral("学习模式"), {480, 1680, 4695, 1095});
-    setDesignFont(modeFrame, face::Kai, 14.25);
-    m_training = addOptionButton(modeFrame, arrayName(QStringLiteral("Option1"), 0), QStringLiteral("训练"),
-                                 {600, 480, 1335, 375});
-    m_exam = addOptionButton(modeFrame, arrayName(QStringLiteral("Option1"), 1), QStringLiteral("考试"),
-                             {2400, 480, 1695, 375});
+    // Two exclusive groups of two option buttons, each in its own frame.
+    const auto addGroup = [choice](const char* frameName, const QString& caption, Box frameBox, const char* optionName,
+                                   const QString(&captions)[2], const Box(&boxes)[2], QRadioButton** options) {
+        QGroupBox* frame = addFrame(choice, QString::fromLatin1(frameName), caption, frameBox);
+        setDesignFont(frame, face::Kai, 14.25);
+        for (int index = 0; index < 2; ++index)
+            options[index] = addOptionButton(frame, arrayName(QString::fromLatin1(optionName), index), captions[index],
+                                             boxes[index]);
+    };
+    QRadioButton* types[2];
+    addGroup("Frame4", QStringLiteral("考试类型"), {480, 360, 4695, 1095}, "Option2",
+             {QStringLiteral("笔试"), QStringLiteral("上机")}, {{600, 480, 975, 255}, {2400, 480, 975, 255}}, types);
+    QRadioButton* modes[2];
+    addGroup("Frame1", QStringLiteral("学习模式"), {480, 1680, 4695, 1095}, "Option1",
+             {QStringLiteral("训练"), QStringLiteral("考试")}, {{600, 480, 1335, 375}, {2400, 480, 1695, 375}}, modes);
+    m_written = types[0];
+    m_machine = types[1];
+    m_training = modes[0];
+    m_exam = modes[1];
 
     // A choice made in code describes itself just like a click, so both go through toggled().
     for (QRadioButton* option : {m_written, m_machine, m_training, m_exam}) {

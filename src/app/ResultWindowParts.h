@@ -2,16 +2,39 @@
 // colours and the way into the review of the paper.
 #pragma once
 
+#include "forms/Controls.h"
+#include "forms/FormWindow.h"
+
+#include <QPushButton>
 #include <QString>
 
+#include <initializer_list>
+
 class FormRegistry;
-class QLabel;
-class QWidget;
 
 namespace result_windows {
 
 // Label129, the explanation of the marked answer card, across the window at that top (twips).
 QLabel* addCardExplanation(QWidget* parent, int top);
+
+// The row of buttons along the bottom of a result window, each with its click handler.
+template <class Window>
+struct Button {
+    const char* name;
+    const char* caption;
+    int left;
+    void (Window::*handler)();
+};
+
+template <class Window>
+void addButtons(Window* window, int top, int width, std::initializer_list<Button<Window>> buttons)
+{
+    for (const Button<Window>& entry : buttons) {
+        QPushButton* button = forms::addButton(window->client(), QString::fromLatin1(entry.name),
+                                               QString::fromUtf8(entry.caption), {entry.left, top, width, 375});
+        QObject::connect(button, &QPushButton::clicked, window, entry.handler);
+    }
+}
 
 // Shows the analysis pop-up Form9, then writes the hint on how to step through the analyses.
 void showReviewHint(FormRegistry& registry);

@@ -7,7 +7,6 @@
 #include "forms/FormRegistry.h"
 
 #include <QGroupBox>
-#include <QPushButton>
 
 using namespace forms;
 
@@ -48,20 +47,12 @@ TrainingResultWindow::TrainingResultWindow(FormRegistry& registry) : FormWindow(
 
     result_windows::addCardExplanation(area, 2640);
 
-    const struct {
-        const char* name;
-        const char* caption;
-        int left;
-        void (TrainingResultWindow::*handler)();
-    } buttons[] = {
-        {"Command1", "重做错题", 1320, &TrainingResultWindow::onCommand1Click},
-        {"Command2", "试题分析", 2880, &TrainingResultWindow::onCommand2Click},
-    };
-    for (const auto& entry : buttons) {
-        QPushButton* button = addButton(area, QString::fromLatin1(entry.name), QString::fromUtf8(entry.caption),
-                                        {entry.left, 3600, 1095, 375});
-        connect(button, &QPushButton::clicked, this, entry.handler);
-    }
+    result_windows::addButtons<TrainingResultWindow>(
+        this, 3600, 1095,
+        {
+            {"Command1", "重做错题", 1320, &TrainingResultWindow::onCommand1Click},
+            {"Command2", "试题分析", 2880, &TrainingResultWindow::onCommand2Click},
+        });
 }
 
 void TrainingResultWindow::onCommand1Click()
