@@ -17,11 +17,8 @@ ExamResultWindow::ExamResultWindow(FormRegistry& registry) : FormWindow(registry
     QWidget* area = client();
     setDesignFont(this, face::Song, 9);
 
-    QGroupBox* frame = addFrame(area, QStringLiteral("Frame1"), QStringLiteral("考试结果统计"), {120, 0, 5295, 2295});
-    setDesignFont(frame, face::Song, 15, true);
-    setForeColor(frame, bgr(0xFF0000));
-
-    // Caption and value side by side; the score row is larger, its value red.
+    QGroupBox* frame = result_windows::addFiguresFrame(area, QStringLiteral("考试结果统计"), {120, 0, 5295, 2295});
+    // The score row is larger and bold, its value red.
     const struct {
         const char* caption;
         const char* captionName;
@@ -36,17 +33,13 @@ ExamResultWindow::ExamResultWindow(FormRegistry& registry) : FormWindow(registry
     };
     for (const auto& row : rows) {
         const int height = row.score ? 375 : 255;
-        QLabel* caption = addLabel(frame, QString::fromLatin1(row.captionName), QString::fromUtf8(row.caption),
-                                   {960, row.top, row.score ? 1575 : 1455, height});
-        QLabel* value = addLabel(frame, QString::fromLatin1(row.valueName), QString::fromLatin1(row.valueName),
-                                 {2880, row.top, row.score ? 1095 : 975, height});
-        for (QLabel* label : {caption, value}) {
-            setDesignFont(label, face::Song, 14.25, row.score);
-            setForeColor(label, Qt::black);
-            label->setWordWrap(false);
-        }
+        const result_windows::Figure figure = result_windows::addFigure(
+            frame, row.captionName, row.caption, {960, row.top, row.score ? 1575 : 1455, height}, row.valueName,
+            {2880, row.top, row.score ? 1095 : 975, height});
+        setDesignFont(figure.caption, face::Song, 14.25, row.score);
+        setDesignFont(figure.value, face::Song, 14.25, row.score);
         if (row.score)
-            setForeColor(value, bgr(0x0000FF));
+            setForeColor(figure.value, bgr(0x0000FF));
     }
 
     result_windows::addCardExplanation(area, 2400);

@@ -5,9 +5,33 @@
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
 
+#include <QGroupBox>
 #include <QLabel>
 
 namespace result_windows {
+
+QGroupBox* addFiguresFrame(QWidget* parent, const QString& caption, forms::Box box)
+{
+    QGroupBox* frame = forms::addFrame(parent, QStringLiteral("Frame1"), caption, box);
+    forms::setDesignFont(frame, forms::face::Song, 15, true);
+    forms::setForeColor(frame, forms::bgr(0xFF0000));
+    return frame;
+}
+
+Figure addFigure(QGroupBox* frame, const char* captionName, const char* caption, forms::Box captionBox,
+                 const char* valueName, forms::Box valueBox)
+{
+    const Figure figure{
+        forms::addLabel(frame, QString::fromLatin1(captionName), QString::fromUtf8(caption), captionBox),
+        forms::addLabel(frame, QString::fromLatin1(valueName), QString::fromLatin1(valueName), valueBox),
+    };
+    // The frame's blue is for its title only.
+    for (QLabel* label : {figure.caption, figure.value}) {
+        forms::setForeColor(label, Qt::black);
+        label->setWordWrap(false);
+    }
+    return figure;
+}
 
 QLabel* addCardExplanation(QWidget* parent, int top)
 {

@@ -11,8 +11,22 @@
 #include <initializer_list>
 
 class FormRegistry;
+class QGroupBox;
+class QLabel;
 
 namespace result_windows {
+
+// Frame1, the blue-titled frame around the figures.
+QGroupBox* addFiguresFrame(QWidget* parent, const QString& caption, forms::Box box);
+
+// One row of figures: a caption and, to its right, the value label that the exam window writes (its design
+// text is its own name), both in black.
+struct Figure {
+    QLabel* caption;
+    QLabel* value;
+};
+Figure addFigure(QGroupBox* frame, const char* captionName, const char* caption, forms::Box captionBox,
+                 const char* valueName, forms::Box valueBox);
 
 // Label129, the explanation of the marked answer card, across the window at that top (twips).
 QLabel* addCardExplanation(QWidget* parent, int top);

@@ -17,10 +17,7 @@ TrainingResultWindow::TrainingResultWindow(FormRegistry& registry) : FormWindow(
     QWidget* area = client();
     setDesignFont(this, face::Song, 9);
 
-    QGroupBox* frame = addFrame(area, QStringLiteral("Frame1"), QStringLiteral("训练结果统计"), {0, 0, 5535, 2535});
-    setDesignFont(frame, face::Song, 15, true);
-    setForeColor(frame, bgr(0xFF0000));
-
+    QGroupBox* frame = result_windows::addFiguresFrame(area, QStringLiteral("训练结果统计"), {0, 0, 5535, 2535});
     const struct {
         const char* caption;
         const char* captionName;
@@ -32,17 +29,13 @@ TrainingResultWindow::TrainingResultWindow(FormRegistry& registry) : FormWindow(
         {"正确率：", "Label5", "Label11", 2040},
     };
     for (const auto& row : rows) {
-        QLabel* caption = addLabel(frame, QString::fromLatin1(row.captionName), QString::fromUtf8(row.caption),
-                                   {960, row.top, 1455, 255});
-        setDesignFont(caption, face::Song, 9);
-        QLabel* value = addLabel(frame, QString::fromLatin1(row.valueName), QString::fromLatin1(row.valueName),
-                                 {2760, row.top, 1095, 255});
-        setDesignFont(value, face::Song, 10.5, true);
-        for (QLabel* label : {caption, value}) {
-            setForeColor(label, Qt::black);
-            label->setWordWrap(false);
-        }
+        const result_windows::Figure figure = result_windows::addFigure(
+            frame, row.captionName, row.caption, {960, row.top, 1455, 255}, row.valueName, {2760, row.top, 1095, 255});
+        // The captions in the window's own font, not the frame's.
+        setDesignFont(figure.caption, face::Song, 9);
+        setDesignFont(figure.value, face::Song, 10.5, true);
     }
+    // The accuracy stands out in red.
     setForeColor(control(QStringLiteral("Label11")), bgr(0x0000FF));
 
     result_windows::addCardExplanation(area, 2640);

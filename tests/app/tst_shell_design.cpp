@@ -89,6 +89,8 @@ private slots:
                                          << QColor(192, 64, 0) << kai << 12.0 << false;
         QTest::newRow("Form13 Command2") << "Form13" << "Command2" << QRect(1200, 3480, 1335, 375) << none << none
                                          << song << 9.0 << false;
+        QTest::newRow("Form49 Label2") << "Form49" << "Label2" << QRect(960, 600, 1455, 255) << none << QColor(0, 0, 0)
+                                       << song << 9.0 << false;
         QTest::newRow("Form49 Label11") << "Form49" << "Label11" << QRect(2760, 2040, 1095, 255) << none
                                         << QColor(255, 0, 0) << song << 10.5 << true;
         QTest::newRow("Form49 Label129") << "Form49" << "Label129" << QRect(0, 2640, 5535, 855) << QColor(192, 255, 192)
