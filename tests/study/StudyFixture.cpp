@@ -7,7 +7,7 @@
 
 namespace {
 
-void copyFolder(const QString& from, const QString& to)
+void copyBanks(const QString& from, const QString& to)
 {
     QDir().mkpath(to);
     for (const QString& name : QDir(from).entryList({QStringLiteral("*.toml")}, QDir::Files))
@@ -19,9 +19,7 @@ void copyFolder(const QString& from, const QString& to)
 StudyFixture::StudyFixture()
 {
     const QString study = QDir(m_dir.path()).filePath(QStringLiteral("study"));
-    QDir().mkpath(study);
-    QFile::copy(ContentLibrary::builtInRoot() + QStringLiteral("/study/chapters.toml"),
-                QDir(study).filePath(QStringLiteral("chapters.toml")));
-    copyFolder(QStringLiteral(EXAM_FIXTURES "/choice"), QDir(study).filePath(QStringLiteral("choice")));
-    copyFolder(QStringLiteral(EXAM_FIXTURES "/fill"), QDir(study).filePath(QStringLiteral("fill")));
+    copyBanks(ContentLibrary::builtInRoot() + QStringLiteral("/study"), study);
+    copyBanks(QStringLiteral(EXAM_FIXTURES "/choice"), QDir(study).filePath(QStringLiteral("choice")));
+    copyBanks(QStringLiteral(EXAM_FIXTURES "/fill"), QDir(study).filePath(QStringLiteral("fill")));
 }

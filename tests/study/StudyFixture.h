@@ -1,5 +1,6 @@
-// A content root for the trainer tests: the program's own chapter table (which decides each chapter's
-// group) beside the small choice and fill-in banks of tests/study/fixtures.
+// A content root for the trainer tests: the program's own study files (the chapter table, which decides
+// each chapter's group, the overviews and the exercise banks of the browser's area) beside the small
+// choice and fill-in banks of tests/study/fixtures.
 #pragma once
 
 #include <QString>
@@ -8,7 +9,7 @@
 class StudyFixture {
 public:
     StudyFixture();
-    // Lay out like content/: study/chapters.toml, study/choice/, study/fill/.
+    // Laid out like content/: study/*.toml, study/choice/, study/fill/.
     QString root() const { return m_dir.path(); }
 
 private:

@@ -1,0 +1,259 @@
+#include "study/ChoiceTrainer.h"
+
+#include "app/SharedWindows.h"
+#include "content/ChoiceBank.h"
+#include "forms/Design.h"
+#include "forms/FormRegistry.h"
+#include "study/QuestionStepping.h"
+#include "study/TrainerTexts.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+
+using namespace forms;
+using namespace trainer_texts;
+
+const ChoiceTrainerProfile& ChoiceTrainerProfile::form6()
+{
+    static const ChoiceTrainerProfile profile = [] {
+        ChoiceTrainerProfile p;
+        p.formName = QStringLiteral("Form6");
+        p.part = HostGroup::A;
+        p.width = 10110;
+        p.height = 6570;
+        p.border = Border::FixedSingle;
+        p.stemBackColor = bgr(0x00FFFFFF);
+        p.setItemOnLoad = true;
+        p.listClickShowsWindow = true;
+        p.typeSwitchClosesProgramTrainers = true;
+        p.frame2 = {120, 0, 8535, 1455};
+        p.questionFrame = {120, 1560, 9855, 4095};
+        p.command1 = {8760, 2520, 975, 375};
+        p.label2 = {8880, 120, 1095, 255};
+        p.combo3 = {8760, 480, 1215, 300};
+        p.list1 = {8760, 840, 1215, 600};
+        p.frame3 = {3600, 5760, 2415, 735};
+        p.cmd0 = {240, 240, 855, 375};
+        p.cmd1 = {1320, 240, 855, 375};
+        p.command5 = {9000, 6000, 735, 375};
+        return p;
+    }();
+    return profile;
+}
+
+const ChoiceTrainerProfile& ChoiceTrainerProfile::form31()
+{
+    static const ChoiceTrainerProfile profile = [] {
+        ChoiceTrainerProfile p;
+        p.formName = QStringLiteral("Form31");
+        p.part = HostGroup::B;
+        p.width = 10530;
+        p.height = 6615;
+        p.border = Border::FixedDialog;
+        p.showInTaskbar = false;
+        p.backgroundPicture = QStringLiteral(":/pictures/choice_trainer.svg");
+        p.stemDesignText = QStringLiteral("Text2");
+        p.outerFrame = true;
+        p.frame2 = {240, 360, 8535, 1455};
+        p.questionFrame = {240, 1920, 9855, 4095};
+        p.command1InQuestionFrame = true;
+        p.command1 = {8640, 960, 975, 375};
+        p.label2 = {9000, 480, 1095, 255};
+        p.combo3 = {8880, 840, 1215, 300};
+        p.list1 = {8880, 1200, 1215, 600};
+        p.frame3 = {3720, 6120, 2415, 735};
+        p.cmd0 = {360, 240, 855, 375};
+        p.cmd1 = {1320, 240, 855, 375};
+        p.command5 = {9120, 6360, 735, 375};
+        return p;
+    }();
+    return profile;
+}
+
+ChoiceTrainer::ChoiceTrainer(FormRegistry& registry, const ChoiceTrainerProfile& profile)
+    : FormWindow(registry, profile.formName), m_profile(profile)
+{
+    setDesign(QStringLiteral("选择题"), 2040, 2325, profile.width, profile.height, profile.border, false, false);
+    setShowInTaskbar(profile.showInTaskbar);
+    if (!profile.backgroundPicture.isEmpty())
+        setBackgroundPicture(profile.backgroundPicture);
+
+    QWidget* root = client();
+    if (profile.outerFrame)
+        root = addFrame(client(), QStringLiteral("Frame1"), QStringLiteral("Frame1"), {0, -240, 10575, 7575});
+
+    // The caption frame: chapter and section.
+    QGroupBox* captions = addFrame(root, QStringLiteral("Frame2"), QString(), profile.frame2);
+    m_chapter = addLabel(captions, QStringLiteral("Label3"), QStringLiteral("Label3"), {240, 480, 3495, 855});
+    addLine(captions, QStringLiteral("Line1"), 3960, 720, 5040, 720);
+    m_section = addLabel(captions, QStringLiteral("Label4"), QStringLiteral("Label4"), {5280, 480, 3015, 855});
+    for (QLabel* label : {m_chapter, m_section}) {
+        setDesignFont(label, face::Kai, 18);
+        setAlignment(label, AlignCenter);
+    }
+
+    // The question frame: stem, verdict and the four options.
+    QGroupBox* question = addFrame(root, profile.outerFrame ? QStringLiteral("Frame4") : QStringLiteral("Frame1"),
+                                   QString(), profile.questionFrame);
+    m_stem = addMultiLineBox(question, QStringLiteral("Text2"), profile.stemDesignText, {120, 240, 8295, 1215}, true);
+    setDesignFont(m_stem, face::Song, 9);
+    if (profile.stemBackColor.isValid())
+        setBackColor(m_stem, profile.stemBackColor);
+    guardDisplayBox(m_stem);
+    m_verdict = addTextBox(question, QStringLiteral("Text1"), QString(), {8640, 240, 975, 615});
+    setDesignFont(m_verdict, face::Kai, 18, true);
+    setAlignment(m_verdict, AlignCenter);
+    setBackColor(m_verdict, bgr(0x0080C0FF));
+    const int optionTops[] = {1560, 2160, 2760, 3360};
+    const int optionHeights[] = {540, 495, 495, 540};
+    for (int k = 0; k < 4; ++k) {
+        QRadioButton* option = addOptionButton(question, arrayName(QStringLiteral("Optbutton"), k),
+                                               OptionPlaceholders[k], {120, optionTops[k], 8295, optionHeights[k]});
+        setDesignFont(option, face::Song, 9);
+        connect(option, &QRadioButton::clicked, this, [this, k] { onOptbuttonClick(k); });
+        m_options << option;
+    }
+
+    QPushButton* analysis = addColourButton(profile.command1InQuestionFrame ? question : root,
+                                            QStringLiteral("Command1"), QStringLiteral("分析"), profile.command1,
+                                            bgr(0x000080FF));
+    setDesignFont(analysis, face::Hei, 10.5, true);
+    analysis->raise();
+    connect(analysis, &QPushButton::clicked, this, &ChoiceTrainer::onCommand1Click);
+
+    // The type box and the set list.
+    QLabel* type = addLabel(root, QStringLiteral("Label2"), QStringLiteral("习题类型"), profile.label2);
+    setDesignFont(type, face::Song, 12, true);
+    QComboBox* types = addComboBox(root, QStringLiteral("Combo3"), profile.combo3, true);
+    connect(types, &QComboBox::activated, this, &ChoiceTrainer::onCombo3Click);
+    QListWidget* sets = addListBox(root, QStringLiteral("List1"), profile.list1);
+    if (profile.listClickShowsWindow)
+        connect(sets, &QListWidget::itemClicked, this, &ChoiceTrainer::onList1Click);
+
+    // The step frame.
+    QGroupBox* steps = addFrame(root, QStringLiteral("Frame3"), QString(), profile.frame3);
+    QPushButton* previous = addButton(steps, arrayName(QStringLiteral("cmd"), 0), QStringLiteral("上一题"), profile.cmd0);
+    QPushButton* next = addButton(steps, arrayName(QStringLiteral("cmd"), 1), QStringLiteral("下一题"), profile.cmd1);
+    connect(previous, &QPushButton::clicked, this, [this] { onCmdClick(question_stepping::Previous); });
+    connect(next, &QPushButton::clicked, this, [this] { onCmdClick(question_stepping::Next); });
+
+    QPushButton* back = addButton(root, QStringLiteral("Command5"), QStringLiteral("返回"), profile.command5);
+    setDesignFont(back, face::Kai, 9);
+    connect(back, &QPushButton::clicked, this, &ChoiceTrainer::onCommand5Click);
+}
+
+void ChoiceTrainer::onLoad()
+{
+    auto types = control<QComboBox>(QStringLiteral("Combo3"));
+    auto sets = control<QListWidget>(QStringLiteral("List1"));
+    types->clear();
+    sets->clear();
+    if (m_profile.setItemOnLoad)
+        sets->addItem(SingleSetItem);
+    types->addItems({TypeChoice, TypeFill});
+    // Adding items selects none: the box keeps its empty text until an opener writes it.
+    types->setCurrentIndex(-1);
+}
+
+const ChoiceSection* ChoiceTrainer::section() const
+{
+    ContentLibrary& content = registry().content();
+    return ChoiceBank::of(content).findSection(ChapterTable::of(content), m_profile.part, textOf(m_chapter),
+                                               textOf(m_section));
+}
+
+const ChoiceQuestion* ChoiceTrainer::currentQuestion() const
+{
+    const ChoiceSection* found = section();
+    return found ? found->question(registry().currentQuestionNo()) : nullptr;
+}
+
+void ChoiceTrainer::onCmdClick(int index)
+{
+    // Every step starts from a clean screen: left-aligned stem at 14 points, no verdict, no selection.
+    setAlignment(m_stem, AlignLeft);
+    setFontSize(m_stem, 14);
+    setTextOf(m_verdict, QString());
+    clearOptionSelection(m_options);
+
+    const ChoiceSection* found = section();
+    const question_stepping::Step step =
+        question_stepping::step(registry().currentQuestionNo(), index, found ? found->count() : -1);
+    if (step.startNotice)
+        shared_windows::showNotice(registry(), ChoiceSetStartMessage);
+    if (step.doneNotice)
+        shared_windows::showNotice(registry(), ChoiceSetDoneMessage);
+    registry().setCurrentQuestionNo(step.number);
+    if (!step.show)
+        return;
+    const ChoiceQuestion* question = found->question(step.number);
+    setTextOf(m_stem, question->questionText);
+    for (int k = 0; k < 4; ++k)
+        setTextOf(m_options[k], question->options[size_t(k)]);
+}
+
+void ChoiceTrainer::onOptbuttonClick(int)
+{
+    // The verdict reads the selection of the key's option, which is the clicked one exactly when it is right.
+    const ChoiceQuestion* question = currentQuestion();
+    if (!question)
+        return;
+    setTextOf(m_verdict, m_options[question->answerKey]->isChecked() ? VerdictRight : VerdictWrong);
+}
+
+void ChoiceTrainer::onCommand1Click()
+{
+    // A question without an analysis (or no question at all) shows an empty pop-up, never an older text.
+    const ChoiceQuestion* question = currentQuestion();
+    shared_windows::showAnalysis(registry(), question ? question->questionAnalysis.value_or(QString()) : QString());
+}
+
+void ChoiceTrainer::onCombo3Click()
+{
+    const QString type = textOf(control(QStringLiteral("Combo3")));
+    if (type == TypeChoice) {
+        registry().setCurrentQuestionNo(0);
+        registry().show(objectName());
+    } else if (type == TypeFill) {
+        openFillTrainer();
+    }
+}
+
+void ChoiceTrainer::openFillTrainer()
+{
+    registry().setCurrentQuestionNo(0);
+    FormWindow* fill = registry().show(QStringLiteral("Form5"));
+    if (!fill)
+        return;
+    setTextOf(fill->control(QStringLiteral("Label6")), textOf(m_chapter));
+    setTextOf(fill->control(QStringLiteral("Label3")), textOf(m_section));
+    QWidget* prompt = fill->control(QStringLiteral("Text2"));
+    setAlignment(prompt, AlignCenter);
+    setTextOf(prompt, StartPromptFill);
+    setTextOf(fill->control(QStringLiteral("Combo3")), TypeFill);
+    writeSingleSet(fill->control<QListWidget>(QStringLiteral("List1")));
+    setTextOf(fill->control(QStringLiteral("Text1")), QString());
+    // Only hidden: the fill-in trainer's "选择题" brings this window back.
+    hide();
+    if (m_profile.typeSwitchClosesProgramTrainers) {
+        registry().unload(QStringLiteral("Form7"));
+        registry().unload(QStringLiteral("Form8"));
+    }
+}
+
+void ChoiceTrainer::onCommand5Click()
+{
+    registry().setCurrentQuestionNo(0);
+    switchTo(QStringLiteral("Form2"));
+}
+
+void ChoiceTrainer::onList1Click()
+{
+    if (control<QListWidget>(QStringLiteral("List1"))->currentRow() == 0)
+        registry().show(objectName());
+}

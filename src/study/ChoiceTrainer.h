@@ -1,0 +1,91 @@
+// The choice trainer "选择题": the choice questions of one study section, one at a time, with an
+// immediate verdict on the option clicked and the analysis on demand. One design, two windows: Form6
+// for the chapters of host group A and Form31 for those of group B; each looks up only its own part of
+// the choice bank. What differs between the two is the profile.
+//
+// The chapter browser and the fill-in trainer open it by writing its controls: the chapter caption into
+// Label3, the section caption into Label4, the start prompt into Text2, the placeholder options, the
+// type box and the set list; the window keeps its place in CurrentQuestionNo.
+#pragma once
+
+#include "content/ChapterTable.h"
+#include "forms/Controls.h"
+#include "forms/FormWindow.h"
+
+#include <QColor>
+#include <QList>
+
+struct ChoiceQuestion;
+struct ChoiceSection;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QTextEdit;
+
+struct ChoiceTrainerProfile {
+    QString formName;
+    HostGroup part = HostGroup::A;
+
+    // The window.
+    int width = 0;
+    int height = 0;
+    forms::Border border = forms::Border::FixedSingle;
+    bool showInTaskbar = true;
+    QString backgroundPicture;  // empty for none
+    // The stem box before anything is written into it.
+    QString stemDesignText;
+    QColor stemBackColor;  // invalid: the default text-box colour
+
+    // The set list: "共一套" added at load; a click on it shows the window again.
+    bool setItemOnLoad = false;
+    bool listClickShowsWindow = false;
+    // The switch to the fill-in trainer also closes the error-correction and programming trainers.
+    bool typeSwitchClosesProgramTrainers = false;
+
+    // Layout in twips. With an outer frame every control but the window stands in Frame1; the question
+    // frame is then Frame4, otherwise Frame1.
+    bool outerFrame = false;
+    forms::Box frame2;
+    forms::Box questionFrame;
+    bool command1InQuestionFrame = false;
+    forms::Box command1;
+    forms::Box label2;
+    forms::Box combo3;
+    forms::Box list1;
+    forms::Box frame3;
+    forms::Box cmd0;
+    forms::Box cmd1;
+    forms::Box command5;
+
+    static const ChoiceTrainerProfile& form6();
+    static const ChoiceTrainerProfile& form31();
+};
+
+class ChoiceTrainer : public FormWindow {
+    Q_OBJECT
+public:
+    ChoiceTrainer(FormRegistry& registry, const ChoiceTrainerProfile& profile);
+
+    void onLoad() override;
+
+public slots:
+    void onCmdClick(int index);        // 上一题 (0), 下一题 (1)
+    void onOptbuttonClick(int index);  // an option: the verdict
+    void onCommand1Click();            // 分析
+    void onCombo3Click();              // 习题类型
+    void onCommand5Click();            // 返回
+    void onList1Click();               // the set list (Form6)
+
+private:
+    // The section of Label3 and Label4 in this window's part of the bank, or nullptr.
+    const ChoiceSection* section() const;
+    const ChoiceQuestion* currentQuestion() const;
+    void openFillTrainer();
+
+    const ChoiceTrainerProfile& m_profile;
+    QLabel* m_chapter;
+    QLabel* m_section;
+    QTextEdit* m_stem;
+    QLineEdit* m_verdict;
+    QList<QRadioButton*> m_options;
+};

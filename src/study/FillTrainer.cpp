@@ -1,0 +1,178 @@
+#include "study/FillTrainer.h"
+
+#include "app/SharedWindows.h"
+#include "content/ChapterTable.h"
+#include "content/FillBank.h"
+#include "forms/Controls.h"
+#include "forms/Design.h"
+#include "forms/FormRegistry.h"
+#include "study/QuestionStepping.h"
+#include "study/TrainerTexts.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+
+using namespace forms;
+using namespace trainer_texts;
+
+FillTrainer::FillTrainer(FormRegistry& registry) : FormWindow(registry, QStringLiteral("Form5"))
+{
+    setDesign(QStringLiteral("填空题"), 2040, 2325, 10140, 6600, Border::FixedSingle, false, false);
+    QWidget* area = client();
+
+    // The caption frame: chapter and section.
+    QGroupBox* captions = addFrame(area, QStringLiteral("Frame1"), QString(), {120, 120, 8535, 1455});
+    m_chapter = addLabel(captions, QStringLiteral("Label6"), QStringLiteral("Label6"), {120, 480, 3735, 855});
+    addLine(captions, QStringLiteral("Line1"), 3960, 720, 5040, 720);
+    m_section = addLabel(captions, QStringLiteral("Label3"), QStringLiteral("Label3"), {5160, 480, 3135, 855});
+    for (QLabel* label : {m_chapter, m_section}) {
+        setDesignFont(label, face::Kai, 18);
+        setAlignment(label, AlignCenter);
+    }
+
+    QLabel* type = addLabel(area, QStringLiteral("Label1"), QStringLiteral("习题类型"), {8880, 240, 1095, 255});
+    setDesignFont(type, face::Hei, 12, true);
+    // The substitute of the bold face runs taller than the design's label: let it show whole.
+    type->resize(type->width(), qMax(type->height(), type->sizeHint().height()));
+    QComboBox* types = addComboBox(area, QStringLiteral("Combo3"), {8760, 600, 1215, 300}, true);
+    connect(types, &QComboBox::activated, this, &FillTrainer::onCombo3Click);
+    QListWidget* sets = addListBox(area, QStringLiteral("List1"), {8760, 960, 1215, 600});
+    connect(sets, &QListWidget::itemDoubleClicked, this, &FillTrainer::onList1DblClick);
+
+    // The question frame: the text, the answer box and "评析".
+    QGroupBox* question = addFrame(area, QStringLiteral("Frame2"), QString(), {120, 1680, 9855, 3855});
+    QLabel* instruction = addLabel(question, QStringLiteral("Label4"),
+                                   QStringLiteral("  请仔细阅读填空题题目，然后将答案写在题后的答案处："),
+                                   {120, 240, 8055, 375});
+    setDesignFont(instruction, face::Kai, 12);
+    setBackColor(instruction, rgb(224, 224, 224));
+    setForeColor(instruction, rgb(0, 0, 0));
+    setLabelBorder(instruction);
+    instruction->setAutoFillBackground(true);
+    m_text = addMultiLineBox(question, QStringLiteral("Text2"), QString(), {120, 720, 8055, 3015}, true);
+    setDesignFont(m_text, face::Song, 18);
+    guardDisplayBox(m_text);
+    QLabel* answerTag = addLabel(question, QStringLiteral("Label5"), QStringLiteral("答案"), {8400, 240, 1335, 375});
+    setDesignFont(answerTag, face::Song, 14.25, true);
+    setForeColor(answerTag, rgb(0, 0, 255));
+    setLabelBorder(answerTag);
+    setAlignment(answerTag, AlignCenter);
+    m_answer = addTextBox(question, QStringLiteral("Text1"), QString(), {8400, 600, 1335, 585});
+    setDesignFont(m_answer, face::Song, 14.25);
+    setBackColor(m_answer, rgb(255, 192, 128));
+    QPushButton* report = addColourButton(question, QStringLiteral("Command2"), QStringLiteral("评析"),
+                                          {8520, 1320, 1095, 495}, rgb(255, 128, 0));
+    setDesignFont(report, face::Song, 10.5);
+    connect(report, &QPushButton::clicked, this, &FillTrainer::onCommand2Click);
+
+    // The step frame.
+    QGroupBox* steps = addFrame(area, QStringLiteral("Frame3"), QString(), {3720, 5640, 2415, 735});
+    QPushButton* previous =
+        addButton(steps, arrayName(QStringLiteral("Command1"), 0), QStringLiteral("上一题"), {240, 240, 855, 375});
+    QPushButton* next =
+        addButton(steps, arrayName(QStringLiteral("Command1"), 1), QStringLiteral("下一题"), {1320, 240, 855, 375});
+    connect(previous, &QPushButton::clicked, this, [this] { onCommand1Click(question_stepping::Previous); });
+    connect(next, &QPushButton::clicked, this, [this] { onCommand1Click(question_stepping::Next); });
+
+    QPushButton* back = addButton(area, QStringLiteral("Command3"), QStringLiteral("返回"), {9120, 6000, 735, 375});
+    setDesignFont(back, face::Kai, 10.5);
+    connect(back, &QPushButton::clicked, this, &FillTrainer::onCommand3Click);
+}
+
+void FillTrainer::onLoad()
+{
+    auto types = control<QComboBox>(QStringLiteral("Combo3"));
+    types->clear();
+    control<QListWidget>(QStringLiteral("List1"))->clear();
+    types->addItems({TypeChoice, TypeFill});
+    // Adding items selects none: the box keeps its empty text until an opener writes it.
+    types->setCurrentIndex(-1);
+}
+
+QString FillTrainer::answerReport(const QString& typed, const QString& answer)
+{
+    return QStringLiteral("你输入的答案是：") + typed + QStringLiteral("\n\n") + answer + QStringLiteral("\n\n ");
+}
+
+const FillSection* FillTrainer::section() const
+{
+    return FillBank::of(registry().content()).findSection(textOf(m_chapter), textOf(m_section));
+}
+
+void FillTrainer::onCommand1Click(int index)
+{
+    setAlignment(m_text, AlignLeft);
+    setFontSize(m_text, 14);
+
+    const FillSection* found = section();
+    const question_stepping::Step step =
+        question_stepping::step(registry().currentQuestionNo(), index, found ? found->count() : -1);
+    if (step.startNotice)
+        shared_windows::showNotice(registry(), FillSetStartMessage);
+    if (step.doneNotice)
+        shared_windows::showNotice(registry(), FillSetDoneMessage);
+    registry().setCurrentQuestionNo(step.number);
+    if (step.show)
+        setTextOf(m_text, found->question(step.number)->blankQuestionText);
+    // Every step clears the typed answer, also one that only shows a notice.
+    setTextOf(m_answer, QString());
+}
+
+void FillTrainer::onCommand2Click()
+{
+    // With no question on screen the pop-up comes up empty rather than with an older text.
+    const FillSection* found = section();
+    const FillQuestion* question = found ? found->question(registry().currentQuestionNo()) : nullptr;
+    shared_windows::showAnalysis(registry(), question ? answerReport(textOf(m_answer), question->answer) : QString());
+}
+
+void FillTrainer::onCombo3Click()
+{
+    const QString type = textOf(control(QStringLiteral("Combo3")));
+    if (type == TypeChoice) {
+        openChoiceTrainer();
+    } else if (type == TypeFill) {
+        registry().setCurrentQuestionNo(0);
+        registry().show(objectName());
+    }
+}
+
+void FillTrainer::onList1DblClick()
+{
+    // The one set of the section is the choice set of the same chapter and section.
+    openChoiceTrainer();
+}
+
+void FillTrainer::openChoiceTrainer()
+{
+    const QString chapter = textOf(m_chapter);
+    const QString sectionCaption = textOf(m_section);
+    const Chapter* entry = ChapterTable::of(registry().content()).byCaption(chapter);
+    const QString target = entry && entry->host == HostGroup::A ? QStringLiteral("Form6") : QStringLiteral("Form31");
+
+    registry().setCurrentQuestionNo(0);
+    FormWindow* choice = registry().show(target);
+    if (!choice)
+        return;
+    setTextOf(choice->control(QStringLiteral("Combo3")), TypeChoice);
+    setTextOf(choice->control(QStringLiteral("Label3")), chapter);
+    setTextOf(choice->control(QStringLiteral("Label4")), sectionCaption);
+    QWidget* prompt = choice->control(QStringLiteral("Text2"));
+    setAlignment(prompt, AlignCenter);
+    setTextOf(prompt, StartPromptChoice);
+    writeSingleSet(choice->control<QListWidget>(QStringLiteral("List1")));
+    for (int k = 0; k < 4; ++k)
+        setTextOf(choice->control(QStringLiteral("Optbutton"), k), OptionPlaceholders[k]);
+    setTextOf(choice->control(QStringLiteral("Text1")), QString());
+    hide();
+}
+
+void FillTrainer::onCommand3Click()
+{
+    switchTo(QStringLiteral("Form2"));
+}

@@ -1,0 +1,42 @@
+// Form5 "填空题", the fill-in trainer: the fill-in questions of one study section, one at a time; the
+// learner may type an answer and "评析" shows it beside the stored answer, with no marking. It is opened
+// only by a choice trainer's type box, which writes the chapter caption into Label6 and the section
+// caption into Label3; its own type box and its set list lead back to the choice trainer of the
+// chapter's group.
+#pragma once
+
+#include "forms/FormWindow.h"
+
+struct FillQuestion;
+struct FillSection;
+class QLabel;
+class QLineEdit;
+class QTextEdit;
+
+class FillTrainer : public FormWindow {
+    Q_OBJECT
+public:
+    explicit FillTrainer(FormRegistry& registry);
+
+    void onLoad() override;
+
+    // The text "评析" shows: the typed answer and the stored one, joined by LF alone, ending in one blank.
+    static QString answerReport(const QString& typed, const QString& answer);
+
+public slots:
+    void onCommand1Click(int index);  // 上一题 (0), 下一题 (1)
+    void onCommand2Click();           // 评析
+    void onCombo3Click();             // 习题类型
+    void onList1DblClick();           // the set list
+    void onCommand3Click();           // 返回
+
+private:
+    const FillSection* section() const;
+    // Back to the choice trainer of the chapter's group, on the same chapter and section, from the start.
+    void openChoiceTrainer();
+
+    QLabel* m_chapter;
+    QLabel* m_section;
+    QTextEdit* m_text;
+    QLineEdit* m_answer;
+};

@@ -1,0 +1,37 @@
+// The fixed texts of the choice and fill-in trainers, and the set list that every opening of a trainer
+// writes. The chapter browser opens the choice trainer with the same texts.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QListWidget;
+
+namespace trainer_texts {
+
+inline const QString TypeChoice = QStringLiteral("选择题");
+inline const QString TypeFill = QStringLiteral("填空题");
+inline const QString SingleSetItem = QStringLiteral("共一套");
+
+inline const QString StartPromptChoice = QStringLiteral("请单击“下一题”按钮开始做第一套题");
+inline const QStringList OptionPlaceholders{QStringLiteral("第一个答案"), QStringLiteral("第二个答案"),
+                                            QStringLiteral("第三个答案"), QStringLiteral("第四个答案")};
+inline const QString ChoiceSetStartMessage = QStringLiteral(
+    "如果想重做本套题，请单击“下一题”按钮。单击习题类型下拉三角按钮选择“填空题”可切换到“填空题”训练界面。");
+inline const QString ChoiceSetDoneMessage = QStringLiteral(
+    "本套选择题已做完！，如果想重做，请单击“上一题”按钮。单击习题类型下拉三角按钮选择“填空题”可切换到“填空题”训练界面。");
+inline const QString VerdictRight = QStringLiteral("正确");
+inline const QString VerdictWrong = QStringLiteral("错误");
+
+inline const QString StartPromptFill = QStringLiteral("请单击“下一题”按钮开始做填空题");
+inline const QString FillSetStartMessage = QStringLiteral(
+    "如果想重做本套题，请单击“下一题”按钮。单击“习题类型”下拉三角按钮选择“选择题”可切换到“选择题”训练界面。"
+    "单击“返回”按钮，可选择其它章节进行训练。");
+inline const QString FillSetDoneMessage = QStringLiteral(
+    "本套填空题已做完！，如果想重做，请单击“上一题”按钮。单击“习题类型”下拉三角按钮选择“选择题”可切换到“选择题”"
+    "训练界面。单击“返回”按钮，可选择其它章节进行训练。");
+
+// A trainer's set list as an opening leaves it: the one item "共一套", selected.
+void writeSingleSet(QListWidget* list);
+
+}  // namespace trainer_texts

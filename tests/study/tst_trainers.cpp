@@ -1,0 +1,567 @@
+// The choice trainers Form6 and Form31 and the fill-in trainer Form5, driven as a learner does, on the
+// small fixture banks.
+#include "StudyFixture.h"
+#include "TestSupport.h"
+
+#include "app/SharedWindows.h"
+#include "content/ChapterTable.h"
+#include "forms/Controls.h"
+#include "study/FillTrainer.h"
+#include "study/TrainerTexts.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QRadioButton>
+#include <QTextEdit>
+
+using namespace trainer_texts;
+
+namespace {
+
+const QString Form5 = QStringLiteral("Form5");
+const QString Form6 = QStringLiteral("Form6");
+const QString Form31 = QStringLiteral("Form31");
+
+// One run on the fixture banks.
+struct Trainers {
+    StudyFixture fixture;
+    Harness run{fixture.root()};
+
+    qint16 number() const { return run.registry.currentQuestionNo(); }
+    QTextEdit* stem(const QString& form) { return run.control<QTextEdit>(form, QStringLiteral("Text2")); }
+    QRadioButton* option(const QString& form, int k)
+    {
+        return run.control<QRadioButton>(form, forms::arrayName(QStringLiteral("Optbutton"), k));
+    }
+    QString verdict(const QString& form) { return run.text(form, QStringLiteral("Text1")); }
+    QString analysis()
+    {
+        FormWindow* popup = run.registry.loaded(QStringLiteral("Form9"));
+        return popup && popup->isVisible() ? run.text(QStringLiteral("Form9"), QStringLiteral("Text1")) : QStringLiteral("(hidden)");
+    }
+
+    // The chapter browser's "本章节同步习题训练" on a chapter and section; its hint is closed at once.
+    void openFromBrowser(const QString& form, const QString& chapter, const QString& section)
+    {
+        const QString browser = QStringLiteral("Form2");
+        run.registry.show(browser);
+        const Chapter* entry = ChapterTable::of(run.content).byCaption(chapter);
+        QVERIFY(entry);
+        run.click(browser, forms::arrayName(QStringLiteral("Optton"), entry->index));
+        run.control<QListWidget>(browser, QStringLiteral("List1"))->setCurrentRow(int(entry->sections.indexOf(section)));
+        run.click(browser, QStringLiteral("Command1"));
+        run.registry.unload(QStringLiteral("Form58"));
+        QCOMPARE(run.visibleForms(), QStringList{form});
+    }
+
+    // A choice from a trainer's "习题类型" drop-down list.
+    void chooseType(const QString& form, const QString& type)
+    {
+        auto box = run.control<QComboBox>(form, QStringLiteral("Combo3"));
+        const int index = box->findText(type);
+        QVERIFY(index >= 0);
+        box->setCurrentIndex(index);
+        emit box->activated(index);
+    }
+
+    void step(const QString& form, QChar click)
+    {
+        const QString button = form == Form5 ? QStringLiteral("Command1") : QStringLiteral("cmd");
+        run.click(form, forms::arrayName(button, click == QLatin1Char('P') ? 0 : 1));
+    }
+
+    // The notice on screen, or nothing; closing it lets the next step show whether it raised one.
+    QString takeNotice()
+    {
+        const QString name = QStringLiteral("Form46");
+        FormWindow* notice = run.registry.loaded(name);
+        const QString text = notice && notice->isVisible() ? run.text(name, QStringLiteral("Label1")) : QString();
+        run.registry.unload(name);
+        return text;
+    }
+
+    bool anyOptionSelected(const QString& form)
+    {
+        for (int k = 0; k < 4; ++k) {
+            if (option(form, k)->isChecked())
+                return true;
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+class TrainerSteppingTest : public QObject {
+    Q_OBJECT
+private slots:
+    void stepsStayWithinTheSection_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("chapter");
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("clicks");  // P = 上一题, N = 下一题
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("notice");  // what the last click raised: start, done or nothing
+        QTest::addColumn<QString>("stem");    // empty: the start prompt stays
+
+        const QString basics = QStringLiteral("程序设计基本概念");
+        const QString structures = QStringLiteral("数据结构与算法");
+        const QString algorithm = QStringLiteral("算法");
+        const QString one = QStringLiteral("1.程序设计基本概念／算法 第1题（）");
+        QTest::newRow("choice: previous before the first") << Form6 << basics << algorithm << "P" << 0 << "start" << "";
+        QTest::newRow("choice: next from the start") << Form6 << basics << algorithm << "N" << 1 << "" << one;
+        QTest::newRow("choice: previous at question 1") << Form6 << basics << algorithm << "NP" << 1 << "start" << one;
+        QTest::newRow("choice: next past a one-question section") << Form6 << basics << algorithm << "NN" << 1 << "done" << one;
+        QTest::newRow("choice: next past question 4 of 4") << Form31 << structures << algorithm << "NNNNN" << 4 << "done"
+                                                           << "4.数据结构与算法／算法 第4题（）";
+        QTest::newRow("choice: previous after the done notice") << Form31 << structures << algorithm << "NNNNNP" << 3 << ""
+                                                                << "3.数据结构与算法／算法 第3题（）";
+        QTest::newRow("choice: a section without rows moves but shows nothing")
+            << Form6 << "指针" << "变量的地址和指针" << "NN" << 2 << "" << "";
+
+        const QString assignment = QStringLiteral("赋值表达式");
+        const QString chapter1 = QStringLiteral("C程序设计的初步知识");
+        QTest::newRow("fill: previous before the first") << Form5 << chapter1 << assignment << "P" << 0 << "start" << "";
+        QTest::newRow("fill: previous at question 1") << Form5 << chapter1 << assignment << "NP" << 1 << "start"
+                                                      << "1.赋值表达式 填空第1题（　　）。";
+        QTest::newRow("fill: next past question 3 of 3") << Form5 << chapter1 << assignment << "NNNN" << 3 << "done"
+                                                         << "3.赋值表达式 填空第3题（　　）。";
+        QTest::newRow("fill: previous after the done notice") << Form5 << chapter1 << assignment << "NNNNP" << 2 << ""
+                                                              << "2.以下程序的输出结果是（）。\nmain()\n{int a=0;\n a+=(a=8);\n printf(“%d\\n”,a);\n}";
+        QTest::newRow("fill: namesake section of chapter 16") << Form5 << structures << algorithm << "N" << 1 << ""
+                                                              << "   1.一个算法通常由两种基本要素组成：一是（），二是（）.";
+    }
+
+    void stepsStayWithinTheSection()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, chapter);
+        QFETCH(QString, section);
+        QFETCH(QString, clicks);
+        QFETCH(int, number);
+        QFETCH(QString, notice);
+        QFETCH(QString, stem);
+        Trainers t;
+        const bool fill = form == Form5;
+        // The fill-in trainer is reached through the choice trainer of the chapter's group.
+        const QString opener = fill ? (chapter == QStringLiteral("数据结构与算法") ? Form31 : Form6) : form;
+        t.openFromBrowser(opener, chapter, section);
+        if (fill)
+            t.chooseType(opener, TypeFill);
+        const QString prompt = fill ? StartPromptFill : StartPromptChoice;
+        QCOMPARE(t.stem(form)->toPlainText(), prompt);
+        QCOMPARE(forms::alignment(t.stem(form)), int(forms::AlignCenter));
+
+        for (const QChar click : clicks) {
+            t.takeNotice();
+            if (fill)
+                t.run.type(form, QStringLiteral("Text1"), QStringLiteral("x"));
+            t.step(form, click);
+        }
+
+        QCOMPARE(int(t.number()), number);
+        const QString start = fill ? FillSetStartMessage : ChoiceSetStartMessage;
+        const QString done = fill ? FillSetDoneMessage : ChoiceSetDoneMessage;
+        QCOMPARE(t.takeNotice(), notice == QLatin1String("start") ? start : notice == QLatin1String("done") ? done : QString());
+        QCOMPARE(t.stem(form)->toPlainText(), stem.isEmpty() ? prompt : stem);
+        // Whatever the step did, the box is left-aligned at 14 points and the typed answer or verdict is gone.
+        QCOMPARE(forms::alignment(t.stem(form)), int(forms::AlignLeft));
+        QCOMPARE(t.stem(form)->font().pointSizeF(), 14.0);
+        QCOMPARE(t.run.text(form, QStringLiteral("Text1")), QString());
+        if (!fill)
+            QVERIFY(!t.anyOptionSelected(form));
+    }
+
+    // However often "下一题" is pressed where the captions name no section, the number stays a valid 16-bit value.
+    void numberNeverOverflows_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::newRow("choice trainer") << Form6;
+        QTest::newRow("fill-in trainer") << Form5;
+    }
+
+    void numberNeverOverflows()
+    {
+        QFETCH(QString, form);
+        Trainers t;
+        t.run.registry.show(form);
+        t.run.registry.setCurrentQuestionNo(32765);
+        for (int i = 0; i < 4; ++i)
+            t.step(form, QLatin1Char('N'));
+        QCOMPARE(int(t.number()), 32767);
+        t.step(form, QLatin1Char('P'));
+        QCOMPARE(int(t.number()), 32766);
+    }
+
+    void stemBoxesCarryTheReadOnlyGuard_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::newRow("Form5") << Form5;
+        QTest::newRow("Form6") << Form6;
+        QTest::newRow("Form31") << Form31;
+    }
+
+    void stemBoxesCarryTheReadOnlyGuard()
+    {
+        QFETCH(QString, form);
+        Trainers t;
+        t.run.registry.show(form);
+        QTextEdit* box = t.stem(form);
+        QVERIFY(box->isReadOnly());
+        QTest::mousePress(box->viewport(), Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+        auto menu = t.run.form(form)->control<QMenu>(QStringLiteral("popmenu"));
+        QVERIFY(menu && menu->isVisible());
+        QCOMPARE(menu->actions().first()->text(), QStringLiteral("内容不可改动"));
+        menu->hide();
+    }
+};
+
+class ChoiceTrainerTest : public QObject {
+    Q_OBJECT
+private slots:
+    void twinsDifferByTheirProfile_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("stemDesignText");
+        QTest::addColumn<QStringList>("setsOnLoad");
+        QTest::addColumn<bool>("inTaskbar");
+        QTest::newRow("Form6") << Form6 << "" << QStringList{SingleSetItem} << true;
+        QTest::newRow("Form31") << Form31 << "Text2" << QStringList{} << false;
+    }
+
+    void twinsDifferByTheirProfile()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, stemDesignText);
+        QFETCH(QStringList, setsOnLoad);
+        QFETCH(bool, inTaskbar);
+        Trainers t;
+        FormWindow* window = t.run.form(form);
+        QCOMPARE(window->windowTitle(), QStringLiteral("选择题"));
+        QCOMPARE(t.stem(form)->toPlainText(), stemDesignText);
+        QCOMPARE(window->windowType() == Qt::Tool, !inTaskbar);
+        QStringList sets;
+        auto list = t.run.control<QListWidget>(form, QStringLiteral("List1"));
+        for (int i = 0; i < list->count(); ++i)
+            sets << list->item(i)->text();
+        QCOMPARE(sets, setsOnLoad);
+        auto types = t.run.control<QComboBox>(form, QStringLiteral("Combo3"));
+        QCOMPARE(types->count(), 2);
+        QCOMPARE(types->itemText(0), TypeChoice);
+        QCOMPARE(types->itemText(1), TypeFill);
+        QCOMPARE(types->currentText(), QString());
+        for (int k = 0; k < 4; ++k)
+            QCOMPARE(forms::textOf(t.option(form, k)), OptionPlaceholders[k]);
+    }
+
+    void questionsShowAsStored_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("chapter");
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("stem");
+        QTest::addColumn<QStringList>("options");
+        QTest::newRow("a listing") << Form6 << "C程序设计的初步知识" << "赋值表达式" << 3
+                                   << "3.若有以下程序：main()   { int k=2,I=2,m;\nm=(k+=I* =k);\n printf(“%d、%d\\n”、m、I);\n }\n执行后的输出结果是（）。 "
+                                   << QStringList{"(A)8，6 ", "(B)8，3 ", "(C)6，4 ", "(D)7，4    "};
+        QTest::newRow("a stem under the section's figure")
+            << Form6 << "指针" << "对指针变量的操作" << 2
+            << " a[0] a[1] a[2] a[3] a[4]\n_________________________\n| 10 | 20 | 30 | 40 | 50 |\n|____|____|____|____|____|\n       P↑    \n2.已知指针p的指向如图所示，则表达式*++p的值是（）"
+            << QStringList{"(A)20 ", "(B)30 ", "(C)21 ", "(D)31 "};
+        QTest::newRow("ampersands and angle brackets") << Form31 << "数据结构与算法" << "算法" << 2
+                                                       << "2.数据结构与算法／算法 第2题（）"
+                                                       << QStringList{"(A)a&&b ", "(B)a&b", "(C)a<b", "(D)a|b"};
+        QTest::newRow("a call through a pointer") << Form31 << "对函数的进一步讨论" << "指向函数的指针变量" << 1
+                                                  << "1.若有以下说明和定义，则对fun函数的正确调用语句是（）\nmain()\n { int (*a)(int*), *b(), w[10],c;\n┆\n }\n fun(int *c) {┅}"
+                                                  << QStringList{"(A)a=fun: a(w); ", "(B)a=fun: (*a)(&c); ", "(C)b=fun: *b(w);", "(D)fun(b); "};
+    }
+
+    void questionsShowAsStored()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, chapter);
+        QFETCH(QString, section);
+        QFETCH(int, number);
+        QFETCH(QString, stem);
+        QFETCH(QStringList, options);
+        Trainers t;
+        t.openFromBrowser(form, chapter, section);
+        for (int i = 0; i < number; ++i)
+            t.step(form, QLatin1Char('N'));
+        QCOMPARE(t.stem(form)->toPlainText(), stem);
+        for (int k = 0; k < 4; ++k)
+            QCOMPARE(forms::textOf(t.option(form, k)), options[k]);
+    }
+
+    void verdictReadsTheKeysOption()
+    {
+        Trainers t;
+        // Question 1 of chapter 16's "算法" is keyed C.
+        t.openFromBrowser(Form31, QStringLiteral("数据结构与算法"), QStringLiteral("算法"));
+        t.run.click(Form31, QStringLiteral("Optbutton_2"));
+        QCOMPARE(t.verdict(Form31), QString());  // no question yet
+
+        t.step(Form31, QLatin1Char('N'));
+        QStringList verdicts;
+        for (const int k : {2, 0, 2}) {
+            t.run.click(Form31, forms::arrayName(QStringLiteral("Optbutton"), k));
+            verdicts << t.verdict(Form31);
+        }
+        QCOMPARE(verdicts, (QStringList{VerdictRight, VerdictWrong, VerdictRight}));
+
+        // Another window moved the shared number past the section: no key, so the verdict stays.
+        t.run.registry.setCurrentQuestionNo(9);
+        t.run.click(Form31, QStringLiteral("Optbutton_1"));
+        QCOMPARE(t.verdict(Form31), VerdictRight);
+        // The next step comes back to the last question with a clean slate, and judges it by its own key (D).
+        t.step(Form31, QLatin1Char('N'));
+        QCOMPARE(int(t.number()), 4);
+        QCOMPARE(t.verdict(Form31), QString());
+        QVERIFY(!t.anyOptionSelected(Form31));
+        t.run.click(Form31, QStringLiteral("Optbutton_3"));
+        QCOMPARE(t.verdict(Form31), VerdictRight);
+    }
+
+    void analysisIsTheQuestionsOwnOrEmpty()
+    {
+        Trainers t;
+        t.openFromBrowser(Form31, QStringLiteral("数据库设计基础"), QStringLiteral("数据模型"));
+        shared_windows::showAnalysis(t.run.registry, QStringLiteral("另一道题的分析"));
+        t.run.click(Form31, QStringLiteral("Command1"));
+        QCOMPARE(t.analysis(), QString());  // before the first question
+
+        for (int i = 0; i < 5; ++i)
+            t.step(Form31, QLatin1Char('N'));
+        t.run.click(Form31, QStringLiteral("Command1"));
+        QCOMPARE(t.analysis(), QStringLiteral("   数据库设计基础／数据模型 第5题的分析"));
+        t.step(Form31, QLatin1Char('N'));
+        t.run.click(Form31, QStringLiteral("Command1"));
+        QCOMPARE(t.analysis(), QString());  // question 6 has none: not question 5's
+    }
+
+    void ownTypeBoxRestartsTheSet()
+    {
+        Trainers t;
+        t.openFromBrowser(Form31, QStringLiteral("数据结构与算法"), QStringLiteral("算法"));
+        t.step(Form31, QLatin1Char('N'));
+        t.step(Form31, QLatin1Char('N'));
+        t.chooseType(Form31, TypeChoice);
+        QCOMPARE(int(t.number()), 0);
+        QCOMPARE(t.stem(Form31)->toPlainText(), QStringLiteral("2.数据结构与算法／算法 第2题（）"));
+        QVERIFY(t.run.form(Form31)->isVisible());
+        t.step(Form31, QLatin1Char('N'));
+        QCOMPARE(t.stem(Form31)->toPlainText(), QStringLiteral("1.下列哪一项不是算法的基本特征（）。"));
+    }
+
+    // Choice -> fill-in -> choice: the same chapter and section, from the start.
+    void typeSwitchesKeepChapterAndSection_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("chapter");
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<bool>("closesProgramTrainers");
+        QTest::newRow("Form6") << Form6 << "程序设计基本概念" << "算法" << true;
+        QTest::newRow("Form31") << Form31 << "数据结构与算法" << "算法" << false;
+    }
+
+    void typeSwitchesKeepChapterAndSection()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, chapter);
+        QFETCH(QString, section);
+        QFETCH(bool, closesProgramTrainers);
+        Trainers t;
+        t.openFromBrowser(form, chapter, section);
+        t.run.form(QStringLiteral("Form7"));
+        t.run.form(QStringLiteral("Form8"));
+        t.step(form, QLatin1Char('N'));
+        t.run.click(form, QStringLiteral("Optbutton_1"));
+
+        t.chooseType(form, TypeFill);
+        QCOMPARE(t.run.visibleForms(), QStringList{Form5});
+        QVERIFY(t.run.registry.isLoaded(form));
+        QCOMPARE(int(t.number()), 0);
+        QCOMPARE(t.run.text(Form5, QStringLiteral("Label6")), chapter);
+        QCOMPARE(t.run.text(Form5, QStringLiteral("Label3")), section);
+        QCOMPARE(t.stem(Form5)->toPlainText(), StartPromptFill);
+        QCOMPARE(forms::alignment(t.stem(Form5)), int(forms::AlignCenter));
+        QCOMPARE(t.run.text(Form5, QStringLiteral("Combo3")), TypeFill);
+        QCOMPARE(t.run.text(Form5, QStringLiteral("List1")), SingleSetItem);
+        QCOMPARE(t.run.control<QListWidget>(Form5, QStringLiteral("List1"))->count(), 1);
+        QCOMPARE(t.run.text(Form5, QStringLiteral("Text1")), QString());
+        QCOMPARE(t.run.registry.isLoaded(QStringLiteral("Form7")), !closesProgramTrainers);
+        QCOMPARE(t.run.registry.isLoaded(QStringLiteral("Form8")), !closesProgramTrainers);
+
+        t.step(Form5, QLatin1Char('N'));
+        t.run.type(Form5, QStringLiteral("Text1"), QStringLiteral("abc"));
+        t.chooseType(Form5, TypeChoice);
+        QCOMPARE(t.run.visibleForms(), QStringList{form});
+        QVERIFY(t.run.registry.isLoaded(Form5));
+        QCOMPARE(int(t.number()), 0);
+        QCOMPARE(t.run.text(form, QStringLiteral("Label3")), chapter);
+        QCOMPARE(t.run.text(form, QStringLiteral("Label4")), section);
+        QCOMPARE(t.run.text(form, QStringLiteral("Combo3")), TypeChoice);
+        QCOMPARE(t.stem(form)->toPlainText(), StartPromptChoice);
+        QCOMPARE(forms::alignment(t.stem(form)), int(forms::AlignCenter));
+        QCOMPARE(t.stem(form)->font().pointSizeF(), 14.0);  // the size of the last step, not set again
+        for (int k = 0; k < 4; ++k)
+            QCOMPARE(forms::textOf(t.option(form, k)), OptionPlaceholders[k]);
+        QVERIFY(t.option(form, 1)->isChecked());  // no option's selection is touched
+        QCOMPARE(t.verdict(form), QString());
+        QCOMPARE(t.run.text(form, QStringLiteral("List1")), SingleSetItem);
+
+        t.step(form, QLatin1Char('N'));
+        QCOMPARE(int(t.number()), 1);
+        QVERIFY(!t.anyOptionSelected(form));
+    }
+
+    void returnGoesBackToTheBrowser()
+    {
+        Trainers t;
+        t.openFromBrowser(Form6, QStringLiteral("程序设计基本概念"), QStringLiteral("算法"));
+        t.step(Form6, QLatin1Char('N'));
+        t.run.click(Form6, QStringLiteral("Command5"));
+        QCOMPARE(int(t.number()), 0);
+        QVERIFY(!t.run.registry.isLoaded(Form6));
+        // The browser comes back as it was left.
+        QCOMPARE(t.run.visibleForms(), QStringList{QStringLiteral("Form2")});
+        QVERIFY(t.run.control<QRadioButton>(QStringLiteral("Form2"), QStringLiteral("Optton_0"))->isChecked());
+        QCOMPARE(t.run.text(QStringLiteral("Form2"), QStringLiteral("List1")), QStringLiteral("算法"));
+    }
+};
+
+class FillTrainerTest : public QObject {
+    Q_OBJECT
+private slots:
+    void answerReportIsExact_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("report");
+        QTest::newRow("typed") << "abc" << "正确答案是：5" << "你输入的答案是：abc\n\n正确答案是：5\n\n ";
+        QTest::newRow("nothing typed") << "" << "正确答案是：5" << "你输入的答案是：\n\n正确答案是：5\n\n ";
+        QTest::newRow("typed text is plain") << "a<b>&c" << "j<=M" << "你输入的答案是：a<b>&c\n\nj<=M\n\n ";
+    }
+
+    void answerReportIsExact()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, answer);
+        QFETCH(QString, report);
+        const QString built = FillTrainer::answerReport(typed, answer);
+        QCOMPARE(built, report);
+        QVERIFY(!built.contains(QLatin1Char('\r')));
+    }
+
+    void reportShowsTypedAndStoredAnswer()
+    {
+        Trainers t;
+        t.openFromBrowser(Form6, QStringLiteral("循环结构"), QStringLiteral("循环结构的嵌套"));
+        t.chooseType(Form6, TypeFill);
+        t.run.click(Form5, QStringLiteral("Command2"));
+        QCOMPARE(t.analysis(), QString());  // no question yet: an empty pop-up
+
+        t.step(Form5, QLatin1Char('N'));
+        t.run.type(Form5, QStringLiteral("Text1"), QStringLiteral("j<M"));
+        t.run.click(Form5, QStringLiteral("Command2"));
+        QCOMPARE(t.analysis(), QStringLiteral("你输入的答案是：j<M\n\nj<=M\n\n "));
+        // Nothing is marked and nothing moves.
+        QCOMPARE(t.run.text(Form5, QStringLiteral("Text1")), QStringLiteral("j<M"));
+        QCOMPARE(int(t.number()), 1);
+    }
+
+    // "选择题" in the type box, and a double click on the set list, lead to the choice trainer of the
+    // chapter's own group, on the same section, from the start.
+    void choiceTrainerOfTheChaptersGroup_data()
+    {
+        QTest::addColumn<QString>("opener");
+        QTest::addColumn<QString>("chapter");  // empty: the opener in its design state
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<bool>("doubleClick");
+        QTest::addColumn<QString>("target");
+        QTest::newRow("指针, type box") << Form6 << "指针" << "对指针变量的操作" << false << Form6;
+        QTest::newRow("数组, type box") << Form31 << "数组" << "一维数组" << false << Form31;
+        QTest::newRow("程序设计基本概念, set list") << Form6 << "程序设计基本概念" << "算法" << true << Form6;
+        QTest::newRow("数据结构与算法, set list") << Form31 << "数据结构与算法" << "算法" << true << Form31;
+        QTest::newRow("design captions, type box") << Form6 << "" << "" << false << Form31;
+    }
+
+    void choiceTrainerOfTheChaptersGroup()
+    {
+        QFETCH(QString, opener);
+        QFETCH(QString, chapter);
+        QFETCH(QString, section);
+        QFETCH(bool, doubleClick);
+        QFETCH(QString, target);
+        Trainers t;
+        if (chapter.isEmpty())
+            t.run.registry.show(opener);
+        else
+            t.openFromBrowser(opener, chapter, section);
+        const QString shownChapter = t.run.text(opener, QStringLiteral("Label3"));
+        const QString shownSection = t.run.text(opener, QStringLiteral("Label4"));
+        t.chooseType(opener, TypeFill);
+        t.step(Form5, QLatin1Char('N'));
+        t.step(Form5, QLatin1Char('N'));
+
+        if (doubleClick) {
+            auto sets = t.run.control<QListWidget>(Form5, QStringLiteral("List1"));
+            // A double click is a click followed by a second press that the system reports as double.
+            const QPoint at = sets->visualItemRect(sets->item(0)).center();
+            QTest::mouseClick(sets->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+            QTest::mouseDClick(sets->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        } else {
+            t.chooseType(Form5, TypeChoice);
+        }
+        t.takeNotice();
+        QCOMPARE(t.run.visibleForms(), QStringList{target});
+        QVERIFY(t.run.registry.isLoaded(Form5));
+        const QString twin = target == Form6 ? Form31 : Form6;
+        QCOMPARE(t.run.registry.isLoaded(twin), twin == opener);
+        QCOMPARE(int(t.number()), 0);
+        QCOMPARE(t.run.text(target, QStringLiteral("Label3")), shownChapter);
+        QCOMPARE(t.run.text(target, QStringLiteral("Label4")), shownSection);
+        QCOMPARE(t.stem(target)->toPlainText(), StartPromptChoice);
+        QCOMPARE(t.run.text(target, QStringLiteral("Text1")), QString());
+        QCOMPARE(forms::textOf(t.option(target, 3)), OptionPlaceholders[3]);
+    }
+
+    void ownTypeBoxRestartsTheSet()
+    {
+        Trainers t;
+        t.openFromBrowser(Form6, QStringLiteral("C程序设计的初步知识"), QStringLiteral("赋值表达式"));
+        t.chooseType(Form6, TypeFill);
+        t.step(Form5, QLatin1Char('N'));
+        t.step(Form5, QLatin1Char('N'));
+        t.run.type(Form5, QStringLiteral("Text1"), QStringLiteral("16"));
+        t.chooseType(Form5, TypeFill);
+        QCOMPARE(int(t.number()), 0);
+        QVERIFY(t.stem(Form5)->toPlainText().startsWith(QStringLiteral("2.以下程序的输出结果是")));
+        QCOMPARE(t.run.text(Form5, QStringLiteral("Text1")), QStringLiteral("16"));
+        t.step(Form5, QLatin1Char('N'));
+        QCOMPARE(t.stem(Form5)->toPlainText(), QStringLiteral("1.赋值表达式 填空第1题（　　）。"));
+    }
+
+    void returnGoesBackToTheBrowser()
+    {
+        Trainers t;
+        t.openFromBrowser(Form6, QStringLiteral("C程序设计的初步知识"), QStringLiteral("赋值表达式"));
+        t.chooseType(Form6, TypeFill);
+        t.step(Form5, QLatin1Char('N'));
+        t.step(Form5, QLatin1Char('N'));
+        t.run.click(Form5, QStringLiteral("Command3"));
+        QVERIFY(!t.run.registry.isLoaded(Form5));
+        QVERIFY(t.run.visibleForms().contains(QStringLiteral("Form2")));
+        QCOMPARE(int(t.number()), 2);  // the browser resets it when it next opens a trainer
+    }
+};
+
+EXAM_TEST(TrainerSteppingTest)
+EXAM_TEST(ChoiceTrainerTest)
+EXAM_TEST(FillTrainerTest)
+
+#include "tst_trainers.moc"
