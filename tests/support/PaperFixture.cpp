@@ -31,7 +31,7 @@ QString analysis(int setNumber, int card)
     return QStringLiteral("第%1套第%2题的分析").arg(setNumber).arg(card);
 }
 
-void writePaperSet(const QString& root, int setNumber, int fillInCount)
+void writePaperSet(const QString& root, int setNumber, int fillInCount, const QHash<int, QString>& expected)
 {
     QDir().mkpath(root + QStringLiteral("/written_exam"));
     QFile file(root + QStringLiteral("/written_exam/set%1.toml").arg(setNumber, 2, 10, QLatin1Char('0')));
@@ -60,7 +60,10 @@ void writePaperSet(const QString& root, int setNumber, int fillInCount)
         for (int i = 0; i < blanks; ++i, ++blank) {
             text += QStringLiteral("____【%1】____").arg(blank);
             numbers << QString::number(blank);
-            answers << QLatin1Char('"') + blankAnswer(blank) + QLatin1Char('"');
+            const QString answer = expected.value(blank, blankAnswer(blank));
+            QString escaped = answer;
+            escaped.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('"'), QStringLiteral("\\\""));
+            answers << QLatin1Char('"') + escaped + QLatin1Char('"');
         }
         out << "\n[[fill_in]]\nnumber = " << k << "\n";
         out << "blank_question_text = '''" << text << "'''\n";

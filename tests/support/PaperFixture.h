@@ -2,6 +2,7 @@
 // so that a test sees at once which question is on screen.
 #pragma once
 
+#include <QHash>
 #include <QString>
 
 namespace paper_fixture {
@@ -16,7 +17,8 @@ QString blankQuestionText(int setNumber, int k);
 QString analysis(int setNumber, int card);
 
 // Writes written_exam/setNN.toml under root for a set with 18 fill-in questions (the last two owning
-// blanks 17-18 and 19-20) or 17 (the last three owning 15-16, 17-18 and 19-20).
-void writePaperSet(const QString& root, int setNumber, int fillInCount);
+// blanks 17-18 and 19-20) or 17 (the last three owning 15-16, 17-18 and 19-20). Blanks named in
+// `answers` get that expected answer instead of blankAnswer(j).
+void writePaperSet(const QString& root, int setNumber, int fillInCount, const QHash<int, QString>& answers = {});
 
 }  // namespace paper_fixture

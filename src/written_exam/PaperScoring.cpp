@@ -1,0 +1,83 @@
+#include "written_exam/PaperScoring.h"
+
+#include <QStringList>
+
+namespace paper_scoring {
+
+namespace {
+
+// Typographic quotes and their ASCII forms are one character to the marking.
+QString foldQuotes(QString text)
+{
+    for (QChar& c : text) {
+        switch (c.unicode()) {
+        case 0x201C:
+        case 0x201D: c = QLatin1Char('"'); break;
+        case 0x2018:
+        case 0x2019: c = QLatin1Char('\''); break;
+        default: break;
+        }
+    }
+    return text;
+}
+
+}  // namespace
+
+int pointsOf(int item)
+{
+    if (item >= 1 && item <= 40)
+        return 1;
+    if (item >= 41 && item <= ItemsPerPaper)
+        return 2;
+    return 0;
+}
+
+Verdict judgeChoice(const QString& chosenCaption, const QString& key)
+{
+    if (chosenCaption.isEmpty())
+        return Verdict::Unanswered;
+    return chosenCaption == QLatin1Char('[') + key + QLatin1Char(']') ? Verdict::Right : Verdict::Wrong;
+}
+
+Verdict judgeBlank(const QString& typed, const QString& expected)
+{
+    if (typed.isEmpty())
+        return Verdict::Unanswered;
+    const QString answer = foldQuotes(typed);
+    const QString whole = foldQuotes(expected);
+    if (answer == whole)
+        return Verdict::Right;
+    const QStringList alternatives = whole.split(QStringLiteral("或"));
+    if (alternatives.size() > 1) {
+        for (const QString& alternative : alternatives) {
+            const QString bare = alternative.trimmed();
+            if (!bare.isEmpty() && answer == bare)
+                return Verdict::Right;
+        }
+    }
+    return Verdict::Wrong;
+}
+
+void Tally::add(int item, Verdict verdict)
+{
+    switch (verdict) {
+    case Verdict::Right:
+        ++right;
+        score += pointsOf(item);
+        break;
+    case Verdict::Wrong: ++wrong; break;
+    case Verdict::Unanswered: ++unanswered; break;
+    }
+}
+
+int Tally::accuracyPercent() const
+{
+    return total() > 0 ? right * 100 / total() : 0;
+}
+
+QString accuracyText(int percent)
+{
+    return QLatin1Char(' ') + QString::number(percent) + QLatin1Char('%');
+}
+
+}  // namespace paper_scoring

@@ -1,0 +1,69 @@
+#include "written_exam/WrittenExamProfile.h"
+
+#include "written_exam/CardLayout.h"
+
+namespace written_texts {
+
+const QString ChoiceHeaderDesign = QStringLiteral(
+    "一．选择题（（1）－（40）题每小题1分，（41）－（50）题每空2分，共60分）下列各题（A）、（B）、（C）、（D）四个选项中，"
+    "只有一个选项是正确的，请将正确选项填涂在答题卡相应位置上，答在试卷上不得分。");
+const QString ChoiceHeader10 = QStringLiteral(
+    "一．选择题（(1)一(10)题每小题2分，(11)-(50)题每小题1分，共60分）下列各题（A）、（B）、（C）、（D）四个选项中，"
+    "只有一个选项是正确的。请将正确选项填涂在答题卡相应位置上，答在试卷上不得分。");
+const QString FillInHeader =
+    QStringLiteral("二`填空题（每空2分，共40分） 请将答案分别写在答题卡中序号为[1]至[20]的横线上，答在试卷上不得分。");
+const QString StartPrompt = QStringLiteral("请单击答题卡上的题号（或单击“上一题”、“下一题”按钮）开始做题！\r\n");
+const QString PaperStartPrompt = QStringLiteral("请单击“下一题”按钮！");
+const QString PaperEndPrompt = QStringLiteral("考题到此全部完毕！");
+const QString TrainingModeMark = QStringLiteral("笔试训练模式");
+
+}  // namespace written_texts
+
+namespace {
+
+QString headerOf(const WrittenExamProfile& profile, int card)
+{
+    for (const HeaderRange& range : profile.cellHeaders) {
+        if (card >= range.first && card <= range.last)
+            return range.text;
+    }
+    return {};
+}
+
+}  // namespace
+
+QList<CardCell> cellTable(const WrittenExamProfile& profile)
+{
+    const CardLayout& layout = *profile.layout;
+    QList<CardCell> cells;
+    for (int card = 1; card <= layout.cardCount(); ++card) {
+        const bool choice = card <= CardLayout::ChoiceCount;
+        const int question = choice ? card : card - CardLayout::ChoiceCount;
+        const QString focus = choice ? QString() : CardLayout::blankBoxName(layout.firstBlankOf(question));
+        cells.append({card, layout.cellName(card), headerOf(profile, card), choice, question, focus, layout.itemsOf(card)});
+    }
+    return cells;
+}
+
+const WrittenExamProfile& form20Profile()
+{
+    static const WrittenExamProfile profile = [] {
+        WrittenExamProfile p;
+        p.formName = QStringLiteral("Form20");
+        p.paperSets = {1, 2};
+        p.clientWidth = 10590;
+        p.clientHeight = 9900;
+        p.layout = &cardLayout68();
+        p.cellHeaders = {{1, 50, written_texts::ChoiceHeader10}, {51, 68, written_texts::FillInHeader}};
+        p.places = {{QStringLiteral("Label7"), {240, 120, 1575, 255}}};
+        // "交卷" first, then the blanks from the last to the first, the name boxes, the question display
+        // and the buttons from "返回" back to "上一题".
+        p.tabOrder << QStringLiteral("Command2");
+        for (int j = CardLayout::BlankCount; j >= 1; --j)
+            p.tabOrder << CardLayout::blankBoxName(j);
+        p.tabOrder << QStringLiteral("Text2") << QStringLiteral("Text1") << QStringLiteral("Text18")
+                   << QStringLiteral("Command3") << QStringLiteral("Command1_1") << QStringLiteral("Command1_0");
+        return p;
+    }();
+    return profile;
+}

@@ -1,0 +1,73 @@
+// What makes one written exam window differ from the other four: its two paper sets, its client area,
+// its card layout, the section header each number cell writes, the controls that stand apart from the
+// shared design, and the focus order. The window class reads nothing else of its instance.
+#pragma once
+
+#include "forms/Controls.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class CardLayout;
+
+// The fixed texts of the written exam windows.
+namespace written_texts {
+
+// The section header until the first question is shown.
+extern const QString ChoiceHeaderDesign;
+// The header of the choice part that the previous/next buttons write.
+extern const QString ChoiceHeader10;
+// The header of the fill-in part.
+extern const QString FillInHeader;
+// The question display before the first question.
+extern const QString StartPrompt;
+extern const QString PaperStartPrompt;
+extern const QString PaperEndPrompt;
+// The caption of Label132 that marks written training.
+extern const QString TrainingModeMark;
+
+}  // namespace written_texts
+
+struct HeaderRange {
+    int first;  // CardNumbers first..last
+    int last;
+    QString text;
+};
+
+struct ControlPlace {
+    QString control;
+    forms::Box box;
+};
+
+struct WrittenExamProfile {
+    QString formName;
+    // The two paper sets, compared with PaperSetName in this order.
+    QList<int> paperSets;
+    int clientWidth;
+    int clientHeight;
+    const CardLayout* layout;
+    // The section header that the number cells of these CardNumbers write.
+    QList<HeaderRange> cellHeaders;
+    // Controls of the question area placed apart from the shared design.
+    QList<ControlPlace> places;
+    // The controls that take the focus, in tab order; the first has it when the window opens.
+    QStringList tabOrder;
+};
+
+// One number cell of the card and what a click on it shows.
+struct CardCell {
+    int card;                // CardNumber
+    QString cell;            // its control
+    QString header;          // the section header it writes
+    bool choice;             // a choice question (else a fill-in question)
+    int question;            // q or k
+    QString focusBox;        // the box that takes the focus; empty for a choice question
+    QList<int> answerItems;  // the ItemNumbers whose expected answers the analysis shows, one a line
+};
+
+// The cells of a window, index CardNumber - 1.
+QList<CardCell> cellTable(const WrittenExamProfile& profile);
+
+// The window of paper sets 1 and 2.
+const WrittenExamProfile& form20Profile();

@@ -1,0 +1,306 @@
+#include "written_exam/WrittenExamWindow.h"
+
+#include "app/SharedWindows.h"
+#include "content/PaperSet.h"
+#include "content/PaperSetNames.h"
+#include "forms/Controls.h"
+#include "forms/Design.h"
+#include "forms/FormRegistry.h"
+#include "written_exam/AnswerCard.h"
+#include "written_exam/CardLayout.h"
+#include "written_exam/WrittenPaperRoutes.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <optional>
+
+using namespace forms;
+
+namespace {
+
+const QString CrLf = QStringLiteral("\r\n");
+const QColor Grey(224, 224, 224);
+const QColor Orange(255, 192, 128);
+const QColor Navy(0, 0, 128);
+
+struct FontDesign {
+    double points;
+    bool bold;
+};
+
+// One label of the question area as designed.
+struct LabelDesign {
+    const char* name;
+    QString caption;
+    Box box;
+    QColor back;
+    std::optional<FontDesign> font = std::nullopt;
+    int alignment = AlignLeft;
+};
+
+const PaperSet& noPaperSet()
+{
+    static const PaperSet empty;
+    return empty;
+}
+
+}  // namespace
+
+WrittenExamWindow::WrittenExamWindow(FormRegistry& registry, const WrittenExamProfile& profile)
+    : FormWindow(registry, profile.formName), m_profile(profile), m_cells(cellTable(profile)), m_set(&noPaperSet())
+{
+    setDesign(QStringLiteral("笔试模拟"), 855, 750, profile.clientWidth, profile.clientHeight);
+    client()->setFont(designFont(face::Song, 9));
+    buildQuestionArea();
+    m_card = new AnswerCard(client(), *profile.layout);
+    connect(m_card, &AnswerCard::cellClicked, this, &WrittenExamWindow::onCellClicked);
+    connect(m_card, &AnswerCard::bubbleClicked, this, &WrittenExamWindow::onBubbleClicked);
+    connect(m_card->handInButton(), &QPushButton::clicked, this, &WrittenExamWindow::onCommand2Click);
+    for (const ControlPlace& place : profile.places) {
+        if (QWidget* widget = control(place.control))
+            placeTwips(widget, place.box.left, place.box.top, place.box.width, place.box.height);
+    }
+    setTabOrder();
+
+    m_minuteTimer = addTimer(this, QStringLiteral("Timer1"), exam_countdown::MinuteIntervalMs, true);
+    m_secondTimer = addTimer(this, QStringLiteral("Timer2"), exam_countdown::SecondIntervalMs, true);
+    connect(m_minuteTimer, &QTimer::timeout, this, &WrittenExamWindow::onTimer1Tick);
+    connect(m_secondTimer, &QTimer::timeout, this, &WrittenExamWindow::onTimer2Tick);
+}
+
+void WrittenExamWindow::buildQuestionArea()
+{
+    QGroupBox* area = addFrame(client(), QStringLiteral("Frame1"), QString(), {120, 0, 10335, 3375});
+    setBackColor(area, Grey);
+
+    const QPalette system = QApplication::palette();
+    const LabelDesign labels[] = {
+        {"Label7", QStringLiteral("笔试题目套数："), {240, 240, 1575, 255}, Grey, FontDesign{10.5, true}},
+        {"Label133", QStringLiteral("Label133"), {240, 480, 1335, 375}, system.color(QPalette::Base),
+         FontDesign{10.5, false}, AlignCenter},
+        {"Label1", QStringLiteral("全国计算机等级考试二级C语言笔试模拟试题"), {2280, 240, 5655, 375}, Grey,
+         FontDesign{12, false}, AlignCenter},
+        {"Label2", QStringLiteral("（考试时间120分钟、满分100分）"), {3720, 600, 2895, 375}, Grey},
+        {"Label3", written_texts::ChoiceHeaderDesign, {240, 960, 9495, 375}, Grey},
+        {"Label128", QStringLiteral("提示：单击答题卡上的题号可迅速转至该题，并在上面显示该题的内容"),
+         {480, 3000, 5655, 255}, QColor(0, 255, 0)},
+        {"Label132", QStringLiteral("考试剩余时间"), {8520, 240, 1095, 255}, Orange},
+        {"Label129", QString::number(exam_countdown::StartMinutes), {8520, 480, 495, 255}, Orange,
+         FontDesign{12, true}, AlignRight},
+        {"Label130", QStringLiteral(":"), {9000, 480, 135, 255}, Orange, FontDesign{12, true}},
+        {"Label131", QString::number(exam_countdown::StartSeconds), {9120, 480, 495, 255}, Orange,
+         FontDesign{12, true}},
+    };
+    for (const LabelDesign& design : labels) {
+        QLabel* label = addLabel(area, QString::fromLatin1(design.name), design.caption, design.box);
+        setBackColor(label, design.back);
+        if (design.font)
+            setDesignFont(label, face::Song, design.font->points, design.font->bold);
+        setAlignment(label, design.alignment);
+    }
+    QLabel* setName = area->findChild<QLabel*>(QStringLiteral("Label133"));
+    setForeColor(setName, system.color(QPalette::Text));
+    setLabelBorder(setName);
+    setForeColor(area->findChild<QLabel*>(QStringLiteral("Label128")), Qt::black);
+    m_header = area->findChild<QLabel*>(QStringLiteral("Label3"));
+    m_modeMark = area->findChild<QLabel*>(QStringLiteral("Label132"));
+    m_minutes = area->findChild<QLabel*>(QStringLiteral("Label129"));
+    m_seconds = area->findChild<QLabel*>(QStringLiteral("Label131"));
+
+    // A rectangle about the three clock figures.
+    addLine(area, QStringLiteral("Line14"), 8520, 480, 9600, 480);
+    addLine(area, QStringLiteral("Line13"), 8520, 720, 9600, 720);
+    addLine(area, QStringLiteral("Line15"), 8520, 480, 8520, 720);
+    addLine(area, QStringLiteral("Line16"), 9600, 480, 9600, 720);
+
+    m_display = addMultiLineBox(area, QStringLiteral("Text18"), written_texts::StartPrompt, {240, 1440, 9855, 1335}, true);
+    setDesignFont(m_display, face::Song, 12);
+    setForeColor(m_display, Navy);
+    setAlignment(m_display, AlignCenter);
+    guardDisplayBox(m_display);
+
+    const struct {
+        const char* name;
+        const char* caption;
+        Box box;
+    } buttons[] = {
+        {"Command1_0", "上一题", {6960, 2880, 735, 375}},
+        {"Command1_1", "下一题", {7800, 2880, 735, 375}},
+        {"Command3", "返回", {8880, 2880, 495, 375}},
+    };
+    for (const auto& design : buttons) {
+        QPushButton* button = addButton(area, QString::fromLatin1(design.name), QString::fromUtf8(design.caption), design.box);
+        button->setFocusPolicy(Qt::StrongFocus);
+    }
+    connect(area->findChild<QPushButton*>(QStringLiteral("Command1_0")), &QPushButton::clicked, this,
+            [this] { onCommand1Click(0); });
+    connect(area->findChild<QPushButton*>(QStringLiteral("Command1_1")), &QPushButton::clicked, this,
+            [this] { onCommand1Click(1); });
+    connect(area->findChild<QPushButton*>(QStringLiteral("Command3")), &QPushButton::clicked, this,
+            &WrittenExamWindow::onCommand3Click);
+}
+
+void WrittenExamWindow::setTabOrder()
+{
+    QWidget* previous = nullptr;
+    for (const QString& name : m_profile.tabOrder) {
+        QWidget* widget = control(name);
+        if (!widget)
+            continue;
+        if (previous)
+            QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
+    if (QWidget* first = control(m_profile.tabOrder.value(0)))
+        first->setFocus();
+}
+
+void WrittenExamWindow::onLoad()
+{
+    FormRegistry& forms = registry();
+    const QString setName = written_paper::paperSetName(forms);
+    setTextOf(control(QStringLiteral("Label133")), setName);
+    m_countdown = ExamCountdown();
+    for (int number : m_profile.paperSets) {
+        if (setName == paper_sets::name(number)) {
+            m_set = &PaperSet::of(forms.content(), number);
+            break;
+        }
+    }
+    // A fresh window starts before the first question, whatever another window left.
+    forms.setCurrentQuestionNo(0);
+}
+
+void WrittenExamWindow::formatDisplay()
+{
+    setAlignment(m_display, AlignLeft);
+    setFontSize(m_display, 10);
+}
+
+QString WrittenExamWindow::displayText(const CardCell& cell) const
+{
+    if (!cell.choice)
+        return m_set->blankQuestionText(cell.question);
+    QStringList lines{m_set->questionText(cell.question)};
+    for (int letter = 0; letter < 4; ++letter)
+        lines << m_set->option(cell.question, letter);
+    return lines.join(CrLf);
+}
+
+QString WrittenExamWindow::analysisText(const CardCell& cell) const
+{
+    QStringList answers;
+    for (int item : cell.answerItems)
+        answers << m_set->answerKey(item);
+    return QStringLiteral("答案：") + answers.join(CrLf) + CrLf + QStringLiteral("分析：") +
+           m_set->questionAnalysis(cell.card);
+}
+
+void WrittenExamWindow::showQuestion(int card)
+{
+    const CardCell& cell = m_cells[card - 1];
+    m_card->markCurrent(card);
+    setTextOf(m_display, displayText(cell));
+    if (!cell.choice) {
+        if (QWidget* box = control(cell.focusBox))
+            box->setFocus();
+    }
+    shared_windows::setAnalysisText(registry(), analysisText(cell));
+}
+
+void WrittenExamWindow::onCellClicked(int card)
+{
+    if (card < 1 || card > m_cells.size())
+        return;
+    formatDisplay();
+    registry().setCurrentQuestionNo(qint16(card));
+    setTextOf(m_header, m_cells[card - 1].header);
+    showQuestion(card);
+    m_card->recolourCard(card);
+}
+
+void WrittenExamWindow::onCommand1Click(int index)
+{
+    FormRegistry& forms = registry();
+    formatDisplay();
+    // Stepped in full integers and bounded before it is stored, so that no value can overflow.
+    int number = forms.currentQuestionNo();
+    if (index == 1) {
+        ++number;
+    } else if (index == 0) {
+        if (number > 1)
+            --number;
+        else
+            shared_windows::showPrompt(forms, written_texts::PaperStartPrompt);
+    }
+    setTextOf(m_header, number > CardLayout::ChoiceCount ? written_texts::FillInHeader : written_texts::ChoiceHeader10);
+
+    const int last = int(m_cells.size());
+    if (number > last) {
+        shared_windows::showPrompt(forms, written_texts::PaperEndPrompt);
+        forms.setCurrentQuestionNo(qint16(last));
+        return;
+    }
+    forms.setCurrentQuestionNo(qint16(number));
+    if (number < 1)
+        return;
+    showQuestion(number);
+    m_card->recolourNeighbours(number);
+}
+
+void WrittenExamWindow::onBubbleClicked(int q, int index)
+{
+    if (registry().currentQuestionNo() != q || index < 1 || index > 4)
+        return;
+    m_card->chooseBubble(q, index);
+}
+
+void WrittenExamWindow::onCommand2Click()
+{
+    const paper_scoring::Tally tally = written_paper::markPaper(*m_card, *m_set);
+    if (textOf(m_modeMark) == written_texts::TrainingModeMark) {
+        written_paper::showTrainingResult(registry(), tally);
+        return;
+    }
+    m_minuteTimer->stop();
+    m_secondTimer->stop();
+    written_paper::showExamResult(registry(), tally);
+}
+
+void WrittenExamWindow::onCommand3Click()
+{
+    FormRegistry& forms = registry();
+    written_paper::returnFromWrittenPaper(forms);
+    const QString analysis = QStringLiteral("Form9");
+    if (forms.isLoaded(analysis)) {
+        forms.hide(analysis);
+        forms.unload(analysis);
+    }
+    closeSelf();
+}
+
+void WrittenExamWindow::onTimer1Tick()
+{
+    const ExamCountdown::MinuteEvent event = m_countdown.tickMinute();
+    setTextOf(m_minutes, QString::number(m_countdown.minutesLeft()));
+    switch (event) {
+    case ExamCountdown::MinuteEvent::Alarm: shared_windows::showTimeAlarm(registry()); break;
+    case ExamCountdown::MinuteEvent::TimeUp:
+        shared_windows::showTimeUp(registry());
+        m_minuteTimer->stop();
+        m_secondTimer->stop();
+        break;
+    case ExamCountdown::MinuteEvent::None: break;
+    }
+}
+
+void WrittenExamWindow::onTimer2Tick()
+{
+    m_countdown.tickSecond();
+    setTextOf(m_seconds, QString::number(m_countdown.secondsLeft()));
+}

@@ -1,0 +1,71 @@
+// The written exam window: one class for the five windows Form20-Form24, each built from its profile.
+// It shows one question at a time in a read-only display, collects the answers on the answer card,
+// runs the countdown of a timed paper and marks the paper on hand-in. The mode is only the caption of
+// Label132, which the opener writes ("笔试训练模式" for training).
+#pragma once
+
+#include "forms/FormWindow.h"
+#include "written_exam/ExamCountdown.h"
+#include "written_exam/WrittenExamProfile.h"
+
+#include <QList>
+
+class AnswerCard;
+class PaperSet;
+class QLabel;
+class QTextEdit;
+class QTimer;
+
+class WrittenExamWindow : public FormWindow {
+    Q_OBJECT
+public:
+    WrittenExamWindow(FormRegistry& registry, const WrittenExamProfile& profile);
+
+    // Loads the paper set that PaperSetName names, if it is one of the window's two.
+    void onLoad() override;
+
+    const WrittenExamProfile& profile() const { return m_profile; }
+    AnswerCard& card() const { return *m_card; }
+    // The loaded set; empty when PaperSetName named neither of the window's sets.
+    const PaperSet& paperSet() const { return *m_set; }
+    const ExamCountdown& countdown() const { return m_countdown; }
+
+public slots:
+    // "上一题" (index 0) and "下一题" (index 1).
+    void onCommand1Click(int index);
+    // A number cell: jumps to its question and recolours the whole card.
+    void onCellClicked(int card);
+    // A bubble: chosen only in the row of the question on screen.
+    void onBubbleClicked(int q, int index);
+    // "交卷" / "评析": marks the paper and shows the result window of the mode.
+    void onCommand2Click();
+    // "返回": leaves the paper without handing it in.
+    void onCommand3Click();
+    // The minute timer (63 s) and the second timer (1 s).
+    void onTimer1Tick();
+    void onTimer2Tick();
+
+private:
+    void buildQuestionArea();
+    void setTabOrder();
+    // The question display turns left-aligned at 10 points for good once a question is shown.
+    void formatDisplay();
+    // Marks the cell current, shows the question, puts the focus in its first box and writes the
+    // analysis pop-up's text.
+    void showQuestion(int card);
+    QString displayText(const CardCell& cell) const;
+    QString analysisText(const CardCell& cell) const;
+
+    const WrittenExamProfile& m_profile;
+    const QList<CardCell> m_cells;
+    AnswerCard* m_card = nullptr;
+    const PaperSet* m_set;
+    ExamCountdown m_countdown;
+    QTextEdit* m_display = nullptr;
+    QLabel* m_header = nullptr;
+    QLabel* m_modeMark = nullptr;
+    QLabel* m_minutes = nullptr;
+    QLabel* m_seconds = nullptr;
+    QTimer* m_minuteTimer = nullptr;
+    QTimer* m_secondTimer = nullptr;
+};

@@ -1,0 +1,105 @@
+#include "written_exam/WrittenPaperRoutes.h"
+
+#include "content/PaperSet.h"
+#include "forms/Design.h"
+#include "forms/FormRegistry.h"
+#include "forms/FormWindow.h"
+#include "written_exam/AnswerCard.h"
+#include "written_exam/CardLayout.h"
+
+#include <QLineEdit>
+
+namespace written_paper {
+
+namespace {
+
+const QString PaperSetWindow = QStringLiteral("Form10");
+
+QString captionOf(FormRegistry& registry, const QString& form, const QString& control)
+{
+    FormWindow* window = registry.get(form);
+    return window ? forms::textOf(window->control(control)) : QString();
+}
+
+void writeFigures(FormRegistry& registry, const QString& form, const QList<QPair<QString, QString>>& figures)
+{
+    FormWindow* window = registry.get(form);
+    if (!window)
+        return;
+    for (const auto& [control, text] : figures)
+        forms::setTextOf(window->control(control), text);
+}
+
+}  // namespace
+
+QString paperSetName(FormRegistry& registry)
+{
+    return captionOf(registry, PaperSetWindow, QStringLiteral("Combo1"));
+}
+
+QString examType(FormRegistry& registry)
+{
+    return captionOf(registry, PaperSetWindow, QStringLiteral("Label3"));
+}
+
+QString studyMode(FormRegistry& registry)
+{
+    return captionOf(registry, PaperSetWindow, QStringLiteral("Label4"));
+}
+
+void returnFromWrittenPaper(FormRegistry& registry)
+{
+    registry.setCurrentQuestionNo(0);
+    const QString type = examType(registry);
+    const QString mode = studyMode(registry);
+    const bool writtenTraining = mode == QStringLiteral("训练") && type == QStringLiteral("笔试");
+    registry.show(writtenTraining ? PaperSetWindow : QStringLiteral("Form34"));
+}
+
+paper_scoring::Tally markPaper(AnswerCard& card, const PaperSet& set)
+{
+    using namespace paper_scoring;
+    Tally tally;
+    for (int q = 1; q <= ChoiceCount; ++q) {
+        const Verdict verdict = judgeChoice(card.chosenCaption(q), set.answerKey(q));
+        card.markItem(q, verdict);
+        tally.add(q, verdict);
+    }
+    for (int j = 1; j <= BlankCount; ++j) {
+        const int item = ChoiceCount + j;
+        const Verdict verdict = judgeBlank(card.blankBox(j)->text(), set.answerKey(item));
+        card.markItem(item, verdict);
+        tally.add(item, verdict);
+    }
+    return tally;
+}
+
+void showExamResult(FormRegistry& registry, const paper_scoring::Tally& tally)
+{
+    const QString result = QStringLiteral("Form13");
+    registry.show(result);
+    writeFigures(registry, result,
+                 {{QStringLiteral("Label2"), QString::number(tally.right)},
+                  {QStringLiteral("Label4"), QString::number(tally.wrong)},
+                  {QStringLiteral("Label8"), QString::number(tally.score)},
+                  {QStringLiteral("Label6"), QString::number(tally.unanswered)}});
+}
+
+void showTrainingResult(FormRegistry& registry, const paper_scoring::Tally& tally)
+{
+    const QString result = QStringLiteral("Form49");
+    writeFigures(registry, result,
+                 {{QStringLiteral("Label7"), QString::number(tally.right)},
+                  {QStringLiteral("Label8"), QString::number(tally.wrong)},
+                  {QStringLiteral("Label9"), QString::number(tally.unanswered)},
+                  {QStringLiteral("Label10"), QString::number(tally.total())},
+                  {QStringLiteral("Label11"), paper_scoring::accuracyText(tally.accuracyPercent())}});
+    registry.show(result);
+    const QString analysis = QStringLiteral("Form9");
+    if (registry.isLoaded(analysis)) {
+        registry.hide(analysis);
+        registry.unload(analysis);
+    }
+}
+
+}  // namespace written_paper

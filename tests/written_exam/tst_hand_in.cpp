@@ -1,0 +1,177 @@
+// Handing in a written paper: the marking of the card, the figures and the result window of the mode.
+#include "ExamWindowRun.h"
+#include "PaperFixture.h"
+
+#include "forms/Design.h"
+#include "written_exam/AnswerCard.h"
+#include "written_exam/CardLayout.h"
+#include "written_exam/WrittenExamWindow.h"
+
+#include <QTimer>
+
+namespace {
+
+// Expected answers of fixture set 1 that show the rules of blank matching.
+const QHash<int, QString> SpecialAnswers{
+    {4, QStringLiteral("p->next")},
+    {18, QStringLiteral("struct st 或ex")},
+    {19, QStringLiteral("n/base或n/16")},
+    {20, QStringLiteral("printf(“\\n”)")},
+};
+
+QString expectedAnswer(int j)
+{
+    return SpecialAnswers.value(j, paper_fixture::blankAnswer(j));
+}
+
+// Answers given as "c7=B" (bubble B of choice (7)), "b19=n/16" (typed into the box of blank [19]) or
+// "all" (every item right).
+void answer(ExamWindowRun& exam, const QStringList& answers)
+{
+    for (const QString& entry : answers) {
+        if (entry == QLatin1String("all")) {
+            for (int q = 1; q <= 50; ++q) {
+                exam.clickCell(q);
+                exam.choose(q, paper_fixture::choiceKey(q).at(0));
+            }
+            for (int j = 1; j <= 20; ++j)
+                exam.typeBlank(j, expectedAnswer(j));
+            continue;
+        }
+        const QString item = entry.section(QLatin1Char('='), 0, 0);
+        const QString value = entry.section(QLatin1Char('='), 1);
+        const int number = item.mid(1).toInt();
+        if (item.startsWith(QLatin1Char('c'))) {
+            exam.clickCell(number);
+            exam.choose(number, value.at(0));
+        } else {
+            exam.typeBlank(number, value);
+        }
+    }
+}
+
+// The text colour that marks an item: the number cell of a choice, the tag of a blank.
+QColor markOf(WrittenExamWindow* window, int item)
+{
+    return forms::foreColor(item <= 50 ? window->card().cell(item) : window->card().blankTag(item - 50));
+}
+
+}  // namespace
+
+class HandInTest : public QObject {
+    Q_OBJECT
+private slots:
+    void marking_data()
+    {
+        QTest::addColumn<QString>("mode");          // the caption of Label132
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<QStringList>("figures");   // exam: right, wrong, score, unanswered; training: right,
+                                                    // wrong, unanswered, total, accuracy
+        QTest::addColumn<QList<int>>("rightItems");
+        QTest::addColumn<QList<int>>("wrongItems");
+        const QString exam = QStringLiteral("考试剩余时间");
+        const QString training = QStringLiteral("笔试训练模式");
+        QTest::newRow("nothing answered, exam") << exam << QStringList{} << QStringList{"0", "0", "0", "70"}
+                                                << QList<int>{} << QList<int>{};
+        QTest::newRow("nothing answered, training")
+            << training << QStringList{} << QStringList{"0", "0", "70", "70", " 0%"} << QList<int>{} << QList<int>{};
+        QTest::newRow("everything right is 100 points")
+            << exam << QStringList{"all"} << QStringList{"70", "0", "100", "0"} << QList<int>{1, 50, 51, 70} << QList<int>{};
+        QTest::newRow("everything right in training")
+            << training << QStringList{"all"} << QStringList{"70", "0", "0", "70", " 100%"} << QList<int>{} << QList<int>{};
+        QTest::newRow("choice points: (40) one, (41) two")
+            << exam << QStringList{"c40=D", "c41=A", "c1=B"} << QStringList{"2", "1", "3", "67"} << QList<int>{40, 41}
+            << QList<int>{1};
+        QTest::newRow("exact blank") << exam << QStringList{"b1=答案1", "b4=p->next"} << QStringList{"2", "0", "4", "68"}
+                                     << QList<int>{51, 54} << QList<int>{};
+        QTest::newRow("case, trailing blank and a box of blanks")
+            << exam << QStringList{"b4=P->next", "b1=答案1 ", "b2=   "} << QStringList{"0", "3", "0", "67"} << QList<int>{}
+            << QList<int>{54, 51, 52};
+        QTest::newRow("one alternative of 或")
+            << exam << QStringList{"b19=n/16", "b18=struct st"} << QStringList{"2", "0", "4", "68"} << QList<int>{69, 68}
+            << QList<int>{};
+        QTest::newRow("the whole text with 或") << exam << QStringList{"b19=n/base或n/16"} << QStringList{"1", "0", "2", "69"}
+                                                << QList<int>{69} << QList<int>{};
+        QTest::newRow("ASCII quotes for typographic ones")
+            << exam << QStringList{"b20=printf(\"\\n\")"} << QStringList{"1", "0", "2", "69"} << QList<int>{70} << QList<int>{};
+        QTest::newRow("the two blanks of (17) apart") << exam << QStringList{"b17=答案17", "b18=答案18"}
+                                                       << QStringList{"1", "1", "2", "68"} << QList<int>{67} << QList<int>{68};
+        QTest::newRow("any other caption is the exam")
+            << QStringLiteral("笔试训练模式 ") << QStringList{"c2=B"} << QStringList{"1", "0", "1", "69"} << QList<int>{2}
+            << QList<int>{};
+    }
+
+    void marking()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QStringList, answers);
+        QFETCH(QStringList, figures);
+        QFETCH(QList<int>, rightItems);
+        QFETCH(QList<int>, wrongItems);
+        ExamWindowRun exam(SpecialAnswers);
+        WrittenExamWindow* window = exam.openForExam();
+        forms::setTextOf(window->control(QStringLiteral("Label132")), mode);
+        answer(exam, answers);
+        exam.run.registry.show(QStringLiteral("Form9"));
+        const QColor design = markOf(window, 3);
+        exam.handIn();
+
+        const bool training = mode == QStringLiteral("笔试训练模式");
+        const QString result = training ? QStringLiteral("Form49") : QStringLiteral("Form13");
+        const QStringList labels = training ? QStringList{"Label7", "Label8", "Label9", "Label10", "Label11"}
+                                            : QStringList{"Label2", "Label4", "Label8", "Label6"};
+        QStringList shown;
+        for (const QString& label : labels)
+            shown << exam.run.text(result, label);
+        QCOMPARE(shown, figures);
+        QVERIFY(exam.run.registry.loaded(result)->isVisible());
+        // Training closes the analysis pop-up; the exam stops its clock and leaves the pop-up alone.
+        QCOMPARE(exam.run.registry.isLoaded(QStringLiteral("Form9")), !training);
+        QCOMPARE(window->control<QTimer>(QStringLiteral("Timer1"))->isActive(), training);
+        QVERIFY(exam.run.registry.loaded(QStringLiteral("Form20"))->isVisible());
+
+        for (int item : rightItems)
+            QCOMPARE(markOf(window, item), card_colours::Right);
+        for (int item : wrongItems)
+            QCOMPARE(markOf(window, item), card_colours::Wrong);
+        if (answers.isEmpty()) {
+            for (int item = 1; item <= 70; ++item)
+                QCOMPARE(markOf(window, item), design);
+        }
+        // Fill-in number cells are never marked.
+        QCOMPARE(forms::foreColor(window->card().cell(69 - 1)), design);
+    }
+
+    void secondHandInMarksTheCardAfresh()
+    {
+        ExamWindowRun exam;
+        WrittenExamWindow* window = exam.openForTraining();
+        answer(exam, {"c1=B", "b3=错", "b5=答案5"});
+        exam.handIn();
+        QCOMPARE(exam.run.text(QStringLiteral("Form49"), QStringLiteral("Label7")), QStringLiteral("1"));
+        QCOMPARE(markOf(window, 1), card_colours::Wrong);
+        QCOMPARE(markOf(window, 53), card_colours::Wrong);
+        const QColor design = forms::foreColor(window->card().blankTag(1));
+
+        // Redo: the wrong choice corrected, the wrong blank emptied, the right blank emptied too.
+        exam.run.registry.hide(QStringLiteral("Form49"));
+        answer(exam, {"c1=A", "b3=", "b5="});
+        exam.handIn();
+        QCOMPARE(markOf(window, 1), card_colours::Right);
+        QCOMPARE(markOf(window, 53), design);
+        QCOMPARE(markOf(window, 55), design);
+        QStringList shown;
+        for (int label = 7; label <= 11; ++label)
+            shown << exam.run.text(QStringLiteral("Form49"), QStringLiteral("Label%1").arg(label));
+        QCOMPARE(shown, (QStringList{"1", "0", "69", "70", " 1%"}));
+        QVERIFY(exam.run.registry.loaded(QStringLiteral("Form49"))->isVisible());
+
+        // The card is never locked: after the hand-in the row on screen still takes a choice.
+        exam.choose(1, u'C');
+        QCOMPARE(exam.bubbleColour(1, 3), card_colours::Chosen);
+        QCOMPARE(markOf(window, 1), card_colours::Right);
+    }
+};
+
+EXAM_TEST(HandInTest)
+#include "tst_hand_in.moc"
