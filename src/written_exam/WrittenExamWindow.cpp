@@ -1,5 +1,6 @@
 #include "written_exam/WrittenExamWindow.h"
 
+#include "app/MockExamSession.h"
 #include "app/SharedWindows.h"
 #include "content/PaperSet.h"
 #include "content/PaperSetNames.h"
@@ -8,7 +9,7 @@
 #include "forms/FormRegistry.h"
 #include "written_exam/AnswerCard.h"
 #include "written_exam/CardLayout.h"
-#include "written_exam/WrittenPaperRoutes.h"
+#include "written_exam/HandIn.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -163,7 +164,7 @@ void WrittenExamWindow::setTabOrder()
 void WrittenExamWindow::onLoad()
 {
     FormRegistry& forms = registry();
-    const QString setName = written_paper::paperSetName(forms);
+    const QString setName = mock_exam_session::paperSetName(forms);
     setTextOf(control(QStringLiteral("Label133")), setName);
     m_countdown = ExamCountdown();
     for (int number : m_profile.paperSets) {
@@ -262,20 +263,20 @@ void WrittenExamWindow::onBubbleClicked(int q, int index)
 
 void WrittenExamWindow::onCommand2Click()
 {
-    const paper_scoring::Tally tally = written_paper::markPaper(*m_card, *m_set);
+    const paper_scoring::Tally tally = hand_in::markPaper(*m_card, *m_set);
     if (textOf(m_modeMark) == written_texts::TrainingModeMark) {
-        written_paper::showTrainingResult(registry(), tally);
+        hand_in::showTrainingResult(registry(), tally);
         return;
     }
     m_minuteTimer->stop();
     m_secondTimer->stop();
-    written_paper::showExamResult(registry(), tally);
+    hand_in::showExamResult(registry(), tally);
 }
 
 void WrittenExamWindow::onCommand3Click()
 {
     FormRegistry& forms = registry();
-    written_paper::returnFromWrittenPaper(forms);
+    mock_exam_session::returnFromWrittenPaper(forms);
     const QString analysis = QStringLiteral("Form9");
     if (forms.isLoaded(analysis)) {
         forms.hide(analysis);

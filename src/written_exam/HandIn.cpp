@@ -1,4 +1,4 @@
-#include "written_exam/WrittenPaperRoutes.h"
+#include "written_exam/HandIn.h"
 
 #include "content/PaperSet.h"
 #include "forms/Design.h"
@@ -9,17 +9,9 @@
 
 #include <QLineEdit>
 
-namespace written_paper {
+namespace hand_in {
 
 namespace {
-
-const QString PaperSetWindow = QStringLiteral("Form10");
-
-QString captionOf(FormRegistry& registry, const QString& form, const QString& control)
-{
-    FormWindow* window = registry.get(form);
-    return window ? forms::textOf(window->control(control)) : QString();
-}
 
 void writeFigures(FormRegistry& registry, const QString& form, const QList<QPair<QString, QString>>& figures)
 {
@@ -31,30 +23,6 @@ void writeFigures(FormRegistry& registry, const QString& form, const QList<QPair
 }
 
 }  // namespace
-
-QString paperSetName(FormRegistry& registry)
-{
-    return captionOf(registry, PaperSetWindow, QStringLiteral("Combo1"));
-}
-
-QString examType(FormRegistry& registry)
-{
-    return captionOf(registry, PaperSetWindow, QStringLiteral("Label3"));
-}
-
-QString studyMode(FormRegistry& registry)
-{
-    return captionOf(registry, PaperSetWindow, QStringLiteral("Label4"));
-}
-
-void returnFromWrittenPaper(FormRegistry& registry)
-{
-    registry.setCurrentQuestionNo(0);
-    const QString type = examType(registry);
-    const QString mode = studyMode(registry);
-    const bool writtenTraining = mode == QStringLiteral("训练") && type == QStringLiteral("笔试");
-    registry.show(writtenTraining ? PaperSetWindow : QStringLiteral("Form34"));
-}
 
 paper_scoring::Tally markPaper(AnswerCard& card, const PaperSet& set)
 {
@@ -102,4 +70,4 @@ void showTrainingResult(FormRegistry& registry, const paper_scoring::Tally& tall
     }
 }
 
-}  // namespace written_paper
+}  // namespace hand_in

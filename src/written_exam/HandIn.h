@@ -1,0 +1,21 @@
+// The end of a written paper: the marking of its card and the result window that shows the figures.
+#pragma once
+
+#include "written_exam/PaperScoring.h"
+
+class AnswerCard;
+class FormRegistry;
+class PaperSet;
+
+namespace hand_in {
+
+// Marks the 70 items of the card against the keys of the set: every right or wrong item gets its
+// colour, an unanswered one its design colour.
+paper_scoring::Tally markPaper(AnswerCard& card, const PaperSet& set);
+// The exam result Form13: shown, then right, wrong, score and unanswered written into it.
+void showExamResult(FormRegistry& registry, const paper_scoring::Tally& tally);
+// The training result Form49: right, wrong, unanswered, total and accuracy written, the window shown,
+// and the analysis pop-up closed.
+void showTrainingResult(FormRegistry& registry, const paper_scoring::Tally& tally);
+
+}  // namespace hand_in

@@ -1,0 +1,161 @@
+// The two roads of the written mock exam, end to end from the main menu, with the real windows of the
+// shell and fixture paper sets.
+#include "PaperFixture.h"
+#include "TestSupport.h"
+
+#include "app/PaperDrawWindow.h"
+#include "written_exam/AnswerCard.h"
+#include "written_exam/WrittenExamWindow.h"
+
+#include <QComboBox>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace {
+
+const QString Exam = QStringLiteral("Form20");
+const QString ReviewHint = QStringLiteral("单击“上一题”、“下一题”按钮，或单击答题卡上的题号可迅速查看试题分析！");
+
+class Road {
+public:
+    Road() : run(folder.path())
+    {
+        paper_fixture::writePaperSet(folder.path(), 1, 18);
+        paper_fixture::writePaperSet(folder.path(), 2, 18);
+    }
+
+    // From the main menu through the mock-exam menu with the exam type and study mode chosen.
+    void chooseMockExam(const QString& typeOption, const QString& modeOption)
+    {
+        run.registry.show(QStringLiteral("Form59"));
+        run.click(QStringLiteral("Form59"), QStringLiteral("Command4"));
+        run.click(QStringLiteral("Form33"), typeOption);
+        run.click(QStringLiteral("Form33"), modeOption);
+        run.click(QStringLiteral("Form33"), QStringLiteral("Command4"));
+    }
+
+    // Answers choice (1) right and (2) wrong, blank [1] right and blank [2] wrong.
+    void answer()
+    {
+        run.click(Exam, QStringLiteral("Label8"));
+        run.click(Exam, QStringLiteral("Label38_1"));
+        run.click(Exam, QStringLiteral("Command1_1"));
+        run.click(Exam, QStringLiteral("Label39_1"));
+        run.type(Exam, QStringLiteral("Text3"), paper_fixture::blankAnswer(1));
+        run.type(Exam, QStringLiteral("Text4"), QStringLiteral("不对"));
+    }
+
+    QStringList figures(const QString& form, const QStringList& labels)
+    {
+        QStringList shown;
+        for (const QString& label : labels)
+            shown << run.text(form, label);
+        return shown;
+    }
+
+    bool isVisible(const QString& form) const
+    {
+        FormWindow* window = run.registry.loaded(form);
+        return window && window->isVisible();
+    }
+
+    QTemporaryDir folder;
+    Harness run;
+};
+
+}  // namespace
+
+class WrittenRoadsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void writtenTraining()
+    {
+        Road road;
+        Harness& run = road.run;
+        road.chooseMockExam(QStringLiteral("Option2_0"), QStringLiteral("Option1_0"));  // 笔试, 训练
+        QCOMPARE(run.visibleForms(), QStringList{"Form10"});
+        auto sets = run.control<QComboBox>(QStringLiteral("Form10"), QStringLiteral("Combo1"));
+        sets->setCurrentIndex(sets->findText(QStringLiteral("第2套")));
+        run.click(QStringLiteral("Form10"), QStringLiteral("Command2"));  // 确定
+
+        QCOMPARE(run.visibleForms(), QStringList{Exam});
+        auto window = run.registry.get<WrittenExamWindow>(Exam);
+        QCOMPARE(run.text(Exam, QStringLiteral("Label133")), QStringLiteral("第2套"));
+        QCOMPARE(run.text(Exam, QStringLiteral("Command2")), QStringLiteral("评析"));
+        QCOMPARE(run.text(Exam, QStringLiteral("Label129")), QStringLiteral("不限"));
+        QVERIFY(!window->control<QTimer>(QStringLiteral("Timer1"))->isActive());
+        QVERIFY(!window->control<QTimer>(QStringLiteral("Timer2"))->isActive());
+
+        road.answer();
+        QCOMPARE(run.text(Exam, QStringLiteral("Text18")).section(QLatin1Char('\n'), 0, 0), paper_fixture::questionText(2, 2));
+        run.click(Exam, QStringLiteral("Command2"));  // 评析
+        QCOMPARE(road.figures(QStringLiteral("Form49"), {"Label7", "Label8", "Label9", "Label10", "Label11"}),
+                 (QStringList{"2", "2", "66", "70", " 2%"}));
+        QVERIFY(road.isVisible(QStringLiteral("Form49")));
+        QCOMPARE(forms::foreColor(window->card().cell(1)), card_colours::Right);
+        QCOMPARE(forms::foreColor(window->card().blankTag(2)), card_colours::Wrong);
+
+        // The analyses: the pop-up follows the question on screen.
+        run.click(QStringLiteral("Form49"), QStringLiteral("Command2"));  // 试题分析
+        QCOMPARE(run.text(QStringLiteral("Form9"), QStringLiteral("Text1")), ReviewHint);
+        run.click(Exam, QStringLiteral("Label67"));
+        QCOMPARE(run.text(QStringLiteral("Form9"), QStringLiteral("Text1")),
+                 QStringLiteral("答案：") + paper_fixture::blankAnswer(1) + QStringLiteral("\n分析：")
+                     + paper_fixture::analysis(2, 51));
+        QVERIFY(road.isVisible(QStringLiteral("Form9")));
+
+        run.click(Exam, QStringLiteral("Command3"));  // 返回
+        QCOMPARE(run.visibleForms(), QStringList{"Form10"});
+        QVERIFY(!run.registry.isLoaded(Exam));
+        QVERIFY(!run.registry.isLoaded(QStringLiteral("Form9")));
+        QCOMPARE(run.registry.currentQuestionNo(), qint16(0));
+        QCOMPARE(run.text(QStringLiteral("Form10"), QStringLiteral("Combo1")), QStringLiteral("第2套"));
+    }
+
+    void timedExam()
+    {
+        Road road;
+        Harness& run = road.run;
+        run.platform.randomFractions.enqueue(0.05);  // the draw gives "第1套"
+        road.chooseMockExam(QStringLiteral("Option2_0"), QStringLiteral("Option1_1"));  // 笔试, 考试
+        QCOMPARE(run.visibleForms(), QStringList{"Form34"});
+        run.click(QStringLiteral("Form34"), QStringLiteral("Command1"));  // 抽取试题
+        run.registry.get<PaperDrawWindow>(QStringLiteral("Form34"))->onTimer1Tick();
+        QCOMPARE(run.visibleForms(), QStringList{"Form35"});
+        run.click(QStringLiteral("Form35"), QStringLiteral("Command1"));  // 开始考试并计时
+
+        QCOMPARE(run.visibleForms(), QStringList{Exam});
+        auto window = run.registry.get<WrittenExamWindow>(Exam);
+        QCOMPARE(run.text(Exam, QStringLiteral("Label7")), QStringLiteral("笔试考试"));
+        QCOMPARE(run.text(Exam, QStringLiteral("Label133")), QStringLiteral("模拟考场"));
+        QCOMPARE(run.text(Exam, QStringLiteral("Command2")), QStringLiteral("交卷"));
+        QVERIFY(window->control<QTimer>(QStringLiteral("Timer1"))->isActive());
+
+        road.answer();
+        QCOMPARE(run.text(Exam, QStringLiteral("Text18")).section(QLatin1Char('\n'), 0, 0), paper_fixture::questionText(1, 2));
+        window->onTimer2Tick();
+        window->onTimer1Tick();
+        run.click(Exam, QStringLiteral("Command2"));  // 交卷
+        QCOMPARE(road.figures(QStringLiteral("Form13"), {"Label2", "Label4", "Label8", "Label6"}),
+                 (QStringList{"2", "2", "3", "66"}));
+        QVERIFY(!window->control<QTimer>(QStringLiteral("Timer1"))->isActive());
+        QVERIFY(!window->control<QTimer>(QStringLiteral("Timer2"))->isActive());
+        QCOMPARE(run.text(Exam, QStringLiteral("Label129")), QStringLiteral("118"));
+
+        run.click(QStringLiteral("Form13"), QStringLiteral("Command2"));  // 查看试题分析
+        QVERIFY(!run.registry.isLoaded(QStringLiteral("Form13")));
+        QCOMPARE(run.text(QStringLiteral("Form9"), QStringLiteral("Text1")), ReviewHint);
+        run.click(Exam, QStringLiteral("Command1_1"));  // on to choice (3)
+        QCOMPARE(run.text(QStringLiteral("Form9"), QStringLiteral("Text1")),
+                 QStringLiteral("答案：C\n分析：") + paper_fixture::analysis(1, 3));
+
+        run.click(Exam, QStringLiteral("Command3"));  // 返回
+        QCOMPARE(run.visibleForms(), QStringList{"Form34"});
+        QVERIFY(!run.registry.isLoaded(Exam));
+        QVERIFY(!run.registry.isLoaded(QStringLiteral("Form9")));
+        QCOMPARE(run.registry.currentQuestionNo(), qint16(0));
+    }
+};
+
+EXAM_TEST(WrittenRoadsTest)
+#include "tst_roads.moc"
