@@ -160,49 +160,33 @@ const CardLayout& cardLayout68()
 
 const CardLayout& cardLayout67()
 {
-    // The last line has no cell at its left: it opens with the second blank of (15).
-    static const CardLayout layout(
-        QStringLiteral("CardLayout67"), 2655, {3, 5, 6, 8, 9},
-        {
-            {1, label(67), {120, 240, 255, 195}, {1}},
-            {2, label(68), {1680, 240, 255, 195}, {2}},
-            {3, label(69), {3480, 240, 255, 195}, {3}},
-            {4, label(70), {5280, 240, 255, 195}, {4}},
-            {5, label(71), {6960, 240, 255, 195}, {5}},
-            {6, label(72), {120, 840, 255, 195}, {6}},
-            {7, label(73), {1680, 840, 255, 195}, {7}},
-            {8, label(74), {3480, 840, 255, 195}, {8}},
-            {9, label(75), {5280, 840, 255, 195}, {9}},
-            {10, label(76), {6840, 840, 375, 195}, {10}},
-            {11, label(62), {120, 1440, 375, 255}, {11}},
-            {12, label(63), {1680, 1440, 375, 255}, {12}},
-            {13, label(64), {3480, 1440, 375, 255}, {13}},
-            {14, label(65), {5160, 1440, 375, 255}, {14}},
-            {15, label(66), {6960, 1440, 375, 255}, {15, 16}},
-            {16, label(148), {1680, 2040, 375, 255}, {17, 18}},
-            {17, label(149), {5160, 2040, 375, 255}, {19, 20}},
-        },
-        {
-            {1, 240, 360, 720, 975, 300, QStringLiteral("Line3"), 480, 1680},
-            {2, 240, 1920, 2280, 975, 270, QStringLiteral("Line5"), 2040, 3360},
-            {3, 240, 3720, 4080, 1215, 300, QStringLiteral("Line7"), 3840, 5160},
-            {4, 240, 5520, 5880, 975, 270, QStringLiteral("Line9"), 5520, 6840},
-            {5, 240, 7200, 7560, 975, 300, QStringLiteral("Line11"), 7320, 8640},
-            {6, 840, 360, 720, 855, 270, QStringLiteral("Line4"), 480, 1680},
-            {7, 840, 1920, 2280, 975, 270, QStringLiteral("Line6"), 2040, 3360},
-            {8, 840, 3720, 4080, 1095, 270, QStringLiteral("Line8"), 3840, 5160},
-            {9, 840, 5520, 5880, 855, 270, QStringLiteral("Line10"), 5520, 6840},
-            {10, 840, 7200, 7680, 975, 270, QStringLiteral("Line12"), 7320, 8640},
-            {11, 1440, 480, 840, 735, 255, QStringLiteral("Line17"), 480, 1680},
-            {12, 1440, 2040, 2400, 855, 255, QStringLiteral("Line18"), 2040, 3360},
-            {13, 1440, 3840, 4320, 855, 255, QStringLiteral("Line19"), 3960, 5280},
-            {14, 1440, 5520, 5880, 855, 255, QStringLiteral("Line20"), 5520, 6840},
-            {15, 1440, 7320, 7680, 975, 255, QStringLiteral("Line21"), 7320, 8640},
-            {16, 2040, 480, 960, 615, 255, QStringLiteral("Line22"), 600, 1800},
-            {17, 2040, 2040, 2400, 855, 255, QStringLiteral("Line23"), 2160, 3480},
-            {18, 2040, 3720, 4080, 975, 255, QStringLiteral("Line24"), 3840, 5160},
-            {19, 2040, 5520, 5880, 975, 270, QStringLiteral("Line25"), 5640, 6960},
-            {20, 2040, 7200, 7560, 975, 255, QStringLiteral("Line26"), 7320, 8640},
-        });
+    // The 68-question card with its differences: the last line has no cell at its left but opens with
+    // the second blank of (15); (16) and (17) own the last four blanks; several boxes and answer lines
+    // stand elsewhere, and the fill-in frame is lower.
+    static const CardLayout layout = [] {
+        const CardLayout& base = cardLayout68();
+        QList<FillInCellDesign> fillIns = base.fillIns().mid(0, 15);
+        fillIns[14].blanks = {15, 16};
+        fillIns.append({16, label(148), {1680, 2040, 375, 255}, {17, 18}});
+        fillIns.append({17, label(149), {5160, 2040, 375, 255}, {19, 20}});
+
+        QList<BlankDesign> blanks = base.blanks();
+        auto box = [&blanks](int j) -> BlankDesign& { return blanks[j - 1]; };
+        box(9).boxLeft = 5880;
+        box(9).boxWidth = 855;
+        box(12).boxWidth = 855;
+        box(13).boxLeft = 4320;
+        box(14).boxLeft = 5880;
+        box(16).boxLeft = 960;
+        box(16).boxWidth = 615;
+        box(17).boxLeft = 2400;
+        box(18).boxLeft = 4080;
+        box(19).boxLeft = 5880;
+        for (int j : {6, 7, 8, 11, 12, 14, 17, 18}) {
+            box(j).lineFrom -= 120;
+            box(j).lineTo -= 120;
+        }
+        return CardLayout(QStringLiteral("CardLayout67"), 2655, {3, 5, 6, 8, 9}, fillIns, blanks);
+    }();
     return layout;
 }
