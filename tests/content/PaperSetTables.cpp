@@ -62,11 +62,73 @@ SetTable set01()
     return set;
 }
 
-// The tables of the other sets follow set01() in the same manner, one function each.
+SetTable set02()
+{
+    SetTable set;
+    set.number = 2;
+    set.fillInCount = 18;
+    set.keys = QStringLiteral("AADBBCDBCD" "BDDBBCDDCA" "ABBABDCDBB" "AAABBBDDCB" "ADCCCDCBDC");
+    set.tally = {{u'A', 9}, {u'B', 16}, {u'C', 11}, {u'D', 14}};
+    set.answers = {
+        QStringLiteral("便于插入和删除操作"), QStringLiteral("过程"), QStringLiteral("概要"), QStringLiteral("有效性测试"),
+        QStringLiteral("一对多（或1:N）"), QStringLiteral("a=1，b=2，c=3"), QStringLiteral("9"), QStringLiteral("0"),
+        QStringLiteral("28"), QStringLiteral("0918273645"), QStringLiteral("j"), QStringLiteral("*s-*t"),
+        QStringLiteral("31"), QStringLiteral("连接两个字符数组中的字符"), QStringLiteral("13715"), QStringLiteral("2 4 6"),
+        QStringLiteral("!="), QStringLiteral("return j"), QStringLiteral("n/base或n/16"), QStringLiteral("c[i]"),
+    };
+    set.questionLines = {{16, 12}, {17, 3}, {19, 3}, {23, 5}, {24, 2}, {26, 3}, {28, 3}, {29, 6},
+                         {31, 12}, {32, 5}, {33, 21}, {34, 3}, {35, 7}, {36, 4}, {37, 5}, {38, 4},
+                         {40, 6},  {42, 7}, {43, 3}, {45, 3}, {46, 7}, {47, 6}};
+    set.fillInLines = {{6, 5},   {7, 6},   {8, 6},   {9, 6},   {10, 7},  {12, 7},
+                       {13, 8},  {15, 8},  {16, 10}, {17, 20}, {18, 12}};
+    set.analysisLines = {{22, 2}, {36, 3}, {58, 4}};
+    set.fixedTexts = {
+        {Fixed::QuestionText, 1, {QStringLiteral("1.下列叙述中正确的是（）。")}},
+        {Fixed::OptionA, 1, {QStringLiteral("(A) 线性表是线性结构")}},
+        {Fixed::OptionB, 1, {QStringLiteral("(B) 栈与队列是非线性结构")}},
+        {Fixed::OptionC, 1, {QStringLiteral("(C) 线性链表是非线性结构")}},
+        {Fixed::OptionD, 1, {QStringLiteral("(D) 二叉树是线性结构")}},
+        {Fixed::Analysis, 1, {QStringLiteral("线性表、栈、队列与线性链表都是线性结构，树与二叉树不是线性结构。")}},
+        {Fixed::QuestionText, 16,
+         {QStringLiteral("16.阅读下面程序段，则执行后输出的结果是（）"), QStringLiteral("#include<stdio.h>"),
+          QStringLiteral("main()"), QStringLiteral("{  char fun(char,int);"), QStringLiteral("   char a='A';"),
+          QStringLiteral("   int b=13;"), QStringLiteral("   a=fun(a,b);"), QStringLiteral("   putchar(a);}"),
+          QStringLiteral("char fun(char a,int b)"), QStringLiteral("{  char k;"), QStringLiteral("   k=a+b;"),
+          QStringLiteral("   return k;}")}},
+        {Fixed::OptionA, 16, {QStringLiteral("（A）A")}},
+        {Fixed::OptionB, 16, {QStringLiteral("（B）M")}},
+        {Fixed::OptionC, 16, {QStringLiteral("（C）N")}},
+        {Fixed::OptionD, 16, {QStringLiteral("（D）L")}},
+        {Fixed::Analysis, 16,
+         {QStringLiteral("函数说明语句中的类型名必须与函数返回值的类型一致。本题实现的是在字符'A'的ASCII码值上加上一个常数，"
+                         "使之变成另一个ASCII码值，从而输出字符。")}},
+        {Fixed::BlankQuestionText, 12,
+         {QStringLiteral("12.函数my_cmp()的功能是比较字符串s和t的大小，当s等于t时返回0，否则返回s和t的第一个不同字符的"
+                         "ASCII码差值，即s>t时返回正值，当s<t时返回负值，请填空。"),
+          QStringLiteral("my_cmp(char *s,char *t)"), QStringLiteral("{  while(*s==*t)"),
+          QStringLiteral("   {  if(*s=='\\0') return 0;"), QStringLiteral("      ++s; ++t;"),
+          QStringLiteral("   } return___【12】___;"), QStringLiteral("}")}},
+        {Fixed::Analysis, 62,
+         {QStringLiteral("两字符串大小比较必须从它们的首字符开始，在对应字符相等情况下循环，直至不相等结束。相等时，若字符串已到了"
+                         "字符串的结束标记符，则两字符串相同，函数返回0值；如还有后继字符，则准备比较下一对字符。对应字符不相同，"
+                         "循环结束。循环结束时，就以两个当前字符的差返回。所以在空框处应填入*s-*t，保证在s>t时返回正值，当s<t时"
+                         "返回负值。")}},
+        {Fixed::Analysis, 68, {QStringLiteral("字符串的综合运用。")}},
+        {Fixed::QuestionText, 41, {QStringLiteral("41.下列说法中错误的是（）")}},
+        {Fixed::OptionA, 41, {QStringLiteral("（A）只能在循环体内使用break语句")}},
+        {Fixed::OptionB, 41, {QStringLiteral("（B）在循环体内使用break语句可以使流程跳出本层循环体，从而提前结束本层循环")}},
+        {Fixed::OptionC, 41, {QStringLiteral("（C）在while和do…while循环中， continue语句并没有使整个循环终止")}},
+        {Fixed::OptionD, 41,
+         {QStringLiteral("（D）continue的作用是结束本次循环，即跳过本次循环体中余下尚未执行的语句，接着再一次进行循环判断")}},
+    };
+    return set;
+}
+
+// The tables of the other sets follow in the same manner, one function each.
 
 const QList<SetTable>& tables()
 {
-    static const QList<SetTable> all{set01()};
+    static const QList<SetTable> all{set01(), set02()};
     return all;
 }
 

@@ -67,15 +67,44 @@ QString optionBody(const QString& option)
     return QString(option).remove(prefix);
 }
 
+// The alternatives of an expected answer joined by "或", each without the blanks around it.
+QStringList alternativesOf(const QString& answer)
+{
+    QStringList result;
+    for (const QString& alternative : answer.split(QStringLiteral("或")))
+        result << alternative.trimmed();
+    return result;
+}
+
 struct Question {
     QString label;
     QString text;
     const toml::table* entry = nullptr;
 };
 
+struct Marked {
+    Question question;
+    QString check;
+    QString listing;
+};
+
 class MarkReader {
 public:
     MarkReader(const TomlReader& reader, Bank& bank) : m_reader(reader), m_bank(bank) {}
+
+    // A question with a check and its program lines; nothing when it has none or its marks are wrong.
+    std::optional<Marked> marked(const char* kind, const toml::table& entry, std::string_view textKey)
+    {
+        const Question question{QStringLiteral("%1 %2").arg(QLatin1String(kind)).arg(m_reader.integer(entry, "number")),
+                                m_reader.text(entry, textKey), &entry};
+        const auto check = this->check(question);
+        if (!check)
+            return std::nullopt;
+        const auto listing = this->listing(question);
+        if (!listing)
+            return std::nullopt;
+        return Marked{question, *check, *listing};
+    }
 
     // The marks of one question; nothing when it carries none or they are malformed (noted as problems).
     std::optional<QString> check(const Question& question)
@@ -139,6 +168,7 @@ public:
         program.label = question.label;
         program.source = compilable(source);
         program.expect = expect;
+        program.arguments = m_reader.optionalTexts(*question.entry, "arguments").value_or(QStringList());
         if (const auto input = m_reader.optionalText(*question.entry, "stdin"))
             program.input = QString(*input).replace(CrLf, QStringLiteral("\n")).append(QLatin1Char('\n')).toUtf8();
         return program;
@@ -155,27 +185,25 @@ public:
 
 void readChoice(const TomlReader& reader, const toml::table& entry, MarkReader& marks, Bank& bank)
 {
-    const Question question{QStringLiteral("choice %1").arg(reader.integer(entry, "number")),
-                            reader.text(entry, "question_text"), &entry};
-    const auto check = marks.check(question);
-    if (!check)
+    const auto marked = marks.marked("choice", entry, "question_text");
+    if (!marked)
         return;
-    const auto listing = marks.listing(question);
-    if (!listing)
-        return;
-    if (listing->contains(blankMarker())) {
+    const Question& question = marked->question;
+    const QString& check = marked->check;
+    const QString& listing = marked->listing;
+    if (listing.contains(blankMarker())) {
         marks.problem(question, QStringLiteral("a choice listing has no blanks to fill"));
         return;
     }
-    if (*check == QStringLiteral("compile_error")) {
-        bank.programs << marks.program(question, *listing, Program::Expect::CompileError);
+    if (check == QStringLiteral("compile_error")) {
+        bank.programs << marks.program(question, listing, Program::Expect::CompileError);
         return;
     }
-    if (*check != QStringLiteral("output")) {
+    if (check != QStringLiteral("output")) {
         marks.problem(question, QStringLiteral("a choice question is checked by its output or its compile error"));
         return;
     }
-    Program program = marks.program(question, *listing, Program::Expect::Output);
+    Program program = marks.program(question, listing, Program::Expect::Output);
     const QString key = reader.text(entry, "answer_key");
     for (const char* letter : {"a", "b", "c", "d"}) {
         const QString option = expectedText(optionBody(reader.text(entry, std::string("option_") + letter)));
@@ -192,47 +220,41 @@ void readChoice(const TomlReader& reader, const toml::table& entry, MarkReader& 
 
 void readFillIn(const TomlReader& reader, const toml::table& entry, MarkReader& marks, Bank& bank)
 {
-    const Question question{QStringLiteral("fill-in %1").arg(reader.integer(entry, "number")),
-                            reader.text(entry, "blank_question_text"), &entry};
-    const auto check = marks.check(question);
-    if (!check)
+    const auto marked = marks.marked("fill-in", entry, "blank_question_text");
+    if (!marked)
         return;
-    const auto listing = marks.listing(question);
-    if (!listing)
-        return;
+    const Question& question = marked->question;
+    const QString& check = marked->check;
+    const QString& listing = marked->listing;
     const QList<int> blanks = reader.integers(entry, "blanks");
     const QStringList answers = reader.texts(entry, "answers");
     if (blanks.size() != answers.size()) {
         marks.problem(question, QStringLiteral("needs one answer for each of its blanks"));
         return;
     }
-    if (*check == QStringLiteral("compile_error")) {
+    if (check == QStringLiteral("compile_error")) {
         marks.problem(question, QStringLiteral("a fill-in question is checked by its output or by filling it"));
         return;
     }
-    if (*check == QStringLiteral("output")) {
-        if (answers.size() != 1 || listing->contains(blankMarker())) {
+    if (check == QStringLiteral("output")) {
+        if (answers.size() != 1 || listing.contains(blankMarker())) {
             marks.problem(question, QStringLiteral("an output check needs one blank, outside the listing"));
             return;
         }
-        Program program = marks.program(question, *listing, Program::Expect::Output);
-        for (const QString& alternative : answers[0].split(QStringLiteral("或")))
-            program.accepted << expectedText(alternative.trimmed());
+        Program program = marks.program(question, listing, Program::Expect::Output);
+        for (const QString& alternative : alternativesOf(answers[0]))
+            program.accepted << expectedText(alternative);
         bank.programs << program;
         return;
     }
     // "fill": the listing completed with the first alternative of every answer, then once more for each
     // further alternative of an answer.
     QList<QStringList> alternatives;
-    for (const QString& answer : answers) {
-        QStringList split;
-        for (const QString& alternative : answer.split(QStringLiteral("或")))
-            split << alternative.trimmed();
-        alternatives << split;
-    }
+    for (const QString& answer : answers)
+        alternatives << alternativesOf(answer);
     const auto expected = reader.optionalText(entry, "expected_output");
     const auto completed = [&](int blankIndex, int alternative) {
-        QString source = *listing;
+        QString source = listing;
         QRegularExpressionMatch match;
         while ((match = blankMarker().match(source)).hasMatch()) {
             const int index = int(blanks.indexOf(match.captured(1).toInt()));
@@ -422,6 +444,7 @@ QStringList run(const QList<Program>& programs, const QString& compiler, int run
         }
         Job job;
         job.program = QDir(compiled.folder).filePath(QStringLiteral("program"));
+        job.arguments = program.arguments;
         job.folder = compiled.folder;
         job.input = program.input;
         job.timeoutMs = runTimeoutMs;

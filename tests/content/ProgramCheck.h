@@ -17,6 +17,7 @@
 //
 //   stdin = '''...'''            the lines the program reads from its standard input (a final line
 //                                feed is added)
+//   arguments = ["...", ...]     the command-line arguments the program is started with
 //   expected_output = '''...'''  what a "fill" program prints
 //   driver = '''...'''           a main function appended to a listing that only defines functions
 //   listing = [first, last]      the lines of the text that are the program, 1-based and inclusive; by
@@ -42,6 +43,7 @@ struct Program {
     QString label;  // "choice 37", "fill-in 17"
     QString source;
     QByteArray input;
+    QStringList arguments;  // its command line after the program name
     Expect expect = Expect::Output;
     QStringList accepted;                     // outputs that pass (Output)
     QList<QPair<QString, QString>> rejected;  // (what, text): outputs that must not be printed

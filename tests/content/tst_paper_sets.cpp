@@ -210,8 +210,7 @@ private slots:
         if (path.isEmpty())
             QSKIP("this paper set is not written yet");
         const SetTable* table = paper_tables::table(setNumber);
-        if (!table)
-            QSKIP("the set has a bank but no table in PaperSetTables.cpp yet");
+        QVERIFY2(table, "the set has a bank but no table in PaperSetTables.cpp");
         PaperSet set;
         try {
             set = PaperSet::load(path);
@@ -266,6 +265,7 @@ private slots:
         if (path.isEmpty())
             QSKIP("this paper set is not written yet");
         const program_check::Bank bank = program_check::read(path);
+        // A bank written before the check existed carries no marks at all; it is skipped until it has them.
         if (bank.programs.isEmpty() && bank.notCheckable.isEmpty())
             QSKIP("the set carries no program-check marks yet");
         QVERIFY2(bank.problems.isEmpty(), qPrintable(bank.problems.join(QLatin1Char('\n'))));
