@@ -1,15 +1,21 @@
 // The written paper-set banks: each against its table (PaperSetTables.cpp) and the text conventions of
-// the exam window, and every marked program compiled and run (ProgramCheck.h). A set whose bank is not
-// written yet is skipped.
+// the exam window, every marked program compiled and run (ProgramCheck.h), and a full-score hand-in in
+// the set's exam window. A set whose bank is not written yet is skipped.
 #include "PaperSetTables.h"
 #include "ProgramCheck.h"
 #include "TestSupport.h"
 
 #include <QRegularExpression>
 
+#include "app/ExamWindows.h"
+#include "app/MockExamSession.h"
 #include "content/ContentLibrary.h"
 #include "content/PaperSet.h"
 #include "content/TomlReader.h"
+#include "written_exam/AnswerCard.h"
+#include "written_exam/WrittenExamWindow.h"
+
+#include <QLineEdit>
 
 namespace {
 
@@ -279,6 +285,47 @@ private:
     QString m_compiler;
 };
 
+class PaperSetHandInTest : public QObject {
+    Q_OBJECT
+private slots:
+    void everyKeyAndAnswerScoresFull_data() { addSetRows(); }
+
+    // A timed exam of the built-in set in its exam window: the key's bubble chosen in every row and the
+    // expected answer typed into every box (both from the table, not from the bank) mark all 70 right.
+    void everyKeyAndAnswerScoresFull()
+    {
+        QFETCH(int, setNumber);
+        const QString name = QStringLiteral("第%1套").arg(setNumber);
+        const QString form = exam_windows::examWindowForSet(name);
+        Harness run;
+        if (bankPath(setNumber).isEmpty() || !run.registry.isRegistered(form))
+            QSKIP("this paper set or its exam window is not built yet");
+        const SetTable* table = paper_tables::table(setNumber);
+        QVERIFY(table);
+
+        mock_exam_session::setSessionMode(run.registry, mock_exam_session::Written, mock_exam_session::Exam);
+        mock_exam_session::setPaperSetName(run.registry, name);
+        run.registry.show(QStringLiteral("Form35"));
+        run.click(QStringLiteral("Form35"), QStringLiteral("Command1"));  // 开始考试并计时
+        auto window = qobject_cast<WrittenExamWindow*>(run.registry.loaded(form));
+        QVERIFY(window && window->isVisible());
+        AnswerCard& card = window->card();
+        for (int q = 1; q <= PaperSet::ChoiceCount; ++q) {
+            clickWidget(card.cell(q));
+            clickWidget(card.bubble(q, table->keys.at(q - 1).unicode() - u'A' + 1));
+        }
+        for (int j = 1; j <= PaperSet::BlankCount; ++j)
+            run.type(form, card.blankBox(j)->objectName(), table->answers.at(j - 1));
+        run.click(form, QStringLiteral("Command2"));  // 交卷
+
+        QStringList figures;
+        for (const char* label : {"Label2", "Label4", "Label6", "Label8"})
+            figures << run.text(QStringLiteral("Form13"), QString::fromLatin1(label));
+        QCOMPARE(figures, (QStringList{"70", "0", "0", "100"}));  // right, wrong, unanswered, score
+    }
+};
+
 EXAM_TEST(PaperSetContentTest)
 EXAM_TEST(ProgramCheckTest)
+EXAM_TEST(PaperSetHandInTest)
 #include "tst_paper_sets.moc"
