@@ -1,0 +1,28 @@
+// Form38, the hand-in screen: it covers the screen, says for five seconds that the hand-in is being
+// processed, then waits for the invigilator's end-of-exam password.
+#pragma once
+
+#include "forms/FormWindow.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+
+class HandInScreen : public FormWindow {
+    Q_OBJECT
+public:
+    explicit HandInScreen(FormRegistry& registry);
+
+    void onLoad() override;
+
+public slots:
+    void onTimer2Tick();     // the end of the processing
+    void onCommand1Click();  // 结束
+
+private:
+    QLabel* m_status;
+    QLineEdit* m_password;
+    QPushButton* m_end;
+    QLabel* m_hint;
+};

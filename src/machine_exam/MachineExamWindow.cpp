@@ -1,0 +1,204 @@
+#include "machine_exam/MachineExamWindow.h"
+
+#include "app/SharedWindows.h"
+#include "exam_settings.h"
+#include "forms/Controls.h"
+#include "forms/Design.h"
+#include "forms/FormRegistry.h"
+#include "machine_exam/MachineSession.h"
+#include "machine_exam/MachineTexts.h"
+#include "machine_exam/SystemColours.h"
+#include "platform/Platform.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTextEdit>
+
+using namespace forms;
+using system_colours::SystemColour;
+namespace mb = platform::mb;
+
+namespace {
+
+const MachineQuestionType Types[3] = {MachineQuestionType::FillIn, MachineQuestionType::Modify,
+                                      MachineQuestionType::Design};
+
+}  // namespace
+
+MachineExamWindow::MachineExamWindow(FormRegistry& registry) : FormWindow(registry, QStringLiteral("Form16"))
+{
+    setDesign(QStringLiteral("全国计算机等级考试_二级 C--姓名：模拟者，准考证号：") + settings::simulatedCandidateNumber(),
+              1560, 2130, 9600, 5700, Border::Sizable);
+    system_colours::setBackColour(this, SystemColour::ActiveBorder);
+    QWidget* area = client();
+
+    QMenu* answering = menuBar()->addMenu(QStringLiteral("答题"));
+    answering->setObjectName(QStringLiteral("KSXM"));
+    QAction* shell = answering->addAction(QStringLiteral("进入考生文件夹"));
+    shell->setObjectName(QStringLiteral("QDML"));
+    connect(shell, &QAction::triggered, this, &MachineExamWindow::onQdmlClick);
+    QMenu* help = menuBar()->addMenu(QStringLiteral("帮助"));
+    help->setObjectName(QStringLiteral("BZ"));
+    QAction* about = help->addAction(QStringLiteral("关于"));
+    about->setObjectName(QStringLiteral("GY"));
+    connect(about, &QAction::triggered, this, &MachineExamWindow::onGyClick);
+
+    QGroupBox* folderFrame = addFrame(area, QStringLiteral("Frame3"), QString(), {120, 120, 3255, 855});
+    QLabel* folderTitle = addLabel(folderFrame, QStringLiteral("Label1"), QStringLiteral("考生文件夹"), {1080, 240, 1335, 255});
+    const QString folder = QDir::toNativeSeparators(candidateFolder());
+    // The real folder is longer than the classic "C:\WEXAM\" one: it gets the frame's width, centred.
+    QLabel* folderLabel = addLabel(folderFrame, QStringLiteral("Label6"), folder, {120, 480, 3015, 255});
+    folderLabel->setToolTip(folder);
+    setAlignment(folderLabel, AlignCenter);
+    for (QLabel* label : {folderTitle, folderLabel}) {
+        setDesignFont(label, face::Song, 10.5);
+        setForeColor(label, rgb(0, 0, 255));
+        label->setWordWrap(false);
+    }
+
+    QGroupBox* typeFrame = addFrame(area, QStringLiteral("Frame4"), QString(), {3480, 120, 6015, 855});
+    const char* const captions[3] = {"程序填空题", "程序修改题", "程序设计题"};
+    void (MachineExamWindow::*handlers[3])() = {&MachineExamWindow::onCommand3Click, &MachineExamWindow::onCommand4Click,
+                                                &MachineExamWindow::onCommand5Click};
+    for (int i = 0; i < 3; ++i) {
+        QPushButton* button = addButton(typeFrame, QStringLiteral("Command%1").arg(3 + i), QString::fromUtf8(captions[i]),
+                                        {240 + 1920 * i, 240, 1695, 495});
+        setDesignFont(button, face::Song, 12);
+        connect(button, &QPushButton::clicked, this, handlers[i]);
+        m_typeButtons[i] = button;
+    }
+
+    m_question = addMultiLineBox(area, QStringLiteral("Text1"), QString(), {120, 1080, 9375, 4095}, true);
+    guardDisplayBox(m_question);
+
+    QLabel* status = addLabel(area, QStringLiteral("Label5"), QStringLiteral("考试平台：Windows2000操作系统"),
+                              {2640, 5280, 3615, 255});
+    setDesignFont(status, face::Kai, 12);
+    setBackColor(status, rgb(128, 255, 255));
+    setForeColor(status, rgb(0, 128, 0));
+    status->setWordWrap(false);
+
+    m_answers = addColourButton(area, QStringLiteral("Command1"), QStringLiteral("试题分析"), {7680, 5280, 1095, 375},
+                                rgb(255, 192, 128));
+    connect(m_answers, &QPushButton::clicked, this, &MachineExamWindow::onCommand1Click);
+
+    addLine(area, QStringLiteral("Line1"), 0, 0, 10800, 0);
+}
+
+void MachineExamWindow::onLoad()
+{
+    // Each load starts on the fill-in question, tests the candidate folder again and decides whether the
+    // answers are open: only in training and once the review has begun.
+    for (int i = 0; i < 3; ++i)
+        system_colours::setBackColour(m_typeButtons[i], i == 0 ? SystemColour::Highlight3D : SystemColour::InactiveCaptionText);
+    prepareCandidateFolder();
+    showQuestion(MachineQuestionType::FillIn);
+    m_answers->setEnabled(answersMayBeSeen());
+}
+
+QString MachineExamWindow::candidateFolder() const
+{
+    const QString root = registry().platform().candidateRoot();
+    return QDir(root).filePath(machine_texts::candidateFolderName(settings::simulatedCandidateNumber()));
+}
+
+void MachineExamWindow::onCommand3Click()
+{
+    showQuestion(MachineQuestionType::FillIn);
+}
+
+void MachineExamWindow::onCommand4Click()
+{
+    showQuestion(MachineQuestionType::Modify);
+}
+
+void MachineExamWindow::onCommand5Click()
+{
+    showQuestion(MachineQuestionType::Design);
+}
+
+void MachineExamWindow::showQuestion(MachineQuestionType type)
+{
+    for (int i = 0; i < 3; ++i)
+        system_colours::setBackColour(m_typeButtons[i],
+                                      Types[i] == type ? SystemColour::Highlight3D : SystemColour::InactiveCaptionText);
+    const MachineEntry* entry =
+        MachineSet::find(registry().content(), machine_session::paperSetName(registry()), type);
+    const QString folderName = machine_texts::candidateFolderName(settings::simulatedCandidateNumber());
+    setTextOf(m_question, machine_texts::questionText(type, folderName, entry ? entry->questionLines : QStringList()));
+}
+
+std::optional<MachineQuestionType> MachineExamWindow::selectedType() const
+{
+    for (int i = 0; i < 3; ++i) {
+        if (system_colours::backColour(m_typeButtons[i]) == SystemColour::Highlight3D)
+            return Types[i];
+    }
+    return std::nullopt;
+}
+
+void MachineExamWindow::onCommand1Click()
+{
+    const std::optional<MachineQuestionType> type = selectedType();
+    const MachineEntry* entry =
+        type ? MachineSet::find(registry().content(), machine_session::paperSetName(registry()), *type) : nullptr;
+    shared_windows::showAnswer(registry(), machine_texts::answerText(entry ? entry->answerLines : QStringList()));
+}
+
+bool MachineExamWindow::answersMayBeSeen()
+{
+    if (machine_session::examType(registry()) == QLatin1String("上机")
+        && machine_session::studyMode(registry()) == QLatin1String("训练"))
+        return true;
+    // The timer bar says "退出" from the review on; it is read only when it is there.
+    FormWindow* bar = registry().loaded(QStringLiteral("Form32"));
+    return bar && forms::textOf(bar->control(QStringLiteral("Label6"))) == QLatin1String("退出");
+}
+
+bool MachineExamWindow::prepareCandidateFolder()
+{
+    const QString folder = candidateFolder();
+    if (QFileInfo(folder).isDir())
+        return true;
+    QString reason;
+    const QString root = registry().platform().candidateRoot();
+    if (root.isEmpty() || QDir::isRelativePath(root)) {
+        reason = QStringLiteral("考生文件夹的根目录没有设定为完整的路径。");
+    } else {
+        // A file of the same name in the way of the root or of the folder itself.
+        for (const QString& path : {root, folder}) {
+            const QFileInfo info(path);
+            if (info.exists() && !info.isDir())
+                reason = QStringLiteral("%1 是一个文件，不是文件夹。").arg(QDir::toNativeSeparators(path));
+        }
+        if (reason.isEmpty() && QDir().mkpath(folder))
+            return true;
+        if (reason.isEmpty())
+            reason = QStringLiteral("请检查该位置是否存在并且可以写入。");
+    }
+    registry().platform().messageBox(this,
+                                     QStringLiteral("无法建立考生文件夹 %1\n%2\n试题照常显示，但不能进入考生文件夹。")
+                                         .arg(QDir::toNativeSeparators(folder), reason),
+                                     mb::OkOnly | mb::Exclamation, settings::applicationTitle());
+    return false;
+}
+
+void MachineExamWindow::onQdmlClick()
+{
+    if (!prepareCandidateFolder())
+        return;
+    if (!registry().platform().startShell(QDir::toNativeSeparators(candidateFolder())))
+        registry().platform().messageBox(this, QStringLiteral("无法打开命令窗口，请在文件管理器中进入考生文件夹 %1。")
+                                                   .arg(QDir::toNativeSeparators(candidateFolder())),
+                                         mb::OkOnly | mb::Exclamation, settings::applicationTitle());
+}
+
+void MachineExamWindow::onGyClick()
+{
+    // The design leaves "关于" without an action.
+}

@@ -1,0 +1,43 @@
+// Form16, the machine exam window: the candidate folder, the three question-type buttons, the question
+// of the selected type for the paper set of the session, "试题分析" for the answer once answers may be
+// seen, and the menu item that opens a command shell in the candidate folder. The selected type is held
+// only as the back colours of the three type buttons.
+#pragma once
+
+#include "content/MachineSet.h"
+#include "forms/FormWindow.h"
+
+#include <optional>
+
+class QPushButton;
+class QTextEdit;
+
+class MachineExamWindow : public FormWindow {
+    Q_OBJECT
+public:
+    explicit MachineExamWindow(FormRegistry& registry);
+
+    void onLoad() override;
+
+    // The candidate folder under the platform's root, named by the candidate number.
+    QString candidateFolder() const;
+
+public slots:
+    void onCommand3Click();  // 程序填空题
+    void onCommand4Click();  // 程序修改题
+    void onCommand5Click();  // 程序设计题
+    void onCommand1Click();  // 试题分析
+    void onQdmlClick();      // 答题 > 进入考生文件夹
+    void onGyClick();        // 帮助 > 关于
+
+private:
+    void showQuestion(MachineQuestionType type);
+    std::optional<MachineQuestionType> selectedType() const;
+    bool answersMayBeSeen();
+    // Creates the candidate folder, with its parent, when it is missing; says so when it cannot.
+    bool prepareCandidateFolder();
+
+    QPushButton* m_typeButtons[3];
+    QPushButton* m_answers;
+    QTextEdit* m_question;
+};

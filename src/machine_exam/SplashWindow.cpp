@@ -1,0 +1,37 @@
+#include "machine_exam/SplashWindow.h"
+
+#include "forms/Controls.h"
+#include "forms/Design.h"
+
+using namespace forms;
+
+SplashWindow::SplashWindow(FormRegistry& registry) : FormWindow(registry, QStringLiteral("Form12"))
+{
+    setDesign(QStringLiteral("Form12"), 1500, 1500, 9240, 6705, Border::None);
+    setShowInTaskbar(false);
+    setBackgroundPicture(QStringLiteral(":/pictures/machine_splash.svg"));
+
+    ClickableLabel* quit = addClickableLabel(client(), QStringLiteral("Label1"), QStringLiteral("退出系统"),
+                                             {2280, 5880, 1095, 255});
+    setForeColor(quit, rgb(0, 0, 0));
+    ClickableLabel* login = addClickableLabel(client(), QStringLiteral("Label2"), QStringLiteral("开始登录"),
+                                              {6240, 5895, 1095, 255});
+    for (ClickableLabel* label : {quit, login}) {
+        setBackColor(label, rgb(0, 255, 255));
+        setDesignFont(label, face::Song, 12, true);
+        setAlignment(label, AlignCenter);
+        label->setCursor(Qt::PointingHandCursor);
+    }
+    connect(quit, &ClickableLabel::clicked, this, &SplashWindow::onLabel1Click);
+    connect(login, &ClickableLabel::clicked, this, &SplashWindow::onLabel2Click);
+}
+
+void SplashWindow::onLabel1Click()
+{
+    switchTo(QStringLiteral("Form33"));
+}
+
+void SplashWindow::onLabel2Click()
+{
+    switchTo(QStringLiteral("Form14"));
+}

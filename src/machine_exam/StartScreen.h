@@ -1,0 +1,14 @@
+// Form15, the start screen: "开始答题并计时" starts the timed machine exam, with the timer bar and the
+// machine exam window.
+#pragma once
+
+#include "forms/FormWindow.h"
+
+class StartScreen : public FormWindow {
+    Q_OBJECT
+public:
+    explicit StartScreen(FormRegistry& registry);
+
+public slots:
+    void onLabel1Click();  // 开始答题并计时
+};

@@ -1,0 +1,162 @@
+#include "machine_exam/TimerBar.h"
+
+#include "app/SharedWindows.h"
+#include "exam_settings.h"
+#include "forms/Controls.h"
+#include "forms/Design.h"
+#include "forms/FormRegistry.h"
+#include "machine_exam/MachineSession.h"
+#include "machine_exam/SystemColours.h"
+#include "platform/Platform.h"
+
+#include <QGroupBox>
+#include <QTimer>
+
+using namespace forms;
+namespace mb = platform::mb;
+
+namespace {
+
+const QString HideCaption = QStringLiteral("隐藏窗口");
+const QString ShowCaption = QStringLiteral("显示窗口");
+const QString ExitMark = QStringLiteral("退出");
+const QString ExamWindow = QStringLiteral("Form16");
+
+}  // namespace
+
+TimerBar::TimerBar(FormRegistry& registry) : FormWindow(registry, QStringLiteral("Form32"))
+{
+    setDesign(QStringLiteral("Form32"), 3750, 0, 6585, 690, Border::None);
+    setShowInTaskbar(false);
+    QWidget* area = client();
+
+    struct Place {
+        const char* frame;
+        int frameLeft;
+        int frameWidth;
+    };
+    const Place frames[4] = {{"Frame1", 0, 1575}, {"Frame2", 1560, 2295}, {"Frame3", 3840, 1455}, {"Frame4", 5280, 1215}};
+    QGroupBox* frame[4];
+    for (int i = 0; i < 4; ++i)
+        frame[i] = addFrame(area, QString::fromLatin1(frames[i].frame), QString(), {frames[i].frameLeft, 0, frames[i].frameWidth, 615});
+
+    auto label = [](QWidget* parent, const QString& name, const QString& caption, Box box, bool bold, int align) {
+        QLabel* result = addClickableLabel(parent, name, caption, box);
+        setDesignFont(result, face::Song, 12, bold);
+        setForeColor(result, rgb(0, 0, 255));
+        setAlignment(result, align);
+        result->setWordWrap(false);
+        return result;
+    };
+    m_toggle = label(frame[0], QStringLiteral("Label1"), HideCaption, {120, 240, 1335, 255}, false, AlignCenter);
+    label(frame[1], QStringLiteral("Label2"), settings::simulatedCandidateNumber() + QStringLiteral("|模拟"),
+          {120, 240, 2055, 255}, false, AlignCenter);
+    m_minutes = label(frame[2], QStringLiteral("Label5"), QStringLiteral("59"), {240, 240, 375, 255}, true, AlignRight);
+    QLabel* colon = label(frame[2], QStringLiteral("Label4"), QStringLiteral(":"), {600, 240, 255, 255}, true, AlignCenter);
+    m_seconds = label(frame[2], QStringLiteral("Label3"), QStringLiteral("60"), {840, 240, 375, 255}, true, AlignLeft);
+    for (QLabel* clock : {m_minutes, colon, m_seconds})
+        system_colours::setBackColour(clock, system_colours::SystemColour::WindowBackground);
+    m_handIn = label(frame[3], QStringLiteral("Label6"), QStringLiteral("交卷"), {120, 240, 975, 255}, false, AlignCenter);
+    for (QLabel* button : {m_toggle, m_handIn}) {
+        button->setCursor(Qt::PointingHandCursor);
+        connect(static_cast<ClickableLabel*>(button), &ClickableLabel::clicked, this,
+                button == m_toggle ? &TimerBar::onLabel1Click : &TimerBar::onLabel6Click);
+    }
+
+    m_minuteTimer = addTimer(this, QStringLiteral("Timer1"), 63000, true);
+    connect(m_minuteTimer, &QTimer::timeout, this, &TimerBar::onTimer1Tick);
+    m_secondTimer = addTimer(this, QStringLiteral("Timer2"), 1000, true);
+    connect(m_secondTimer, &QTimer::timeout, this, &TimerBar::onTimer2Tick);
+}
+
+void TimerBar::onLoad()
+{
+    m_minutesLeft = 59;
+    m_secondsLeft = 60;
+    registry().platform().keepOnTop(this);
+}
+
+void TimerBar::onLabel1Click()
+{
+    const QString caption = textOf(m_toggle);
+    if (caption == HideCaption) {
+        registry().hide(ExamWindow);
+        setTextOf(m_toggle, ShowCaption);
+    } else if (caption == ShowCaption) {
+        registry().show(ExamWindow);
+        setTextOf(m_toggle, HideCaption);
+    }
+}
+
+void TimerBar::onLabel6Click()
+{
+    if (textOf(m_handIn) == ExitMark)
+        returnFromMachineExam();
+    else
+        confirmHandIn();
+}
+
+void TimerBar::onTimer1Tick()
+{
+    // Stopped timers never tick; a counter that has run out stays where it is.
+    if (m_minutesLeft <= 0)
+        return;
+    --m_minutesLeft;
+    setTextOf(m_minutes, QString::number(m_minutesLeft));
+    if (m_minutesLeft == 4) {
+        shared_windows::showTimeAlarm(registry());
+    } else if (m_minutesLeft == 0) {
+        m_minuteTimer->stop();
+        m_secondTimer->stop();
+        registry().platform().messageBox(this, QStringLiteral("时间已到，考试结束！"), mb::OkOnly,
+                                         settings::applicationTitle());
+        registry().unload(ExamWindow);
+        registry().show(QStringLiteral("Form15"));
+    }
+}
+
+void TimerBar::onTimer2Tick()
+{
+    if (m_secondsLeft == 0)
+        m_secondsLeft = 60;
+    --m_secondsLeft;
+    setTextOf(m_seconds, QString::number(m_secondsLeft));
+}
+
+void TimerBar::confirmHandIn()
+{
+    const int answer = registry().platform().messageBox(
+        this, QStringLiteral("确认要交卷吗？若要交卷，则考生不能再次进入！"), mb::OkCancel | mb::Question,
+        QStringLiteral("全国计算机等级考试_信息提示"));
+    if (answer != mb::Ok)
+        return;
+    // The clock runs on behind the hand-in screen.
+    hide();
+    registry().show(QStringLiteral("Form38"));
+}
+
+void TimerBar::returnFromMachineExam()
+{
+    registry().unload(ExamWindow);
+    QString target;
+    if (machine_session::examType(registry()) == QLatin1String("上机")) {
+        const QString mode = machine_session::studyMode(registry());
+        if (mode == QLatin1String("训练"))
+            target = QStringLiteral("Form10");
+        else if (mode == QLatin1String("考试"))
+            target = QStringLiteral("Form12");
+    }
+    if (target.isEmpty()) {
+        // No road leads anywhere from this session: the bar stays rather than leave no window in sight.
+        bool otherWindowVisible = false;
+        for (const QString& name : registry().loadedForms()) {
+            if (name != objectName() && registry().loaded(name)->isVisible())
+                otherWindowVisible = true;
+        }
+        if (otherWindowVisible)
+            closeSelf();
+        return;
+    }
+    closeSelf();
+    registry().show(target);
+}

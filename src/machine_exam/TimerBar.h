@@ -1,0 +1,37 @@
+// Form32, the timer bar: a narrow frameless bar kept on top of every window while a machine exam or
+// machine training runs. It hides and shows the exam window, shows the candidate number and the exam
+// clock (minutes on a 63 s timer, seconds on a 1 s timer, counted apart), and hands the exam in, or,
+// once it reads "退出", leaves the machine exam.
+#pragma once
+
+#include "forms/FormWindow.h"
+
+class QLabel;
+class QTimer;
+
+class TimerBar : public FormWindow {
+    Q_OBJECT
+public:
+    explicit TimerBar(FormRegistry& registry);
+
+    void onLoad() override;
+
+public slots:
+    void onLabel1Click();  // 隐藏窗口 / 显示窗口
+    void onLabel6Click();  // 交卷 / 退出
+    void onTimer1Tick();   // the minute step
+    void onTimer2Tick();   // the second step
+
+private:
+    void confirmHandIn();
+    void returnFromMachineExam();
+
+    qint16 m_minutesLeft = 59;
+    qint16 m_secondsLeft = 60;
+    QLabel* m_toggle;
+    QLabel* m_minutes;
+    QLabel* m_seconds;
+    QLabel* m_handIn;
+    QTimer* m_minuteTimer;
+    QTimer* m_secondTimer;
+};
