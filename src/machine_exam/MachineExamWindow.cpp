@@ -152,12 +152,12 @@ void MachineExamWindow::onCommand1Click()
 
 bool MachineExamWindow::answersMayBeSeen()
 {
-    if (machine_session::examType(registry()) == QLatin1String("上机")
-        && machine_session::studyMode(registry()) == QLatin1String("训练"))
+    if (machine_session::examType(registry()) == QStringLiteral("上机")
+        && machine_session::studyMode(registry()) == QStringLiteral("训练"))
         return true;
     // The timer bar says "退出" from the review on; it is read only when it is there.
     FormWindow* bar = registry().loaded(QStringLiteral("Form32"));
-    return bar && forms::textOf(bar->control(QStringLiteral("Label6"))) == QLatin1String("退出");
+    return bar && forms::textOf(bar->control(QStringLiteral("Label6"))) == QStringLiteral("退出");
 }
 
 bool MachineExamWindow::prepareCandidateFolder()

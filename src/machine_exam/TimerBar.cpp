@@ -139,11 +139,11 @@ void TimerBar::returnFromMachineExam()
 {
     registry().unload(ExamWindow);
     QString target;
-    if (machine_session::examType(registry()) == QLatin1String("上机")) {
+    if (machine_session::examType(registry()) == QStringLiteral("上机")) {
         const QString mode = machine_session::studyMode(registry());
-        if (mode == QLatin1String("训练"))
+        if (mode == QStringLiteral("训练"))
             target = QStringLiteral("Form10");
-        else if (mode == QLatin1String("考试"))
+        else if (mode == QStringLiteral("考试"))
             target = QStringLiteral("Form12");
     }
     if (target.isEmpty()) {

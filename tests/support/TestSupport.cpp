@@ -42,6 +42,7 @@ QList<QPair<QString, std::function<std::unique_ptr<QObject>()>>> testClasses()
 
 Harness::Harness(const QString& contentRoot) : content(contentRoot), registry(platform, content)
 {
+    platform.candidateRootPath = candidateFolders.filePath(QStringLiteral("wexam"));
     registerAllForms(registry);
 }
 

@@ -11,6 +11,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
@@ -35,6 +36,9 @@ public:
     explicit Harness(const QString& contentRoot = ContentLibrary::builtInRoot());
     ~Harness();
 
+    // Candidate folders of the run go to a temporary folder: platform.candidateRootPath is its
+    // subfolder "wexam", which does not exist at first.
+    QTemporaryDir candidateFolders;
     FakePlatform platform;
     ContentLibrary content;
     FormRegistry registry;

@@ -1,0 +1,174 @@
+// The hand-in screen with the invigilator password, and the review prompt after it.
+#include "MachineRun.h"
+
+#include "exam_settings.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace mb = platform::mb;
+
+namespace {
+
+const QString HandIn = QStringLiteral("Form38");
+const QString Review = QStringLiteral("Form39");
+const QString Bar = QStringLiteral("Form32");
+const QString Window = QStringLiteral("Form16");
+
+// A timed exam handed in: the bar hidden with its clock running, the hand-in screen up.
+void handIn(MachineRun& run)
+{
+    run.setSession(QStringLiteral("上机"), QStringLiteral("考试"), QStringLiteral("第14套"));
+    run.registry.hide(QStringLiteral("Form10"));
+    run.registry.show(QStringLiteral("Form15"));
+    run.click(QStringLiteral("Form15"), QStringLiteral("Label1"));
+    run.platform.messageAnswers.enqueue(mb::Ok);
+    run.click(Bar, QStringLiteral("Label6"));
+    run.platform.messages.clear();
+}
+
+void reveal(MachineRun& run)
+{
+    QMetaObject::invokeMethod(run.form(HandIn), "onTimer2Tick");
+}
+
+void enterPassword(MachineRun& run, const QString& password)
+{
+    run.type(HandIn, QStringLiteral("Text1"), password);
+    run.control(HandIn, QStringLiteral("Command1"))->setFocus();
+    run.click(HandIn, QStringLiteral("Command1"));
+}
+
+}  // namespace
+
+class HandInTest : public QObject {
+    Q_OBJECT
+private slots:
+    void processingThenThePasswordLine()
+    {
+        MachineRun run;
+        handIn(run);
+        QCOMPARE(run.visibleForms(), (QStringList{Window, HandIn}));
+        QVERIFY(run.form(HandIn)->windowState() & Qt::WindowMaximized);
+        QCOMPARE(run.text(HandIn, QStringLiteral("Label1")), QStringLiteral("系统正在进行交卷处理，请稍候！"));
+        for (const char* name : {"Text1", "Command1", "Label4"})
+            QVERIFY(!run.control(HandIn, QString::fromLatin1(name))->isVisible());
+        QVERIFY(run.timerRuns(HandIn, QStringLiteral("Timer2")));
+        QCOMPARE(run.form(HandIn)->findChild<QTimer*>(QStringLiteral("Timer2"))->interval(), 5000);
+
+        reveal(run);
+        QCOMPARE(run.text(HandIn, QStringLiteral("Label1")), QStringLiteral("交卷正常，请监考老师输入结束密码："));
+        for (const char* name : {"Text1", "Command1", "Label4"})
+            QVERIFY(run.control(HandIn, QString::fromLatin1(name))->isVisible());
+        QCOMPARE(run.text(HandIn, QStringLiteral("Label4")), QStringLiteral("提示：密码为：") + settings::invigilatorPassword()
+                                                                 + QString(14, QLatin1Char(' '))
+                                                                 + QStringLiteral("真正考试时，由监考老师输入密码！"));
+        QCOMPARE(run.control<QLineEdit>(HandIn, QStringLiteral("Text1"))->echoMode(), QLineEdit::Password);
+        // The bar is out of sight, its clock still running.
+        QVERIFY(run.timerRuns(Bar, QStringLiteral("Timer1")));
+    }
+
+    void wrongPasswordsAreRefusedAsOftenAsTyped_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::newRow("wrong") << "12345";
+        QTest::newRow("empty") << "";
+        QTest::newRow("with a blank") << settings::invigilatorPassword() + QLatin1Char(' ');
+        QTest::newRow("leading blank") << QLatin1Char(' ') + settings::invigilatorPassword();
+    }
+
+    void wrongPasswordsAreRefusedAsOftenAsTyped()
+    {
+        QFETCH(QString, password);
+        MachineRun run;
+        handIn(run);
+        reveal(run);
+        for (int attempt = 1; attempt <= 3; ++attempt) {
+            enterPassword(run, password);
+            QCOMPARE(run.platform.messages.size(), attempt);
+            QCOMPARE(run.platform.messages.last().text, QStringLiteral("输入的密码不正确！"));
+            QCOMPARE(run.platform.messages.last().flags, 0);
+            QCOMPARE(run.platform.messages.last().title, settings::applicationTitle());
+            QCOMPARE(run.text(HandIn, QStringLiteral("Text1")), QString());
+            QCOMPARE(run.form(HandIn)->focusWidget(), run.control(HandIn, QStringLiteral("Text1")));
+            QVERIFY(run.form(HandIn)->isVisible());
+        }
+        enterPassword(run, settings::invigilatorPassword());
+        QCOMPARE(run.platform.messages.size(), 3);
+        QVERIFY(!run.registry.isLoaded(HandIn));
+        QCOMPARE(run.visibleForms(), (QStringList{Window, Bar, Review}));
+    }
+
+    void reviewOpensTheAnswers()
+    {
+        MachineRun run;
+        handIn(run);
+        QMetaObject::invokeMethod(run.form(Bar), "onTimer1Tick");
+        reveal(run);
+        enterPassword(run, settings::invigilatorPassword());
+        run.click(Review, QStringLiteral("Command1"));
+
+        QVERIFY(!run.registry.isLoaded(Review));
+        QCOMPARE(run.text(Window, QStringLiteral("Label5")), QStringLiteral("单击“评析”按钮可查看试题答案和试题评析！"));
+        QVERIFY(run.control(Window, QStringLiteral("Command1"))->isEnabled());
+        QCOMPARE(run.text(Bar, QStringLiteral("Label6")), QStringLiteral("退出"));
+        QVERIFY(!run.timerRuns(Bar, QStringLiteral("Timer1")) && !run.timerRuns(Bar, QStringLiteral("Timer2")));
+        QCOMPARE(run.text(Bar, QStringLiteral("Label5")), QStringLiteral("58"));
+        run.click(Window, QStringLiteral("Command1"));
+        QVERIFY(run.text(QStringLiteral("Form47"), QStringLiteral("Text1")).startsWith(QStringLiteral("第1处填空：(*a)++")));
+    }
+
+    void reviewAfterTheEndOfTheExamTime()
+    {
+        MachineRun run;
+        handIn(run);
+        for (int step = 0; step < 59; ++step)
+            QMetaObject::invokeMethod(run.form(Bar), "onTimer1Tick");
+        QVERIFY(!run.registry.isLoaded(Window));
+        reveal(run);
+        enterPassword(run, settings::invigilatorPassword());
+        run.click(Review, QStringLiteral("Command1"));
+        // The exam window is loaded again, hidden, with its answers open; the start screen stays, and so
+        // does the alarm that came during the hand-in.
+        QVERIFY(run.registry.isLoaded(Window) && !run.form(Window)->isVisible());
+        QVERIFY(run.control(Window, QStringLiteral("Command1"))->isEnabled());
+        QCOMPARE(run.visibleForms(), (QStringList{QStringLiteral("Form15"), QStringLiteral("Form17"), Bar}));
+        run.click(Bar, QStringLiteral("Label1"));
+        run.click(Bar, QStringLiteral("Label1"));
+        QVERIFY(run.form(Window)->isVisible());
+    }
+
+    void reviewDeclinedLeavesForTheSplash()
+    {
+        MachineRun run;
+        handIn(run);
+        reveal(run);
+        enterPassword(run, settings::invigilatorPassword());
+        run.click(Review, QStringLiteral("Command2"));
+        for (const QString& form : {Window, Bar, Review})
+            QVERIFY(!run.registry.isLoaded(form));
+        QCOMPARE(run.visibleForms(), QStringList{QStringLiteral("Form12")});
+    }
+
+    void closedReviewPromptLeavesTheExamAsItWas()
+    {
+        MachineRun run;
+        handIn(run);
+        reveal(run);
+        enterPassword(run, settings::invigilatorPassword());
+        run.form(Review)->close();
+        QVERIFY(!run.registry.isLoaded(Review));
+        QCOMPARE(run.text(Bar, QStringLiteral("Label6")), QStringLiteral("交卷"));
+        QVERIFY(run.timerRuns(Bar, QStringLiteral("Timer1")));
+        QVERIFY(!run.control(Window, QStringLiteral("Command1"))->isEnabled());
+        // A second hand-in runs the same steps again, on a fresh hand-in screen.
+        run.platform.messageAnswers.enqueue(mb::Ok);
+        run.click(Bar, QStringLiteral("Label6"));
+        QCOMPARE(run.text(HandIn, QStringLiteral("Label1")), QStringLiteral("系统正在进行交卷处理，请稍候！"));
+        QVERIFY(!run.control(HandIn, QStringLiteral("Text1"))->isVisible());
+    }
+};
+
+EXAM_TEST(HandInTest)
+#include "tst_hand_in.moc"

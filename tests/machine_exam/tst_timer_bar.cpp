@@ -1,0 +1,184 @@
+// The timer bar: its clock with the handlers fired directly, the alarm and the end of the exam time,
+// hiding and showing the exam window, the hand-in confirmation and the way out by the session.
+#include "MachineRun.h"
+
+#include "exam_settings.h"
+
+#include <QTimer>
+
+namespace mb = platform::mb;
+
+namespace {
+
+const QString Bar = QStringLiteral("Form32");
+const QString Window = QStringLiteral("Form16");
+
+// The bar and the exam window as the start screen leaves them.
+void startExam(MachineRun& run)
+{
+    run.setSession(QStringLiteral("上机"), QStringLiteral("考试"), QStringLiteral("第14套"));
+    run.registry.show(QStringLiteral("Form15"));
+    run.click(QStringLiteral("Form15"), QStringLiteral("Label1"));
+}
+
+void tick(MachineRun& run, const char* handler, int times)
+{
+    for (int i = 0; i < times; ++i)
+        QMetaObject::invokeMethod(run.form(Bar), handler);
+}
+
+}  // namespace
+
+class TimerBarTest : public QObject {
+    Q_OBJECT
+private slots:
+    void startScreenOpensBarAndWindowWithAnswersClosed()
+    {
+        MachineRun run;
+        startExam(run);
+        QCOMPARE(run.visibleForms(), (QStringList{Window, Bar}));
+        QVERIFY(!run.registry.isLoaded(QStringLiteral("Form15")));
+        QCOMPARE(run.platform.keptOnTop.size(), 1);
+        QCOMPARE(run.platform.keptOnTop[0].data(), run.form(Bar));
+        QVERIFY(run.form(Bar)->windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(run.text(Bar, QStringLiteral("Label2")), settings::simulatedCandidateNumber() + QStringLiteral("|模拟"));
+        QCOMPARE(run.text(Bar, QStringLiteral("Label5")), QStringLiteral("59"));
+        QCOMPARE(run.text(Bar, QStringLiteral("Label3")), QStringLiteral("60"));
+        QVERIFY(run.timerRuns(Bar, QStringLiteral("Timer1")) && run.timerRuns(Bar, QStringLiteral("Timer2")));
+        QCOMPARE(run.form(Bar)->findChild<QTimer*>(QStringLiteral("Timer1"))->interval(), 63000);
+        QCOMPARE(run.form(Bar)->findChild<QTimer*>(QStringLiteral("Timer2"))->interval(), 1000);
+        QVERIFY(!run.control(Window, QStringLiteral("Command1"))->isEnabled());
+        QCOMPARE(run.text(Window, QStringLiteral("Label5")), QStringLiteral("考试平台：Windows2000操作系统"));
+    }
+
+    void alarmOnceThenTheEndOfTheExamTime()
+    {
+        MachineRun run;
+        startExam(run);
+        tick(run, "onTimer1Tick", 1);
+        QCOMPARE(run.text(Bar, QStringLiteral("Label5")), QStringLiteral("58"));
+        tick(run, "onTimer1Tick", 53);
+        QVERIFY(!run.registry.isLoaded(QStringLiteral("Form17")));
+        tick(run, "onTimer1Tick", 1);
+        QCOMPARE(run.text(Bar, QStringLiteral("Label5")), QStringLiteral("4"));
+        QVERIFY(run.form(QStringLiteral("Form17"))->isVisible());
+        run.click(QStringLiteral("Form17"), QStringLiteral("Command1"));
+        tick(run, "onTimer1Tick", 3);
+        QVERIFY(!run.registry.isLoaded(QStringLiteral("Form17")));
+        QVERIFY(run.platform.messages.isEmpty());
+
+        tick(run, "onTimer1Tick", 1);
+        QCOMPARE(run.text(Bar, QStringLiteral("Label5")), QStringLiteral("0"));
+        QCOMPARE(run.platform.messages.size(), 1);
+        QCOMPARE(run.platform.messages[0].text, QStringLiteral("时间已到，考试结束！"));
+        QCOMPARE(run.platform.messages[0].flags, 0);
+        QCOMPARE(run.platform.messages[0].title, settings::applicationTitle());
+        QVERIFY(!run.timerRuns(Bar, QStringLiteral("Timer1")) && !run.timerRuns(Bar, QStringLiteral("Timer2")));
+        QVERIFY(!run.registry.isLoaded(Window));
+        QCOMPARE(run.visibleForms(), (QStringList{QStringLiteral("Form15"), Bar}));
+        QCOMPARE(run.text(Bar, QStringLiteral("Label6")), QStringLiteral("交卷"));
+        // A stopped clock has nothing more to say.
+        tick(run, "onTimer1Tick", 2);
+        QCOMPARE(run.platform.messages.size(), 1);
+        QCOMPARE(run.text(Bar, QStringLiteral("Label5")), QStringLiteral("0"));
+
+        // The start screen brings the exam window back on the same set, beside the stopped clock.
+        run.click(QStringLiteral("Form15"), QStringLiteral("Label1"));
+        QCOMPARE(run.visibleForms(), (QStringList{Window, Bar}));
+        QVERIFY(run.text(Window, QStringLiteral("Text1")).contains(QStringLiteral("BLANK14.C")));
+        QVERIFY(!run.control(Window, QStringLiteral("Command1"))->isEnabled());
+        QCOMPARE(run.text(Bar, QStringLiteral("Label5")), QStringLiteral("0"));
+    }
+
+    void secondsRunFrom59To0AndAgain()
+    {
+        MachineRun run;
+        startExam(run);
+        tick(run, "onTimer2Tick", 1);
+        QCOMPARE(run.text(Bar, QStringLiteral("Label3")), QStringLiteral("59"));
+        tick(run, "onTimer2Tick", 59);
+        QCOMPARE(run.text(Bar, QStringLiteral("Label3")), QStringLiteral("0"));
+        tick(run, "onTimer2Tick", 1);
+        QCOMPARE(run.text(Bar, QStringLiteral("Label3")), QStringLiteral("59"));
+        QCOMPARE(run.text(Bar, QStringLiteral("Label5")), QStringLiteral("59"));
+    }
+
+    void firstButtonHidesAndShowsTheExamWindow()
+    {
+        MachineRun run;
+        startExam(run);
+        run.click(Bar, QStringLiteral("Label1"));
+        QVERIFY(!run.form(Window)->isVisible());
+        QCOMPARE(run.text(Bar, QStringLiteral("Label1")), QStringLiteral("显示窗口"));
+        run.click(Bar, QStringLiteral("Label1"));
+        QVERIFY(run.form(Window)->isVisible());
+        QCOMPARE(run.text(Bar, QStringLiteral("Label1")), QStringLiteral("隐藏窗口"));
+
+        // Closed by its title bar, the window is loaded afresh, hidden, by the next click; answers stay closed.
+        run.form(Window)->close();
+        QVERIFY(!run.registry.isLoaded(Window));
+        run.click(Bar, QStringLiteral("Label1"));
+        QVERIFY(run.registry.isLoaded(Window) && !run.form(Window)->isVisible());
+        QVERIFY(!run.control(Window, QStringLiteral("Command1"))->isEnabled());
+        run.click(Bar, QStringLiteral("Label1"));
+        QVERIFY(run.form(Window)->isVisible());
+    }
+
+    void handInAsksFirst_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("cancel") << int(mb::Cancel);
+        QTest::newRow("ok") << int(mb::Ok);
+    }
+
+    void handInAsksFirst()
+    {
+        QFETCH(int, answer);
+        MachineRun run;
+        startExam(run);
+        tick(run, "onTimer2Tick", 3);
+        run.platform.messageAnswers.enqueue(answer);
+        run.click(Bar, QStringLiteral("Label6"));
+        QCOMPARE(run.platform.messages.size(), 1);
+        QCOMPARE(run.platform.messages[0].text, QStringLiteral("确认要交卷吗？若要交卷，则考生不能再次进入！"));
+        QCOMPARE(run.platform.messages[0].flags, 33);
+        QCOMPARE(run.platform.messages[0].title, QStringLiteral("全国计算机等级考试_信息提示"));
+        const QStringList expected = answer == mb::Ok ? QStringList{Window, QStringLiteral("Form38")} : QStringList{Window, Bar};
+        QCOMPARE(run.visibleForms(), expected);
+        // Either way the clock runs on.
+        QVERIFY(run.timerRuns(Bar, QStringLiteral("Timer1")) && run.timerRuns(Bar, QStringLiteral("Timer2")));
+        QCOMPARE(run.text(Bar, QStringLiteral("Label3")), QStringLiteral("57"));
+    }
+
+    void exitFollowsTheSession_data()
+    {
+        QTest::addColumn<QString>("examType");
+        QTest::addColumn<QString>("studyMode");
+        QTest::addColumn<QStringList>("visible");
+        QTest::newRow("machine training") << "上机" << "训练" << QStringList{QStringLiteral("Form10")};
+        QTest::newRow("machine exam") << "上机" << "考试" << QStringList{QStringLiteral("Form12")};
+        // No road leads anywhere: the bar stays rather than leave nothing on screen.
+        QTest::newRow("no machine session") << "笔试" << "训练" << QStringList{Bar};
+    }
+
+    void exitFollowsTheSession()
+    {
+        QFETCH(QString, examType);
+        QFETCH(QString, studyMode);
+        QFETCH(QStringList, visible);
+        MachineRun run;
+        run.setSession(examType, studyMode, QStringLiteral("第1套"));
+        run.registry.hide(QStringLiteral("Form10"));
+        run.registry.show(Bar);
+        run.registry.show(Window);
+        forms::setTextOf(run.control(Bar, QStringLiteral("Label6")), QStringLiteral("退出"));
+        run.click(Bar, QStringLiteral("Label6"));
+        QVERIFY(run.platform.messages.isEmpty());
+        QVERIFY(!run.registry.isLoaded(Window));
+        QCOMPARE(run.registry.isLoaded(Bar), visible.contains(Bar));
+        QCOMPARE(run.visibleForms(), visible);
+    }
+};
+
+EXAM_TEST(TimerBarTest)
+#include "tst_timer_bar.moc"
