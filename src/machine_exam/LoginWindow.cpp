@@ -1,11 +1,11 @@
 #include "machine_exam/LoginWindow.h"
 
+#include "app/MockExamSession.h"
 #include "content/PaperSetNames.h"
 #include "exam_settings.h"
 #include "forms/Controls.h"
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
-#include "machine_exam/MachineSession.h"
 #include "platform/Platform.h"
 
 #include <QLineEdit>
@@ -133,12 +133,9 @@ void LoginWindow::startDraw()
 
 void LoginWindow::onTimer1Tick()
 {
-    platform::Platform& desktop = registry().platform();
-    desktop.randomize();
-    const int n = paper_sets::drawnNumber(desktop.randomFraction(), paper_sets::MachineSetCount);
-    machine_session::setPaperSetName(registry(), paper_sets::name(n));
+    mock_exam_session::drawPaperSet(registry(), paper_sets::MachineSetCount);
     m_drawDelay->stop();
-    machine_session::setExamTypeAndMode(registry(), QStringLiteral("上机"), QStringLiteral("考试"));
+    mock_exam_session::setSessionMode(registry(), mock_exam_session::Machine, mock_exam_session::Exam);
     // The paper-set window keeps the session, loaded and out of sight.
     registry().hide(QStringLiteral("Form10"));
     switchTo(QStringLiteral("Form15"));

@@ -1,11 +1,11 @@
 #include "machine_exam/MachineExamWindow.h"
 
+#include "app/MockExamSession.h"
 #include "app/SharedWindows.h"
 #include "exam_settings.h"
 #include "forms/Controls.h"
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
-#include "machine_exam/MachineSession.h"
 #include "machine_exam/MachineTexts.h"
 #include "machine_exam/SystemColours.h"
 #include "platform/Platform.h"
@@ -128,7 +128,7 @@ void MachineExamWindow::showQuestion(MachineQuestionType type)
         system_colours::setBackColour(m_typeButtons[i],
                                       Types[i] == type ? SystemColour::Highlight3D : SystemColour::InactiveCaptionText);
     const MachineEntry* entry =
-        MachineSet::find(registry().content(), machine_session::paperSetName(registry()), type);
+        MachineSet::find(registry().content(), mock_exam_session::paperSetName(registry()), type);
     const QString folderName = machine_texts::candidateFolderName(settings::simulatedCandidateNumber());
     setTextOf(m_question, machine_texts::questionText(type, folderName, entry ? entry->questionLines : QStringList()));
 }
@@ -146,14 +146,13 @@ void MachineExamWindow::onCommand1Click()
 {
     const std::optional<MachineQuestionType> type = selectedType();
     const MachineEntry* entry =
-        type ? MachineSet::find(registry().content(), machine_session::paperSetName(registry()), *type) : nullptr;
+        type ? MachineSet::find(registry().content(), mock_exam_session::paperSetName(registry()), *type) : nullptr;
     shared_windows::showAnswer(registry(), machine_texts::answerText(entry ? entry->answerLines : QStringList()));
 }
 
 bool MachineExamWindow::answersMayBeSeen()
 {
-    if (machine_session::examType(registry()) == QStringLiteral("上机")
-        && machine_session::studyMode(registry()) == QStringLiteral("训练"))
+    if (mock_exam_session::isMachineTraining(registry()))
         return true;
     // The timer bar says "退出" from the review on; it is read only when it is there.
     FormWindow* bar = registry().loaded(QStringLiteral("Form32"));

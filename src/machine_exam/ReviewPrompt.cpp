@@ -3,7 +3,7 @@
 #include "forms/Controls.h"
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
-#include "machine_exam/MachineSession.h"
+#include "machine_exam/WindowControls.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -31,16 +31,16 @@ ReviewPrompt::ReviewPrompt(FormRegistry& registry) : FormWindow(registry, QStrin
 void ReviewPrompt::onCommand1Click()
 {
     FormRegistry& forms = registry();
-    machine_session::setTextOf(forms, QStringLiteral("Form16"), QStringLiteral("Label5"),
+    window_controls::setTextOf(forms, QStringLiteral("Form16"), QStringLiteral("Label5"),
                                QStringLiteral("单击“评析”按钮可查看试题答案和试题评析！"));
-    machine_session::setTextOf(forms, QStringLiteral("Form32"), QStringLiteral("Label6"), QStringLiteral("退出"));
+    window_controls::setTextOf(forms, QStringLiteral("Form32"), QStringLiteral("Label6"), QStringLiteral("退出"));
     if (FormWindow* bar = forms.get(QStringLiteral("Form32"))) {
         for (const char* name : {"Timer1", "Timer2"}) {
             if (auto timer = bar->findChild<QTimer*>(QString::fromLatin1(name)))
                 timer->stop();
         }
     }
-    if (QWidget* answers = machine_session::controlOf(forms, QStringLiteral("Form16"), QStringLiteral("Command1")))
+    if (QWidget* answers = window_controls::controlOf(forms, QStringLiteral("Form16"), QStringLiteral("Command1")))
         answers->setEnabled(true);
     closeSelf();
 }

@@ -3,7 +3,7 @@
 #include "forms/Controls.h"
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
-#include "machine_exam/MachineSession.h"
+#include "machine_exam/WindowControls.h"
 #include "machine_exam/SystemColours.h"
 
 using namespace forms;
@@ -28,9 +28,9 @@ void StartScreen::onLabel1Click()
     registry().show(QStringLiteral("Form32"));
     registry().show(QStringLiteral("Form16"));
     // Answers and analyses stay closed until the review.
-    if (QWidget* answers = machine_session::controlOf(registry(), QStringLiteral("Form16"), QStringLiteral("Command1")))
+    if (QWidget* answers = window_controls::controlOf(registry(), QStringLiteral("Form16"), QStringLiteral("Command1")))
         answers->setEnabled(false);
-    if (QWidget* fillIn = machine_session::controlOf(registry(), QStringLiteral("Form16"), QStringLiteral("Command3")))
+    if (QWidget* fillIn = window_controls::controlOf(registry(), QStringLiteral("Form16"), QStringLiteral("Command3")))
         system_colours::setBackColour(fillIn, system_colours::SystemColour::Highlight3D);
     closeSelf();
 }

@@ -1,11 +1,11 @@
 #include "machine_exam/TimerBar.h"
 
+#include "app/MockExamSession.h"
 #include "app/SharedWindows.h"
 #include "exam_settings.h"
 #include "forms/Controls.h"
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
-#include "machine_exam/MachineSession.h"
 #include "machine_exam/SystemColours.h"
 #include "platform/Platform.h"
 
@@ -138,12 +138,13 @@ void TimerBar::confirmHandIn()
 void TimerBar::returnFromMachineExam()
 {
     registry().unload(ExamWindow);
+    namespace session = mock_exam_session;
     QString target;
-    if (machine_session::examType(registry()) == QStringLiteral("上机")) {
-        const QString mode = machine_session::studyMode(registry());
-        if (mode == QStringLiteral("训练"))
+    if (session::examType(registry()) == session::Machine) {
+        const QString mode = session::studyMode(registry());
+        if (mode == session::Training)
             target = QStringLiteral("Form10");
-        else if (mode == QStringLiteral("考试"))
+        else if (mode == session::Exam)
             target = QStringLiteral("Form12");
     }
     if (target.isEmpty()) {

@@ -1,0 +1,16 @@
+// Controls of other windows, found through the registry by form and control name. Touching a window
+// that is not loaded loads it.
+#pragma once
+
+#include <QString>
+
+class FormRegistry;
+class QWidget;
+
+namespace window_controls {
+
+// The control of a window, loading the window when needed; nullptr when either is unknown.
+QWidget* controlOf(FormRegistry& registry, const QString& form, const QString& control);
+void setTextOf(FormRegistry& registry, const QString& form, const QString& control, const QString& text);
+
+}  // namespace window_controls

@@ -1,0 +1,102 @@
+// The two machine roads end to end, as the user walks them: the exam from the splash back to the
+// splash, and training from the paper-set window back to the paper-set window.
+#include "MachineRun.h"
+
+#include "exam_settings.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QTimer>
+
+namespace mb = platform::mb;
+
+class MachineRoadsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void examFromSplashToSplash()
+    {
+        MachineRun run;
+        run.registry.show(QStringLiteral("Form33"));
+        run.click(QStringLiteral("Form33"), QStringLiteral("Option2_1"));
+        run.click(QStringLiteral("Form33"), QStringLiteral("Option1_1"));
+        run.click(QStringLiteral("Form33"), QStringLiteral("Command4"));
+        QCOMPARE(run.visibleForms(), QStringList{QStringLiteral("Form12")});
+
+        run.click(QStringLiteral("Form12"), QStringLiteral("Label2"));
+        run.type(QStringLiteral("Form14"), QStringLiteral("Text1"), settings::simulatedCandidateNumber());
+        run.platform.messageAnswers.enqueue(mb::Yes);
+        run.click(QStringLiteral("Form14"), QStringLiteral("Label1"));
+        run.click(QStringLiteral("Form14"), QStringLiteral("Label1"));
+        run.platform.randomFractions.enqueue(0.33);  // int(0.33 * 40) + 1 = 14
+        QMetaObject::invokeMethod(run.form(QStringLiteral("Form14")), "onTimer1Tick");
+        QCOMPARE(run.visibleForms(), QStringList{QStringLiteral("Form15")});
+        QCOMPARE(run.paperSetName(), QStringLiteral("第14套"));
+
+        run.click(QStringLiteral("Form15"), QStringLiteral("Label1"));
+        QCOMPARE(run.visibleForms(), (QStringList{QStringLiteral("Form16"), QStringLiteral("Form32")}));
+        QVERIFY(run.text(QStringLiteral("Form16"), QStringLiteral("Text1")).contains(QStringLiteral("BLANK14.C")));
+        QVERIFY(!run.control(QStringLiteral("Form16"), QStringLiteral("Command1"))->isEnabled());
+        run.form(QStringLiteral("Form16"))->findChild<QAction*>(QStringLiteral("QDML"))->trigger();
+        QCOMPARE(run.platform.shellFolders, QStringList{QDir::toNativeSeparators(run.candidateFolder())});
+        run.click(QStringLiteral("Form16"), QStringLiteral("Command4"));
+        QVERIFY(run.text(QStringLiteral("Form16"), QStringLiteral("Text1")).contains(QStringLiteral("MODI14.C")));
+
+        run.platform.messageAnswers.enqueue(mb::Ok);
+        run.click(QStringLiteral("Form32"), QStringLiteral("Label6"));
+        QMetaObject::invokeMethod(run.form(QStringLiteral("Form38")), "onTimer2Tick");
+        run.type(QStringLiteral("Form38"), QStringLiteral("Text1"), settings::invigilatorPassword());
+        run.click(QStringLiteral("Form38"), QStringLiteral("Command1"));
+        run.click(QStringLiteral("Form39"), QStringLiteral("Command1"));
+        run.click(QStringLiteral("Form16"), QStringLiteral("Command1"));
+        QVERIFY(run.text(QStringLiteral("Form47"), QStringLiteral("Text1")).startsWith(QStringLiteral("第1处：t=s[k];应改为t+=s[k];\n")));
+
+        run.click(QStringLiteral("Form32"), QStringLiteral("Label6"));
+        // The answer window stays open after the exam is left.
+        QCOMPARE(run.visibleForms(), (QStringList{QStringLiteral("Form12"), QStringLiteral("Form47")}));
+        QVERIFY(!run.registry.isLoaded(QStringLiteral("Form16")) && !run.registry.isLoaded(QStringLiteral("Form32")));
+        QCOMPARE(run.platform.messages.size(), 2);  // the confirmation of the login and of the hand-in
+    }
+
+    void trainingFromPaperSetWindowToPaperSetWindow()
+    {
+        MachineRun run;
+        run.registry.show(QStringLiteral("Form33"));
+        run.click(QStringLiteral("Form33"), QStringLiteral("Option2_1"));
+        run.click(QStringLiteral("Form33"), QStringLiteral("Option1_0"));
+        run.click(QStringLiteral("Form33"), QStringLiteral("Command4"));
+        QCOMPARE(run.visibleForms(), QStringList{QStringLiteral("Form10")});
+
+        // A set the list offers beyond the forty with content opens nothing; the paper-set window stays.
+        run.setSession(QStringLiteral("上机"), QStringLiteral("训练"), QStringLiteral("第41套"));
+        run.click(QStringLiteral("Form10"), QStringLiteral("Command2"));
+        QCOMPARE(run.visibleForms(), QStringList{QStringLiteral("Form10")});
+
+        auto sets = run.control<QComboBox>(QStringLiteral("Form10"), QStringLiteral("Combo1"));
+        sets->setCurrentIndex(sets->findText(QStringLiteral("第17套")));
+        run.click(QStringLiteral("Form10"), QStringLiteral("Command2"));
+        QCOMPARE(run.visibleForms(), (QStringList{QStringLiteral("Form16"), QStringLiteral("Form32")}));
+        QVERIFY(!run.timerRuns(QStringLiteral("Form32"), QStringLiteral("Timer1")));
+        QVERIFY(!run.timerRuns(QStringLiteral("Form32"), QStringLiteral("Timer2")));
+        QCOMPARE(run.text(QStringLiteral("Form32"), QStringLiteral("Label5")) + run.text(QStringLiteral("Form32"), QStringLiteral("Label4"))
+                     + run.text(QStringLiteral("Form32"), QStringLiteral("Label3")),
+                 QStringLiteral("时间不限"));
+        QVERIFY(QFileInfo(run.candidateFolder()).isDir());
+        QVERIFY(run.text(QStringLiteral("Form16"), QStringLiteral("Text1")).contains(QStringLiteral("BLANK17.C")));
+        QCOMPARE(run.text(QStringLiteral("Form16"), QStringLiteral("Label5")), QStringLiteral("单击“评析”按钮可查看试题答案和试题评析！"));
+
+        run.click(QStringLiteral("Form16"), QStringLiteral("Command5"));
+        run.click(QStringLiteral("Form16"), QStringLiteral("Command1"));
+        QVERIFY(run.text(QStringLiteral("Form47"), QStringLiteral("Text1")).startsWith(QStringLiteral("void fun(int m,int *a,int *n)\n")));
+
+        run.click(QStringLiteral("Form32"), QStringLiteral("Label6"));
+        QCOMPARE(run.visibleForms(), (QStringList{QStringLiteral("Form10"), QStringLiteral("Form47")}));
+        QCOMPARE(run.paperSetName(), QStringLiteral("第17套"));
+        QVERIFY(!run.registry.isLoaded(QStringLiteral("Form16")) && !run.registry.isLoaded(QStringLiteral("Form32")));
+        QVERIFY(run.platform.messages.isEmpty());
+    }
+};
+
+EXAM_TEST(MachineRoadsTest)
+#include "tst_machine_roads.moc"
