@@ -182,13 +182,8 @@ void ChoiceTrainer::onCmdClick(int index)
     clearOptionSelection(m_options);
 
     const ChoiceSection* found = section();
-    const question_stepping::Step step =
-        question_stepping::step(registry().currentQuestionNo(), index, found ? found->count() : -1);
-    if (step.startNotice)
-        shared_windows::showNotice(registry(), ChoiceSetStartMessage);
-    if (step.doneNotice)
-        shared_windows::showNotice(registry(), ChoiceSetDoneMessage);
-    registry().setCurrentQuestionNo(step.number);
+    const question_stepping::Step step = question_stepping::stepAndNotify(
+        registry(), index, found ? found->count() : -1, ChoiceSetStartMessage, ChoiceSetDoneMessage);
     if (!step.show)
         return;
     const ChoiceQuestion* question = found->question(step.number);

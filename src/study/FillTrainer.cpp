@@ -110,13 +110,8 @@ void FillTrainer::onCommand1Click(int index)
     setFontSize(m_text, 14);
 
     const FillSection* found = section();
-    const question_stepping::Step step =
-        question_stepping::step(registry().currentQuestionNo(), index, found ? found->count() : -1);
-    if (step.startNotice)
-        shared_windows::showNotice(registry(), FillSetStartMessage);
-    if (step.doneNotice)
-        shared_windows::showNotice(registry(), FillSetDoneMessage);
-    registry().setCurrentQuestionNo(step.number);
+    const question_stepping::Step step = question_stepping::stepAndNotify(
+        registry(), index, found ? found->count() : -1, FillSetStartMessage, FillSetDoneMessage);
     if (step.show)
         setTextOf(m_text, found->question(step.number)->blankQuestionText);
     // Every step clears the typed answer, also one that only shows a notice.

@@ -2,9 +2,12 @@
 // for moving CurrentQuestionNo through the questions 1..N of a section.
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 
 #include <limits>
+
+class FormRegistry;
 
 namespace question_stepping {
 
@@ -42,5 +45,10 @@ inline Step step(qint16 number, int index, int count)
     result.show = result.number >= 1;
     return result;
 }
+
+// The click as a trainer performs it: CurrentQuestionNo stepped in the registry, the start or done notice
+// shown. The caller shows question `number` when `show` is set.
+Step stepAndNotify(FormRegistry& registry, int index, int count, const QString& startMessage,
+                   const QString& doneMessage);
 
 }  // namespace question_stepping

@@ -57,14 +57,7 @@ struct Trainers {
     }
 
     // A choice from a trainer's "习题类型" drop-down list.
-    void chooseType(const QString& form, const QString& type)
-    {
-        auto box = run.control<QComboBox>(form, QStringLiteral("Combo3"));
-        const int index = box->findText(type);
-        QVERIFY(index >= 0);
-        box->setCurrentIndex(index);
-        emit box->activated(index);
-    }
+    void chooseType(const QString& form, const QString& type) { run.choose(form, QStringLiteral("Combo3"), type); }
 
     void step(const QString& form, QChar click)
     {

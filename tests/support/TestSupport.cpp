@@ -3,6 +3,7 @@
 #include "app/FormCatalog.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QTextEdit>
@@ -85,6 +86,18 @@ void Harness::type(const QString& form, const QString& name, const QString& text
     } else if (widget) {
         forms::setTextOf(widget, text);
     }
+}
+
+void Harness::choose(const QString& form, const QString& name, const QString& item)
+{
+    auto box = qobject_cast<QComboBox*>(control(form, name));
+    const int index = box ? box->findText(item) : -1;
+    if (index < 0) {
+        QTest::qFail(qPrintable(QStringLiteral("no item %1 in %2 of %3").arg(item, name, form)), __FILE__, __LINE__);
+        return;
+    }
+    box->setCurrentIndex(index);
+    emit box->activated(index);
 }
 
 QStringList Harness::visibleForms() const

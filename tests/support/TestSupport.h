@@ -56,6 +56,8 @@ public:
     void click(const QString& form, const QString& name);
     // Replaces the text of a text box as if typed.
     void type(const QString& form, const QString& name, const QString& text);
+    // Picks the item of that text from a combo box's drop-down list, as the user does.
+    void choose(const QString& form, const QString& name, const QString& item);
     // The windows on screen, sorted by name.
     QStringList visibleForms() const;
     // Lets the windows unloaded so far be deleted.
