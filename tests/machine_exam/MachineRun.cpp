@@ -12,6 +12,22 @@ void MachineRun::setSession(const QString& examType, const QString& studyMode, c
     mock_exam_session::setPaperSetName(registry, paperSetName);
 }
 
+void MachineRun::startExam(const QString& paperSetName)
+{
+    setSession(mock_exam_session::Machine, mock_exam_session::Exam, paperSetName);
+    registry.hide(QStringLiteral("Form10"));
+    registry.show(QStringLiteral("Form15"));
+    click(QStringLiteral("Form15"), QStringLiteral("Label1"));
+}
+
+void MachineRun::chooseMachineRoad(bool training)
+{
+    registry.show(QStringLiteral("Form33"));
+    click(QStringLiteral("Form33"), QStringLiteral("Option2_1"));
+    click(QStringLiteral("Form33"), training ? QStringLiteral("Option1_0") : QStringLiteral("Option1_1"));
+    click(QStringLiteral("Form33"), QStringLiteral("Command4"));
+}
+
 bool MachineRun::timerRuns(const QString& form, const QString& timer)
 {
     auto found = registry.get(form)->findChild<QTimer*>(timer);

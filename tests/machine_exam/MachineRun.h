@@ -10,6 +10,10 @@ public:
     // The session in the paper-set window, written as the mock-exam menu and the draw write it.
     void setSession(const QString& examType, const QString& studyMode, const QString& paperSetName);
     QString paperSetName() { return text(QStringLiteral("Form10"), QStringLiteral("Combo1")); }
+    // A timed exam on a set, as the start screen begins it: the timer bar and the exam window.
+    void startExam(const QString& paperSetName);
+    // The mock-exam menu's "确定" for "上机" with "训练" or "考试".
+    void chooseMachineRoad(bool training);
     // Whether a timer of a window is running.
     bool timerRuns(const QString& form, const QString& timer);
     // The candidate folder of the run's candidate number under the fake root.

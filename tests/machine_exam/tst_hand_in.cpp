@@ -19,10 +19,7 @@ const QString Window = QStringLiteral("Form16");
 // A timed exam handed in: the bar hidden with its clock running, the hand-in screen up.
 void handIn(MachineRun& run)
 {
-    run.setSession(QStringLiteral("上机"), QStringLiteral("考试"), QStringLiteral("第14套"));
-    run.registry.hide(QStringLiteral("Form10"));
-    run.registry.show(QStringLiteral("Form15"));
-    run.click(QStringLiteral("Form15"), QStringLiteral("Label1"));
+    run.startExam(QStringLiteral("第14套"));
     run.platform.messageAnswers.enqueue(mb::Ok);
     run.click(Bar, QStringLiteral("Label6"));
     run.platform.messages.clear();

@@ -18,10 +18,7 @@ private slots:
     void examFromSplashToSplash()
     {
         MachineRun run;
-        run.registry.show(QStringLiteral("Form33"));
-        run.click(QStringLiteral("Form33"), QStringLiteral("Option2_1"));
-        run.click(QStringLiteral("Form33"), QStringLiteral("Option1_1"));
-        run.click(QStringLiteral("Form33"), QStringLiteral("Command4"));
+        run.chooseMachineRoad(false);
         QCOMPARE(run.visibleForms(), QStringList{QStringLiteral("Form12")});
 
         run.click(QStringLiteral("Form12"), QStringLiteral("Label2"));
@@ -62,10 +59,7 @@ private slots:
     void trainingFromPaperSetWindowToPaperSetWindow()
     {
         MachineRun run;
-        run.registry.show(QStringLiteral("Form33"));
-        run.click(QStringLiteral("Form33"), QStringLiteral("Option2_1"));
-        run.click(QStringLiteral("Form33"), QStringLiteral("Option1_0"));
-        run.click(QStringLiteral("Form33"), QStringLiteral("Command4"));
+        run.chooseMachineRoad(true);
         QCOMPARE(run.visibleForms(), QStringList{QStringLiteral("Form10")});
 
         // A set the list offers beyond the forty with content opens nothing; the paper-set window stays.

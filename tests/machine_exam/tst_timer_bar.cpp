@@ -13,14 +13,6 @@ namespace {
 const QString Bar = QStringLiteral("Form32");
 const QString Window = QStringLiteral("Form16");
 
-// The bar and the exam window as the start screen leaves them.
-void startExam(MachineRun& run)
-{
-    run.setSession(QStringLiteral("上机"), QStringLiteral("考试"), QStringLiteral("第14套"));
-    run.registry.show(QStringLiteral("Form15"));
-    run.click(QStringLiteral("Form15"), QStringLiteral("Label1"));
-}
-
 void tick(MachineRun& run, const char* handler, int times)
 {
     for (int i = 0; i < times; ++i)
@@ -35,7 +27,7 @@ private slots:
     void startScreenOpensBarAndWindowWithAnswersClosed()
     {
         MachineRun run;
-        startExam(run);
+        run.startExam(QStringLiteral("第14套"));
         QCOMPARE(run.visibleForms(), (QStringList{Window, Bar}));
         QVERIFY(!run.registry.isLoaded(QStringLiteral("Form15")));
         QCOMPARE(run.platform.keptOnTop.size(), 1);
@@ -54,7 +46,7 @@ private slots:
     void alarmOnceThenTheEndOfTheExamTime()
     {
         MachineRun run;
-        startExam(run);
+        run.startExam(QStringLiteral("第14套"));
         tick(run, "onTimer1Tick", 1);
         QCOMPARE(run.text(Bar, QStringLiteral("Label5")), QStringLiteral("58"));
         tick(run, "onTimer1Tick", 53);
@@ -93,7 +85,7 @@ private slots:
     void secondsRunFrom59To0AndAgain()
     {
         MachineRun run;
-        startExam(run);
+        run.startExam(QStringLiteral("第14套"));
         tick(run, "onTimer2Tick", 1);
         QCOMPARE(run.text(Bar, QStringLiteral("Label3")), QStringLiteral("59"));
         tick(run, "onTimer2Tick", 59);
@@ -106,7 +98,7 @@ private slots:
     void firstButtonHidesAndShowsTheExamWindow()
     {
         MachineRun run;
-        startExam(run);
+        run.startExam(QStringLiteral("第14套"));
         run.click(Bar, QStringLiteral("Label1"));
         QVERIFY(!run.form(Window)->isVisible());
         QCOMPARE(run.text(Bar, QStringLiteral("Label1")), QStringLiteral("显示窗口"));
@@ -135,7 +127,7 @@ private slots:
     {
         QFETCH(int, answer);
         MachineRun run;
-        startExam(run);
+        run.startExam(QStringLiteral("第14套"));
         tick(run, "onTimer2Tick", 3);
         run.platform.messageAnswers.enqueue(answer);
         run.click(Bar, QStringLiteral("Label6"));
