@@ -5,7 +5,6 @@
 #include "forms/FormRegistry.h"
 #include "forms/FormWindow.h"
 #include "written_exam/AnswerCard.h"
-#include "written_exam/CardLayout.h"
 
 #include <QLineEdit>
 

@@ -13,7 +13,6 @@
 
 #include <QApplication>
 #include <QGroupBox>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QTimer>
@@ -66,7 +65,7 @@ WrittenExamWindow::WrittenExamWindow(FormRegistry& registry, const WrittenExamPr
         if (QWidget* widget = control(place.control))
             placeTwips(widget, place.box.left, place.box.top, place.box.width, place.box.height);
     }
-    setTabOrder();
+    applyTabOrder();
 
     m_minuteTimer = addTimer(this, QStringLiteral("Timer1"), exam_countdown::MinuteIntervalMs, true);
     m_secondTimer = addTimer(this, QStringLiteral("Timer2"), exam_countdown::SecondIntervalMs, true);
@@ -134,10 +133,8 @@ void WrittenExamWindow::buildQuestionArea()
         {"Command1_1", "下一题", {7800, 2880, 735, 375}},
         {"Command3", "返回", {8880, 2880, 495, 375}},
     };
-    for (const auto& design : buttons) {
-        QPushButton* button = addButton(area, QString::fromLatin1(design.name), QString::fromUtf8(design.caption), design.box);
-        button->setFocusPolicy(Qt::StrongFocus);
-    }
+    for (const auto& design : buttons)
+        addButton(area, QString::fromLatin1(design.name), QString::fromUtf8(design.caption), design.box);
     connect(area->findChild<QPushButton*>(QStringLiteral("Command1_0")), &QPushButton::clicked, this,
             [this] { onCommand1Click(0); });
     connect(area->findChild<QPushButton*>(QStringLiteral("Command1_1")), &QPushButton::clicked, this,
@@ -146,7 +143,7 @@ void WrittenExamWindow::buildQuestionArea()
             &WrittenExamWindow::onCommand3Click);
 }
 
-void WrittenExamWindow::setTabOrder()
+void WrittenExamWindow::applyTabOrder()
 {
     QWidget* previous = nullptr;
     for (const QString& name : m_profile.tabOrder) {

@@ -47,7 +47,7 @@ public slots:
 
 private:
     void buildQuestionArea();
-    void setTabOrder();
+    void applyTabOrder();
     // The question display turns left-aligned at 10 points for good once a question is shown.
     void formatDisplay();
     // Marks the cell current, shows the question, puts the focus in its first box and writes the

@@ -2,42 +2,16 @@
 
 #include "PaperFixture.h"
 
+#include "app/MockExamSession.h"
 #include "forms/Controls.h"
 #include "written_exam/AnswerCard.h"
 #include "written_exam/CardLayout.h"
 #include "written_exam/WrittenExamWindow.h"
 
-#include <QComboBox>
-#include <QLineEdit>
-#include <QTimer>
 
 namespace {
 
 const QString ExamForm = QStringLiteral("Form20");
-
-// A window of the shell reduced to the controls the exam window reads and writes.
-class ShellStandIn : public FormWindow {
-public:
-    ShellStandIn(FormRegistry& registry, const QString& name, const QStringList& labels, bool paperSetBox)
-        : FormWindow(registry, name)
-    {
-        setDesign(name, 0, 0, 4000, 3000);
-        int top = 0;
-        for (const QString& label : labels) {
-            forms::addLabel(client(), label, QString(), {0, top, 2000, 255});
-            top += 255;
-        }
-        if (paperSetBox)
-            forms::addComboBox(client(), QStringLiteral("Combo1"), {0, top, 2000, 300}, true);
-    }
-};
-
-void registerStandIn(FormRegistry& registry, const QString& name, const QStringList& labels, bool paperSetBox = false)
-{
-    registry.registerForm(name, [name, labels, paperSetBox](FormRegistry& r) {
-        return new ShellStandIn(r, name, labels, paperSetBox);
-    });
-}
 
 }  // namespace
 
@@ -45,50 +19,35 @@ ExamWindowRun::ExamWindowRun(const QHash<int, QString>& answers) : run(folder.pa
 {
     paper_fixture::writePaperSet(folder.path(), 1, 18, answers);
     paper_fixture::writePaperSet(folder.path(), 2, 18);
-    registerStandIn(run.registry, QStringLiteral("Form10"), {QStringLiteral("Label3"), QStringLiteral("Label4")}, true);
-    registerStandIn(run.registry, QStringLiteral("Form34"), {});
-    registerStandIn(run.registry, QStringLiteral("Form13"),
-                    {QStringLiteral("Label2"), QStringLiteral("Label4"), QStringLiteral("Label6"), QStringLiteral("Label8")});
-    registerStandIn(run.registry, QStringLiteral("Form49"),
-                    {QStringLiteral("Label7"), QStringLiteral("Label8"), QStringLiteral("Label9"), QStringLiteral("Label10"),
-                     QStringLiteral("Label11")});
-    setSession(QStringLiteral("模拟"), QStringLiteral("考试"), QStringLiteral("第1套"));
 }
 
 void ExamWindowRun::setSession(const QString& examType, const QString& studyMode, const QString& paperSetName)
 {
-    forms::setTextOf(run.control(QStringLiteral("Form10"), QStringLiteral("Label3")), examType);
-    forms::setTextOf(run.control(QStringLiteral("Form10"), QStringLiteral("Label4")), studyMode);
-    forms::setTextOf(run.control(QStringLiteral("Form10"), QStringLiteral("Combo1")), paperSetName);
+    mock_exam_session::setSessionMode(run.registry, examType, studyMode);
+    mock_exam_session::setPaperSetName(run.registry, paperSetName);
 }
 
 WrittenExamWindow* ExamWindowRun::openForTraining(const QString& paperSetName)
 {
-    setSession(QStringLiteral("笔试"), QStringLiteral("训练"), paperSetName);
-    run.registry.show(ExamForm);
-    WrittenExamWindow* exam = window();
-    exam->control<QTimer>(QStringLiteral("Timer1"))->stop();
-    exam->control<QTimer>(QStringLiteral("Timer2"))->stop();
-    forms::setTextOf(exam->control(QStringLiteral("Command2")), QStringLiteral("评析"));
-    forms::setTextOf(exam->control(QStringLiteral("Label132")), QStringLiteral("笔试训练模式"));
-    const QStringList clock{QStringLiteral("不限"), QString(), QStringLiteral("时间")};
-    for (int i = 0; i < 3; ++i) {
-        QWidget* label = exam->control(QStringLiteral("Label%1").arg(129 + i));
-        forms::setFontSize(label, 10);
-        forms::setTextOf(label, clock[i]);
-    }
-    run.registry.hide(QStringLiteral("Form10"));
-    return exam;
+    setSession(mock_exam_session::Written, mock_exam_session::Training, paperSetName);
+    run.registry.show(QStringLiteral("Form10"));
+    run.click(QStringLiteral("Form10"), QStringLiteral("Command2"));
+    return window();
 }
 
 WrittenExamWindow* ExamWindowRun::openForExam(const QString& paperSetName)
 {
-    setSession(QStringLiteral("笔试"), QStringLiteral("考试"), paperSetName);
+    setSession(mock_exam_session::Written, mock_exam_session::Exam, paperSetName);
+    run.registry.show(QStringLiteral("Form35"));
+    run.click(QStringLiteral("Form35"), QStringLiteral("Command1"));
+    return window();
+}
+
+WrittenExamWindow* ExamWindowRun::openWithSetName(const QString& paperSetName)
+{
+    mock_exam_session::setPaperSetName(run.registry, paperSetName);
     run.registry.show(ExamForm);
-    WrittenExamWindow* exam = window();
-    forms::setTextOf(exam->control(QStringLiteral("Label7")), QStringLiteral("笔试考试"));
-    forms::setTextOf(exam->control(QStringLiteral("Label133")), QStringLiteral("模拟考场"));
-    return exam;
+    return window();
 }
 
 WrittenExamWindow* ExamWindowRun::window()

@@ -1,7 +1,6 @@
-// One run of the program with fixture paper sets 1 and 2 and the sets 1-2 exam window, for the tests of
-// the window itself. The windows of the shell that the exam window reads and writes by name (the
-// paper-set window, the draw and the two result windows) are small stand-ins here, so that these tests
-// see the exam window alone; the road tests use the real ones.
+// One run of the program with fixture paper sets 1 and 2, for the tests of the sets 1-2 exam window. The
+// window is opened as the shell opens it: for training by the paper-set window's "确定", for a timed
+// exam by the exam notes' "开始考试并计时".
 #pragma once
 
 #include "TestSupport.h"
@@ -18,10 +17,12 @@ public:
 
     // The session of the paper-set window.
     void setSession(const QString& examType, const QString& studyMode, const QString& paperSetName);
-    // Opens Form20 as the paper-set window's "确定" does for written training.
+    // Opens Form20 by the paper-set window's "确定" for written training.
     WrittenExamWindow* openForTraining(const QString& paperSetName = QStringLiteral("第1套"));
-    // Opens Form20 as the exam notes do for a timed exam.
+    // Opens Form20 by the exam notes for a timed exam.
     WrittenExamWindow* openForExam(const QString& paperSetName = QStringLiteral("第1套"));
+    // Shows Form20 with no opener, loaded for whatever set name the session holds.
+    WrittenExamWindow* openWithSetName(const QString& paperSetName);
     WrittenExamWindow* window();
 
     // What the user does on the card.

@@ -120,7 +120,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, firstQuestion);
         ExamWindowRun exam;
-        exam.openForTraining(name);
+        exam.openWithSetName(name);
         QCOMPARE(exam.text(QStringLiteral("Label133")), name);
         exam.clickCell(1);
         // With no set, the display holds only the four line breaks and the pop-up the two labels.
