@@ -127,6 +127,13 @@ void setFontSize(QWidget* widget, double points)
     widget->setFont(font);
 }
 
+void setFontName(QWidget* widget, const QString& face)
+{
+    QFont font = widget->font();
+    font.setFamily(face);
+    widget->setFont(font);
+}
+
 void registerFontSubstitutes()
 {
     QFont::insertSubstitutions(face::Song, {QStringLiteral("AR PL UMing CN"), QStringLiteral("Noto Serif CJK SC"),

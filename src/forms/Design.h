@@ -33,6 +33,8 @@ QColor foreColor(const QWidget* widget);
 QFont designFont(const QString& face, double points, bool bold = false, bool underline = false);
 void setDesignFont(QWidget* widget, const QString& face, double points, bool bold = false, bool underline = false);
 void setFontSize(QWidget* widget, double points);
+// Changes the face of a control's font and keeps its size and style.
+void setFontName(QWidget* widget, const QString& face);
 void registerFontSubstitutes();
 
 namespace face {

@@ -1,6 +1,13 @@
 #include "app/FormCatalog.h"
 #include "forms/FormRegistry.h"
+#include "quiz/QuizWindow.h"
+#include "quiz/ReviewWindow.h"
 
-void registerQuizForms(FormRegistry&)
+void registerQuizForms(FormRegistry& registry)
 {
+    registry.registerForm(QStringLiteral("Form4"),
+                          [](FormRegistry& r) { return new QuizWindow(r, QuizWindowProfile::form4()); });
+    registry.registerForm(QStringLiteral("Form29"),
+                          [](FormRegistry& r) { return new QuizWindow(r, QuizWindowProfile::form29()); });
+    registry.registerForm(QStringLiteral("Form3"), [](FormRegistry& r) { return new ReviewWindow(r); });
 }

@@ -1,0 +1,372 @@
+#include "quiz/QuizWindow.h"
+
+#include "app/SharedWindows.h"
+#include "content/ContentLibrary.h"
+#include "content/QuizBank.h"
+#include "content/QuizKeyTable.h"
+#include "forms/Controls.h"
+#include "forms/Design.h"
+#include "forms/FormRegistry.h"
+#include "quiz/QuizGrids.h"
+#include "quiz/QuizLook.h"
+#include "quiz/QuizScoring.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopedValueRollback>
+#include <QTextEdit>
+
+#include <limits>
+
+using namespace forms;
+
+namespace {
+
+const QString Banner =
+    QStringLiteral("   测验评析：对你的学习训练效果进行全面测试，并给出细致反馈意见，以便加强自己的薄弱环节。");
+const QString QuizIntroText =
+    QStringLiteral("  注意：开始测验前，必须先选择测验项目，单击上面列表框右侧的下拉箭头即可选择测验项目。");
+const QString StartPromptQuiz = QStringLiteral("提示：请单击“下一题”按钮开始测验");
+const QString OptionPlaceholders[] = {QStringLiteral("第一个答案"), QStringLiteral("第二个答案"),
+                                      QStringLiteral("第三个答案"), QStringLiteral("第四个答案")};
+const QString QuizOptionPlaceholders[] = {QStringLiteral("（A）第一个答案"), QStringLiteral("（B）第二个答案"),
+                                          QStringLiteral("（C）第三个答案"), QStringLiteral("（D）第四个答案")};
+const QString QuizFirstQuestionMessage = QStringLiteral("请单击“下一题”按钮");
+const QString QuizDoneMessage =
+    QStringLiteral("本章测验完毕！，如果想重做，请单击“上一题”按钮。单击“评析”按钮可查看测验结果。");
+const QString NoQuizChapterMessage = QStringLiteral("请先选择测验章节！");
+const QString ReviewInstruction = QString(22, QChar(0x3000)) + QStringLiteral("说明：单击题号可查看该题的试题评析！");
+const QString Letters = QStringLiteral("ABCD");
+
+const QString ReviewForm = QStringLiteral("Form3");
+
+// The editable chapter field. Only a pick from the list chooses a chapter: typing never does, not even
+// when the typed text equals an item and the field then takes Return or loses the focus.
+class ChapterField : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+    bool finishingEdit() const { return m_finishing; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const QScopedValueRollback<bool> guard(m_finishing,
+                                               event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter);
+        QLineEdit::keyPressEvent(event);
+    }
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        const QScopedValueRollback<bool> guard(m_finishing, true);
+        QLineEdit::focusOutEvent(event);
+    }
+
+private:
+    bool m_finishing = false;
+};
+
+void writeCell(FormWindow* window, const QString& name, const QString& text)
+{
+    setTextOf(window->control(name), text);
+}
+
+}  // namespace
+
+QuizWindowProfile QuizWindowProfile::form4()
+{
+    return {QStringLiteral("Form4"),
+            QStringLiteral("Form29"),
+            HostGroup::A,
+            840,
+            825,
+            11655,
+            7785,
+            false,
+            2520,
+            5160,
+            4080,
+            2415,
+            240,
+            1320,
+            QApplication::palette().color(QPalette::Button),
+            QStringLiteral("你必须先选择测验章节！"),
+            true};
+}
+
+QuizWindowProfile QuizWindowProfile::form29()
+{
+    return {QStringLiteral("Form29"),
+            QStringLiteral("Form4"),
+            HostGroup::B,
+            1560,
+            1845,
+            11625,
+            7785,
+            true,
+            3000,
+            5640,
+            4320,
+            2175,
+            120,
+            1200,
+            rgb(212, 208, 200),
+            QStringLiteral("你必须先选择测验评析项目！"),
+            false};
+}
+
+QuizWindow::QuizWindow(FormRegistry& registry, const QuizWindowProfile& profile)
+    : FormWindow(registry, profile.name), m_profile(profile)
+{
+    if (profile.sizable)
+        setDesign(QStringLiteral("测验"), profile.left, profile.top, profile.width, profile.height);
+    else
+        setDesign(QStringLiteral("测验"), profile.left, profile.top, profile.width, profile.height,
+                  Border::FixedSingle, false, false);
+    QWidget* area = client();
+
+    QLabel* banner = addLabel(area, QStringLiteral("Label85"), Banner, {120, 120, 11295, 735});
+    setDesignFont(banner, face::Kai, 14.25, true);
+    setBackColor(banner, rgb(255, 192, 128));
+    setForeColor(banner, rgb(0, 0, 255));
+    setLabelBorder(banner);
+
+    QWidget* chapterFrame = addFrame(area, QStringLiteral("Frame1"), QString(), {120, 960, 11295, 735});
+    QLabel* chooseLabel =
+        addLabel(chapterFrame, QStringLiteral("Label2"), QStringLiteral("请选择测验章节："), {profile.label2Left, 240, 2535, 375});
+    setDesignFont(chooseLabel, face::Song, 15, true);
+    setBackColor(chooseLabel, rgb(255, 224, 192));
+    setAlignment(chooseLabel, AlignCenter);
+    m_chapterBox = addComboBox(chapterFrame, QStringLiteral("Combo1"), {profile.combo1Left, 240, 2655, 300}, true);
+    auto field = new ChapterField(m_chapterBox);
+    m_chapterBox->setLineEdit(field);
+    m_chapterBox->setCompleter(nullptr);
+    m_chapterBox->setInsertPolicy(QComboBox::NoInsert);
+    connect(m_chapterBox, &QComboBox::activated, this, [this, field] {
+        if (!field->finishingEdit())
+            onCombo1Click();
+    });
+
+    QWidget* questionFrame = addFrame(area, QStringLiteral("Frame2"), QString(), {120, 1800, 11295, 4695});
+    m_questionBox = addMultiLineBox(questionFrame, QStringLiteral("Text2"), QuizIntroText, {120, 240, 10935, 1215}, true);
+    setDesignFont(m_questionBox, face::Song, 14.25);
+    guardDisplayBox(m_questionBox);
+    for (int i = 0; i < 4; ++i) {
+        QRadioButton* option = addOptionButton(questionFrame, arrayName(QStringLiteral("Optbutton"), i),
+                                               OptionPlaceholders[i], {120, 1560 + 600 * i, 10935, 495});
+        setBackColor(option, profile.optionBack);
+        connect(option, &QRadioButton::clicked, this, [this, i] { onOptbuttonClick(i); });
+        m_options << option;
+    }
+    QWidget* stepFrame =
+        addFrame(questionFrame, QStringLiteral("Frame4"), QString(), {profile.frame4Left, 3840, profile.frame4Width, 735});
+    const QString stepCaptions[] = {QStringLiteral("上一题"), QStringLiteral("下一题")};
+    const int stepLefts[] = {profile.cmd0Left, profile.cmd1Left};
+    for (int i = 0; i < 2; ++i) {
+        QPushButton* step =
+            addButton(stepFrame, arrayName(QStringLiteral("cmd"), i), stepCaptions[i], {stepLefts[i], 240, 855, 375});
+        connect(step, &QPushButton::clicked, this, [this, i] { onCmdClick(i); });
+    }
+
+    buildAnswerSheet(addFrame(area, QStringLiteral("Frame3"), QString(), {120, 6600, 10455, 1095}));
+
+    QPushButton* review =
+        addColourButton(area, QStringLiteral("Command1"), QStringLiteral("评析"), {10680, 6720, 735, 495}, rgb(255, 128, 0));
+    setDesignFont(review, face::Hei, 10.5);
+    connect(review, &QPushButton::clicked, this, &QuizWindow::onCommand1Click);
+    QPushButton* back = addButton(area, QStringLiteral("Command2"), QStringLiteral("返回"), {10800, 7320, 615, 375});
+    setDesignFont(back, face::Kai, 10.5);
+    connect(back, &QPushButton::clicked, this, &QuizWindow::onCommand2Click);
+}
+
+void QuizWindow::buildAnswerSheet(QWidget* frame)
+{
+    addLabel(frame, QStringLiteral("Label8"), QStringLiteral("题号"), {240, 360, 375, 255});
+    setAlignment(addLabel(frame, QStringLiteral("Label10"), QStringLiteral("答案"), {240, 600, 375, 255}), AlignCenter);
+    for (int q = 1; q <= quiz_grids::Cells; ++q) {
+        const int left = 720 + 240 * (q - 1);
+        QLabel* number = addLabel(frame, quiz_grids::sheetNumberLabel(q), QString::number(q), {left, 360, 255, 255});
+        setBackColor(number, rgb(192, 192, 192));
+        setAlignment(number, AlignCenter);
+        QLabel* answer = addLabel(frame, quiz_grids::sheetAnswerCell(q), QString(), {left, 600, 255, 255});
+        setBackColor(answer, rgb(255, 224, 192));
+        setLabelBorder(answer);
+        setAlignment(answer, AlignCenter);
+    }
+}
+
+void QuizWindow::onLoad()
+{
+    const ChapterTable& chapters = ChapterTable::of(registry().content());
+    for (int index : chapters.quizOrder())
+        m_chapterBox->addItem(chapters.byIndex(index)->caption);
+    m_chapterBox->setCurrentIndex(-1);
+    m_chapterBox->setEditText(QString());
+    clearAnswerSheet(*this);
+}
+
+void QuizWindow::clearAnswerSheet(FormWindow& window)
+{
+    for (int q = 1; q <= quiz_grids::Cells; ++q)
+        writeCell(&window, quiz_grids::sheetAnswerCell(q), QString());
+}
+
+void QuizWindow::resetQuizWindow(FormWindow& window)
+{
+    setTextOf(window.control(QStringLiteral("Text2")), StartPromptQuiz);
+    for (int i = 0; i < 4; ++i)
+        setTextOf(window.control(QStringLiteral("Optbutton"), i), QuizOptionPlaceholders[i]);
+    clearAnswerSheet(window);
+}
+
+QString QuizWindow::chapterText() const
+{
+    return textOf(m_chapterBox);
+}
+
+void QuizWindow::onCombo1Click()
+{
+    const QString chosen = chapterText();
+    registry().setCurrentQuestionNo(0);
+    const Chapter* chapter = ChapterTable::of(registry().content()).byCaption(chosen);
+    if (chapter && chapter->host == m_profile.chapters) {
+        resetQuizWindow(*this);
+        registry().hide(m_profile.twin);
+        return;
+    }
+    FormWindow* twin = registry().get(m_profile.twin);
+    if (!twin)
+        return;
+    setTextOf(twin->control(QStringLiteral("Combo1")), chosen);
+    resetQuizWindow(*twin);
+    registry().show(m_profile.twin);
+    registry().hide(objectName());
+}
+
+void QuizWindow::onCmdClick(int index)
+{
+    if (chapterText().isEmpty())
+        shared_windows::showPrompt(registry(), NoQuizChapterMessage);
+    setAlignment(m_questionBox, AlignLeft);
+    clearOptionSelection(m_options);
+    qint16 number = registry().currentQuestionNo();
+    if (index == 0) {
+        if (number > 1)
+            --number;
+        else
+            shared_windows::showPrompt(registry(), QuizFirstQuestionMessage);
+    } else if (number < std::numeric_limits<qint16>::max()) {
+        ++number;
+    }
+    registry().setCurrentQuestionNo(number);
+    showQuizQuestion();
+}
+
+void QuizWindow::showQuizQuestion()
+{
+    ContentLibrary& content = registry().content();
+    const QString chapter = chapterText();
+    const QuizKeyEntry* entry =
+        QuizKeyTable::of(content).find(ChapterTable::of(content), m_profile.chapters, chapter);
+    if (!entry)
+        return;
+    const int k = registry().currentQuestionNo();
+    if (k > entry->count()) {
+        shared_windows::showNotice(registry(), QuizDoneMessage);
+        registry().setCurrentQuestionNo(qint16(entry->count()));
+        return;
+    }
+    if (k < 1)
+        return;
+    const QuizQuestion* found = QuizBank::of(content).question(chapter, k);
+    const QuizQuestion question = found ? *found : QuizQuestion();
+    setTextOf(m_questionBox, question.questionText);
+    for (int i = 0; i < 4; ++i)
+        setTextOf(m_options[i], question.options[size_t(i)]);
+}
+
+void QuizWindow::onOptbuttonClick(int)
+{
+    const int k = registry().currentQuestionNo();
+    if (k < 1 || k > quiz_grids::Cells)
+        return;
+    for (int i = 0; i < 4; ++i) {
+        if (m_options[i]->isChecked()) {
+            writeCell(this, quiz_grids::sheetAnswerCell(k), Letters.mid(i, 1));
+            return;
+        }
+    }
+}
+
+void QuizWindow::onCommand1Click()
+{
+    const QString chapter = chapterText();
+    if (chapter.isEmpty()) {
+        if (m_profile.noReviewChapterAsPrompt)
+            shared_windows::showPrompt(registry(), m_profile.noReviewChapterMessage);
+        else
+            shared_windows::showNotice(registry(), m_profile.noReviewChapterMessage);
+        return;
+    }
+    registry().hide(objectName());
+    FormWindow* review = registry().show(ReviewForm);
+    if (!review)
+        return;
+    QWidget* instruction = review->control(QStringLiteral("Text2"));
+    setAlignment(instruction, AlignCenter);
+    setFontSize(instruction, 20);
+    setTextOf(instruction, ReviewInstruction);
+    writeCell(review, QStringLiteral("Label2"), chapter);
+
+    QStringList answers;
+    for (int q = 1; q <= quiz_grids::Cells; ++q) {
+        answers << textOf(control(quiz_grids::sheetAnswerCell(q)));
+        writeCell(review, quiz_grids::reviewAnswerCell(q), answers.last());
+        writeCell(review, quiz_grids::reviewKeyCell(q), QString());
+    }
+
+    ContentLibrary& content = registry().content();
+    const ChapterTable& chapters = ChapterTable::of(content);
+    const QuizKeyEntry* entry = QuizKeyTable::of(content).find(chapters, m_profile.chapters, chapter);
+    if (entry) {
+        const quiz_scoring::QuizResult result =
+            quiz_scoring::score(*entry, chapters.byCaption(chapter)->group, answers);
+        for (int q = 1; q <= entry->count(); ++q) {
+            writeCell(review, quiz_grids::reviewKeyCell(q), entry->key(q));
+            const quiz_scoring::Mark mark = result.marks[q - 1];
+            setBackColor(review->control(quiz_grids::reviewNumberCell(q)),
+                         mark == quiz_scoring::Mark::Right  ? quiz_look::rightColour()
+                         : mark == quiz_scoring::Mark::Wrong ? quiz_look::wrongColour()
+                                                             : quiz_look::unansweredColour());
+        }
+        for (int k = 1; k <= QuizKeyTable::MaxSections; ++k) {
+            const bool used = k <= result.sections.size();
+            writeCell(review, quiz_grids::sectionNameCell(k), used ? result.sections[k - 1].name : QString());
+            writeCell(review, quiz_grids::sectionRateCell(k),
+                      used ? QString::number(result.sections[k - 1].rate) : QString());
+        }
+        writeCell(review, QStringLiteral("Text1"), result.conclusion);
+    } else {
+        // A text that names no chapter of this window marks nothing, and shows nothing of an earlier quiz.
+        for (int k = 1; k <= QuizKeyTable::MaxSections; ++k) {
+            writeCell(review, quiz_grids::sectionNameCell(k), QString());
+            writeCell(review, quiz_grids::sectionRateCell(k), QString());
+        }
+        writeCell(review, QStringLiteral("Text1"), QString());
+        for (int q = 1; q <= quiz_grids::Cells; ++q)
+            setBackColor(review->control(quiz_grids::reviewNumberCell(q)), quiz_look::unansweredColour());
+    }
+    registry().unload(objectName());
+}
+
+void QuizWindow::onCommand2Click()
+{
+    registry().unload(ReviewForm);
+    registry().unload(QStringLiteral("Form4"));
+    registry().unload(QStringLiteral("Form29"));
+    registry().show(QStringLiteral("Form59"));
+}

@@ -1,0 +1,64 @@
+// The chapter quiz window: one design built as two windows, Form4 for the chapters of host group A
+// (0-7) and Form29 for those of group B (8-19). Both list all twenty chapters; a chapter that the other
+// window holds moves the learner to that twin. The learner steps through the chapter's questions and
+// marks one letter per question on the 40-cell answer sheet; "评析" marks the quiz into the review
+// window Form3 and unloads this window, "返回" unloads both twins and the review and shows the main menu.
+#pragma once
+
+#include "content/ChapterTable.h"
+#include "forms/FormWindow.h"
+
+#include <QColor>
+
+class QComboBox;
+class QRadioButton;
+class QTextEdit;
+
+// What differs between the twins.
+struct QuizWindowProfile {
+    QString name;
+    QString twin;
+    HostGroup chapters;
+    int left, top, width, height;
+    bool sizable;
+    int label2Left, combo1Left;
+    int frame4Left, frame4Width, cmd0Left, cmd1Left;
+    QColor optionBack;
+    // "评析" without a chapter: Form4 tells it in the prompt window, Form29 in the notice window.
+    QString noReviewChapterMessage;
+    bool noReviewChapterAsPrompt;
+
+    static QuizWindowProfile form4();
+    static QuizWindowProfile form29();
+};
+
+class QuizWindow : public FormWindow {
+    Q_OBJECT
+public:
+    QuizWindow(FormRegistry& registry, const QuizWindowProfile& profile);
+
+    // Fills the chapter list; no chapter chosen, an empty sheet.
+    void onLoad() override;
+
+    // The reset of a window after a chapter choice: start prompt, lettered placeholders, empty sheet.
+    // Works on either twin through its controls.
+    static void resetQuizWindow(FormWindow& window);
+    static void clearAnswerSheet(FormWindow& window);
+
+public slots:
+    void onCombo1Click();           // a chapter picked from the list
+    void onCmdClick(int index);     // 0 上一题, 1 下一题
+    void onOptbuttonClick(int index);
+    void onCommand1Click();         // 评析
+    void onCommand2Click();         // 返回
+
+private:
+    void buildAnswerSheet(QWidget* frame);
+    void showQuizQuestion();
+    QString chapterText() const;
+
+    QuizWindowProfile m_profile;
+    QComboBox* m_chapterBox = nullptr;
+    QTextEdit* m_questionBox = nullptr;
+    QList<QRadioButton*> m_options;
+};

@@ -1,0 +1,157 @@
+// The rules without windows: marking and rates, the conclusion, the renumbering of quiz questions and
+// the composition of review texts.
+#include "TestSupport.h"
+
+#include "content/QuizBank.h"
+#include "quiz/QuizReviewText.h"
+#include "quiz/QuizScoring.h"
+
+using namespace quiz_scoring;
+
+namespace {
+
+// A chapter whose sections have the given sizes, every key "A".
+QuizKeyEntry chapterOf(const QList<int>& sizes)
+{
+    QuizKeyEntry entry;
+    entry.caption = QStringLiteral("章");
+    for (int k = 0; k < sizes.size(); ++k) {
+        entry.sections << QuizSection{QStringLiteral("节%1").arg(k + 1), int(entry.keys.size()) + 1,
+                                      int(entry.keys.size()) + sizes[k]};
+        entry.keys += QString(sizes[k], QLatin1Char('A'));
+    }
+    return entry;
+}
+
+}  // namespace
+
+class ScoringTest : public QObject {
+    Q_OBJECT
+private slots:
+    void ratesAndConclusions_data()
+    {
+        QTest::addColumn<bool>("basics");
+        QTest::addColumn<QList<int>>("sizes");
+        QTest::addColumn<QList<int>>("right");
+        QTest::addColumn<QList<int>>("rates");
+        QTest::addColumn<QString>("conclusion");
+        const QString weakOne = WeakHead + QStringLiteral("[节1]") + WeakTail;
+        QTest::newRow("6 of 7 passes the basics") << true << QList<int>{7, 4} << QList<int>{6, 4} << QList<int>{85, 100}
+                                                  << BasicsPassConclusion;
+        QTest::newRow("6 of 7 is no excellence in C") << false << QList<int>{7, 4} << QList<int>{6, 4}
+                                                      << QList<int>{85, 100} << PassConclusion;
+        QTest::newRow("2 of 3 truncates to 66") << false << QList<int>{3, 1} << QList<int>{2, 1} << QList<int>{66, 100}
+                                                << PassConclusion;
+        QTest::newRow("5 of 6 is weak in the basics") << true << QList<int>{6, 1} << QList<int>{5, 1}
+                                                      << QList<int>{83, 100} << weakOne;
+        QTest::newRow("3 of 5 is 60, not weak") << false << QList<int>{5, 2} << QList<int>{3, 2} << QList<int>{60, 100}
+                                                << PassConclusion;
+        QTest::newRow("4 of 7 is weak") << false << QList<int>{7, 2} << QList<int>{4, 2} << QList<int>{57, 100}
+                                        << weakOne;
+        QTest::newRow("9 of 10 is excellent") << false << QList<int>{10, 3} << QList<int>{9, 3}
+                                              << QList<int>{90, 100} << ExcellentConclusion;
+        QTest::newRow("all right in the basics") << true << QList<int>{4, 7, 4, 3} << QList<int>{4, 7, 4, 3}
+                                                 << QList<int>{100, 100, 100, 100} << BasicsPassConclusion;
+        QTest::newRow("the weak sections only, in order")
+            << false << QList<int>{3, 1, 2, 6} << QList<int>{3, 0, 1, 3} << QList<int>{100, 0, 50, 50}
+            << WeakHead + QStringLiteral("[节2][节3][节4]") + WeakTail;
+    }
+
+    void ratesAndConclusions()
+    {
+        QFETCH(bool, basics);
+        QFETCH(QList<int>, sizes);
+        QFETCH(QList<int>, right);
+        QFETCH(QList<int>, rates);
+        QFETCH(QString, conclusion);
+        const QuizKeyEntry entry = chapterOf(sizes);
+        // The right answers open each section; of the misses the first is wrong, the others unanswered.
+        QStringList answers;
+        for (int k = 0; k < sizes.size(); ++k) {
+            for (int i = 0; i < sizes[k]; ++i)
+                answers << (i < right[k] ? QStringLiteral("A") : i == right[k] ? QStringLiteral("B") : QString());
+        }
+        const QuizResult result = score(entry, basics ? ChapterGroup::Basics : ChapterGroup::CLanguage, answers);
+        QList<int> shown;
+        for (const SectionResult& section : result.sections)
+            shown << section.rate;
+        QCOMPARE(shown, rates);
+        QCOMPARE(result.conclusion, conclusion);
+        QCOMPARE(result.marks.size(), entry.count());
+    }
+
+    void marks_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("mark");
+        QTest::newRow("the key") << "C" << int(Mark::Right);
+        QTest::newRow("empty") << "" << int(Mark::Unanswered);
+        QTest::newRow("another letter") << "A" << int(Mark::Wrong);
+        QTest::newRow("lower case") << "c" << int(Mark::Wrong);
+        QTest::newRow("with a blank") << "C " << int(Mark::Wrong);
+        QTest::newRow("a blank alone") << " " << int(Mark::Wrong);
+    }
+
+    void marks()
+    {
+        QFETCH(QString, answer);
+        QFETCH(int, mark);
+        QCOMPARE(int(quiz_scoring::mark(answer, QStringLiteral("C"))), mark);
+    }
+};
+
+class QuizTextTest : public QObject {
+    Q_OBJECT
+private slots:
+    void renumbering_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<int>("k");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("one line") << "2.C目标文件的扩展名是（）。" << 5 << "5.C目标文件的扩展名是（）。";
+        QTest::newRow("two digits, blank kept") << "12. 以下选项中（）" << 3 << "3. 以下选项中（）";
+        QTest::newRow("no full stop in the source") << "1若要打开文件（）" << 3 << "3.若要打开文件（）";
+        QTest::newRow("program lines untouched") << "1.输出（）\r\nint a=1;\r\n2.5" << 14 << "14.输出（）\r\nint a=1;\r\n2.5";
+        QTest::newRow("under a figure") << " a[0] a[1]\r\n|____|\r\n       P↑    \r\n1.已知指针p（）" << 6
+                                        << " a[0] a[1]\r\n|____|\r\n       P↑    \r\n6.已知指针p（）";
+    }
+
+    void renumbering()
+    {
+        QFETCH(QString, source);
+        QFETCH(int, k);
+        QFETCH(QString, shown);
+        QCOMPARE(QuizBank::renumbered(source, k), std::optional<QString>(shown));
+        QVERIFY(!QuizBank::renumbered(QStringLiteral("以下（）\r\n main()"), 1));
+    }
+
+    void reviewTextLayouts()
+    {
+        const QuizQuestion question{QStringLiteral("4.以下程序（）\r\nmain()\r\n{ }"),
+                                    {QStringLiteral("(A)8  "), QStringLiteral("(B)30 "), QStringLiteral("(C)数组十六"),
+                                     QStringLiteral("(D)2")}};
+        // Two to a line: (B) and (D) share a column, the trailing blanks of (A) give way to the gap.
+        QCOMPARE(quiz_review::compose(question, QStringLiteral("C"), false, false),
+                 QStringLiteral("4.以下程序（）\r\nmain()\r\n{ }\r\n(A)8") + QString(10, QLatin1Char(' '))
+                     + QStringLiteral("(B)30 \r\n(C)数组十六   (D)2\r\n正确答案：C"));
+        QCOMPARE(quiz_review::compose(question, QStringLiteral("B"), true, false),
+                 QStringLiteral("4.以下程序（）\r\nmain()\r\n{ }\r\n(A)8  \r\n(B)30 \r\n(C)数组十六\r\n(D)2\r\n正确答案：B"));
+        // Ideographic gaps: a few blanks, then one to four ideographic spaces.
+        const QString ideographic = quiz_review::compose(question, QStringLiteral("A"), false, true);
+        QCOMPARE(ideographic.split(QStringLiteral("\r\n")).mid(3, 2),
+                 (QStringList{QStringLiteral("(A)8 ") + QString(4, QChar(0x3000)) + QStringLiteral("(B)30 "),
+                              QStringLiteral("(C)数组十六") + QChar(0x3000) + QStringLiteral("(D)2")}));
+        // However long the first option, the gap keeps to its bounds.
+        const QuizQuestion wide{QStringLiteral("1.x（）"),
+                                {QStringLiteral("(A)1"), QStringLiteral("(B)2"), QString(40, QChar(0x6570)),
+                                 QStringLiteral("(D)4")}};
+        QCOMPARE(quiz_review::compose(wide, QStringLiteral("A"), false, false).split(QStringLiteral("\r\n"))[1],
+                 QStringLiteral("(A)1") + QString(14, QLatin1Char(' ')) + QStringLiteral("(B)2"));
+        QCOMPARE(quiz_review::compose(wide, QStringLiteral("A"), false, true).split(QStringLiteral("\r\n"))[1],
+                 QStringLiteral("(A)1") + QString(6, QLatin1Char(' ')) + QString(4, QChar(0x3000)) + QStringLiteral("(B)2"));
+    }
+};
+
+EXAM_TEST(ScoringTest)
+EXAM_TEST(QuizTextTest)
+#include "tst_quiz_rules.moc"
