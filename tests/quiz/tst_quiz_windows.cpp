@@ -8,6 +8,7 @@
 #include "quiz/QuizGrids.h"
 #include "quiz/QuizReviewText.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QMenu>
 #include <QRadioButton>
@@ -531,13 +532,15 @@ private slots:
             QCOMPARE(run.numberColour(n), Pink);
     }
 
-    // Opened without a quiz (the syllabus item of the mock-exam menu) the window shows the syllabus;
+    // Opened without a quiz by the syllabus item of the mock-exam menu, the window shows the syllabus;
     // a number click finds no chapter and leaves it.
     void syllabusWithoutAQuiz()
     {
         QuizFixture fixture;
         QuizRun run(fixture);
-        run.registry.show(Form3);
+        run.registry.show(QStringLiteral("Form33"));
+        run.form(QStringLiteral("Form33"))->findChild<QAction*>(QStringLiteral("KSDG"))->trigger();
+        QCOMPARE(run.form(Form3)->windowTitle(), QStringLiteral("考试大纲"));
         const QString syllabus = run.text(Form3, QStringLiteral("Text2"));
         QVERIFY(syllabus.startsWith(QStringLiteral("二级C语言程序设计考试大纲")));
         QVERIFY(syllabus.contains(QStringLiteral("\n考试内容\n")));
