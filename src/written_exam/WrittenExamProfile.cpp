@@ -10,6 +10,14 @@ const QString ChoiceHeaderDesign = QStringLiteral(
 const QString ChoiceHeader10 = QStringLiteral(
     "一．选择题（(1)一(10)题每小题2分，(11)-(50)题每小题1分，共60分）下列各题（A）、（B）、（C）、（D）四个选项中，"
     "只有一个选项是正确的。请将正确选项填涂在答题卡相应位置上，答在试卷上不得分。");
+const QString ChoiceHeader40 = QStringLiteral(
+    "一．选择题（(1)一(40)题每小题1分，(41)-(50)题每小题2分，共60分）下列各题（A）、（B）、（C）、（D）四个选项中，"
+    "只有一个选项是正确的。请将正确选项填涂在答题卡相应位置上，答在试卷上不得分。");
+const QString ChoiceHeader70 = QStringLiteral(
+    "一．选择题（每小题2分，共70分）下列各题（A）、（B）、（C）、（D）四个选项中，只有一个选项是正确的。"
+    "请将正确选项填涂在答题卡相应位置上，答在试卷上不得分。");
+const QString FillInHeader30 =
+    QStringLiteral("二`填空题（每空2分，共30分） 请将答案分别写在答题卡中序号为[1]至[10]的横线上，答在试卷上不得分。");
 const QString FillInHeader =
     QStringLiteral("二`填空题（每空2分，共40分） 请将答案分别写在答题卡中序号为[1]至[20]的横线上，答在试卷上不得分。");
 const QString StartPrompt = QStringLiteral("请单击答题卡上的题号（或单击“上一题”、“下一题”按钮）开始做题！\r\n");
@@ -43,6 +51,16 @@ QList<CardCell> cellTable(const WrittenExamProfile& profile)
         cells.append({card, layout.cellName(card), headerOf(profile, card), choice, question, focus, layout.itemsOf(card)});
     }
     return cells;
+}
+
+QStringList designTabOrder()
+{
+    QStringList order{QStringLiteral("Command1_0"), QStringLiteral("Command1_1"), QStringLiteral("Command3"),
+                      QStringLiteral("Text18"),     QStringLiteral("Text1"),      QStringLiteral("Text2")};
+    for (int j = 1; j <= CardLayout::BlankCount; ++j)
+        order << CardLayout::blankBoxName(j);
+    order << QStringLiteral("Command2");
+    return order;
 }
 
 const WrittenExamProfile& form20Profile()

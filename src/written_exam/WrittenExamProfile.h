@@ -18,8 +18,14 @@ namespace written_texts {
 extern const QString ChoiceHeaderDesign;
 // The header of the choice part that the previous/next buttons write.
 extern const QString ChoiceHeader10;
+// Headers of the choice part that number cells of the 17-question card write: 1 point for (1)-(40) and
+// 2 for (41)-(50), or 2 points a question and 70 in all.
+extern const QString ChoiceHeader40;
+extern const QString ChoiceHeader70;
 // The header of the fill-in part.
 extern const QString FillInHeader;
+// The header of the fill-in part that the cell of fill-in (8) of the sets 7-10 windows writes.
+extern const QString FillInHeader30;
 // The question display before the first question.
 extern const QString StartPrompt;
 extern const QString PaperStartPrompt;
@@ -66,8 +72,18 @@ struct CardCell {
     QList<int> answerItems;  // the ItemNumbers whose expected answers the analysis shows, one a line
 };
 
+// The focus order of the exam window's design: the step buttons, "返回", the question display, the name
+// and number boxes, the blanks from [1] to [20], and "交卷" last.
+QStringList designTabOrder();
+
 // The cells of a window, index CardNumber - 1.
 QList<CardCell> cellTable(const WrittenExamProfile& profile);
 
 // The window of paper sets 1 and 2.
 const WrittenExamProfile& form20Profile();
+// The windows of paper sets 7 and 8, and 9 and 10.
+const WrittenExamProfile& form23Profile();
+const WrittenExamProfile& form24Profile();
+
+// Every written exam window, as registered.
+const QList<const WrittenExamProfile*>& writtenExamProfiles();

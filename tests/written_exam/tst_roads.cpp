@@ -112,6 +112,50 @@ private slots:
         QCOMPARE(run.text(QStringLiteral("Form10"), QStringLiteral("Combo1")), QStringLiteral("第2套"));
     }
 
+    // Written training on every set of the windows with the 17-question card: the paper-set window opens
+    // the set's own window, and a blank of a two-blank question is marked on its own tag.
+    void trainingOpensTheWindowOfItsSet_data()
+    {
+        QTest::addColumn<int>("set");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("set 7") << 7 << "Form23";
+        QTest::newRow("set 8") << 8 << "Form23";
+        QTest::newRow("set 9") << 9 << "Form24";
+        QTest::newRow("set 10") << 10 << "Form24";
+    }
+
+    void trainingOpensTheWindowOfItsSet()
+    {
+        QFETCH(int, set);
+        QFETCH(QString, window);
+        Road road;
+        paper_fixture::writePaperSet(road.folder.path(), set, 17);
+        Harness& run = road.run;
+        road.chooseMockExam(QStringLiteral("Option2_0"), QStringLiteral("Option1_0"));  // 笔试, 训练
+        auto sets = run.control<QComboBox>(QStringLiteral("Form10"), QStringLiteral("Combo1"));
+        const QString name = QStringLiteral("第%1套").arg(set);
+        sets->setCurrentIndex(sets->findText(name));
+        run.click(QStringLiteral("Form10"), QStringLiteral("Command2"));  // 确定
+
+        QCOMPARE(run.visibleForms(), QStringList{window});
+        QCOMPARE(run.text(window, QStringLiteral("Label133")), name);
+        QCOMPARE(run.text(window, QStringLiteral("Command2")), QStringLiteral("评析"));
+        auto exam = run.registry.get<WrittenExamWindow>(window);
+        run.click(window, QStringLiteral("Label66"));  // fill-in (15), which owns blanks [15] and [16]
+        QVERIFY(run.text(window, QStringLiteral("Text18")).startsWith(paper_fixture::blankQuestionText(set, 15)));
+        QCOMPARE(exam->focusWidget()->objectName(), QStringLiteral("Text17"));
+        run.type(window, QStringLiteral("Text19"), paper_fixture::blankAnswer(16));
+        run.click(window, QStringLiteral("Command2"));  // 评析
+        QCOMPARE(road.figures(QStringLiteral("Form49"), {"Label7", "Label8", "Label9", "Label10", "Label11"}),
+                 (QStringList{"1", "0", "69", "70", " 1%"}));
+        QCOMPARE(forms::foreColor(exam->card().blankTag(16)), card_colours::Right);
+        QCOMPARE(forms::foreColor(exam->card().blankTag(15)), forms::foreColor(exam->card().blankTag(14)));
+
+        run.click(window, QStringLiteral("Command3"));  // 返回
+        QCOMPARE(run.visibleForms(), (QStringList{"Form10", "Form49"}));
+        QVERIFY(!run.registry.isLoaded(window));
+    }
+
     void timedExam()
     {
         Road road;
