@@ -60,6 +60,9 @@ MachineExamWindow::MachineExamWindow(FormRegistry& registry) : FormWindow(regist
         setForeColor(label, rgb(0, 0, 255));
         label->setWordWrap(false);
     }
+    // A path too long for the frame keeps its end, the candidate folder's own name, in sight.
+    if (folderLabel->fontMetrics().horizontalAdvance(folder) > folderLabel->width())
+        setAlignment(folderLabel, AlignRight);
 
     QGroupBox* typeFrame = addFrame(area, QStringLiteral("Frame4"), QString(), {3480, 120, 6015, 855});
     const char* const captions[3] = {"程序填空题", "程序修改题", "程序设计题"};
