@@ -4,7 +4,9 @@
 
 const QList<const WrittenExamProfile*>& writtenExamProfiles()
 {
-    static const QList<const WrittenExamProfile*> profiles{&form20Profile(), &form23Profile(), &form24Profile()};
+    static const QList<const WrittenExamProfile*> profiles{
+        &form20Profile(), &form21Profile(), &form22Profile(), &form23Profile(), &form24Profile(),
+    };
     return profiles;
 }
 

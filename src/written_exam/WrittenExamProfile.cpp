@@ -74,13 +74,10 @@ const WrittenExamProfile& form20Profile()
         p.layout = &cardLayout68();
         p.cellHeaders = {{1, 50, written_texts::ChoiceHeader10}, {51, 68, written_texts::FillInHeader}};
         p.places = {{QStringLiteral("Label7"), {240, 120, 1575, 255}}};
-        // "交卷" first, then the blanks from the last to the first, the name boxes, the question display
-        // and the buttons from "返回" back to "上一题".
-        p.tabOrder << QStringLiteral("Command2");
-        for (int j = CardLayout::BlankCount; j >= 1; --j)
-            p.tabOrder << CardLayout::blankBoxName(j);
-        p.tabOrder << QStringLiteral("Text2") << QStringLiteral("Text1") << QStringLiteral("Text18")
-                   << QStringLiteral("Command3") << QStringLiteral("Command1_1") << QStringLiteral("Command1_0");
+        // The design's order backwards: "交卷" first, the blanks from the last to the first, the name
+        // boxes, the question display and the buttons from "返回" back to "上一题".
+        const QStringList forward = designTabOrder();
+        p.tabOrder = QStringList(forward.rbegin(), forward.rend());
         return p;
     }();
     return profile;

@@ -24,7 +24,7 @@ extern const QString ChoiceHeader40;
 extern const QString ChoiceHeader70;
 // The header of the fill-in part.
 extern const QString FillInHeader;
-// The header of the fill-in part that the cell of fill-in (8) of the sets 7-10 windows writes.
+// The header of the fill-in part that the cell of fill-in (8) of the 17-question card writes.
 extern const QString FillInHeader30;
 // The question display before the first question.
 extern const QString StartPrompt;
@@ -79,9 +79,10 @@ QStringList designTabOrder();
 // The cells of a window, index CardNumber - 1.
 QList<CardCell> cellTable(const WrittenExamProfile& profile);
 
-// The window of paper sets 1 and 2.
+// The windows of paper sets 1 and 2, 3 and 4, ... 9 and 10.
 const WrittenExamProfile& form20Profile();
-// The windows of paper sets 7 and 8, and 9 and 10.
+const WrittenExamProfile& form21Profile();
+const WrittenExamProfile& form22Profile();
 const WrittenExamProfile& form23Profile();
 const WrittenExamProfile& form24Profile();
 

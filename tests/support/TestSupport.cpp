@@ -51,6 +51,9 @@ Harness::~Harness()
 {
     registry.unloadAll();
     flushDeletes();
+    // Events still posted to objects that outlive the run (the tests run no event loop) would pile up
+    // from run to run and make every later deletion slower.
+    QCoreApplication::sendPostedEvents();
 }
 
 QWidget* Harness::control(const QString& formName, const QString& name)

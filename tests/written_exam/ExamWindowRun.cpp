@@ -3,22 +3,34 @@
 #include "PaperFixture.h"
 
 #include "app/MockExamSession.h"
+#include "content/PaperSetNames.h"
 #include "forms/Controls.h"
 #include "written_exam/AnswerCard.h"
 #include "written_exam/CardLayout.h"
+#include "written_exam/WrittenExamProfile.h"
 #include "written_exam/WrittenExamWindow.h"
-
 
 namespace {
 
-const QString ExamForm = QStringLiteral("Form20");
+const WrittenExamProfile& profileOf(const QString& form)
+{
+    for (const WrittenExamProfile* profile : writtenExamProfiles()) {
+        if (profile->formName == form)
+            return *profile;
+    }
+    qFatal("no written exam window %s", qPrintable(form));
+}
 
 }  // namespace
 
-ExamWindowRun::ExamWindowRun(const QHash<int, QString>& answers) : run(folder.path())
+ExamWindowRun::ExamWindowRun(const QHash<int, QString>& answers) : ExamWindowRun(QStringLiteral("Form20"), answers) {}
+
+ExamWindowRun::ExamWindowRun(const QString& form, const QHash<int, QString>& answers)
+    : run(folder.path()), m_form(form), m_profile(&profileOf(form))
 {
-    paper_fixture::writePaperSet(folder.path(), 1, 18, answers);
-    paper_fixture::writePaperSet(folder.path(), 2, 18);
+    const int fillIns = m_profile->layout->fillInCount();
+    paper_fixture::writePaperSet(folder.path(), m_profile->paperSets[0], fillIns, answers);
+    paper_fixture::writePaperSet(folder.path(), m_profile->paperSets[1], fillIns);
 }
 
 void ExamWindowRun::setSession(const QString& examType, const QString& studyMode, const QString& paperSetName)
@@ -27,12 +39,32 @@ void ExamWindowRun::setSession(const QString& examType, const QString& studyMode
     mock_exam_session::setPaperSetName(run.registry, paperSetName);
 }
 
+int ExamWindowRun::firstSet() const
+{
+    return m_profile->paperSets[0];
+}
+
+QString ExamWindowRun::firstSetName() const
+{
+    return paper_sets::name(firstSet());
+}
+
+WrittenExamWindow* ExamWindowRun::openForTraining()
+{
+    return openForTraining(firstSetName());
+}
+
 WrittenExamWindow* ExamWindowRun::openForTraining(const QString& paperSetName)
 {
     setSession(mock_exam_session::Written, mock_exam_session::Training, paperSetName);
     run.registry.show(QStringLiteral("Form10"));
     run.click(QStringLiteral("Form10"), QStringLiteral("Command2"));
     return window();
+}
+
+WrittenExamWindow* ExamWindowRun::openForExam()
+{
+    return openForExam(firstSetName());
 }
 
 WrittenExamWindow* ExamWindowRun::openForExam(const QString& paperSetName)
@@ -46,38 +78,38 @@ WrittenExamWindow* ExamWindowRun::openForExam(const QString& paperSetName)
 WrittenExamWindow* ExamWindowRun::openWithSetName(const QString& paperSetName)
 {
     mock_exam_session::setPaperSetName(run.registry, paperSetName);
-    run.registry.show(ExamForm);
+    run.registry.show(m_form);
     return window();
 }
 
 WrittenExamWindow* ExamWindowRun::window()
 {
-    return run.registry.get<WrittenExamWindow>(ExamForm);
+    return run.registry.get<WrittenExamWindow>(m_form);
 }
 
 void ExamWindowRun::clickCell(int card)
 {
-    run.click(ExamForm, window()->profile().layout->cellName(card));
+    run.click(m_form, window()->profile().layout->cellName(card));
 }
 
 void ExamWindowRun::choose(int q, QChar letter)
 {
-    run.click(ExamForm, forms::arrayName(CardLayout::bubbleRowName(q), letter.unicode() - u'A' + 1));
+    run.click(m_form, forms::arrayName(CardLayout::bubbleRowName(q), letter.unicode() - u'A' + 1));
 }
 
 void ExamWindowRun::typeBlank(int j, const QString& text)
 {
-    run.type(ExamForm, CardLayout::blankBoxName(j), text);
+    run.type(m_form, CardLayout::blankBoxName(j), text);
 }
 
 void ExamWindowRun::step(int index)
 {
-    run.click(ExamForm, forms::arrayName(QStringLiteral("Command1"), index));
+    run.click(m_form, forms::arrayName(QStringLiteral("Command1"), index));
 }
 
 void ExamWindowRun::handIn()
 {
-    run.click(ExamForm, QStringLiteral("Command2"));
+    run.click(m_form, QStringLiteral("Command2"));
 }
 
 QColor ExamWindowRun::cellColour(int card)

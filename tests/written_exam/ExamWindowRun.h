@@ -1,6 +1,6 @@
-// One run of the program with fixture paper sets 1 and 2, for the tests of the sets 1-2 exam window. The
-// window is opened as the shell opens it: for training by the paper-set window's "确定", for a timed
-// exam by the exam notes' "开始考试并计时".
+// One run of the program with one written exam window (Form20 unless named) and fixture sets of its two
+// paper sets, for the tests of the window itself. The window is opened as the shell opens it: for
+// training by the paper-set window's "确定", for a timed exam by the exam notes' "开始考试并计时".
 #pragma once
 
 #include "TestSupport.h"
@@ -9,21 +9,31 @@
 #include <QTemporaryDir>
 
 class WrittenExamWindow;
+struct WrittenExamProfile;
 
 class ExamWindowRun {
 public:
-    // Fixture sets 1 and 2 (18 fill-in questions each); `answers` replaces expected blank answers of set 1.
+    // Fixture sets of the window's two paper sets, with as many fill-in questions as its card has;
+    // `answers` replaces expected blank answers of its first set.
     explicit ExamWindowRun(const QHash<int, QString>& answers = {});
+    explicit ExamWindowRun(const QString& form, const QHash<int, QString>& answers = {});
 
     // The session of the paper-set window.
     void setSession(const QString& examType, const QString& studyMode, const QString& paperSetName);
-    // Opens Form20 by the paper-set window's "确定" for written training.
-    WrittenExamWindow* openForTraining(const QString& paperSetName = QStringLiteral("第1套"));
-    // Opens Form20 by the exam notes for a timed exam.
-    WrittenExamWindow* openForExam(const QString& paperSetName = QStringLiteral("第1套"));
-    // Shows Form20 with no opener, loaded for whatever set name the session holds.
+    // Opens the window by the paper-set window's "确定" for written training, on its first set or on the
+    // set named.
+    WrittenExamWindow* openForTraining();
+    WrittenExamWindow* openForTraining(const QString& paperSetName);
+    // Opens the window by the exam notes for a timed exam.
+    WrittenExamWindow* openForExam();
+    WrittenExamWindow* openForExam(const QString& paperSetName);
+    // Shows the window with no opener, loaded for whatever set name the session holds.
     WrittenExamWindow* openWithSetName(const QString& paperSetName);
     WrittenExamWindow* window();
+    const WrittenExamProfile& profile() const { return *m_profile; }
+    // The number of the window's first paper set, and its name.
+    int firstSet() const;
+    QString firstSetName() const;
 
     // What the user does on the card.
     void clickCell(int card);
@@ -33,7 +43,7 @@ public:
     void handIn();
 
     // What the user sees.
-    QString text(const QString& control) { return run.text(QStringLiteral("Form20"), control); }
+    QString text(const QString& control) { return run.text(m_form, control); }
     QColor cellColour(int card);
     QColor bubbleColour(int q, int index);
     // The CardNumbers whose cells are green.
@@ -44,4 +54,8 @@ public:
 
     QTemporaryDir folder;
     Harness run;
+
+private:
+    QString m_form;
+    const WrittenExamProfile* m_profile;
 };

@@ -13,15 +13,15 @@
 
 namespace {
 
-const QString Exam = QStringLiteral("Form20");
 const QString ReviewHint = QStringLiteral("单击“上一题”、“下一题”按钮，或单击答题卡上的题号可迅速查看试题分析！");
 
 class Road {
 public:
-    Road() : run(folder.path())
+    // Fixture sets of all ten papers: 18 fill-in questions in sets 1-4, 17 in sets 5-10.
+    explicit Road(const QString& exam = QStringLiteral("Form20")) : run(folder.path()), exam(exam)
     {
-        paper_fixture::writePaperSet(folder.path(), 1, 18);
-        paper_fixture::writePaperSet(folder.path(), 2, 18);
+        for (int set = 1; set <= 10; ++set)
+            paper_fixture::writePaperSet(folder.path(), set, set <= 4 ? 18 : 17);
     }
 
     // From the main menu through the mock-exam menu with the exam type and study mode chosen.
@@ -37,12 +37,12 @@ public:
     // Answers choice (1) right and (2) wrong, blank [1] right and blank [2] wrong.
     void answer()
     {
-        run.click(Exam, QStringLiteral("Label8"));
-        run.click(Exam, QStringLiteral("Label38_1"));
-        run.click(Exam, QStringLiteral("Command1_1"));
-        run.click(Exam, QStringLiteral("Label39_1"));
-        run.type(Exam, QStringLiteral("Text3"), paper_fixture::blankAnswer(1));
-        run.type(Exam, QStringLiteral("Text4"), QStringLiteral("不对"));
+        run.click(exam, QStringLiteral("Label8"));
+        run.click(exam, QStringLiteral("Label38_1"));
+        run.click(exam, QStringLiteral("Command1_1"));
+        run.click(exam, QStringLiteral("Label39_1"));
+        run.type(exam, QStringLiteral("Text3"), paper_fixture::blankAnswer(1));
+        run.type(exam, QStringLiteral("Text4"), QStringLiteral("不对"));
     }
 
     QStringList figures(const QString& form, const QStringList& labels)
@@ -61,6 +61,7 @@ public:
 
     QTemporaryDir folder;
     Harness run;
+    const QString exam;  // the written exam window of the road
 };
 
 }  // namespace
@@ -68,27 +69,40 @@ public:
 class WrittenRoadsTest : public QObject {
     Q_OBJECT
 private slots:
+    // The training road through the paper-set window to each exam window, on one of its sets.
+    void writtenTraining_data()
+    {
+        QTest::addColumn<QString>("exam");
+        QTest::addColumn<int>("set");
+        QTest::newRow("Form20 第2套") << "Form20" << 2;
+        QTest::newRow("Form21 第4套") << "Form21" << 4;
+        QTest::newRow("Form22 第5套") << "Form22" << 5;
+    }
+
     void writtenTraining()
     {
-        Road road;
+        QFETCH(QString, exam);
+        QFETCH(int, set);
+        const QString setName = QStringLiteral("第%1套").arg(set);
+        Road road(exam);
         Harness& run = road.run;
         road.chooseMockExam(QStringLiteral("Option2_0"), QStringLiteral("Option1_0"));  // 笔试, 训练
         QCOMPARE(run.visibleForms(), QStringList{"Form10"});
         auto sets = run.control<QComboBox>(QStringLiteral("Form10"), QStringLiteral("Combo1"));
-        sets->setCurrentIndex(sets->findText(QStringLiteral("第2套")));
+        sets->setCurrentIndex(sets->findText(setName));
         run.click(QStringLiteral("Form10"), QStringLiteral("Command2"));  // 确定
 
-        QCOMPARE(run.visibleForms(), QStringList{Exam});
-        auto window = run.registry.get<WrittenExamWindow>(Exam);
-        QCOMPARE(run.text(Exam, QStringLiteral("Label133")), QStringLiteral("第2套"));
-        QCOMPARE(run.text(Exam, QStringLiteral("Command2")), QStringLiteral("评析"));
-        QCOMPARE(run.text(Exam, QStringLiteral("Label129")), QStringLiteral("不限"));
+        QCOMPARE(run.visibleForms(), QStringList{exam});
+        auto window = run.registry.get<WrittenExamWindow>(exam);
+        QCOMPARE(run.text(exam, QStringLiteral("Label133")), setName);
+        QCOMPARE(run.text(exam, QStringLiteral("Command2")), QStringLiteral("评析"));
+        QCOMPARE(run.text(exam, QStringLiteral("Label129")), QStringLiteral("不限"));
         QVERIFY(!window->control<QTimer>(QStringLiteral("Timer1"))->isActive());
         QVERIFY(!window->control<QTimer>(QStringLiteral("Timer2"))->isActive());
 
         road.answer();
-        QCOMPARE(run.text(Exam, QStringLiteral("Text18")).section(QLatin1Char('\n'), 0, 0), paper_fixture::questionText(2, 2));
-        run.click(Exam, QStringLiteral("Command2"));  // 评析
+        QCOMPARE(run.text(exam, QStringLiteral("Text18")).section(QLatin1Char('\n'), 0, 0), paper_fixture::questionText(set, 2));
+        run.click(exam, QStringLiteral("Command2"));  // 评析
         QCOMPARE(road.figures(QStringLiteral("Form49"), {"Label7", "Label8", "Label9", "Label10", "Label11"}),
                  (QStringList{"2", "2", "66", "70", " 2%"}));
         QVERIFY(road.isVisible(QStringLiteral("Form49")));
@@ -98,18 +112,18 @@ private slots:
         // The analyses: the pop-up follows the question on screen.
         run.click(QStringLiteral("Form49"), QStringLiteral("Command2"));  // 试题分析
         QCOMPARE(run.text(QStringLiteral("Form9"), QStringLiteral("Text1")), ReviewHint);
-        run.click(Exam, QStringLiteral("Label67"));
+        run.click(exam, QStringLiteral("Label67"));
         QCOMPARE(run.text(QStringLiteral("Form9"), QStringLiteral("Text1")),
                  QStringLiteral("答案：") + paper_fixture::blankAnswer(1) + QStringLiteral("\n分析：")
-                     + paper_fixture::analysis(2, 51));
+                     + paper_fixture::analysis(set, 51));
         QVERIFY(road.isVisible(QStringLiteral("Form9")));
 
-        run.click(Exam, QStringLiteral("Command3"));  // 返回
+        run.click(exam, QStringLiteral("Command3"));  // 返回
         QCOMPARE(run.visibleForms(), QStringList{"Form10"});
-        QVERIFY(!run.registry.isLoaded(Exam));
+        QVERIFY(!run.registry.isLoaded(exam));
         QVERIFY(!run.registry.isLoaded(QStringLiteral("Form9")));
         QCOMPARE(run.registry.currentQuestionNo(), qint16(0));
-        QCOMPARE(run.text(QStringLiteral("Form10"), QStringLiteral("Combo1")), QStringLiteral("第2套"));
+        QCOMPARE(run.text(QStringLiteral("Form10"), QStringLiteral("Combo1")), setName);
     }
 
     // Written training on every set of the windows with the 17-question card: the paper-set window opens
@@ -160,6 +174,7 @@ private slots:
     {
         Road road;
         Harness& run = road.run;
+        const QString& exam = road.exam;
         run.platform.randomFractions.enqueue(0.05);  // the draw gives "第1套"
         road.chooseMockExam(QStringLiteral("Option2_0"), QStringLiteral("Option1_1"));  // 笔试, 考试
         QCOMPARE(run.visibleForms(), QStringList{"Form34"});
@@ -168,34 +183,34 @@ private slots:
         QCOMPARE(run.visibleForms(), QStringList{"Form35"});
         run.click(QStringLiteral("Form35"), QStringLiteral("Command1"));  // 开始考试并计时
 
-        QCOMPARE(run.visibleForms(), QStringList{Exam});
-        auto window = run.registry.get<WrittenExamWindow>(Exam);
-        QCOMPARE(run.text(Exam, QStringLiteral("Label7")), QStringLiteral("笔试考试"));
-        QCOMPARE(run.text(Exam, QStringLiteral("Label133")), QStringLiteral("模拟考场"));
-        QCOMPARE(run.text(Exam, QStringLiteral("Command2")), QStringLiteral("交卷"));
+        QCOMPARE(run.visibleForms(), QStringList{exam});
+        auto window = run.registry.get<WrittenExamWindow>(exam);
+        QCOMPARE(run.text(exam, QStringLiteral("Label7")), QStringLiteral("笔试考试"));
+        QCOMPARE(run.text(exam, QStringLiteral("Label133")), QStringLiteral("模拟考场"));
+        QCOMPARE(run.text(exam, QStringLiteral("Command2")), QStringLiteral("交卷"));
         QVERIFY(window->control<QTimer>(QStringLiteral("Timer1"))->isActive());
 
         road.answer();
-        QCOMPARE(run.text(Exam, QStringLiteral("Text18")).section(QLatin1Char('\n'), 0, 0), paper_fixture::questionText(1, 2));
+        QCOMPARE(run.text(exam, QStringLiteral("Text18")).section(QLatin1Char('\n'), 0, 0), paper_fixture::questionText(1, 2));
         window->onTimer2Tick();
         window->onTimer1Tick();
-        run.click(Exam, QStringLiteral("Command2"));  // 交卷
+        run.click(exam, QStringLiteral("Command2"));  // 交卷
         QCOMPARE(road.figures(QStringLiteral("Form13"), {"Label2", "Label4", "Label8", "Label6"}),
                  (QStringList{"2", "2", "3", "66"}));
         QVERIFY(!window->control<QTimer>(QStringLiteral("Timer1"))->isActive());
         QVERIFY(!window->control<QTimer>(QStringLiteral("Timer2"))->isActive());
-        QCOMPARE(run.text(Exam, QStringLiteral("Label129")), QStringLiteral("118"));
+        QCOMPARE(run.text(exam, QStringLiteral("Label129")), QStringLiteral("118"));
 
         run.click(QStringLiteral("Form13"), QStringLiteral("Command2"));  // 查看试题分析
         QVERIFY(!run.registry.isLoaded(QStringLiteral("Form13")));
         QCOMPARE(run.text(QStringLiteral("Form9"), QStringLiteral("Text1")), ReviewHint);
-        run.click(Exam, QStringLiteral("Command1_1"));  // on to choice (3)
+        run.click(exam, QStringLiteral("Command1_1"));  // on to choice (3)
         QCOMPARE(run.text(QStringLiteral("Form9"), QStringLiteral("Text1")),
                  QStringLiteral("答案：C\n分析：") + paper_fixture::analysis(1, 3));
 
-        run.click(Exam, QStringLiteral("Command3"));  // 返回
+        run.click(exam, QStringLiteral("Command3"));  // 返回
         QCOMPARE(run.visibleForms(), QStringList{"Form34"});
-        QVERIFY(!run.registry.isLoaded(Exam));
+        QVERIFY(!run.registry.isLoaded(exam));
         QVERIFY(!run.registry.isLoaded(QStringLiteral("Form9")));
         QCOMPARE(run.registry.currentQuestionNo(), qint16(0));
     }
