@@ -85,8 +85,11 @@ void setBackColor(QWidget* widget, const QColor& color)
     if (role == QPalette::Base)
         palette.setColor(QPalette::Window, color);
     widget->setPalette(palette);
-    if (role == QPalette::Window)
+    if (role == QPalette::Window) {
+        // Option buttons paint their background with Button unless told otherwise.
+        widget->setBackgroundRole(QPalette::Window);
         widget->setAutoFillBackground(true);
+    }
 }
 
 QColor backColor(const QWidget* widget)

@@ -79,54 +79,49 @@ void writeCell(FormWindow* window, const QString& name, const QString& text)
 
 QuizWindowProfile QuizWindowProfile::form4()
 {
-    return {QStringLiteral("Form4"),
-            QStringLiteral("Form29"),
-            HostGroup::A,
-            840,
-            825,
-            11655,
-            7785,
-            false,
-            2520,
-            5160,
-            4080,
-            2415,
-            240,
-            1320,
-            QApplication::palette().color(QPalette::Button),
-            QStringLiteral("你必须先选择测验章节！"),
-            true};
+    QuizWindowProfile profile;
+    profile.name = QStringLiteral("Form4");
+    profile.twin = QStringLiteral("Form29");
+    profile.chapters = HostGroup::A;
+    profile.place = {840, 825, 11655, 7785};
+    profile.sizable = false;
+    profile.label2Left = 2520;
+    profile.combo1Left = 5160;
+    profile.stepFrame = {4080, 3840, 2415, 735};
+    profile.cmdLefts = {240, 1320};
+    profile.optionBack = QApplication::palette().color(QPalette::Button);
+    profile.noReviewChapterMessage = QStringLiteral("你必须先选择测验章节！");
+    profile.noReviewChapterAsPrompt = true;
+    return profile;
 }
 
 QuizWindowProfile QuizWindowProfile::form29()
 {
-    return {QStringLiteral("Form29"),
-            QStringLiteral("Form4"),
-            HostGroup::B,
-            1560,
-            1845,
-            11625,
-            7785,
-            true,
-            3000,
-            5640,
-            4320,
-            2175,
-            120,
-            1200,
-            rgb(212, 208, 200),
-            QStringLiteral("你必须先选择测验评析项目！"),
-            false};
+    QuizWindowProfile profile;
+    profile.name = QStringLiteral("Form29");
+    profile.twin = QStringLiteral("Form4");
+    profile.chapters = HostGroup::B;
+    profile.place = {1560, 1845, 11625, 7785};
+    profile.sizable = true;
+    profile.label2Left = 3000;
+    profile.combo1Left = 5640;
+    profile.stepFrame = {4320, 3840, 2175, 735};
+    profile.cmdLefts = {120, 1200};
+    profile.optionBack = rgb(212, 208, 200);
+    profile.noReviewChapterMessage = QStringLiteral("你必须先选择测验评析项目！");
+    profile.noReviewChapterAsPrompt = false;
+    return profile;
 }
 
 QuizWindow::QuizWindow(FormRegistry& registry, const QuizWindowProfile& profile)
     : FormWindow(registry, profile.name), m_profile(profile)
 {
+    const Box& place = profile.place;
     if (profile.sizable)
-        setDesign(QStringLiteral("测验"), profile.left, profile.top, profile.width, profile.height);
+        setDesign(QStringLiteral("测验"), place.left, place.top, place.width, place.height);
     else
-        setDesign(QStringLiteral("测验"), profile.left, profile.top, profile.width, profile.height,
-                  Border::FixedSingle, false, false);
+        setDesign(QStringLiteral("测验"), place.left, place.top, place.width, place.height, Border::FixedSingle,
+                  false, false);
     QWidget* area = client();
 
     QLabel* banner = addLabel(area, QStringLiteral("Label85"), Banner, {120, 120, 11295, 735});
@@ -162,13 +157,11 @@ QuizWindow::QuizWindow(FormRegistry& registry, const QuizWindowProfile& profile)
         connect(option, &QRadioButton::clicked, this, [this, i] { onOptbuttonClick(i); });
         m_options << option;
     }
-    QWidget* stepFrame =
-        addFrame(questionFrame, QStringLiteral("Frame4"), QString(), {profile.frame4Left, 3840, profile.frame4Width, 735});
+    QWidget* stepFrame = addFrame(questionFrame, QStringLiteral("Frame4"), QString(), profile.stepFrame);
     const QString stepCaptions[] = {QStringLiteral("上一题"), QStringLiteral("下一题")};
-    const int stepLefts[] = {profile.cmd0Left, profile.cmd1Left};
     for (int i = 0; i < 2; ++i) {
-        QPushButton* step =
-            addButton(stepFrame, arrayName(QStringLiteral("cmd"), i), stepCaptions[i], {stepLefts[i], 240, 855, 375});
+        QPushButton* step = addButton(stepFrame, arrayName(QStringLiteral("cmd"), i), stepCaptions[i],
+                                      {profile.cmdLefts[size_t(i)], 240, 855, 375});
         connect(step, &QPushButton::clicked, this, [this, i] { onCmdClick(i); });
     }
 

@@ -6,9 +6,12 @@
 #pragma once
 
 #include "content/ChapterTable.h"
+#include "forms/Controls.h"
 #include "forms/FormWindow.h"
 
 #include <QColor>
+
+#include <array>
 
 class QComboBox;
 class QRadioButton;
@@ -18,15 +21,17 @@ class QTextEdit;
 struct QuizWindowProfile {
     QString name;
     QString twin;
-    HostGroup chapters;
-    int left, top, width, height;
-    bool sizable;
-    int label2Left, combo1Left;
-    int frame4Left, frame4Width, cmd0Left, cmd1Left;
+    HostGroup chapters = HostGroup::A;
+    forms::Box place;  // the window on the screen
+    bool sizable = false;
+    int label2Left = 0;
+    int combo1Left = 0;
+    forms::Box stepFrame;  // Frame4 around "上一题" and "下一题"
+    std::array<int, 2> cmdLefts{};
     QColor optionBack;
     // "评析" without a chapter: Form4 tells it in the prompt window, Form29 in the notice window.
     QString noReviewChapterMessage;
-    bool noReviewChapterAsPrompt;
+    bool noReviewChapterAsPrompt = false;
 
     static QuizWindowProfile form4();
     static QuizWindowProfile form29();

@@ -226,6 +226,14 @@ private slots:
         }
     }
 
+    void optionButtonShowsItsBackColour()
+    {
+        QWidget parent;
+        QRadioButton* option = forms::addOptionButton(&parent, QStringLiteral("Option1"), QString(), {0, 0, 1500, 450});
+        forms::setBackColor(option, forms::rgb(212, 208, 200));
+        QCOMPARE(option->grab().toImage().pixelColor(80, 15), QColor(212, 208, 200));
+    }
+
     void textIsAlwaysPlain()
     {
         QWidget parent;
