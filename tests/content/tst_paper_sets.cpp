@@ -92,8 +92,8 @@ private:
 
 void checkChoices(const PaperSet& set, const SetTable& table, Faults& faults)
 {
-    static const QStringList placeholders{QStringLiteral("（）"), QStringLiteral("( )"), QStringLiteral("()"),
-                                          QStringLiteral("（ ）")};
+    // "（）" with up to three blanks inside, or the ASCII "()" or "( )".
+    static const QRegularExpression placeholder(QStringLiteral("（ {0,3}）|\\( ?\\)"));
     QMap<QChar, int> tally;
     for (int q = 1; q <= set.choices.size(); ++q) {
         const PaperChoiceQuestion& question = set.choices[q - 1];
@@ -102,19 +102,26 @@ void checkChoices(const PaperSet& set, const SetTable& table, Faults& faults)
         if (!question.questionText.contains(QRegularExpression(QStringLiteral("^%1\\.(?!\\d)").arg(q))))
             faults << name + QStringLiteral(" does not begin with \"%1.\"").arg(q);
         const QStringList lines = question.questionText.split(CrLf);
-        const auto asks = [&](const QString& line) {
-            return std::any_of(placeholders.begin(), placeholders.end(), [&](const QString& p) { return line.contains(p); });
-        };
-        if (!asks(lines.first()) && !asks(lines.last()))
+        const auto asks = [&](int line) { return line >= 1 && line <= lines.size() && lines[line - 1].contains(placeholder); };
+        if (table.placeholderLines.contains(q)) {
+            if (!asks(table.placeholderLines.value(q)))
+                faults << name + QStringLiteral(" has no answer placeholder on line %1").arg(table.placeholderLines.value(q));
+        } else if (!asks(1) && !asks(int(lines.size()))) {
             faults << name + QStringLiteral(" has no answer placeholder on its first or last line");
+        }
 
         const QStringList options{question.optionA, question.optionB, question.optionC, question.optionD};
         for (int letter = 0; letter < 4; ++letter) {
             const QChar upper(u'A' + letter);
-            const QString prefix = q <= 10 ? QStringLiteral("(%1) ").arg(upper) : QStringLiteral("（%1）").arg(upper);
+            const QString prefix = q > 10                              ? QStringLiteral("（%1）").arg(upper)
+                                   : table.unspacedPrefixes.contains(q) ? QStringLiteral("(%1)").arg(upper)
+                                                                        : QStringLiteral("(%1) ").arg(upper);
             const QString what = QStringLiteral("%1 option %2").arg(name).arg(upper);
-            faults.text(what, options[letter], table.optionLines.value(q, 1));
-            if (!options[letter].startsWith(prefix) || options[letter].size() == prefix.size())
+            const int optionLines = table.optionLinesEach.contains(q) ? table.optionLinesEach.value(q).value(letter)
+                                                                      : table.optionLines.value(q, 1);
+            faults.text(what, options[letter], optionLines);
+            if (!options[letter].startsWith(prefix) || options[letter].size() == prefix.size() ||
+                options[letter].at(prefix.size()).isSpace())
                 faults << QStringLiteral("%1 does not begin with \"%2\" followed by its text").arg(what, prefix);
         }
         faults.equal(name + QStringLiteral(" key"), question.answerKey, table.keys.mid(q - 1, 1));
