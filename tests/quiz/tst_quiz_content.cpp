@@ -48,6 +48,8 @@ private slots:
             QVERIFY2(entry, qPrintable(chapter.caption));
             QCOMPARE(entry->count(), counts[chapter.index]);
             const int host = chapter.host == HostGroup::A ? 0 : 1;
+            for (const QuizSection& section : entry->sections)
+                QVERIFY(!section.name.isEmpty() && !section.name.contains(QLatin1Char('\t')));
             questions[host] += entry->count();
             sections[host] += int(entry->sections.size());
             QVERIFY(table.find(chapters, chapter.host, chapter.caption));

@@ -544,6 +544,7 @@ private slots:
         const QString syllabus = run.text(Form3, QStringLiteral("Text2"));
         QVERIFY(syllabus.startsWith(QStringLiteral("二级C语言程序设计考试大纲")));
         QVERIFY(syllabus.contains(QStringLiteral("\n考试内容\n")));
+        QVERIFY(!syllabus.contains(QLatin1Char('\t')) && !syllabus.contains(QStringLiteral("\n\n")));
         QCOMPARE(run.text(Form3, QStringLiteral("Label2")), QString());
         QCOMPARE(run.numberColour(1), Magenta);
         run.click(Form3, quiz_grids::reviewNumberCell(2));
