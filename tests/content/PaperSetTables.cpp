@@ -124,11 +124,45 @@ SetTable set02()
     return set;
 }
 
+SetTable set03()
+{
+    SetTable set;
+    set.number = 3;
+    set.fillInCount = 18;
+    set.keys = QStringLiteral("CCCCDBDBCB" "CDDCDCADBB" "ABBADCDBCB" "CDADDCDBCC" "DCACDDDCCD");
+    set.tally = {{u'A', 5}, {u'B', 10}, {u'C', 18}, {u'D', 17}};
+    set.answers = {
+        QStringLiteral("空间"), QStringLiteral("内模式 或 物理模式 或 存储模式"), QStringLiteral("白盒"),
+        QStringLiteral("数据独立性"), QStringLiteral("选择"), QStringLiteral("8，10"), QStringLiteral("585858"),
+        QStringLiteral("p=(struct aa *)malloc(sizeof(struct aa));"), QStringLiteral("6.6"), QStringLiteral("b=i+1"),
+        QStringLiteral("a b c d e f g l k j i h"), QStringLiteral("48"), QStringLiteral("a[i][j]+b[i][j]"),
+        QStringLiteral("strlen(str)-1"), QStringLiteral("8"), QStringLiteral("->"), QStringLiteral("'\\0'"),
+        QStringLiteral("s"), QStringLiteral("“a1.dat”,“w+”"), QStringLiteral("n++;"),
+    };
+    set.questionLines = {{13, 5},  {16, 8},  {22, 3},  {25, 9},  {27, 14}, {28, 4},  {29, 7},  {30, 4},
+                         {31, 4},  {33, 8},  {36, 10}, {37, 8},  {38, 8},  {39, 12}, {40, 12}, {41, 6},
+                         {42, 7},  {43, 12}, {45, 11}, {46, 7},  {47, 6},  {50, 20}};
+    // The text lines of a fill-in question: its question sentence and the lines of its listing.
+    set.fillInLines = {{6, 4},   {7, 7},   {9, 6},   {10, 11}, {11, 15}, {12, 9},
+                       {13, 13}, {14, 7},  {15, 13}, {17, 9},  {18, 12}};
+    set.analysisLines = {{17, 6}, {19, 5}, {21, 7}, {22, 2}, {34, 5}, {42, 4}, {52, 3}, {59, 5}, {62, 8}};
+    set.halfWidthOptionsUpTo = 0;
+    set.fewestUnderscoresBeforeMarker = 1;
+    set.listingGaps = {{25, QStringLiteral("_______")}};
+    for (int q = 1; q <= 10; ++q)
+        set.analysisLeadIns[q] = q >= 3 && q <= 9 ? QStringLiteral(" 评析：") : QStringLiteral("评析：");
+    set.fixedTexts = {
+        {Fixed::QuestionText, 26, {QStringLiteral("26.以下描述中正确的是（）")}},
+        {Fixed::QuestionText, 49, {QStringLiteral("49.已知int a=1,b=3则a^b的值为（）")}},
+    };
+    return set;
+}
+
 // The tables of the other sets follow in the same manner, one function each.
 
 const QList<SetTable>& tables()
 {
-    static const QList<SetTable> all{set01(), set02()};
+    static const QList<SetTable> all{set01(), set02(), set03()};
     return all;
 }
 

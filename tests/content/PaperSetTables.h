@@ -35,6 +35,16 @@ struct SetTable {
     // Choice questions whose answer placeholder stands on neither the first nor the last line: that line.
     QMap<int, int> placeholderLines;
     QList<FixedText> fixedTexts;
+    // A blank marker "__【j】__" has two to four underscores after it and this many to four before it.
+    int fewestUnderscoresBeforeMarker = 2;
+    // Options of choice questions 1..this begin "(A) " (or "(A)", above), the later ones "（A）".
+    int halfWidthOptionsUpTo = 10;
+    // Choice q whose answer gap is not a parenthesised placeholder: the run of underscores that stands
+    // in its listing instead.
+    QMap<int, QString> listingGaps;
+    // CardNumber: the lead-in ("评析：") its analysis begins with; when the map is not empty, no other
+    // analysis of the set begins with a lead-in.
+    QMap<int, QString> analysisLeadIns;
 };
 
 // The table of set n, or nullptr while it has none.

@@ -27,6 +27,13 @@ const QRegularExpression& blankMarker()
     return marker;
 }
 
+// "if(_______)": the gap of a choice question's listing that its keyed option fills.
+const QRegularExpression& choiceGap()
+{
+    static const QRegularExpression gap(QStringLiteral("_{3,}"));
+    return gap;
+}
+
 QString asciiQuotes(QString text)
 {
     text.replace(QChar(0x201C), QLatin1Char('"')).replace(QChar(0x201D), QLatin1Char('"'));
@@ -171,7 +178,25 @@ public:
         program.arguments = m_reader.optionalTexts(*question.entry, "arguments").value_or(QStringList());
         if (const auto input = m_reader.optionalText(*question.entry, "stdin"))
             program.input = QString(*input).replace(CrLf, QStringLiteral("\n")).append(QLatin1Char('\n')).toUtf8();
+        if (const toml::table* files = m_reader.optionalTable(*question.entry, "files")) {
+            for (const auto& [key, value] : *files) {
+                const QString name = TomlReader::toText(std::string(key.str()));
+                if (!isPlainFileName(name)) {
+                    problem(question, QStringLiteral("the file name \"%1\" is not a plain file name").arg(name));
+                    continue;
+                }
+                const QString content = m_reader.text(*files, key.str());
+                program.files << qMakePair(name, QString(content).replace(CrLf, QStringLiteral("\n")).toUtf8());
+            }
+        }
         return program;
+    }
+
+    // A name that stays inside the program's folder and leaves its source and executable alone.
+    static bool isPlainFileName(const QString& name)
+    {
+        static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_][A-Za-z0-9_.-]*$"));
+        return plain.match(name).hasMatch() && name != QStringLiteral("program") && name != QStringLiteral("program.c");
     }
 
     void problem(const Question& question, const QString& message)
@@ -199,12 +224,31 @@ void readChoice(const TomlReader& reader, const toml::table& entry, MarkReader& 
         bank.programs << marks.program(question, listing, Program::Expect::CompileError);
         return;
     }
+    const QString key = reader.text(entry, "answer_key");
+    if (check == QStringLiteral("fill")) {
+        const auto expected = reader.optionalText(entry, "expected_output");
+        const QRegularExpressionMatch gap = choiceGap().match(listing);
+        const QString option = key.size() == 1 && key.at(0) >= u'A' && key.at(0) <= u'D'
+                                   ? reader.text(entry, "option_" + key.toLower().toStdString())
+                                   : QString();
+        if (!expected || !gap.hasMatch() || option.isEmpty()) {
+            marks.problem(question,
+                          QStringLiteral("a filled choice needs a gap in its listing, a key and expected_output"));
+            return;
+        }
+        QString source = listing;
+        source.replace(gap.capturedStart(), gap.capturedLength(), asciiQuotes(optionBody(option)));
+        Program program = marks.program(question, source, Program::Expect::Output);
+        program.accepted << expectedText(*expected);
+        bank.programs << program;
+        return;
+    }
     if (check != QStringLiteral("output")) {
-        marks.problem(question, QStringLiteral("a choice question is checked by its output or its compile error"));
+        marks.problem(question,
+                      QStringLiteral("a choice question is checked by its output, its compile error or its gap"));
         return;
     }
     Program program = marks.program(question, listing, Program::Expect::Output);
-    const QString key = reader.text(entry, "answer_key");
     for (const char* letter : {"a", "b", "c", "d"}) {
         const QString option = expectedText(optionBody(reader.text(entry, std::string("option_") + letter)));
         if (QString::fromLatin1(letter).toUpper() == key)
@@ -440,6 +484,15 @@ QStringList run(const QList<Program>& programs, const QString& compiler, int run
         }
         if (!compiles) {
             failures << QStringLiteral("%1: does not compile: %2").arg(program.label, firstLines(compiled.errors, 4));
+            continue;
+        }
+        bool written = true;
+        for (const auto& [name, content] : program.files) {
+            QFile file(QDir(compiled.folder).filePath(name));
+            written = written && file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+        }
+        if (!written) {
+            failures << QStringLiteral("%1: its files could not be written").arg(program.label);
             continue;
         }
         Job job;

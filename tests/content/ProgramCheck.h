@@ -10,6 +10,9 @@
 //   check = "fill"            A fill-in question: the listing with every blank marker replaced by its
 //                             expected answer must compile and run; it must print expected_output when
 //                             that is given. Each alternative of an answer joined by "或" is tried.
+//                             A choice question: the gap of its listing, a run of three or more
+//                             underscores, replaced by the keyed option without its prefix, must print
+//                             expected_output.
 //   check = "compile_error"   The listing must not compile (the question asks why it does not).
 //   not_checkable = "reason"  The program cannot be checked here (it depends on 16-bit sizes, on
 //                             undefined behaviour or on an unspecified order). Every text with a main
@@ -18,6 +21,8 @@
 //   stdin = '''...'''            the lines the program reads from its standard input (a final line
 //                                feed is added)
 //   arguments = ["...", ...]     the command-line arguments the program is started with
+//   files = { name = "..." }     text files written into the program's folder before it runs (plain
+//                                file names; CR LF become LF)
 //   expected_output = '''...'''  what a "fill" program prints
 //   driver = '''...'''           a main function appended to a listing that only defines functions
 //   listing = [first, last]      the lines of the text that are the program, 1-based and inclusive; by
@@ -44,6 +49,7 @@ struct Program {
     QString source;
     QByteArray input;
     QStringList arguments;  // its command line after the program name
+    QList<QPair<QString, QByteArray>> files;  // (name, content): written into its folder before it runs
     Expect expect = Expect::Output;
     QStringList accepted;                     // outputs that pass (Output)
     QList<QPair<QString, QString>> rejected;  // (what, text): outputs that must not be printed

@@ -103,7 +103,13 @@ void checkChoices(const PaperSet& set, const SetTable& table, Faults& faults)
             faults << name + QStringLiteral(" does not begin with \"%1.\"").arg(q);
         const QStringList lines = question.questionText.split(CrLf);
         const auto asks = [&](int line) { return line >= 1 && line <= lines.size() && lines[line - 1].contains(placeholder); };
-        if (table.placeholderLines.contains(q)) {
+        if (table.listingGaps.contains(q)) {
+            const QString gap = table.listingGaps.value(q);
+            const QRegularExpression exactRun(QStringLiteral("(?<!_)%1(?!_)").arg(gap));
+            static const QRegularExpression parenthesised(QStringLiteral("（ {0,3}）"));
+            if (!lines.mid(1).join(CrLf).contains(exactRun) || question.questionText.contains(parenthesised))
+                faults << name + QStringLiteral(" does not hold its gap %1 in its listing alone").arg(gap);
+        } else if (table.placeholderLines.contains(q)) {
             if (!asks(table.placeholderLines.value(q)))
                 faults << name + QStringLiteral(" has no answer placeholder on line %1").arg(table.placeholderLines.value(q));
         } else if (!asks(1) && !asks(int(lines.size()))) {
@@ -113,7 +119,7 @@ void checkChoices(const PaperSet& set, const SetTable& table, Faults& faults)
         const QStringList options{question.optionA, question.optionB, question.optionC, question.optionD};
         for (int letter = 0; letter < 4; ++letter) {
             const QChar upper(u'A' + letter);
-            const QString prefix = q > 10                              ? QStringLiteral("（%1）").arg(upper)
+            const QString prefix = q > table.halfWidthOptionsUpTo     ? QStringLiteral("（%1）").arg(upper)
                                    : table.unspacedPrefixes.contains(q) ? QStringLiteral("(%1)").arg(upper)
                                                                         : QStringLiteral("(%1) ").arg(upper);
             const QString what = QStringLiteral("%1 option %2").arg(name).arg(upper);
@@ -150,9 +156,10 @@ void checkFillIns(const PaperSet& set, const SetTable& table, Faults& faults)
         if (marked != owned)
             faults << name + QStringLiteral(" does not carry the markers of its blanks, in rising order");
         for (int j : owned) {
-            const QRegularExpression framed(QStringLiteral("(?<!_)_{2,4}【%1】_{2,4}(?!_)").arg(j));
+            const QRegularExpression framed(
+                QStringLiteral("(?<!_)_{%1,4}【%2】_{2,4}(?!_)").arg(table.fewestUnderscoresBeforeMarker).arg(j));
             if (!question.blankQuestionText.contains(framed))
-                faults << QStringLiteral("%1: the marker of blank %2 is not framed by two to four underscores").arg(name).arg(j);
+                faults << QStringLiteral("%1: the marker of blank %2 is not framed by underscores").arg(name).arg(j);
         }
         faults.text(name + QStringLiteral(" analysis"), question.questionAnalysis,
                     table.analysisLines.value(PaperSet::ChoiceCount + k, 1));
@@ -164,6 +171,19 @@ void checkFillIns(const PaperSet& set, const SetTable& table, Faults& faults)
         faults.equal(name, answer, table.answers.value(j - 1));
         if (answer != answer.trimmed())
             faults << name + QStringLiteral(" begins or ends with a blank");
+    }
+}
+
+void checkLeadIns(const PaperSet& set, const SetTable& table, Faults& faults)
+{
+    if (table.analysisLeadIns.isEmpty())
+        return;
+    static const QRegularExpression anyLeadIn(QStringLiteral("^\\s*(评析|解析)："));
+    for (int card = 1; card <= PaperSet::ChoiceCount + set.blankQuestionCount(); ++card) {
+        const QString analysis = set.questionAnalysis(card);
+        const QString leadIn = table.analysisLeadIns.value(card);
+        if (leadIn.isEmpty() ? analysis.contains(anyLeadIn) : !analysis.startsWith(leadIn))
+            faults << QStringLiteral("analysis %1 does not begin with the lead-in \"%2\"").arg(card).arg(leadIn);
     }
 }
 
@@ -237,6 +257,7 @@ private slots:
         Faults faults;
         checkChoices(set, *table, faults);
         checkFillIns(set, *table, faults);
+        checkLeadIns(set, *table, faults);
         for (const FixedText& fixed : table->fixedTexts)
             faults.equal(QStringLiteral("fixed text %1 of element %2").arg(fixed.index).arg(int(fixed.element)),
                          fixedElement(set, fixed), fixed.lines.join(CrLf));
@@ -253,17 +274,19 @@ private slots:
         QVERIFY2(!m_compiler.isEmpty(), "no C compiler: the program check needs cc or gcc on the PATH (install gcc)");
     }
 
-    // Wrong keys, options that say the same, compile errors that are none, programs that never end,
-    // wrong fill-in answers and missing marks are all named; sound programs pass, also with input,
-    // an old-style main, missing headers and typographic quotes.
+    // Wrong keys (also one that fills a gap), options that say the same, compile errors that are none,
+    // programs that never end, wrong fill-in answers, missing marks and a file outside the program's
+    // folder are all named; sound programs pass, also with input, arguments, files, an old-style main,
+    // missing headers and typographic quotes.
     void faultsAreNamed()
     {
         const program_check::Bank bank = program_check::read(QStringLiteral(EXAM_FIXTURES "/program_check/marked.toml"));
-        QCOMPARE(labels(bank.problems), QStringList{QStringLiteral("choice 8")});
+        QCOMPARE(labels(bank.problems), (QStringList{QStringLiteral("choice 15"), QStringLiteral("choice 8")}));
         QCOMPARE(labels(bank.notCheckable), QStringList{QStringLiteral("choice 9")});
         const QStringList failures = program_check::run(bank.programs, m_compiler, 1000);
-        QCOMPARE(labels(failures), (QStringList{QStringLiteral("choice 2"), QStringLiteral("choice 3"),
-                                                QStringLiteral("choice 4"), QStringLiteral("choice 7"),
+        QCOMPARE(labels(failures), (QStringList{QStringLiteral("choice 13"), QStringLiteral("choice 2"),
+                                                QStringLiteral("choice 3"), QStringLiteral("choice 4"),
+                                                QStringLiteral("choice 7"),
                                                 QStringLiteral("fill-in 3 (n%16)"), QStringLiteral("fill-in 4")}));
         QVERIFY2(failures.filter(QStringLiteral("choice 2")).first().contains(QStringLiteral("prints \"14\", expected \"15\"")),
                  qPrintable(failures.join(QLatin1Char('\n'))));
