@@ -158,11 +158,71 @@ SetTable set03()
     return set;
 }
 
+SetTable set05()
+{
+    SetTable set;
+    set.number = 5;
+    set.fillInCount = 17;
+    set.keys = QStringLiteral("CBCBBCCBCB" "CACBCACBBA" "DABDBBDCCA" "ACBAAABAAB" "BADBBBCCBB");
+    set.tally = {{u'A', 12}, {u'B', 20}, {u'C', 14}, {u'D', 4}};
+    set.answers = {
+        QStringLiteral("读栈顶元素"), QStringLiteral("封装"), QStringLiteral("变换型"), QStringLiteral("数据库管理系统 或 DBMS"),
+        QStringLiteral("查询"), QStringLiteral("100  300  400"), QStringLiteral("c"), QStringLiteral("1,0"),
+        QStringLiteral("16"), QStringLiteral("0416"), QStringLiteral("s=0"), QStringLiteral("7"),
+        QStringLiteral("t[3]或*(t+3)"), QStringLiteral("字符串的比较"), QStringLiteral("sp=str[0]"), QStringLiteral("sp=str[i]"),
+        QStringLiteral("4"), QStringLiteral("1"), QStringLiteral("float y;"), QStringLiteral("struct stu *"),
+    };
+    set.questionLines = {{16, 4},  {17, 6},  {20, 7},  {21, 7}, {22, 6},  {23, 5}, {24, 8},  {26, 7}, {27, 3}, {28, 10},
+                         {29, 9},  {31, 7},  {32, 10}, {33, 9}, {34, 4},  {35, 6}, {37, 8},  {38, 8}, {39, 6}, {40, 6},
+                         {41, 10}, {42, 4},  {43, 5},  {44, 5}, {45, 3},  {47, 8}, {48, 6},  {50, 8}};
+    set.fillInLines = {{6, 5},   {7, 6},  {8, 7},   {9, 5},  {10, 11}, {11, 10},
+                       {12, 18}, {13, 3}, {15, 14}, {16, 7}, {17, 5}};
+    set.optionLinesEach = {{43, {4, 4, 3, 3}}};
+    set.analysisLines = {{5, 4},  {26, 7}, {29, 2}, {32, 3}, {48, 6}, {49, 3},
+                         {51, 4}, {53, 3}, {55, 5}, {57, 3}, {59, 5}, {62, 2}};
+    set.unspacedPrefixes = {5};
+    set.placeholderLines = {{44, 4}};
+    set.fixedTexts = {
+        {Fixed::QuestionText, 1, {QStringLiteral("1.在下列选项中,（）不是一个算法一般应该具有的基本特征。")}},
+        {Fixed::OptionA, 1, {QStringLiteral("(A) 确定性")}},
+        {Fixed::OptionA, 5, {QStringLiteral("(A)软件结构定义")}},
+        {Fixed::OptionC, 9, {QStringLiteral("(C) бf(R)")}},
+        {Fixed::QuestionText, 21, {QStringLiteral("21.有以下程序：")}, Fixed::First},
+        {Fixed::QuestionText, 21, {QStringLiteral("程序的输出结果是（）")}, Fixed::Last},
+        {Fixed::OptionC, 21, {QStringLiteral("（C）1 ")}},
+        {Fixed::QuestionText, 22, {QStringLiteral("22.若运行时给变量x输入12，则以下程序的运行结果是（）")}, Fixed::First},
+        {Fixed::OptionB, 26, {QStringLiteral("（B）9")}},
+        {Fixed::OptionC, 28, {QStringLiteral("（C）35745")}},
+        {Fixed::OptionC, 29, {QStringLiteral("（C）0")}},
+        {Fixed::OptionA, 31, {QStringLiteral("（A）6")}},
+        {Fixed::OptionC, 32, {QStringLiteral("（C）6385")}},
+        {Fixed::OptionB, 33, {QStringLiteral("（B）abcDDfefDbD")}},
+        {Fixed::OptionA, 34, {QStringLiteral("（A）3")}},
+        {Fixed::OptionA, 35, {QStringLiteral("（A）12")}},
+        {Fixed::QuestionText, 36, {QStringLiteral("36.表达式0x13^0x17的值是（）")}},
+        {Fixed::OptionA, 36, {QStringLiteral("（A）0x04")}},
+        {Fixed::OptionB, 36, {QStringLiteral("（B）0x13")}},
+        {Fixed::OptionC, 36, {QStringLiteral("（C）0xE8")}},
+        {Fixed::OptionD, 36, {QStringLiteral("（D）0x17")}},
+        {Fixed::OptionB, 37, {QStringLiteral("（B）6")}},
+        {Fixed::OptionA, 38, {QStringLiteral("（A）13")}},
+        {Fixed::OptionB, 41, {QStringLiteral("（B）a=4,b=5")}},
+        {Fixed::OptionA, 43,
+         {QStringLiteral("（A）ABCD"), QStringLiteral("   BCD"), QStringLiteral("   CD"), QStringLiteral("   D")}},
+        {Fixed::OptionB, 44, {QStringLiteral("（B）9 5 1")}},
+        {Fixed::OptionB, 45, {QStringLiteral("（B）0")}},
+        {Fixed::QuestionText, 47, {QStringLiteral("程序运行后的输出结果是（）。")}, Fixed::Last},
+        {Fixed::OptionC, 47, {QStringLiteral("（C）abcdEEffgEE")}},
+        {Fixed::OptionB, 50, {QStringLiteral("（B）7字节、5字节")}},
+    };
+    return set;
+}
+
 // The tables of the other sets follow in the same manner, one function each.
 
 const QList<SetTable>& tables()
 {
-    static const QList<SetTable> all{set01(), set02(), set03()};
+    static const QList<SetTable> all{set01(), set02(), set03(), set05()};
     return all;
 }
 

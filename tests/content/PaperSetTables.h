@@ -13,9 +13,12 @@ namespace paper_tables {
 // A text that is fixed word for word.
 struct FixedText {
     enum Element { QuestionText, OptionA, OptionB, OptionC, OptionD, BlankQuestionText, Analysis };
+    // Whole: the element is these lines. First, Last: its first or last lines are these.
+    enum Part { Whole, First, Last };
     Element element;
     int index;  // q for a choice question or an option, k for a fill-in text, CardNumber for an analysis
     QStringList lines;
+    Part part = Whole;
 };
 
 struct SetTable {

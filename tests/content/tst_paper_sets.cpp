@@ -258,9 +258,15 @@ private slots:
         checkChoices(set, *table, faults);
         checkFillIns(set, *table, faults);
         checkLeadIns(set, *table, faults);
-        for (const FixedText& fixed : table->fixedTexts)
+        for (const FixedText& fixed : table->fixedTexts) {
+            const QStringList lines = fixedElement(set, fixed).split(CrLf);
+            const int count = int(fixed.lines.size());
+            const QStringList part = fixed.part == FixedText::First ? lines.mid(0, count)
+                                     : fixed.part == FixedText::Last ? lines.mid(qMax(0, int(lines.size()) - count))
+                                                                     : lines;
             faults.equal(QStringLiteral("fixed text %1 of element %2").arg(fixed.index).arg(int(fixed.element)),
-                         fixedElement(set, fixed), fixed.lines.join(CrLf));
+                         part.join(CrLf), fixed.lines.join(CrLf));
+        }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.report()));
     }
 };
