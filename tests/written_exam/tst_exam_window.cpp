@@ -94,6 +94,8 @@ private slots:
         QTest::newRow("Form20") << "Form20" << 68 << "Command2";
         QTest::newRow("Form21") << "Form21" << 68 << "Command1_0";
         QTest::newRow("Form22") << "Form22" << 67 << "Command1_0";
+        QTest::newRow("Form23") << "Form23" << 67 << "Command1_0";
+        QTest::newRow("Form24") << "Form24" << 67 << "Command1_0";
     }
 
     void opensOnAFreshCard()
@@ -166,6 +168,10 @@ private slots:
         QTest::newRow("Form22 Text19") << "Form22" << "Text19" << QRect(960, 2040, 615, 255);
         QTest::newRow("Form22 Text11") << "Form22" << "Text11" << QRect(5880, 840, 855, 270);
         QTest::newRow("Form22 Text22") << "Form22" << "Text22" << QRect(5880, 2040, 975, 270);
+        QTest::newRow("Form23 Label2") << "Form23" << "Label2" << QRect(3720, 600, 3015, 375);
+        QTest::newRow("Form23 Frame4") << "Form23" << "Frame4" << QRect(240, 3600, 9855, 2655);
+        QTest::newRow("Form24 Label7") << "Form24" << "Label7" << QRect(240, 240, 1575, 255);
+        QTest::newRow("Form24 Label2") << "Form24" << "Label2" << QRect(3720, 600, 3015, 375);
     }
 
     void designDiffersByWindow()
@@ -187,6 +193,8 @@ private slots:
         QTest::newRow("Form20") << "Form20" << QSize(10590, 9900);
         QTest::newRow("Form21") << "Form21" << QSize(10575, 9870);
         QTest::newRow("Form22") << "Form22" << QSize(10545, 9930);
+        QTest::newRow("Form23") << "Form23" << QSize(10590, 9780);
+        QTest::newRow("Form24") << "Form24" << QSize(10590, 9810);
     }
 
     void clientAreaByWindow()
@@ -212,6 +220,8 @@ private slots:
         QTest::newRow("Form20 runs backwards") << "Form20" << QStringList(design.rbegin(), design.rend());
         QTest::newRow("Form21") << "Form21" << design;
         QTest::newRow("Form22") << "Form22" << design;
+        QTest::newRow("Form23") << "Form23" << design;
+        QTest::newRow("Form24") << "Form24" << design;
     }
 
     void tabOrder()
@@ -241,7 +251,8 @@ private slots:
             const char* form;
             int first;
             int other;
-        } windows[] = {{"Form20", 1, 3}, {"Form21", 3, 5}, {"Form22", 5, 3}};
+        } windows[] = {{"Form20", 1, 3}, {"Form21", 3, 5}, {"Form22", 5, 3},
+                       {"Form23", 7, 9}, {"Form24", 9, 7}};
         for (const auto& window : windows) {
             const QString form = QString::fromLatin1(window.form);
             auto row = [&form](const QString& name, int loaded) {
@@ -262,7 +273,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(int, loaded);
         ExamWindowRun exam(form);
-        for (int other : {3, 5})
+        for (int other : {3, 5, 7, 9})
             paper_fixture::writePaperSet(exam.folder.path(), other, other < 5 ? 18 : 17);
         exam.openWithSetName(name);
         QCOMPARE(exam.text(QStringLiteral("Label133")), name);
@@ -295,11 +306,14 @@ private slots:
         addCellRows("Form21", fillIns68, [](int card) { return card <= 50 ? ChoiceHeader10 : FillInHeader; });
         // Cells (6)-(12) write the header of 70 points, the other choice cells that of (1)-(40) at 1
         // point; fill-in (8) writes the header of 30 points.
-        addCellRows("Form22", fillIns67, [](int card) {
+        const auto headers67 = [](int card) {
             if (card <= 50)
                 return card >= 6 && card <= 12 ? ChoiceHeader70 : ChoiceHeader40;
             return card == 58 ? FillInHeader30 : FillInHeader;
-        });
+        };
+        addCellRows("Form22", fillIns67, headers67);
+        addCellRows("Form23", fillIns67, headers67);
+        addCellRows("Form24", fillIns67, headers67);
     }
 
     void cellJumpsToItsQuestion()
@@ -343,6 +357,31 @@ private slots:
             if (other != card)
                 QCOMPARE(exam.cellColour(other), answered.contains(other) ? card_colours::Answered : card_colours::Unanswered);
         }
+    }
+
+    // On the 67-question card (15), (16) and (17) own two blanks each; text in either box alone answers the
+    // question, and in no other.
+    void twoBlankQuestionIsAnsweredByEitherBox_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<int>("blank");
+        QTest::addColumn<int>("card");
+        for (int j = 15; j <= 20; ++j)
+            QTest::addRow("Form23 [%d]", j) << "Form23" << j << 65 + (j - 15) / 2;
+        QTest::newRow("Form24 [19]") << "Form24" << 19 << 67;
+    }
+
+    void twoBlankQuestionIsAnsweredByEitherBox()
+    {
+        QFETCH(QString, form);
+        QFETCH(int, blank);
+        QFETCH(int, card);
+        ExamWindowRun exam(form);
+        exam.openForTraining();
+        exam.typeBlank(blank, QStringLiteral("x"));
+        exam.clickCell(1);
+        for (int other = 64; other <= 67; ++other)
+            QCOMPARE(exam.cellColour(other), other == card ? card_colours::Answered : card_colours::Unanswered);
     }
 
     void jumpRepaintsWhatChangedSinceTheLastJump()
@@ -392,6 +431,11 @@ private slots:
         QTest::newRow("Form22 next at fill-in (16)") << "Form22" << 66 << 1 << 67 << "" << fillIn << 67;
         QTest::newRow("Form22 previous at fill-in (17)") << "Form22" << 67 << 0 << 66 << "" << fillIn << 66;
         QTest::newRow("Form22 next at fill-in (17)") << "Form22" << 67 << 1 << 67 << end << fillIn << 67;
+        QTest::newRow("Form23 next at fill-in (16)") << "Form23" << 66 << 1 << 67 << "" << fillIn << 67;
+        QTest::newRow("Form23 next at fill-in (17)") << "Form23" << 67 << 1 << 67 << end << fillIn << 67;
+        QTest::newRow("Form24 next at choice (12)") << "Form24" << 12 << 1 << 13 << "" << choice << 13;
+        QTest::newRow("Form24 previous at fill-in (9)") << "Form24" << 59 << 0 << 58 << "" << fillIn << 58;
+        QTest::newRow("Form24 next at fill-in (17)") << "Form24" << 67 << 1 << 67 << end << fillIn << 67;
     }
 
     void stepping()

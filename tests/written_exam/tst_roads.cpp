@@ -142,8 +142,7 @@ private slots:
     {
         QFETCH(int, set);
         QFETCH(QString, window);
-        Road road;
-        paper_fixture::writePaperSet(road.folder.path(), set, 17);
+        Road road(window);
         Harness& run = road.run;
         road.chooseMockExam(QStringLiteral("Option2_0"), QStringLiteral("Option1_0"));  // 笔试, 训练
         auto sets = run.control<QComboBox>(QStringLiteral("Form10"), QStringLiteral("Combo1"));
