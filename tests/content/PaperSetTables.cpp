@@ -158,6 +158,34 @@ SetTable set03()
     return set;
 }
 
+SetTable set04()
+{
+    SetTable set;
+    set.number = 4;
+    set.fillInCount = 18;
+    set.keys = QStringLiteral("DBCDADCBDB" "ADDADDCBAC" "DACBCDBCAC" "CDBADBBADC" "CABCDBBBDB");
+    set.tally = {{u'A', 9}, {u'B', 14}, {u'C', 12}, {u'D', 15}};
+    set.answers = {
+        QStringLiteral("循环链表"), QStringLiteral("软件开发"), QStringLiteral("结构化设计"), QStringLiteral("参照完整性"),
+        QStringLiteral("概念"), QStringLiteral("123.460000"), QStringLiteral("10  11"), QStringLiteral("1"),
+        QStringLiteral("1 1"), QStringLiteral("n/=10或n=n/10"), QStringLiteral("i%2或i%2==1"), QStringLiteral("18"),
+        QStringLiteral("16 11"), QStringLiteral("->next->data"), QStringLiteral("“rb”"), QStringLiteral("*(++t)"),
+        QStringLiteral("x+8"), QStringLiteral("sin(x)"), QStringLiteral("s-1"), QStringLiteral("*s++"),
+    };
+    set.questionLines = {{3, 4},   {17, 8},  {19, 8},  {22, 7},  {23, 10}, {25, 8},  {26, 7},  {27, 11},
+                         {28, 10}, {30, 8},  {32, 3},  {34, 9},  {36, 7},  {37, 6},  {40, 8},  {41, 10},
+                         {42, 10}, {43, 12}, {44, 4},  {45, 8},  {46, 5},  {47, 5},  {48, 2},  {50, 13}};
+    set.fillInLines = {{6, 2},   {7, 5},   {8, 6},   {9, 10},  {10, 11}, {11, 22}, {12, 12},
+                       {13, 14}, {14, 16}, {15, 14}, {16, 9},  {17, 13}, {18, 13}};
+    set.optionLinesEach = {{35, {2, 2, 1, 1}}};
+    set.analysisLines = {{51, 3}, {54, 4}, {55, 4}};
+    set.unspacedPrefixes = {5};
+    for (int card = 1; card <= 10; ++card)
+        set.analysisLeadIns.insert(card, QStringLiteral("评析："));
+    set.analysisLeadIns.insert(23, QStringLiteral("解析："));
+    return set;
+}
+
 SetTable set05()
 {
     SetTable set;
@@ -222,7 +250,7 @@ SetTable set05()
 
 const QList<SetTable>& tables()
 {
-    static const QList<SetTable> all{set01(), set02(), set03(), set05()};
+    static const QList<SetTable> all{set01(), set02(), set03(), set04(), set05()};
     return all;
 }
 

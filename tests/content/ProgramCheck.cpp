@@ -148,13 +148,11 @@ public:
         int first = 1;
         int last = int(lines.size()) - 1;
         if (question.entry->contains("listing")) {
-            const QList<int> range = m_reader.integers(*question.entry, "listing");
-            if (range.size() != 2 || range[0] < 1 || range[0] > range[1] || range[1] > lines.size()) {
-                problem(question, QStringLiteral("listing must be [first, last] within its %1 lines").arg(lines.size()));
+            const auto range = lineRange(question, *question.entry, "listing");
+            if (!range)
                 return std::nullopt;
-            }
-            first = range[0] - 1;
-            last = range[1] - 1;
+            first = range->first;
+            last = range->second;
         } else if (last > first && asksQuestion(lines[last])) {
             --last;
         }
@@ -185,11 +183,34 @@ public:
                     problem(question, QStringLiteral("the file name \"%1\" is not a plain file name").arg(name));
                     continue;
                 }
-                const QString content = m_reader.text(*files, key.str());
-                program.files << qMakePair(name, QString(content).replace(CrLf, QStringLiteral("\n")).toUtf8());
+                QString content;
+                if (value.is_array()) {
+                    const auto range = lineRange(question, *files, key.str());
+                    if (!range)
+                        continue;
+                    const QStringList lines = question.text.split(CrLf);
+                    content = asciiQuotes(lines.mid(range->first, range->second - range->first + 1).join(CrLf)) + CrLf;
+                } else {
+                    content = m_reader.text(*files, key.str());
+                }
+                program.files << qMakePair(name, content.replace(CrLf, QStringLiteral("\n")).toUtf8());
             }
         }
         return program;
+    }
+
+    // The 0-based first and last line of a [first, last] mark; nothing when it lies outside the text.
+    std::optional<QPair<int, int>> lineRange(const Question& question, const toml::table& table, std::string_view key)
+    {
+        const int count = int(question.text.split(CrLf).size());
+        const QList<int> range = m_reader.integers(table, key);
+        if (range.size() != 2 || range[0] < 1 || range[0] > range[1] || range[1] > count) {
+            problem(question, QStringLiteral("%1 must be [first, last] within its %2 lines")
+                                  .arg(TomlReader::toText(std::string(key)))
+                                  .arg(count));
+            return std::nullopt;
+        }
+        return qMakePair(range[0] - 1, range[1] - 1);
     }
 
     // A name that stays inside the program's folder and leaves its source and executable alone.
@@ -450,6 +471,7 @@ QStringList run(const QList<Program>& programs, const QString& compiler, int run
         return {QStringLiteral("no temporary folder: %1").arg(root.errorString())};
 
     QList<Job> compilations;
+    QList<bool> filesWritten;
     for (int i = 0; i < programs.size(); ++i) {
         const QString folder = root.filePath(QString::number(i));
         QDir().mkpath(folder);
@@ -457,6 +479,13 @@ QStringList run(const QList<Program>& programs, const QString& compiler, int run
         if (!file.open(QIODevice::WriteOnly) || file.write(programs[i].source.toUtf8()) < 0)
             return {QStringLiteral("cannot write %1").arg(file.fileName())};
         file.close();
+        // Its own files go beside it before it is compiled: a header it includes is one of them.
+        bool written = true;
+        for (const auto& [name, content] : programs[i].files) {
+            QFile own(QDir(folder).filePath(name));
+            written = written && own.open(QIODevice::WriteOnly) && own.write(content) == content.size();
+        }
+        filesWritten << written;
         Job job;
         job.program = compiler;
         job.arguments = {QStringLiteral("-std=gnu89"), QStringLiteral("-w"), QStringLiteral("-o"), QStringLiteral("program"),
@@ -477,6 +506,10 @@ QStringList run(const QList<Program>& programs, const QString& compiler, int run
             failures << QStringLiteral("%1: the compiler %2 could not be started").arg(program.label, compiler);
             continue;
         }
+        if (!filesWritten[i]) {
+            failures << QStringLiteral("%1: its files could not be written").arg(program.label);
+            continue;
+        }
         if (program.expect == Program::Expect::CompileError) {
             if (compiles)
                 failures << QStringLiteral("%1: compiles, but the question says it does not").arg(program.label);
@@ -484,15 +517,6 @@ QStringList run(const QList<Program>& programs, const QString& compiler, int run
         }
         if (!compiles) {
             failures << QStringLiteral("%1: does not compile: %2").arg(program.label, firstLines(compiled.errors, 4));
-            continue;
-        }
-        bool written = true;
-        for (const auto& [name, content] : program.files) {
-            QFile file(QDir(compiled.folder).filePath(name));
-            written = written && file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-        }
-        if (!written) {
-            failures << QStringLiteral("%1: its files could not be written").arg(program.label);
             continue;
         }
         Job job;

@@ -21,8 +21,9 @@
 //   stdin = '''...'''            the lines the program reads from its standard input (a final line
 //                                feed is added)
 //   arguments = ["...", ...]     the command-line arguments the program is started with
-//   files = { name = "..." }     text files written into the program's folder before it runs (plain
-//                                file names; CR LF become LF)
+//   files = { name = "..." }     text files written into the program's folder before it is compiled
+//                                (plain file names; CR LF become LF); a value [first, last] instead of a
+//                                text takes those lines of the question, as a header that it includes
 //   expected_output = '''...'''  what a "fill" program prints
 //   driver = '''...'''           a main function appended to a listing that only defines functions
 //   listing = [first, last]      the lines of the text that are the program, 1-based and inclusive; by
