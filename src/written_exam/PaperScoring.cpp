@@ -1,5 +1,6 @@
 #include "written_exam/PaperScoring.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace paper_scoring {
@@ -19,6 +20,18 @@ QString foldQuotes(QString text)
         }
     }
     return text;
+}
+
+// The forms an expected answer accepts besides its whole text: "n/base或n/16" and "1对多 或 1：N" join
+// their forms with 或; "一对多（或1:N）" gives the second form in brackets after the first.
+QStringList alternativesOf(const QString& whole)
+{
+    static const QRegularExpression bracketed(QStringLiteral("^(.*\\S)\\s*[（(]\\s*或\\s*(.*\\S)\\s*[）)]$"));
+    const QRegularExpressionMatch match = bracketed.match(whole);
+    if (match.hasMatch())
+        return {match.captured(1), match.captured(2)};
+    const QStringList parts = whole.split(QStringLiteral("或"));
+    return parts.size() > 1 ? parts : QStringList();
 }
 
 }  // namespace
@@ -47,13 +60,10 @@ Verdict judgeBlank(const QString& typed, const QString& expected)
     const QString whole = foldQuotes(expected);
     if (answer == whole)
         return Verdict::Right;
-    const QStringList alternatives = whole.split(QStringLiteral("或"));
-    if (alternatives.size() > 1) {
-        for (const QString& alternative : alternatives) {
-            const QString bare = alternative.trimmed();
-            if (!bare.isEmpty() && answer == bare)
-                return Verdict::Right;
-        }
+    for (const QString& alternative : alternativesOf(whole)) {
+        const QString bare = alternative.trimmed();
+        if (!bare.isEmpty() && answer == bare)
+            return Verdict::Right;
     }
     return Verdict::Wrong;
 }

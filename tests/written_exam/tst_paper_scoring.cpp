@@ -30,6 +30,11 @@ private slots:
         QTest::newRow("alternative without its blanks") << "struct st 或ex" << "struct st" << right;
         QTest::newRow("alternative typed with a blank") << "struct st 或ex" << " ex" << wrong;
         QTest::newRow("alternatives with blanks on both sides") << "1对多 或 1：N" << "1：N" << right;
+        QTest::newRow("form before a bracketed alternative") << "一对多（或1:N）" << "一对多" << right;
+        QTest::newRow("bracketed alternative") << "一对多（或1:N）" << "1:N" << right;
+        QTest::newRow("whole text with a bracketed alternative") << "一对多（或1:N）" << "一对多（或1:N）" << right;
+        QTest::newRow("ASCII brackets") << "x++(或++x)" << "++x" << right;
+        QTest::newRow("a bracket of a bracketed alternative") << "一对多（或1:N）" << "一对多（" << wrong;
         QTest::newRow("part of an alternative") << "n/base或n/16" << "n" << wrong;
         QTest::newRow("ASCII for typographic double quotes") << "printf(“\\n”)" << "printf(\"\\n\")" << right;
         QTest::newRow("typographic for ASCII double quotes") << "s=\"ab\"" << "s=“ab”" << right;
