@@ -6,6 +6,7 @@
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
 #include "study/StudyWindows.h"
+#include "study/TrainerTexts.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -31,10 +32,6 @@ const QString FixTrainerHint = QStringLiteral(
     "您现在看到的是“改错题”训练界面，单击习题类型旁的下拉三角按钮，可选择“编程题”切换到“编程题”训练界面。");
 const QString ChoiceTrainerHint = QStringLiteral(
     "您现在看到的是“选择题”训练界面，单击习题类型旁的下拉三角按钮，可选择“填空题”切换到“填空题”训练界面。");
-const QString StartPromptChoice = QStringLiteral("请单击“下一题”按钮开始做第一套题");
-const QString SingleSetItem = QStringLiteral("共一套");
-const QString OptionPlaceholders[4] = {QStringLiteral("第一个答案"), QStringLiteral("第二个答案"),
-                                       QStringLiteral("第三个答案"), QStringLiteral("第四个答案")};
 
 // Where each chapter's option stands in Frame3: the basics in two columns at the top, C in two columns below.
 const Box ChapterOptionPlaces[ChapterBrowser::ChapterCount] = {
@@ -229,11 +226,12 @@ void ChapterBrowser::openChoiceTrainer(const QString& trainer, const QString& se
     if (QWidget* question = controlOf(forms, trainer, QStringLiteral("Text2"))) {
         setFontSize(question, 18);
         setAlignment(question, AlignCenter);
-        forms::setTextOf(question, StartPromptChoice);
+        forms::setTextOf(question, trainer_texts::StartPromptChoice);
     }
     for (int i = 0; i < 4; ++i)
-        study_windows::setTextOf(forms, trainer, arrayName(QStringLiteral("Optbutton"), i), OptionPlaceholders[i]);
-    study_windows::setTextOf(forms, trainer, QStringLiteral("Combo3"), QStringLiteral("选择题"));
+        study_windows::setTextOf(forms, trainer, arrayName(QStringLiteral("Optbutton"), i),
+                                 trainer_texts::OptionPlaceholders[i]);
+    study_windows::setTextOf(forms, trainer, QStringLiteral("Combo3"), trainer_texts::TypeChoice);
     auto sets = qobject_cast<QListWidget*>(controlOf(forms, trainer, QStringLiteral("List1")));
     if (sets)
         sets->clear();
@@ -243,7 +241,7 @@ void ChapterBrowser::openChoiceTrainer(const QString& trainer, const QString& se
     if (auto fourth = qobject_cast<QRadioButton*>(controlOf(forms, trainer, arrayName(QStringLiteral("Optbutton"), 3))))
         clearOptionSelection({fourth});
     if (sets) {
-        sets->addItem(SingleSetItem);
+        sets->addItem(trainer_texts::SingleSetItem);
         setListIndex(sets, 0);
     }
     hide();

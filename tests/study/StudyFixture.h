@@ -1,6 +1,6 @@
-// A content root for the trainer tests: the program's own study files (the chapter table, which decides
-// each chapter's group, the overviews and the exercise banks of the browser's area) beside the small
-// choice and fill-in banks of tests/study/fixtures.
+// A content root for the study tests: the program's own chapter table (which decides each chapter's group)
+// and overviews, with the small choice, fill-in, error-correction and programming banks of
+// tests/study/fixtures in place of the built-in ones.
 #pragma once
 
 #include <QString>

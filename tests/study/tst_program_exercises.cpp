@@ -2,6 +2,7 @@
 // set lists, the exercise, task and answer texts, the switch between them and the ways back; and the
 // two bank loaders.
 #include "StandIns.h"
+#include "StudyFixture.h"
 
 #include "app/SharedWindows.h"
 #include "content/ChapterTable.h"
@@ -59,27 +60,9 @@ const QStringList Model92{
     " }",
 };
 
-// A content folder with the built-in chapter table and overviews and the fixture exercise banks.
-class FixtureContent {
-public:
-    FixtureContent()
-    {
-        QDir(m_root.path()).mkpath(QStringLiteral("study"));
-        for (const QString& bank : {QStringLiteral("chapters.toml"), QStringLiteral("overviews.toml")})
-            QFile::copy(QStringLiteral(":/content/study/") + bank, path(bank));
-        for (const QString& bank : {QStringLiteral("fix_exercises.toml"), QStringLiteral("program_tasks.toml")})
-            QFile::copy(QStringLiteral(EXAM_FIXTURES "/study/") + bank, path(bank));
-    }
-    QString root() const { return m_root.path(); }
-
-private:
-    QString path(const QString& bank) const { return m_root.filePath(QStringLiteral("study/") + bank); }
-    QTemporaryDir m_root;
-};
-
 // One run on the fixture banks with the browser on screen.
 struct TrainerRun {
-    FixtureContent content;
+    StudyFixture content;
     Harness run{content.root()};
 
     TrainerRun()
@@ -105,14 +88,7 @@ struct TrainerRun {
         run.click(Browser, QStringLiteral("Command1"));
     }
     // Picks an item of the "习题类型" box as the user does.
-    void chooseType(const QString& form, const QString& type)
-    {
-        auto box = run.control<QComboBox>(form, QStringLiteral("Combo3"));
-        const int index = box->findText(type);
-        QVERIFY(index >= 0);
-        box->setCurrentIndex(index);
-        emit box->activated(index);
-    }
+    void chooseType(const QString& form, const QString& type) { run.choose(form, QStringLiteral("Combo3"), type); }
 };
 
 QString lines(const QStringList& list)
@@ -331,7 +307,7 @@ class ExerciseBanksTest : public QObject {
 private slots:
     void lookupsCompareExactly()
     {
-        FixtureContent content;
+        StudyFixture content;
         ContentLibrary library(content.root());
         const FixExerciseBank& exercises = FixExerciseBank::of(library);
         const ProgramTaskBank& tasks = ProgramTaskBank::of(library);
@@ -364,7 +340,7 @@ private slots:
         QFETCH(QString, chapter);
         QFETCH(int, set);
         QFETCH(QString, answer);
-        FixtureContent content;
+        StudyFixture content;
         ContentLibrary library(content.root());
         const FixExercise* exercise = FixExerciseBank::of(library).find(chapter, set);
         QCOMPARE(exercise->answerText(), answer);
