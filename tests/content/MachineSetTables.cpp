@@ -1,0 +1,679 @@
+#include "MachineSetTables.h"
+
+#include <QMap>
+
+namespace machine_tables {
+
+namespace {
+
+using T = MachineQuestionType;
+using Rule = LineRule;
+
+const QString Blanks40(40, QLatin1Char(' '));
+
+const QString AnswerHeading = QStringLiteral("正确答案：");
+const QString FunCorrected = QStringLiteral("正确的fun()函数如下：");
+const QString ErrorHeading = QStringLiteral("错处及改正答案：");
+const QString CorrectProgram = QStringLiteral("请改正程序中的错误，使它能得出正确的结果。");
+
+Rule question(T type, int line, const QString& expected, Rule::Match match = Rule::Exact)
+{
+    return {type, Text::Question, line, expected, match};
+}
+
+Rule answer(T type, int line, const QString& expected, Rule::Match match = Rule::Exact)
+{
+    return {type, Text::Answer, line, expected, match};
+}
+
+// The sample run of a corrected function: keyboard input ends with "<回车>".
+Rule typedLine(int line)
+{
+    return answer(T::Modify, line, QStringLiteral("<回车>"), Rule::Pattern);
+}
+
+SetRow set01()
+{
+    SetRow set;
+    set.number = 1;
+    set.fillIn = {1, QStringLiteral("main"), {}, {AnswerHeading, QStringLiteral("【1】x>0.0或x>=0　"), QStringLiteral("【2】x<amin或x<=amin　")}};
+    set.modify = {1, ModifyTail::SourceNote, {}, {}, ModifyAnswer::CorrectedFunction, 24};
+    set.design = {2, 1, QStringLiteral("fun()"), Blanks40, {}, true, 16};
+    set.rules = {
+        question(T::Modify, 1, QStringLiteral("给定程序MODI1.C中,函数fun()的功能是:计算整数n的阶乘.")),
+        question(T::Design, 1, QStringLiteral("编写函数fun(),它的功能是:判断字符串是否是回文,若是回文,则返回1,主函数中输出:YES;否则,函数返回0,"
+                                              "主函数中输出:NO.回文是指顺读和倒读都一样的字符串.")),
+        question(T::Design, 2, QStringLiteral("例如:字符串LEVEL是回文,而123312就不是回文.")),
+        answer(T::Modify, 1, FunCorrected),
+        answer(T::Modify, 8, QStringLiteral("程序的运行结果如下：")),
+        typedLine(9),
+        answer(T::Modify, 11, QStringLiteral("试题分析：")),
+        answer(T::Design, 13, QStringLiteral("设计思想")),
+    };
+    set.sections = {{T::Modify, 12, {12, 15, 20, 21}}, {T::Design, 13, {}}};
+    set.listings = {
+        {T::Modify, 2, 7, {}, QStringLiteral(R"c(int main(void)
+{
+    printf("%d! = %f\n", 6, fun(6));
+    return 0;
+})c"),
+         QStringLiteral("6! = 720.000000")},
+        {T::Design, 2, 12, {}, QStringLiteral(R"c(int main(void)
+{
+    char a[] = "LEVEL", b[] = "123312", c[] = "abcba";
+    printf("%s %s %s\n", fun(a) ? "YES" : "NO", fun(b) ? "YES" : "NO", fun(c) ? "YES" : "NO");
+    return 0;
+})c"),
+         QStringLiteral("YES NO YES")},
+    };
+    return set;
+}
+
+SetRow set02()
+{
+    SetRow set;
+    set.number = 2;
+    set.fillIn = {1, {}, {}, {AnswerHeading, QStringLiteral("【1】fopen(fname,“w”)　"), QStringLiteral("【2】ch　")}};
+    set.modify = {3, ModifyTail::SourceNote, {}, {}, ModifyAnswer::CorrectedFunction, 32};
+    set.design = {1, 1, QStringLiteral("fun()"), QStringLiteral("      "), {}, true, 15};
+    set.rules = {
+        question(T::Modify, 2, QStringLiteral("^      \\S"), Rule::Pattern),
+        question(T::Modify, 3, QStringLiteral("\\S      $"), Rule::Pattern),
+        answer(T::Modify, 1, FunCorrected),
+        answer(T::Modify, 13, QStringLiteral("程序的运行结果如下")),
+        typedLine(14),
+        answer(T::Modify, 15, QStringLiteral("试题分析:")),
+        answer(T::Design, 12, QStringLiteral("设计思想")),
+    };
+    set.sections = {{T::Modify, 16, {16, 19, 29}}, {T::Design, 12, {}}};
+    set.listings = {
+        {T::Modify, 2, 12, {}, QStringLiteral(R"c(int main(void)
+{
+    printf("%f\n", fun(5));
+    return 0;
+})c"),
+         QStringLiteral("8.391667")},
+        {T::Design, 2, 11, {}, QStringLiteral(R"c(int main(void)
+{
+    int a[1000], n;
+    fun(a, &n);
+    printf("%d %d %d %d %d %d\n", n, a[0], a[1], a[2], a[10], a[n - 1]);
+    return 0;
+})c"),
+         QStringLiteral("208 7 11 14 49 994")},
+    };
+    return set;
+}
+
+SetRow set03()
+{
+    SetRow set;
+    set.number = 3;
+    set.fillIn = {1, QStringLiteral("creat"), {},
+                  {AnswerHeading, QStringLiteral("【1】(struct list *)　"), QStringLiteral("【2】(struct list *)　"),
+                   QStringLiteral("【3】return(h);或return h;　")}};
+    set.modify = {3, ModifyTail::SourceNote, {}, {}, ModifyAnswer::CorrectedFunction, 20};
+    set.design = {1, 1, QStringLiteral("fun()"), Blanks40, {}, true, 26};
+    set.rules = {
+        question(T::Modify, 3, QString()),
+        answer(T::Modify, 1, FunCorrected),
+        answer(T::Modify, 8, QStringLiteral("试题分析:")),
+        answer(T::Design, 16, QStringLiteral(" 试题分析")),
+    };
+    set.sections = {{T::Modify, 9, {9, 13, 16}}, {T::Design, 17, {17, 20, 25}}};
+    set.listings = {
+        {T::Modify, 2, 7, {}, QStringLiteral(R"c(int main(void)
+{
+    int a = 8, b = 3;
+    fun(&a, &b);
+    printf("a=%d b=%d\n", a, b);
+    return 0;
+})c"),
+         QStringLiteral("a=3 b=8")},
+        {T::Design, 2, 15, {}, QStringLiteral(R"c(int main(void)
+{
+    char a[] = "this is a  short line", b[] = "words  and more words ", c[] = "one";
+    printf("%d %d %d\n", fun(a), fun(b), fun(c));
+    return 0;
+})c"),
+         QStringLiteral("5 4 1")},
+    };
+    return set;
+}
+
+SetRow set04()
+{
+    SetRow set;
+    set.number = 4;
+    set.fillIn = {1, {}, {},
+                  {AnswerHeading, QStringLiteral("【1】m<t/2-2;　"), QStringLiteral("【2】n=m+2;　"), QStringLiteral("【3】s[m]>s[n]　")}};
+    set.modify = {2, ModifyTail::CorrectFun, {}, {}, ModifyAnswer::CorrectedFunction, 19};
+    set.design = {3, 1, QStringLiteral("fun()"), Blanks40, {}, true, 23};
+    set.rules = {
+        answer(T::Modify, 1, FunCorrected),
+        answer(T::Modify, 11, QStringLiteral("试题分析：")),
+        answer(T::Design, 12, QStringLiteral("试题分析")),
+    };
+    set.sections = {{T::Modify, 12, {12, 15, 18}}, {T::Design, 13, {13, 16, 20}}};
+    set.listings = {
+        {T::Modify, 2, 10, {}, QStringLiteral(R"c(int main(void)
+{
+    char s[] = "AAaaBBb123CCccccd";
+    int upper = 0, lower = 0;
+    fun(s, &upper, &lower);
+    printf("upper=%d,lower=%d\n", upper, lower);
+    return 0;
+})c"),
+         QStringLiteral("upper=6,lower=8")},
+        {T::Design, 2, 11, {}, QStringLiteral(R"c(int main(void)
+{
+    int a[10] = {85, 120, 230, 345, 460, 510, 99, 199, 400, 600}, b[6], i;
+    fun(a, 10, b);
+    for (i = 0; i < 6; i++)
+        printf(i ? ",%d" : "%d", b[i]);
+    printf("\n");
+    return 0;
+})c"),
+         QStringLiteral("2,2,1,1,2,2")},
+    };
+    return set;
+}
+
+SetRow set05()
+{
+    SetRow set;
+    set.number = 5;
+    set.fillIn = {1, {}, {}, {AnswerHeading, QStringLiteral("【1】a/b　"), QStringLiteral("【2】s=fun(m);　"), QStringLiteral("　")}};
+    set.modify = {2, ModifyTail::CorrectFun, {}, {}, ModifyAnswer::CorrectedFunction, 26};
+    set.design = {2, 2, QStringLiteral("fun()"), Blanks40, {}, true, 25};
+    set.rules = {
+        answer(T::Modify, 1, FunCorrected),
+        answer(T::Modify, 12, QStringLiteral("试题分析：")),
+        answer(T::Design, 12, QStringLiteral("试题分析")),
+        answer(T::Design, 25, QStringLiteral("(4)字符串不能采用=进行赋值，只能通过strcpy()函数进行赋值。")),
+    };
+    set.sections = {{T::Modify, 13, {13, 17, 23}}, {T::Design, 13, {13, 16, 21}}};
+    set.listings = {
+        {T::Modify, 2, 11, {}, QStringLiteral(R"c(int main(void)
+{
+    char str[3][10] = {"abc", "CD", "EF"}, pt[40];
+    fun(str, 3, pt);
+    puts(pt);
+    return 0;
+})c"),
+         QStringLiteral("abcCDEF")},
+        {T::Design, 2, 11, QStringLiteral(R"c(#define N 5
+typedef struct
+{
+    char num[10];
+    double s;
+} STREC;)c"),
+         QStringLiteral(R"c(int main(void)
+{
+    STREC a[N] = {{"GA05", 85}, {"GA03", 76}, {"GA02", 69}, {"GA04", 95}, {"GA01", 91}}, m;
+    fun(a, &m);
+    printf("%s %.0f\n", m.num, m.s);
+    return 0;
+})c"),
+         QStringLiteral("GA04 95")},
+    };
+    return set;
+}
+
+SetRow set06()
+{
+    SetRow set;
+    set.number = 6;
+    set.fillIn = {1, QStringLiteral("select"), {}, {AnswerHeading, QStringLiteral("【1】row　"), QStringLiteral("【2】a[row][colum]　")}};
+    set.modify = {2, ModifyTail::CorrectFun, {}, {}, ModifyAnswer::CorrectedFunction, 29};
+    set.design = {2, 1, QStringLiteral("fun()"), Blanks40, {}, true, 28};
+    set.rules = {
+        answer(T::Modify, 1, FunCorrected),
+        answer(T::Modify, 13, QStringLiteral("程序的运行结束如下:")),
+        typedLine(14),
+        typedLine(15),
+        answer(T::Modify, 17, QStringLiteral("试题分析：")),
+        answer(T::Design, 15, QStringLiteral("试题分析")),
+    };
+    set.sections = {{T::Modify, 18, {18, 21, 27}}, {T::Design, 16, {16, 19, 26}}};
+    set.listings = {
+        {T::Modify, 2, 12, {}, QStringLiteral(R"c(int main(void)
+{
+    char str[] = "abcdabcfabcx", sub[] = "abc", longer[] = "abcdefghijklmnop";
+    printf("%d %d\n", fun(str, sub), fun(sub, longer));
+    return 0;
+})c"),
+         QStringLiteral("3 0")},
+        {T::Design, 2, 14, {}, QStringLiteral(R"c(int main(void)
+{
+    int x, found = 0;
+    for (x = 0; x <= 100; x++)
+        if (fun(x))
+            printf(found++ ? " %d" : "%d", x);
+    printf("\n");
+    return 0;
+})c"),
+         QStringLiteral("0 1 5 6 25 76")},
+    };
+    return set;
+}
+
+SetRow set07()
+{
+    SetRow set;
+    set.number = 7;
+    set.fillIn = {1, QStringLiteral("scomp"), {},
+                  {AnswerHeading, QStringLiteral("【1】s1[i]==s2[i]  &&  s1[i]　"), QStringLiteral("【2】scomp(str1,str2)>0　")}};
+    set.modify = {2, ModifyTail::Own, QStringLiteral("请改正函数createlink()中的错误，使它能计算出正确的结果。"),
+                  QStringLiteral("注意：不要改动main()函数，不得增行或删行，也不得更改程序的结构！") + Blanks40,
+                  ModifyAnswer::CorrectedFunction, 40};
+    set.design = {1, 1, QStringLiteral("fun()"), QString(), {}, true, 28};
+    set.rules = {
+        question(T::Modify, 2, QString()),
+        answer(T::Modify, 1, QStringLiteral("正确的createlink () 函数如下：")),
+        answer(T::Modify, 17, QStringLiteral("试题分析：")),
+        answer(T::Design, 13, QStringLiteral("试题分析")),
+    };
+    set.sections = {{T::Modify, 18, {18, 21, 22, 33}}, {T::Design, 14, {14, 18, 24}}};
+    set.listings = {
+        {T::Modify, 2, 16, QStringLiteral(R"c(typedef struct aa
+{
+    int data;
+    struct aa *next;
+} NODE;)c"),
+         QStringLiteral(R"c(int main(void)
+{
+    NODE *h = createlink(5), *p;
+    for (p = h->next; p != NULL; p = p->next)
+        printf(p == h->next ? "%d" : " %d", p->data);
+    printf("\n");
+    return 0;
+})c"),
+         QStringLiteral("0 1 2 3 4")},
+        {T::Design, 2, 12, {}, QStringLiteral(R"c(int main(void)
+{
+    char ss[10][81] = {"abc", "a longer one", "xy", "middle size", "****"};
+    char *ps;
+    fun(ss, 4, &ps);
+    puts(ps);
+    return 0;
+})c"),
+         QStringLiteral("a longer one")},
+    };
+    return set;
+}
+
+SetRow set08()
+{
+    SetRow set;
+    set.number = 8;
+    set.fillIn = {1, QStringLiteral("fun"), {}, {AnswerHeading, QStringLiteral("【1】0　"), QStringLiteral("【2】&　")}};
+    set.modify = {2, ModifyTail::Own, QStringLiteral("请改正程序中的错误，使程序能得到正确的结果。"),
+                  QStringLiteral("注意： 不要改动main()函数，不得增行或删行，也不得更改程序的结构！") + Blanks40,
+                  ModifyAnswer::CorrectedFunction, 24};
+    set.design = {1, 1, {}, Blanks40, {}, true, 26};
+    set.rules = {
+        answer(T::Modify, 1, QStringLiteral("正确的upfst()函数如下：")),
+        answer(T::Modify, 2, QStringLiteral("#include"), Rule::StartsWith),
+        answer(T::Modify, 15, QStringLiteral("试题分析：")),
+        answer(T::Design, 13, QStringLiteral("试题分析")),
+    };
+    set.sections = {{T::Modify, 16, {16, 18, 23}}, {T::Design, 14, {14, 18, 24}}};
+    set.listings = {
+        {T::Modify, 2, 14, {}, QStringLiteral(R"c(int main(void)
+{
+    char s[] = "I am a student to take  the examination.";
+    upfst(s);
+    puts(s);
+    return 0;
+})c"),
+         QStringLiteral("I Am A Student To Take  The Examination.")},
+        {T::Design, 2, 12, {}, QStringLiteral(R"c(int main(void)
+{
+    int a[20] = {42, 17, 93, 8, 56, 71, 23, 64, 5, 38, 90, 12, 77, 49, 31, 66, 84, 19, 58, 27};
+    int b[3] = {1, 2, 3};
+    int k = fun(a, 20);
+    printf("%d %d %d\n", k, a[k], fun(b, 3));
+    return 0;
+})c"),
+         QStringLiteral("8 5 0")},
+    };
+    return set;
+}
+
+SetRow set09()
+{
+    SetRow set;
+    set.number = 9;
+    set.fillIn = {1, QStringLiteral("fun"), {},
+                  {AnswerHeading, QStringLiteral("【1】fscanf(rf,“%f”,&x);　"), QStringLiteral("【2】fclose(wf);　")}};
+    set.modify = {2, ModifyTail::Own, QStringLiteral("请改正sortpb()函数中的错误，使程序能得出正确的结果。"),
+                  QStringLiteral(" 注意：不要改动main()函数，不得增行或删行，也不得更改程序的结构。") + Blanks40,
+                  ModifyAnswer::ErrorList, 7};
+    set.design = {2, 1, QStringLiteral("fun()"), Blanks40, {}, true, 22};
+    set.rules = {
+        answer(T::Modify, 4, QStringLiteral("试题分析：")),
+        answer(T::Design, 8, QStringLiteral("试题分析：")),
+    };
+    set.sections = {{T::Design, 9, {9, 13, 19}}};
+    set.listings = {
+        {T::Design, 2, 7, {}, QStringLiteral(R"c(int main(void)
+{
+    printf("%.2f %.2f %.2f\n", fun(8.32433f), fun(8.32533f), fun(0.125f));
+    return 0;
+})c"),
+         QStringLiteral("8.32 8.33 0.13")},
+    };
+    return set;
+}
+
+SetRow set10()
+{
+    SetRow set;
+    set.number = 10;
+    set.fillIn = {1, {}, {}, {AnswerHeading, QStringLiteral("【1】!feof(fp)　"), QStringLiteral("【2】num++;　")}};
+    set.modify = {2, ModifyTail::Own, QStringLiteral("请改正fun()函数中的错误，使程序能输出正确的结果。"),
+                  QStringLiteral(" 注意： 不要改动main()函数，不得增行或删行，也不得更改程序的结构。") + Blanks40,
+                  ModifyAnswer::ErrorList, 7};
+    set.design = {2, 1, QStringLiteral("fun()"), Blanks40, {}, true, 42};
+    set.rules = {
+        answer(T::Modify, 5, QStringLiteral("试题分析：")),
+        answer(T::Design, 16, QStringLiteral("试题分析：")),
+    };
+    set.sections = {{T::Design, 17, {17, 20, 24, 41}}};
+    set.listings = {
+        {T::Design, 2, 15, {}, QStringLiteral(R"c(int main(void)
+{
+    int score[9] = {45, 70, 80, 65, 90, 55, 85, 60, 100}, below[9], n, i;
+    n = fun(score, 9, below);
+    printf("%d:", n);
+    for (i = 0; i < n; i++)
+        printf(" %d", below[i]);
+    printf("\n");
+    return 0;
+})c"),
+         QStringLiteral("5: 45 70 65 55 60")},
+    };
+    return set;
+}
+
+SetRow set11()
+{
+    SetRow set;
+    set.number = 11;
+    set.fillIn = {1, QStringLiteral("fun"), {},
+                  {QStringLiteral("第1处填空：n==0"), QStringLiteral("第2处填空：n==1"), QStringLiteral("第3处填空:fun(n-1)+fun(n-2)")}};
+    set.modify = {1, ModifyTail::Plain, CorrectProgram, {}, ModifyAnswer::Corrections, 2};
+    set.design = {2, 1, QStringLiteral("fun"), Blanks40, {}, false, 14};
+    set.rules = {answer(T::Modify, 1, QStringLiteral("^第1处:.+应改为.+"), Rule::Pattern)};
+    set.listings = {
+        {T::Design, 1, 14, {}, QStringLiteral(R"c(int main(void)
+{
+    int score[5] = {55, 60, 75, 80, 90}, below[5], n, i;
+    n = fun(score, 5, below);
+    printf("%d:", n);
+    for (i = 0; i < n; i++)
+        printf(" %d", below[i]);
+    printf("\n");
+    return 0;
+})c"),
+         QStringLiteral("2: 55 60")},
+    };
+    return set;
+}
+
+SetRow set12()
+{
+    SetRow set;
+    set.number = 12;
+    set.fillIn = {2, QStringLiteral("fun"), {2}, {QStringLiteral("第1处填空：1"), QStringLiteral("第2处填空：i"), QStringLiteral("第3处填空:a[p+i]")}};
+    set.modify = {1, ModifyTail::Plain, CorrectProgram, {}, ModifyAnswer::Corrections, 3};
+    set.design = {3, 1, QStringLiteral("void fun(char*tt,int pp[])"), Blanks40, {}, false, 38};
+    set.rules = {question(T::Design, 3, QStringLiteral("33322110000000000000000000"))};
+    set.listings = {
+        {T::Design, 1, 38, {}, QStringLiteral(R"c(int main(void)
+{
+    char tt[] = "abcdefgabcdeabc";
+    int pp[26], i;
+    fun(tt, pp);
+    for (i = 0; i < 26; i++)
+        printf("%d", pp[i]);
+    printf("\n");
+    return 0;
+})c"),
+         QStringLiteral("33322110000000000000000000")},
+    };
+    return set;
+}
+
+SetRow set13()
+{
+    SetRow set;
+    set.number = 13;
+    set.fillIn = {2, QStringLiteral("fun"), {2},
+                  {QStringLiteral("第1处填空：n%10"), QStringLiteral("第2处填空：break"), QStringLiteral("第3处填空:break")}};
+    set.modify = {1, ModifyTail::Plain, QStringLiteral("请修改程序中的错误，使它能得出正确的结果。"), {}, ModifyAnswer::Corrections, 2};
+    set.design = {2, 1, QStringLiteral("void fun(char a[],char b[],int n)"), Blanks40, {}, false, 11};
+    set.listings = {
+        {T::Design, 1, 11, {}, QStringLiteral(R"c(int main(void)
+{
+    char a[] = "world", b[20], c[20];
+    fun(a, b, 3);
+    fun(a, c, 0);
+    printf("%s %s\n", b, c);
+    return 0;
+})c"),
+         QStringLiteral("word orld")},
+    };
+    return set;
+}
+
+SetRow set14()
+{
+    SetRow set;
+    set.number = 14;
+    set.fillIn = {2, {}, {2},
+                  {QStringLiteral("第1处填空：(*a)++"), QStringLiteral("第2处填空：(*b)++"), QStringLiteral("第3处填空:upper,lower")}};
+    set.modify = {3, ModifyTail::Plain, QStringLiteral("请改正程序中的错误，使程序能统计出正确的结果。"), {},
+                  ModifyAnswer::Corrections, 2};
+    set.design = {1, 1, QStringLiteral("void fun(int tt[M][N],int pp[N])"), Blanks40, {}, false, 14};
+    set.rules = {
+        question(T::Modify, 3, QStringLiteral("4.+75\\.5625"), Rule::Pattern),
+        answer(T::Modify, 1, QStringLiteral("第1处：t=s[k];应改为t+=s[k];")),
+        answer(T::Modify, 2, QStringLiteral("第2处：&aver=&ave;应改为*aver=ave;")),
+    };
+    set.listings = {
+        {T::Design, 1, 14, QStringLiteral("#define M 3\n#define N 4"), QStringLiteral(R"c(int main(void)
+{
+    int tt[M][N] = {{22, 45, 56, 30}, {19, 33, 45, 38}, {20, 22, 66, 40}}, pp[N], j;
+    fun(tt, pp);
+    for (j = 0; j < N; j++)
+        printf(j ? " %d" : "%d", pp[j]);
+    printf("\n");
+    return 0;
+})c"),
+         QStringLiteral("19 22 45 30")},
+    };
+    return set;
+}
+
+SetRow set15()
+{
+    SetRow set;
+    set.number = 15;
+    set.fillIn = {2, QStringLiteral("fun"), {2},
+                  {QStringLiteral("第1处填空：tt[i]<=′Z′"), QStringLiteral("第2处填空：tt[i]+=32"), QStringLiteral("第3处填空:tt")}};
+    set.modify = {1, ModifyTail::Plain, CorrectProgram, {}, ModifyAnswer::Corrections, 2};
+    set.design = {2, 1, QStringLiteral("fun(char*s)"), Blanks40, {}, false, 15};
+    set.listings = {
+        {T::Design, 1, 15, {}, QStringLiteral(R"c(int main(void)
+{
+    char a[] = "abcdefg", b[] = "ab", c[] = "";
+    fun(a);
+    fun(b);
+    fun(c);
+    printf("%s %s [%s]\n", a, b, c);
+    return 0;
+})c"),
+         QStringLiteral("gfedcba ba []")},
+    };
+    return set;
+}
+
+SetRow set16()
+{
+    SetRow set;
+    set.number = 16;
+    set.fillIn = {1, {}, {}, {QStringLiteral("第1处填空：!="), QStringLiteral("第2处填空：str[1]"), QStringLiteral("第3处填空:s,c")}};
+    set.modify = {2, ModifyTail::Plain, CorrectProgram, {}, ModifyAnswer::Corrections, 2};
+    set.design = {1, 1, QStringLiteral("fun"), Blanks40, {}, false, 14};
+    set.listings = {
+        {T::Design, 1, 14, QStringLiteral(R"c(#define N 8
+struct slist
+{
+    double s;
+    struct slist *next;
+};
+typedef struct slist STREC;)c"),
+         QStringLiteral(R"c(int main(void)
+{
+    double s[N] = {85, 76, 69, 85, 91, 72, 64, 87};
+    STREC nodes[N + 1];
+    int i;
+    for (i = 0; i < N; i++) {
+        nodes[i + 1].s = s[i];
+        nodes[i].next = &nodes[i + 1];
+    }
+    nodes[N].next = NULL;
+    printf("%.1f\n", fun(nodes));
+    return 0;
+})c"),
+         QStringLiteral("91.0")},
+    };
+    return set;
+}
+
+SetRow set17()
+{
+    SetRow set;
+    set.number = 17;
+    set.fillIn = {2, QStringLiteral("fun"), {2},
+                  {QStringLiteral("第1处填空：n % 100 !=0或n % 100"), QStringLiteral("第2处填空：n % 400 == 0"),
+                   QStringLiteral("第3处填空:flag")}};
+    set.modify = {1, ModifyTail::Plain, QStringLiteral("请改正程序中的错误，使它能得出正确的操作。"), {}, ModifyAnswer::Corrections, 3};
+    set.design = {2, 1, QStringLiteral("fun"), Blanks40, QStringLiteral("注意:部分源程序存放在考生文件夹下PROG17 .C文件中."), false, 11};
+    set.rules = {answer(T::Modify, 3, QStringLiteral("^第3处：.+应改为.+或者改为.+"), Rule::Pattern)};
+    set.listings = {
+        {T::Design, 1, 11, {}, QStringLiteral(R"c(int main(void)
+{
+    int a[100], n, i;
+    fun(50, a, &n);
+    for (i = 0; i < n; i++)
+        printf(i ? " %d" : "%d", a[i]);
+    printf("\n");
+    return 0;
+})c"),
+         QStringLiteral("7 11 14 21 22 28 33 35 42 44 49")},
+    };
+    return set;
+}
+
+SetRow set18()
+{
+    SetRow set;
+    set.number = 18;
+    set.fillIn = {2, {}, {2}, {QStringLiteral("第1处填空：n"), QStringLiteral("第2处填空：else"), QStringLiteral("第3处填空:a,b")}};
+    set.modify = {1, ModifyTail::Plain, QStringLiteral("请改正函数Creatlink 中的错误，使它能得出正确的结果。"), {},
+                  ModifyAnswer::Corrections, 3};
+    set.design = {2, 1, QStringLiteral("fun"), Blanks40, {}, false, 12};
+    set.listings = {
+        {T::Design, 1, 12, {}, QStringLiteral(R"c(int main(void)
+{
+    char s[] = "ABCDEFG123456", t[100];
+    fun(s, t);
+    puts(t);
+    return 0;
+})c"),
+         QStringLiteral("246")},
+    };
+    return set;
+}
+
+SetRow set19()
+{
+    SetRow set;
+    set.number = 19;
+    set.fillIn = {2, {}, {2},
+                  {QStringLiteral("第1处填空：score[i]"), QStringLiteral("第2处填空：below"), QStringLiteral("第3处填空:below[i]")}};
+    set.modify = {1, ModifyTail::Plain, QStringLiteral("请改正程序中的错误或在横线处填上适当的内容并把横线删除，使程序能得出正确的结果。"), {},
+                  ModifyAnswer::Corrections, 2};
+    set.design = {1, 1, QStringLiteral("fun"), Blanks40, {}, false, 14};
+    set.rules = {answer(T::Modify, 2, QStringLiteral("第2处：应加一个}"))};
+    set.listings = {
+        {T::Design, 1, 14, QStringLiteral(R"c(#define N 6
+typedef struct
+{
+    char num[10];
+    int s;
+} STREC;)c"),
+         QStringLiteral(R"c(int main(void)
+{
+    STREC s[N] = {{"GA05", 85}, {"GA03", 91}, {"GA02", 69}, {"GA04", 91}, {"GA01", 78}, {"GA07", 91}}, h[N];
+    int n = fun(s, h), i;
+    printf("%d", n);
+    for (i = 0; i < n; i++)
+        printf(" %s", h[i].num);
+    printf("\n");
+    return 0;
+})c"),
+         QStringLiteral("3 GA03 GA04 GA07")},
+    };
+    return set;
+}
+
+SetRow set20()
+{
+    SetRow set;
+    set.number = 20;
+    set.fillIn = {2, QStringLiteral("fun"), {2}, {QStringLiteral("第1处填空：&"), QStringLiteral("第2处填空：0"), QStringLiteral("第3处填空:s[j]")}};
+    set.modify = {1, ModifyTail::Plain, CorrectProgram, {}, ModifyAnswer::Corrections, 2};
+    set.design = {2, 1, QStringLiteral("fun"), Blanks40, {}, false, 24};
+    set.rules = {
+        question(T::FillIn, 1, QStringLiteral("给定程序中，函数fun的功能是：在形参s所指字符串中的每个数字字符之后插入一个*号。")),
+        question(T::FillIn, 2, QStringLiteral("例如，形参s所指的字符串为：def35adh3kjsdf7。执行结果为：def3*5*adh3*kjsdf7*。")),
+    };
+    set.listings = {
+        {T::Design, 1, 24, {}, QStringLiteral(R"c(int main(void)
+{
+    char a[] = "*******A*BC*DEF*G****", b[] = "AB*";
+    fun(a);
+    fun(b);
+    printf("%s %s\n", a, b);
+    return 0;
+})c"),
+         QStringLiteral("A*BC*DEF*G*********** AB*")},
+    };
+    return set;
+}
+
+const QMap<int, SetRow>& rows()
+{
+    static const QMap<int, SetRow> all = [] {
+        QMap<int, SetRow> map;
+        for (const SetRow& set : {set01(), set02(), set03(), set04(), set05(), set06(), set07(), set08(), set09(), set10(),
+                                  set11(), set12(), set13(), set14(), set15(), set16(), set17(), set18(), set19(), set20()})
+            map.insert(set.number, set);
+        return map;
+    }();
+    return all;
+}
+
+}  // namespace
+
+const SetRow* row(int setNumber)
+{
+    const auto it = rows().constFind(setNumber);
+    return it == rows().cend() ? nullptr : &it.value();
+}
+
+}  // namespace machine_tables
