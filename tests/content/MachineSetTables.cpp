@@ -32,6 +32,24 @@ Rule typedLine(int line)
     return answer(T::Modify, line, QStringLiteral("<回车>"), Rule::Pattern);
 }
 
+// A main for fun(score, m, below), which returns how many scores lie below the average: it prints the
+// count and the scores below.
+QString belowAverageDriver(const QString& scores, int count)
+{
+    return QStringLiteral(R"c(int main(void)
+{
+    int score[%2] = {%1}, below[%2], n, i;
+    n = fun(score, %2, below);
+    printf("%d:", n);
+    for (i = 0; i < n; i++)
+        printf(" %d", below[i]);
+    printf("\n");
+    return 0;
+})c")
+        .arg(scores)
+        .arg(count);
+}
+
 SetRow set01()
 {
     SetRow set;
@@ -382,16 +400,7 @@ SetRow set10()
     };
     set.sections = {{T::Design, 17, {17, 20, 24, 41}}};
     set.listings = {
-        {T::Design, 2, 15, {}, QStringLiteral(R"c(int main(void)
-{
-    int score[9] = {45, 70, 80, 65, 90, 55, 85, 60, 100}, below[9], n, i;
-    n = fun(score, 9, below);
-    printf("%d:", n);
-    for (i = 0; i < n; i++)
-        printf(" %d", below[i]);
-    printf("\n");
-    return 0;
-})c"),
+        {T::Design, 2, 15, {}, belowAverageDriver(QStringLiteral("45, 70, 80, 65, 90, 55, 85, 60, 100"), 9),
          QStringLiteral("5: 45 70 65 55 60")},
     };
     return set;
@@ -407,16 +416,7 @@ SetRow set11()
     set.design = {2, 1, QStringLiteral("fun"), Blanks40, {}, false, 14};
     set.rules = {answer(T::Modify, 1, QStringLiteral("^第1处:.+应改为.+"), Rule::Pattern)};
     set.listings = {
-        {T::Design, 1, 14, {}, QStringLiteral(R"c(int main(void)
-{
-    int score[5] = {55, 60, 75, 80, 90}, below[5], n, i;
-    n = fun(score, 5, below);
-    printf("%d:", n);
-    for (i = 0; i < n; i++)
-        printf(" %d", below[i]);
-    printf("\n");
-    return 0;
-})c"),
+        {T::Design, 1, 14, {}, belowAverageDriver(QStringLiteral("55, 60, 75, 80, 90"), 5),
          QStringLiteral("2: 55 60")},
     };
     return set;
