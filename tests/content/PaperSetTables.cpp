@@ -246,11 +246,54 @@ SetTable set05()
     return set;
 }
 
+SetTable set07()
+{
+    SetTable set;
+    set.number = 7;
+    set.fillInCount = 17;
+    set.keys = QStringLiteral("CCADABDCCB" "DDACBBDCDD" "ABDDDCBCBB" "DCCACCDDCC" "DCACCADADA");
+    set.tally = {{u'A', 9}, {u'B', 8}, {u'C', 17}, {u'D', 16}};
+    set.answers = {
+        QStringLiteral("空间复杂度和时间复杂度"), QStringLiteral("存储结构"), QStringLiteral("可重用性"), QStringLiteral("类"),
+        QStringLiteral("完善性"), QStringLiteral("max=(a>b)?a:b;"), QStringLiteral("double或双精度型"), QStringLiteral("12"),
+        QStringLiteral("1.000000"), QStringLiteral("30"), QStringLiteral("2"), QStringLiteral("max is 2"),
+        QStringLiteral("4321"), QStringLiteral("struct st 或ex"), QStringLiteral("*pk=a[i]"), QStringLiteral("&(*pk)"),
+        QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("p!=NULL"), QStringLiteral("p->next"),
+    };
+    set.questionLines = {{11, 7},  {14, 5},  {15, 6},  {18, 5},  {20, 8},  {21, 11}, {22, 5},  {26, 12}, {27, 8},
+                         {28, 6},  {31, 7},  {32, 12}, {33, 2},  {34, 3},  {37, 4},  {38, 3},  {39, 14}, {40, 10},
+                         {41, 7},  {43, 8},  {44, 7},  {45, 9},  {46, 6},  {47, 7},  {48, 7}};
+    set.fillInLines = {{6, 3},  {7, 4},   {8, 9},   {10, 9},  {12, 10},
+                       {13, 15}, {14, 6}, {15, 13}, {16, 8}, {17, 11}};
+    set.optionLines = {{27, 2}};
+    set.optionLinesEach = {{17, {2, 2, 2, 1}}, {31, {3, 4, 3, 2}}};
+    set.analysisLines = {{12, 2}, {20, 12}, {23, 27}, {25, 3}, {26, 3}, {27, 2}, {50, 2}};
+    set.unspacedPrefixes = {5};
+    set.withoutPlaceholder = {32};
+    set.fixedTexts = {
+        {Fixed::QuestionText, 11, {QStringLiteral("main() ")}, Fixed::Among},
+        {Fixed::QuestionText, 11, {QStringLiteral("出错的原因是（）")}, Fixed::Last},
+        {Fixed::QuestionText, 20, {QStringLiteral("20.有如下程序")}, Fixed::First},
+        {Fixed::QuestionText, 20, {QStringLiteral("该程序的输出结果是（）")}, Fixed::Last},
+        {Fixed::QuestionText, 21, {QStringLiteral("#include<stdio.h>")}, Fixed::Among},
+        {Fixed::QuestionText, 22, {QStringLiteral("22.设有以下程序段")}, Fixed::First},
+        {Fixed::QuestionText, 22, {QStringLiteral("则（）")}, Fixed::Last},
+        {Fixed::QuestionText, 39, {QStringLiteral(" }while(a＞0);")}, Fixed::Among},
+        {Fixed::QuestionText, 40, {QStringLiteral("   for(i=0;j＜2;i++)")}, Fixed::Among},
+        {Fixed::BlankQuestionText, 6,
+         {QStringLiteral("6.将以下程序写成三目运算表达式是__【6】__。"), QStringLiteral("if(a>b) max=a;"),
+          QStringLiteral("else max=b;")}},
+        {Fixed::BlankQuestionText, 7, {QStringLiteral("7.若有以下定义：")}, Fixed::First},
+        {Fixed::BlankQuestionText, 17, {QStringLiteral("    …")}, Fixed::Among},
+    };
+    return set;
+}
+
 // The tables of the other sets follow in the same manner, one function each.
 
 const QList<SetTable>& tables()
 {
-    static const QList<SetTable> all{set01(), set02(), set03(), set04(), set05()};
+    static const QList<SetTable> all{set01(), set02(), set03(), set04(), set05(), set07()};
     return all;
 }
 

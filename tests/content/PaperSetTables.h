@@ -13,8 +13,9 @@ namespace paper_tables {
 // A text that is fixed word for word.
 struct FixedText {
     enum Element { QuestionText, OptionA, OptionB, OptionC, OptionD, BlankQuestionText, Analysis };
-    // Whole: the element is these lines. First, Last: its first or last lines are these.
-    enum Part { Whole, First, Last };
+    // Whole: the element is these lines. First, Last: its first or last lines are these. Among: these
+    // lines stand one after another somewhere in it (a listing line inside a question, say).
+    enum Part { Whole, First, Last, Among };
     Element element;
     int index;  // q for a choice question or an option, k for a fill-in text, CardNumber for an analysis
     QStringList lines;
@@ -37,6 +38,8 @@ struct SetTable {
     QList<int> unspacedPrefixes;
     // Choice questions whose answer placeholder stands on neither the first nor the last line: that line.
     QMap<int, int> placeholderLines;
+    // Choice questions whose stem has no answer placeholder at all.
+    QList<int> withoutPlaceholder;
     QList<FixedText> fixedTexts;
     // A blank marker "__【j】__" has two to four underscores after it and this many to four before it.
     int fewestUnderscoresBeforeMarker = 2;

@@ -74,6 +74,20 @@ QString optionBody(const QString& option)
     return QString(option).remove(prefix);
 }
 
+// What a program prints when it prints an option: the option without its prefix, and also without the
+// three blanks that indent the further lines of an option of several lines on the paper.
+QStringList printedForms(const QString& option)
+{
+    const QString shown = expectedText(optionBody(option));
+    QStringList lines = shown.split(QLatin1Char('\n'));
+    for (int i = 1; i < lines.size(); ++i) {
+        if (lines[i].startsWith(QStringLiteral("   ")))
+            lines[i].remove(0, 3);
+    }
+    const QString unindented = lines.join(QLatin1Char('\n'));
+    return unindented == shown ? QStringList{shown} : QStringList{shown, unindented};
+}
+
 // The alternatives of an expected answer joined by "或", each without the blanks around it.
 QStringList alternativesOf(const QString& answer)
 {
@@ -271,11 +285,12 @@ void readChoice(const TomlReader& reader, const toml::table& entry, MarkReader& 
     }
     Program program = marks.program(question, listing, Program::Expect::Output);
     for (const char* letter : {"a", "b", "c", "d"}) {
-        const QString option = expectedText(optionBody(reader.text(entry, std::string("option_") + letter)));
-        if (QString::fromLatin1(letter).toUpper() == key)
-            program.accepted << option;
-        else
-            program.rejected << qMakePair(QStringLiteral("option %1").arg(QString::fromLatin1(letter).toUpper()), option);
+        for (const QString& option : printedForms(reader.text(entry, std::string("option_") + letter))) {
+            if (QString::fromLatin1(letter).toUpper() == key)
+                program.accepted << option;
+            else
+                program.rejected << qMakePair(QStringLiteral("option %1").arg(QString::fromLatin1(letter).toUpper()), option);
+        }
     }
     if (program.accepted.isEmpty())
         marks.problem(question, QStringLiteral("key \"%1\" names no option").arg(key));
@@ -438,7 +453,8 @@ QString compilable(const QString& listing)
         {"math.h", "sqrt|pow|fabs|sin|cos|tan|exp|log|log10|floor|ceil|fmod"},
         {"ctype.h", "isalpha|isdigit|isalnum|isspace|isupper|islower|ispunct|toupper|tolower"},
     };
-    const QString source = asciiQuotes(listing);
+    // A few listings print a comparison with the full-width signs; they are read as < and >.
+    const QString source = asciiQuotes(listing).replace(QChar(0xFF1C), QLatin1Char('<')).replace(QChar(0xFF1E), QLatin1Char('>'));
     QString includes;
     for (const Header& header : headers) {
         const QString name = QString::fromLatin1(header.name);

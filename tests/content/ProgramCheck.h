@@ -5,8 +5,10 @@
 // Marks on a [[choice]] or [[fill_in]] entry of a bank (PaperSet::load ignores them):
 //
 //   check = "output"          The listing is a whole program. A choice question: what it prints must be
-//                             the keyed option without its prefix, and no other option. A fill-in
-//                             question with one blank: what it prints must be that blank's expected answer.
+//                             the keyed option without its prefix, and no other option (the further lines
+//                             of an option of several lines may lack the three blanks that indent them).
+//                             A fill-in question with one blank: what it prints must be that blank's
+//                             expected answer.
 //   check = "fill"            A fill-in question: the listing with every blank marker replaced by its
 //                             expected answer must compile and run; it must print expected_output when
 //                             that is given. Each alternative of an answer joined by "或" is tried.
@@ -30,10 +32,11 @@
 //                                default every line after the first, without a last line that asks the
 //                                question (one with a Chinese character outside quotes and comments)
 //
-// A listing becomes a source as the old compilers took it: typographic quotes turn into ASCII ones, the
-// headers it uses but does not include are added, and it is compiled with -std=gnu89 so that `main()`
-// without a type and calls of undeclared functions are accepted. Output is compared after dropping its
-// final line feeds; the expected text's CR LF become LF and its typographic quotes ASCII ones.
+// A listing becomes a source as the old compilers took it: typographic quotes turn into ASCII ones (and
+// the full-width comparison signs ＜ ＞ that a few listings print into < and >), the headers it uses but
+// does not include are added, and it is compiled with -std=gnu89 so that `main()` without a type and
+// calls of undeclared functions are accepted. Output is compared after dropping its final line feeds; the
+// expected text's CR LF become LF and its typographic quotes ASCII ones.
 #pragma once
 
 #include <QByteArray>

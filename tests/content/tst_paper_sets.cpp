@@ -109,6 +109,11 @@ void checkChoices(const PaperSet& set, const SetTable& table, Faults& faults)
             static const QRegularExpression parenthesised(QStringLiteral("（ {0,3}）"));
             if (!lines.mid(1).join(CrLf).contains(exactRun) || question.questionText.contains(parenthesised))
                 faults << name + QStringLiteral(" does not hold its gap %1 in its listing alone").arg(gap);
+        } else if (table.withoutPlaceholder.contains(q)) {
+            // "()" inside a listing is code ("main()"), so only the question's own lines are looked at.
+            static const QRegularExpression fullWidth(QStringLiteral("（ {0,3}）"));
+            if (asks(1) || asks(int(lines.size())) || question.questionText.contains(fullWidth))
+                faults << name + QStringLiteral(" has an answer placeholder, but its table says it has none");
         } else if (table.placeholderLines.contains(q)) {
             if (!asks(table.placeholderLines.value(q)))
                 faults << name + QStringLiteral(" has no answer placeholder on line %1").arg(table.placeholderLines.value(q));
@@ -261,9 +266,15 @@ private slots:
         for (const FixedText& fixed : table->fixedTexts) {
             const QStringList lines = fixedElement(set, fixed).split(CrLf);
             const int count = int(fixed.lines.size());
-            const QStringList part = fixed.part == FixedText::First ? lines.mid(0, count)
-                                     : fixed.part == FixedText::Last ? lines.mid(qMax(0, int(lines.size()) - count))
-                                                                     : lines;
+            QStringList part = fixed.part == FixedText::First ? lines.mid(0, count)
+                               : fixed.part == FixedText::Last ? lines.mid(qMax(0, int(lines.size()) - count))
+                                                               : lines;
+            if (fixed.part == FixedText::Among) {
+                for (int first = 0; first + count <= lines.size(); ++first) {
+                    if (lines.mid(first, count) == fixed.lines)
+                        part = fixed.lines;
+                }
+            }
             faults.equal(QStringLiteral("fixed text %1 of element %2").arg(fixed.index).arg(int(fixed.element)),
                          part.join(CrLf), fixed.lines.join(CrLf));
         }
