@@ -289,11 +289,97 @@ SetTable set07()
     return set;
 }
 
+SetTable set09()
+{
+    SetTable set;
+    set.number = 9;
+    set.fillInCount = 17;
+    set.keys = QStringLiteral("ADBCBCAABC" "BCAACCAAAB" "DABDCACCAB" "CACADDDCBA" "DBABCDCBDA");
+    set.tally = {{u'A', 16}, {u'B', 11}, {u'C', 14}, {u'D', 9}};
+    set.answers = {
+        QStringLiteral("n/2"), QStringLiteral("层次模型"), QStringLiteral("实例"), QStringLiteral("变换型"),
+        QStringLiteral("物理独立性"), QStringLiteral("1234"), QStringLiteral("1"), QStringLiteral("60"),
+        QStringLiteral("k=p;"), QStringLiteral("k=5"), QStringLiteral("#include<a:\\myfile.txt>"),
+        QStringLiteral("low>=high"), QStringLiteral("1000 10"), QStringLiteral("246"), QStringLiteral("p=p*i"),
+        QStringLiteral("p=p/i"), QStringLiteral("n-1"), QStringLiteral("j"), QStringLiteral("p->data"), QStringLiteral("q"),
+    };
+    set.questionLines = {{19, 9}, {20, 4}, {22, 15}, {25, 7}, {26, 6},  {28, 3},  {29, 11},
+                         {30, 5}, {31, 8}, {32, 8},  {33, 4}, {34, 7},  {35, 10}, {36, 2},
+                         {37, 8}, {39, 9}, {41, 9},  {42, 6}, {43, 11}, {47, 4},  {48, 9}};
+    set.fillInLines = {{6, 3},   {8, 3},  {9, 6},   {10, 12}, {11, 6}, {12, 11},
+                       {13, 10}, {14, 9}, {15, 17}, {16, 11}, {17, 13}};
+    set.optionLinesEach = {{38, {3, 3, 6, 7}}};
+    set.analysisLines = {{39, 4}, {43, 2}, {47, 2}};
+    set.halfWidthOptionsUpTo = 0;
+    set.withoutPlaceholder = {36};
+    set.fewestUnderscoresBeforeMarker = 1;
+    const char* const markers[] = {
+        "_【1】__",    " __【2】__", "_【3】__",      "_【4】__",    " __【5】__",  " __【6】__",  "____【7】____",
+        "___【8】___", " __【9】__", "__【10】__",    "___【11】__", "___【12】__", "__【13】__",  "__【14】__",
+        "__【15】__",  "__【16】__", "___【17】____", "_【18】__",   "__【19】__",  " __【20】__",
+    };
+    for (int j = 1; j <= 20; ++j)
+        set.blankMarkers.insert(j, QString::fromUtf8(markers[j - 1]));
+    set.fixedTexts = {
+        {Fixed::QuestionText, 2, {QStringLiteral("2.串的长度是（）")}},
+        {Fixed::OptionA, 2, {QStringLiteral("（A）串中不同字符的个数")}},
+        {Fixed::OptionB, 2, {QStringLiteral("（B）串中不同字母的个数")}},
+        {Fixed::OptionC, 2, {QStringLiteral("（C）串中所含字符的个数且字符个数大于零")}},
+        {Fixed::OptionD, 2, {QStringLiteral("（D）串中所含字符的个数")}},
+        {Fixed::Analysis, 2, {QStringLiteral("串的长度指的是串中的字符的个数，且其字符个数可以为零。")}},
+        {Fixed::QuestionText, 20,
+         {QStringLiteral("20.有以下函数"), QStringLiteral("char fun(char *p)"), QStringLiteral("{return p;}"),
+          QStringLiteral("该函数的返回值是（）")}},
+        {Fixed::QuestionText, 22,
+         {QStringLiteral("从第一列开始输入以下数据<CR>代表一个回车符。"), QStringLiteral("2743<CR>")}, Fixed::Among},
+        {Fixed::QuestionText, 28,
+         {QStringLiteral("28.以下程序的输出结果是（）"), QStringLiteral("main()"),
+          QStringLiteral("{ int c=35;printf(“%d\\n”,c&c);}")}},
+        {Fixed::OptionC, 28, {QStringLiteral("（C）35")}},
+        {Fixed::QuestionText, 36,
+         {QStringLiteral("36.有以下语句，则对a数组元素的引用不正确的是(0≤i≤9)"),
+          QStringLiteral("int a[10]={0，1，2，3，4，5，6，7，8，9},*p=a; ")}},
+        {Fixed::QuestionText, 38, {QStringLiteral("38.请选出正确的程序段（）")}},
+        {Fixed::OptionA, 38, {QStringLiteral("（A）int *p;"), QStringLiteral("   scanf(“%d”,p);"), QStringLiteral("   …")}},
+        {Fixed::OptionA, 38, {QStringLiteral("   …")}, Fixed::Last},
+        {Fixed::OptionB, 38, {QStringLiteral("   …")}, Fixed::Last},
+        {Fixed::OptionC, 38, {QStringLiteral("   …")}, Fixed::Last},
+        {Fixed::OptionD, 38, {QStringLiteral("   …")}, Fixed::Last},
+        {Fixed::Analysis, 39,
+         {QStringLiteral("在main函数中，对f(1)和f(2)的值进行了累加。"), QStringLiteral("f(1)=1"),
+          QStringLiteral("f(2)=f(1)+1=2"), QStringLiteral("最后，j的值为1+2=3")}},
+        {Fixed::QuestionText, 40, {QStringLiteral("40.在C语言中，变量的隐含存储类别是（）")}},
+        {Fixed::OptionA, 40, {QStringLiteral("（A）auto")}},
+        {Fixed::OptionB, 40, {QStringLiteral("（B）static")}},
+        {Fixed::OptionC, 40, {QStringLiteral("（C）extern")}},
+        {Fixed::OptionD, 40, {QStringLiteral("（D）无存储类别")}},
+        {Fixed::BlankQuestionText, 4, {QStringLiteral("4.数据流图的类型有_【4】__和事务型。")}},
+        {Fixed::BlankQuestionText, 6,
+         {QStringLiteral("6.以下程序的输出结果是 __【6】__。"), QStringLiteral("int a=1234;"),
+          QStringLiteral("printf(“%2d\\n”,a);  ")}},
+        {Fixed::BlankQuestionText, 9, {QStringLiteral("    if(s[p]>s[k]) __【9】__")}, Fixed::Among},
+        {Fixed::BlankQuestionText, 11, {QStringLiteral("___【11】__")}, Fixed::Among},
+        {Fixed::BlankQuestionText, 15,
+         {QStringLiteral("              m!           "), QStringLiteral("        p=---------"),
+          QStringLiteral("           n!(m-n)!")},
+         Fixed::Among},
+        {Fixed::BlankQuestionText, 15, {QStringLiteral("  for(i=1;i<=m;i++)__【15】__;")}, Fixed::Among},
+        {Fixed::BlankQuestionText, 15, {QStringLiteral("  for(i=1;i<=n;i++)__【16】__;")}, Fixed::Among},
+        {Fixed::Analysis, 51, {QStringLiteral("E=1/(n+1)∑（n-i+1）=n/2。")}, Fixed::Ending},
+        {Fixed::Analysis, 57,
+         {QStringLiteral("计算表达式!a<b，先计算!a，因a的值为10，!a的值为0。关系表达式0<20为真，所以表达式!a<b的值为1。")}},
+        {Fixed::Analysis, 59, {QStringLiteral("所以在空框处应填入代码“k=p;”。")}, Fixed::Ending},
+        {Fixed::Analysis, 63, {QStringLiteral("1000/s(N)<--->1000/10*10=1000，1000/f(N)<-->1000/(10*10)=10。")}},
+        {Fixed::Analysis, 65, {QStringLiteral("本题中，预求p的值，需要先求m,n,m-n的阶乘值，可用循环语句实现。")}},
+    };
+    return set;
+}
+
 // The tables of the other sets follow in the same manner, one function each.
 
 const QList<SetTable>& tables()
 {
-    static const QList<SetTable> all{set01(), set02(), set03(), set04(), set05(), set07()};
+    static const QList<SetTable> all{set01(), set02(), set03(), set04(), set05(), set07(), set09()};
     return all;
 }
 

@@ -14,8 +14,10 @@ namespace paper_tables {
 struct FixedText {
     enum Element { QuestionText, OptionA, OptionB, OptionC, OptionD, BlankQuestionText, Analysis };
     // Whole: the element is these lines. First, Last: its first or last lines are these. Among: these
-    // lines stand one after another somewhere in it (a listing line inside a question, say).
-    enum Part { Whole, First, Last, Among };
+    // lines stand one after another somewhere in it (a listing line inside a question, say). Ending: its
+    // text ends with these lines, the first of them perhaps the end of a longer line (an analysis's
+    // closing sentence).
+    enum Part { Whole, First, Last, Among, Ending };
     Element element;
     int index;  // q for a choice question or an option, k for a fill-in text, CardNumber for an analysis
     QStringList lines;
@@ -43,6 +45,8 @@ struct SetTable {
     QList<FixedText> fixedTexts;
     // A blank marker "__【j】__" has two to four underscores after it and this many to four before it.
     int fewestUnderscoresBeforeMarker = 2;
+    // Blank j: its marker exactly as written, with a blank before the underscores where it has one.
+    QMap<int, QString> blankMarkers;
     // Options of choice questions 1..this begin "(A) " (or "(A)", above), the later ones "（A）".
     int halfWidthOptionsUpTo = 10;
     // Choice q whose answer gap is not a parenthesised placeholder: the run of underscores that stands

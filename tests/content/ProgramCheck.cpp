@@ -20,10 +20,10 @@ namespace {
 
 const QString CrLf = QStringLiteral("\r\n");
 
-// "____【17】____": a blank marker with the underscores around it.
+// "____【17】____" or "_【18】__": a blank marker with the underscores around it.
 const QRegularExpression& blankMarker()
 {
-    static const QRegularExpression marker(QStringLiteral("_{2,4}【(\\d+)】_{2,4}"));
+    static const QRegularExpression marker(QStringLiteral("_{1,4}【(\\d+)】_{2,4}"));
     return marker;
 }
 

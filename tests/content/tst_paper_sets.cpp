@@ -165,6 +165,10 @@ void checkFillIns(const PaperSet& set, const SetTable& table, Faults& faults)
                 QStringLiteral("(?<!_)_{%1,4}【%2】_{2,4}(?!_)").arg(table.fewestUnderscoresBeforeMarker).arg(j));
             if (!question.blankQuestionText.contains(framed))
                 faults << QStringLiteral("%1: the marker of blank %2 is not framed by underscores").arg(name).arg(j);
+            const QString marker = table.blankMarkers.value(j);
+            if (!marker.isEmpty() && !question.blankQuestionText.contains(QRegularExpression(
+                                         QStringLiteral("(?<!_)%1(?!_)").arg(QRegularExpression::escape(marker)))))
+                faults << QStringLiteral("%1: blank %2 is not marked \"%3\"").arg(name).arg(j).arg(marker);
         }
         faults.text(name + QStringLiteral(" analysis"), question.questionAnalysis,
                     table.analysisLines.value(PaperSet::ChoiceCount + k, 1));
@@ -264,7 +268,16 @@ private slots:
         checkFillIns(set, *table, faults);
         checkLeadIns(set, *table, faults);
         for (const FixedText& fixed : table->fixedTexts) {
-            const QStringList lines = fixedElement(set, fixed).split(CrLf);
+            const QString element = fixedElement(set, fixed);
+            if (fixed.part == FixedText::Ending) {
+                if (!element.endsWith(fixed.lines.join(CrLf)))
+                    faults << QStringLiteral("fixed text %1 of element %2 does not end with \"%3\"")
+                                  .arg(fixed.index)
+                                  .arg(int(fixed.element))
+                                  .arg(fixed.lines.join(CrLf));
+                continue;
+            }
+            const QStringList lines = element.split(CrLf);
             const int count = int(fixed.lines.size());
             QStringList part = fixed.part == FixedText::First ? lines.mid(0, count)
                                : fixed.part == FixedText::Last ? lines.mid(qMax(0, int(lines.size()) - count))
