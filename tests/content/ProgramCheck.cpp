@@ -34,10 +34,13 @@ const QRegularExpression& choiceGap()
     return gap;
 }
 
+// The marks that listings type in place of quotes: “ ” ″ 〃 for double quotes, ‘ ’ ′ ‵ for single ones.
 QString asciiQuotes(QString text)
 {
-    text.replace(QChar(0x201C), QLatin1Char('"')).replace(QChar(0x201D), QLatin1Char('"'));
-    text.replace(QChar(0x2018), QLatin1Char('\'')).replace(QChar(0x2019), QLatin1Char('\''));
+    for (const char16_t mark : {u'\u201C', u'\u201D', u'\u2033', u'\u3003'})
+        text.replace(QChar(mark), QLatin1Char('"'));
+    for (const char16_t mark : {u'\u2018', u'\u2019', u'\u2032', u'\u2035'})
+        text.replace(QChar(mark), QLatin1Char('\''));
     return text;
 }
 
@@ -53,7 +56,7 @@ QString expectedText(const QString& text)
 // punctuation) outside string constants, comments and blank markers.
 bool asksQuestion(QString line)
 {
-    static const QRegularExpression code(QStringLiteral("“[^”]*”|\"[^\"]*\"|/\\*.*?\\*/"));
+    static const QRegularExpression code(QStringLiteral("“[^”]*”|″[^″]*″|〃[^〃]*〃|\"[^\"]*\"|/\\*.*?\\*/"));
     line.remove(blankMarker()).remove(code);
     for (const QChar c : std::as_const(line)) {
         if (c.unicode() >= 0x2E80)
@@ -68,17 +71,35 @@ bool hasMainFunction(const QString& text)
     return main.match(QString(text).replace(CrLf, QStringLiteral("\n"))).hasMatch();
 }
 
-QString optionBody(const QString& option)
+// How a bank writes its option captions.
+enum class Captions {
+    Paper,  // "(A) text" or "（A）text"
+    Study,  // "(A)text" or "(A) text", often with trailing blanks; printed results with full-width
+            // punctuation such as "1，5，9"
+};
+
+QString optionBody(const QString& option, Captions captions = Captions::Paper)
 {
-    static const QRegularExpression prefix(QStringLiteral("^(\\([A-D]\\) |（[A-D]）)"));
-    return QString(option).remove(prefix);
+    if (captions == Captions::Paper) {
+        static const QRegularExpression prefix(QStringLiteral("^(\\([A-D]\\) |（[A-D]）)"));
+        return QString(option).remove(prefix);
+    }
+    static const QRegularExpression prefix(QStringLiteral("^\\([A-D]\\) *"));
+    QString body = QString(option).remove(prefix);
+    while (body.endsWith(QLatin1Char(' ')))
+        body.chop(1);
+    for (QChar& c : body) {
+        if (c.unicode() >= 0xFF01 && c.unicode() <= 0xFF5E)
+            c = QChar(c.unicode() - 0xFEE0);
+    }
+    return body;
 }
 
 // What a program prints when it prints an option: the option without its prefix, and also without the
 // three blanks that indent the further lines of an option of several lines on the paper.
-QStringList printedForms(const QString& option)
+QStringList printedForms(const QString& option, Captions captions)
 {
-    const QString shown = expectedText(optionBody(option));
+    const QString shown = expectedText(optionBody(option, captions));
     QStringList lines = shown.split(QLatin1Char('\n'));
     for (int i = 1; i < lines.size(); ++i) {
         if (lines[i].startsWith(QStringLiteral("   ")))
@@ -114,9 +135,9 @@ public:
     MarkReader(const TomlReader& reader, Bank& bank) : m_reader(reader), m_bank(bank) {}
 
     // A question with a check and its program lines; nothing when it has none or its marks are wrong.
-    std::optional<Marked> marked(const char* kind, const toml::table& entry, std::string_view textKey)
+    std::optional<Marked> marked(const QString& kind, const toml::table& entry, std::string_view textKey)
     {
-        const Question question{QStringLiteral("%1 %2").arg(QLatin1String(kind)).arg(m_reader.integer(entry, "number")),
+        const Question question{QStringLiteral("%1 %2").arg(kind).arg(m_reader.integer(entry, "number")),
                                 m_reader.text(entry, textKey), &entry};
         const auto check = this->check(question);
         if (!check)
@@ -243,9 +264,11 @@ public:
     Bank& m_bank;
 };
 
-void readChoice(const TomlReader& reader, const toml::table& entry, MarkReader& marks, Bank& bank)
+// A choice question labelled "kind number": "choice 37" in a paper set, "一维数组 3" in a chapter.
+void readChoice(const TomlReader& reader, const toml::table& entry, MarkReader& marks, Bank& bank,
+                const QString& kind = QStringLiteral("choice"), Captions captions = Captions::Paper)
 {
-    const auto marked = marks.marked("choice", entry, "question_text");
+    const auto marked = marks.marked(kind, entry, "question_text");
     if (!marked)
         return;
     const Question& question = marked->question;
@@ -272,7 +295,7 @@ void readChoice(const TomlReader& reader, const toml::table& entry, MarkReader& 
             return;
         }
         QString source = listing;
-        source.replace(gap.capturedStart(), gap.capturedLength(), asciiQuotes(optionBody(option)));
+        source.replace(gap.capturedStart(), gap.capturedLength(), asciiQuotes(optionBody(option, captions)));
         Program program = marks.program(question, source, Program::Expect::Output);
         program.accepted << expectedText(*expected);
         bank.programs << program;
@@ -285,7 +308,7 @@ void readChoice(const TomlReader& reader, const toml::table& entry, MarkReader& 
     }
     Program program = marks.program(question, listing, Program::Expect::Output);
     for (const char* letter : {"a", "b", "c", "d"}) {
-        for (const QString& option : printedForms(reader.text(entry, std::string("option_") + letter))) {
+        for (const QString& option : printedForms(reader.text(entry, std::string("option_") + letter), captions)) {
             if (QString::fromLatin1(letter).toUpper() == key)
                 program.accepted << option;
             else
@@ -300,7 +323,7 @@ void readChoice(const TomlReader& reader, const toml::table& entry, MarkReader& 
 
 void readFillIn(const TomlReader& reader, const toml::table& entry, MarkReader& marks, Bank& bank)
 {
-    const auto marked = marks.marked("fill-in", entry, "blank_question_text");
+    const auto marked = marks.marked(QStringLiteral("fill-in"), entry, "blank_question_text");
     if (!marked)
         return;
     const Question& question = marked->question;
@@ -439,6 +462,19 @@ Bank read(const QString& bankPath)
     return bank;
 }
 
+Bank readStudyChoices(const QString& chapterPath)
+{
+    const TomlReader reader(chapterPath);
+    Bank bank;
+    MarkReader marks(reader, bank);
+    for (const toml::table* section : reader.tables(reader.root(), "section")) {
+        const QString caption = reader.text(*section, "caption");
+        for (const toml::table* entry : reader.tables(*section, "question"))
+            readChoice(reader, *entry, marks, bank, caption, Captions::Study);
+    }
+    return bank;
+}
+
 QString compilable(const QString& listing)
 {
     struct Header {
@@ -467,6 +503,16 @@ QString compilable(const QString& listing)
         includes += QStringLiteral("#include <%1>\n").arg(name);
     }
     return includes + source + QLatin1Char('\n');
+}
+
+QStringList labels(const QStringList& messages)
+{
+    QStringList result;
+    for (const QString& message : messages)
+        result << message.section(QLatin1Char(':'), 0, 0);
+    result.removeDuplicates();
+    result.sort();
+    return result;
 }
 
 QString findCompiler()

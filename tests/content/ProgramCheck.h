@@ -1,8 +1,10 @@
-// The program check of the paper-set banks: every listing that a question marks as checkable is turned
-// into a C source, compiled with the system C compiler and run, and what it prints must be the keyed
-// option or the expected answer. A key that its own program contradicts would teach a learner wrong C.
+// The program check of the paper-set banks and of the choice bank of chapter study: every listing that
+// a question marks as checkable is turned into a C source, compiled with the system C compiler and run,
+// and what it prints must be the keyed option or the expected answer. A key that its own program
+// contradicts would teach a learner wrong C.
 //
-// Marks on a [[choice]] or [[fill_in]] entry of a bank (PaperSet::load ignores them):
+// Marks on a [[choice]] or [[fill_in]] entry of a paper-set bank, or on a [[section.question]] of a
+// chapter of the choice bank (the loaders ignore them):
 //
 //   check = "output"          The listing is a whole program. A choice question: what it prints must be
 //                             the keyed option without its prefix, and no other option (the further lines
@@ -32,11 +34,11 @@
 //                                default every line after the first, without a last line that asks the
 //                                question (one with a Chinese character outside quotes and comments)
 //
-// A listing becomes a source as the old compilers took it: typographic quotes turn into ASCII ones (and
-// the full-width comparison signs ＜ ＞ that a few listings print into < and >), the headers it uses but
-// does not include are added, and it is compiled with -std=gnu89 so that `main()` without a type and
-// calls of undeclared functions are accepted. Output is compared after dropping its final line feeds; the
-// expected text's CR LF become LF and its typographic quotes ASCII ones.
+// A listing becomes a source as the old compilers took it: typographic quotes (“ ” ″ 〃 ‘ ’ ′ ‵) turn
+// into ASCII ones (and the full-width comparison signs ＜ ＞ that a few listings print into < and >), the
+// headers it uses but does not include are added, and it is compiled with -std=gnu89 so that `main()`
+// without a type and calls of undeclared functions are accepted. Output is compared after dropping its
+// final line feeds; the expected text's CR LF become LF and its typographic quotes ASCII ones.
 #pragma once
 
 #include <QByteArray>
@@ -68,8 +70,17 @@ struct Bank {
 // Reads the marked questions of a paper-set bank. Throws ContentError when the file is not valid TOML.
 Bank read(const QString& bankPath);
 
+// Reads the marked questions of a chapter file of the choice bank (content/study/choice), with the same
+// marks; a program is labelled by its section caption and number ("一维数组 3"). The keyed option is
+// compared without its prefix "(A)" and the blanks after it, without trailing blanks and with its
+// full-width punctuation as ASCII ("(C)3，5，7  " is printed as "3,5,7").
+Bank readStudyChoices(const QString& chapterPath);
+
 // The C source of a listing: ASCII quotes and the headers it needs.
 QString compilable(const QString& listing);
+
+// The labels of messages such as "choice 8: ...", sorted and each once.
+QStringList labels(const QStringList& messages);
 
 // The system C compiler ("cc", else "gcc"), or an empty text when there is none.
 QString findCompiler();

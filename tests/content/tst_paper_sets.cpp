@@ -210,16 +210,6 @@ QString fixedElement(const PaperSet& set, const FixedText& fixed)
     return {};
 }
 
-QStringList labels(const QStringList& messages)
-{
-    QStringList result;
-    for (const QString& message : messages)
-        result << message.section(QLatin1Char(':'), 0, 0);
-    result.removeDuplicates();
-    result.sort();
-    return result;
-}
-
 }  // namespace
 
 class PaperSetContentTest : public QObject {
@@ -311,10 +301,10 @@ private slots:
     void faultsAreNamed()
     {
         const program_check::Bank bank = program_check::read(QStringLiteral(EXAM_FIXTURES "/program_check/marked.toml"));
-        QCOMPARE(labels(bank.problems), (QStringList{QStringLiteral("choice 15"), QStringLiteral("choice 8")}));
-        QCOMPARE(labels(bank.notCheckable), QStringList{QStringLiteral("choice 9")});
+        QCOMPARE(program_check::labels(bank.problems), (QStringList{QStringLiteral("choice 15"), QStringLiteral("choice 8")}));
+        QCOMPARE(program_check::labels(bank.notCheckable), QStringList{QStringLiteral("choice 9")});
         const QStringList failures = program_check::run(bank.programs, m_compiler, 1000);
-        QCOMPARE(labels(failures), (QStringList{QStringLiteral("choice 13"), QStringLiteral("choice 2"),
+        QCOMPARE(program_check::labels(failures), (QStringList{QStringLiteral("choice 13"), QStringLiteral("choice 2"),
                                                 QStringLiteral("choice 3"), QStringLiteral("choice 4"),
                                                 QStringLiteral("choice 7"),
                                                 QStringLiteral("fill-in 3 (n%16)"), QStringLiteral("fill-in 4")}));

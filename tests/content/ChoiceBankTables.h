@@ -1,0 +1,76 @@
+// What the choice bank of chapter study must hold, written down here from the bank's own tables and never
+// read back from the bank: per chapter its sections with their question counts, keys and the questions
+// without an analysis; per group of chapters the text conventions and their tallies; and the rows fixed
+// word for word. The content test compares the bank with these tables.
+#pragma once
+
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+namespace choice_tables {
+
+struct SectionRows {
+    QString caption;
+    QString keys;                // the key letters of questions 1..N, so N is their number
+    QList<int> withoutAnalysis;  // the questions that have no analysis
+    int analysisBlanks = 3;      // the blanks every analysis of the section begins with
+};
+
+struct ChapterRows {
+    QString caption;
+    QList<SectionRows> sections;  // every section of the chapter that the bank holds
+};
+
+// A row of the bank fixed word for word. An empty option, analysis or key is not fixed.
+struct FixedRow {
+    QString chapter;
+    QString section;
+    int number = 0;
+    // Its lines; a null line stands for any number of lines, and no lines for a stem that is not fixed.
+    QStringList stem;
+    QStringList options = {QString(), QString(), QString(), QString()};
+    QString key;
+    QString analysis;
+};
+
+// The text conventions of a group of chapters. A question is named "section n" within its group;
+// an option "section nX". Counts of -1 and empty lists or maps are not fixed.
+struct Conventions {
+    QString name;
+    QStringList chapters;  // captions
+    // Stems.
+    int oneLineStems = -1;
+    int fewestLinesOfALongerStem = 2;  // a stem that is not one line has at least this many
+    int mostStemLines = -1;
+    int mostLeadingBlanks = -1;       // of a listing line
+    int mostTrailingBlanksOfALine = -1;
+    QMap<QString, int> stemLines;            // the line count of a stem
+    QMap<QString, QString> stemBeginnings;   // where a stem does not begin "n." and its text
+    // The answer blank: when this holds, every stem holds exactly one, which closes its question line:
+    // the first line, or the last one for the stems of questionLast. It is "（）" right after the text,
+    // or the form that blankForms gives: " （）", "（） ", "（）。" or the half-width "()。" (then the stem holds
+    // no "（）" at all).
+    bool blankClosesQuestion = false;
+    QStringList questionLast;
+    QMap<QString, QString> blankForms;
+    // Options.
+    QMap<int, int> captionsByTrailingBlanks;  // trailing blanks -> captions
+    int captionsWithBlankAfterPrefix = -1;     // "(A) text"
+    QMap<QString, QString> captionBeginnings;  // where an option does not begin "(A)" .. "(D)"
+    // Characters: how many stems and captions hold each, or which questions hold it (in the stem or a
+    // caption).
+    QMap<QString, int> textsHolding;
+    QMap<QString, QStringList> questionsHolding;
+    // Analyses.
+    bool analysesEndWithoutBlank = false;
+    // Whole programs the program check cannot run, with their reasons in the bank.
+    QStringList notCheckable;
+};
+
+const QList<ChapterRows>& chapters();
+const QList<Conventions>& conventions();
+const QList<FixedRow>& fixedRows();
+
+}  // namespace choice_tables

@@ -1,0 +1,414 @@
+// The choice bank of chapter study: each chapter against its table (ChoiceBankTables.cpp), the text
+// conventions of each group of chapters with their tallies, the rows fixed word for word, and every
+// marked program compiled and run (ProgramCheck.h). A chapter that is not written yet is skipped.
+#include "ChoiceBankTables.h"
+#include "ProgramCheck.h"
+#include "TestSupport.h"
+
+#include "content/ChapterTable.h"
+#include "content/ChoiceBank.h"
+#include "content/ContentLibrary.h"
+#include "content/TomlReader.h"
+
+#include <QDir>
+#include <QRegularExpression>
+
+namespace {
+
+using choice_tables::ChapterRows;
+using choice_tables::Conventions;
+
+const QString CrLf = QStringLiteral("\r\n");
+const QString Letters = QStringLiteral("ABCD");
+
+QString nameOf(const ChoiceSection& section, int number)
+{
+    return QStringLiteral("%1 %2").arg(section.caption).arg(number);
+}
+
+QList<const ChoiceSection*> sectionsOf(const ChoiceBank& bank, const QString& chapter)
+{
+    QList<const ChoiceSection*> result;
+    for (const ChoiceSection& section : bank.sections()) {
+        if (section.chapter == chapter)
+            result << &section;
+    }
+    return result;
+}
+
+const ChapterRows* rowsOf(const QString& chapter)
+{
+    for (const ChapterRows& rows : choice_tables::chapters()) {
+        if (rows.caption == chapter)
+            return &rows;
+    }
+    return nullptr;
+}
+
+const Conventions* conventionsOf(const QString& chapter)
+{
+    for (const Conventions& group : choice_tables::conventions()) {
+        if (group.chapters.contains(chapter))
+            return &group;
+    }
+    return nullptr;
+}
+
+int leadingBlanks(const QString& text)
+{
+    int blanks = 0;
+    while (blanks < text.size() && text[blanks] == QLatin1Char(' '))
+        ++blanks;
+    return blanks;
+}
+
+int trailingBlanks(const QString& text)
+{
+    int blanks = 0;
+    while (blanks < text.size() && text[text.size() - 1 - blanks] == QLatin1Char(' '))
+        ++blanks;
+    return blanks;
+}
+
+// A stored text: not empty, no tab, line breaks only as CR LF, never at either end and never two in a
+// row; `oneLine` texts have none.
+QString textFault(const QString& text, bool oneLine)
+{
+    if (text.trimmed().isEmpty())
+        return QStringLiteral("is empty");
+    if (text.contains(QLatin1Char('\t')))
+        return QStringLiteral("holds a tab");
+    const QString unpaired = QString(text).remove(CrLf);
+    if (unpaired.contains(QLatin1Char('\r')) || unpaired.contains(QLatin1Char('\n')))
+        return QStringLiteral("holds a CR or LF outside a CR LF pair");
+    if (oneLine && text.contains(CrLf))
+        return QStringLiteral("has more than one line");
+    if (text.startsWith(CrLf) || text.endsWith(CrLf) || text.contains(CrLf + CrLf))
+        return QStringLiteral("has an empty line");
+    return {};
+}
+
+// Lines against a pattern whose null lines stand for any number of lines.
+bool linesMatch(const QStringList& lines, const QStringList& pattern)
+{
+    if (pattern.isEmpty())
+        return lines.isEmpty();
+    if (pattern.first().isNull()) {
+        for (int skip = 0; skip <= lines.size(); ++skip) {
+            if (linesMatch(lines.mid(skip), pattern.mid(1)))
+                return true;
+        }
+        return false;
+    }
+    return !lines.isEmpty() && lines.first() == pattern.first() && linesMatch(lines.mid(1), pattern.mid(1));
+}
+
+// What is wrong with the answer blank of a stem under its group's rule, or the empty text.
+QString blankFault(const QString& stem, const QString& name, const Conventions& group)
+{
+    const QString form = group.blankForms.value(name, QStringLiteral("（）"));
+    const QString fullWidth = QStringLiteral("（）");
+    const int blanks = int(stem.count(fullWidth));
+    if (form.contains(fullWidth) ? blanks != 1 : blanks != 0)
+        return QStringLiteral("holds \"（）\" %1 times").arg(blanks);
+    const QStringList lines = stem.split(CrLf);
+    const QString line = group.questionLast.contains(name) ? lines.last() : lines.first();
+    const bool blankBefore = line.endsWith(QLatin1Char(' ') + form);
+    if (!line.endsWith(form) || (blankBefore && !form.startsWith(QLatin1Char(' '))))
+        return QStringLiteral("does not end its question line \"%1\" with \"%2\"").arg(line, form);
+    return {};
+}
+
+}  // namespace
+
+class ChoiceBankContentTest : public QObject {
+    Q_OBJECT
+private slots:
+    void chapters_data()
+    {
+        QTest::addColumn<QString>("chapter");
+        ContentLibrary library;
+        for (const Chapter& chapter : ChapterTable::of(library).chapters())
+            QTest::newRow(qPrintable(QStringLiteral("chapter %1").arg(chapter.index))) << chapter.caption;
+    }
+
+    // Sections, counts, keys and analyses as the table gives them; numbers, option prefixes and clean
+    // texts; each section found by its trainer window alone.
+    void chapters()
+    {
+        QFETCH(QString, chapter);
+        ContentLibrary library;
+        const ChoiceBank& bank = ChoiceBank::of(library);
+        const ChapterTable& chapterTable = ChapterTable::of(library);
+        const QList<const ChoiceSection*> sections = sectionsOf(bank, chapter);
+        if (sections.isEmpty())
+            QSKIP("this chapter is not written yet");
+        const ChapterRows* rows = rowsOf(chapter);
+        if (!rows)
+            QSKIP("this chapter has no table in the content test yet");
+        const Conventions defaults;
+        const Conventions* found = conventionsOf(chapter);
+        const Conventions& group = found ? *found : defaults;
+        const Chapter* entry = chapterTable.byCaption(chapter);
+        QVERIFY(entry);
+        const HostGroup otherHost = entry->host == HostGroup::A ? HostGroup::B : HostGroup::A;
+
+        QStringList faults;
+        QStringList held;
+        for (const ChoiceSection* section : sections)
+            held << section->caption;
+        QStringList listed;
+        for (const auto& row : rows->sections)
+            listed << row.caption;
+        held.sort();
+        listed.sort();
+        if (held != listed)
+            faults << QStringLiteral("holds the sections %1 instead of %2").arg(held.join(u'、'), listed.join(u'、'));
+
+        for (const auto& row : rows->sections) {
+            const ChoiceSection* section = bank.findSection(chapterTable, entry->host, chapter, row.caption);
+            if (!section) {
+                faults << QStringLiteral("%1: not found by its trainer window").arg(row.caption);
+                continue;
+            }
+            if (bank.findSection(chapterTable, otherHost, chapter, row.caption))
+                faults << QStringLiteral("%1: found by the other trainer window").arg(row.caption);
+            if (section->count() != row.keys.size())
+                faults << QStringLiteral("%1: %2 questions instead of %3").arg(row.caption).arg(section->count()).arg(row.keys.size());
+            for (const ChoiceQuestion& question : section->questions) {
+                const int n = question.number;
+                const QString name = nameOf(*section, n);
+                if (n <= row.keys.size() && Letters.at(question.answerKey) != row.keys.at(n - 1))
+                    faults << QStringLiteral("%1: key %2 instead of %3").arg(name, Letters.at(question.answerKey), row.keys.at(n - 1));
+
+                if (const QString fault = textFault(question.questionText, false); !fault.isEmpty())
+                    faults << name + QStringLiteral(": the stem ") + fault;
+                const QString beginning = group.stemBeginnings.value(name, QStringLiteral("%1.").arg(n));
+                const QString after = question.questionText.mid(beginning.size(), 1);
+                const bool textAtOnce = !after.isEmpty() && after != QLatin1String(" ") && !after.at(0).isDigit();
+                if (!question.questionText.startsWith(beginning) || (!group.stemBeginnings.contains(name) && !textAtOnce))
+                    faults << name + QStringLiteral(": the stem does not begin \"%1\" and its text").arg(beginning);
+
+                for (int i = 0; i < 4; ++i) {
+                    const QString option = question.options[size_t(i)];
+                    const QString optionName = name + Letters.at(i);
+                    if (const QString fault = textFault(option, true); !fault.isEmpty())
+                        faults << QStringLiteral("%1: option %2 %3").arg(name, Letters.at(i), fault);
+                    const QString prefix = group.captionBeginnings.value(optionName, QStringLiteral("(%1)").arg(Letters.at(i)));
+                    if (!option.startsWith(prefix))
+                        faults << QStringLiteral("%1: option %2 does not begin \"%3\"").arg(name, Letters.at(i), prefix);
+                }
+
+                const bool analysed = !row.withoutAnalysis.contains(n);
+                if (question.questionAnalysis.has_value() != analysed) {
+                    faults << name + (analysed ? QStringLiteral(": has no analysis") : QStringLiteral(": has an analysis"));
+                } else if (analysed) {
+                    const QString& analysis = *question.questionAnalysis;
+                    if (const QString fault = textFault(analysis, true); !fault.isEmpty())
+                        faults << name + QStringLiteral(": the analysis ") + fault;
+                    if (leadingBlanks(analysis) != row.analysisBlanks)
+                        faults << QStringLiteral("%1: the analysis begins with %2 blanks, not %3")
+                                      .arg(name)
+                                      .arg(leadingBlanks(analysis))
+                                      .arg(row.analysisBlanks);
+                    if (group.analysesEndWithoutBlank && trailingBlanks(analysis) != 0)
+                        faults << name + QStringLiteral(": the analysis ends with a blank");
+                }
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
+    void conventions_data()
+    {
+        QTest::addColumn<int>("group");
+        for (int i = 0; i < choice_tables::conventions().size(); ++i)
+            QTest::newRow(qPrintable(choice_tables::conventions()[i].name)) << i;
+    }
+
+    // The tallies and forms that hold over a group of chapters: line counts of stems, the answer blank,
+    // trailing blanks and prefixes of the option captions, and the characters that stand for quotes.
+    void conventions()
+    {
+        QFETCH(int, group);
+        const Conventions& conventions = choice_tables::conventions()[group];
+        ContentLibrary library;
+        const ChoiceBank& bank = ChoiceBank::of(library);
+        QList<const ChoiceSection*> sections;
+        for (const QString& chapter : conventions.chapters) {
+            const QList<const ChoiceSection*> held = sectionsOf(bank, chapter);
+            if (held.isEmpty())
+                QSKIP("a chapter of this group is not written yet");
+            sections << held;
+        }
+
+        QStringList faults;
+        int oneLineStems = 0;
+        QMap<int, int> captionsByTrailingBlanks;
+        int captionsWithBlankAfterPrefix = 0;
+        QMap<QString, int> textsHolding;
+        QMap<QString, QStringList> questionsHolding;
+        static const QRegularExpression blankAfterPrefix(QStringLiteral("^\\([A-D]\\) "));
+        for (const ChoiceSection* section : std::as_const(sections)) {
+            for (const ChoiceQuestion& question : section->questions) {
+                const QString name = nameOf(*section, question.number);
+                const QStringList lines = question.questionText.split(CrLf);
+                oneLineStems += lines.size() == 1 ? 1 : 0;
+                if (conventions.stemLines.contains(name) && conventions.stemLines.value(name) != lines.size())
+                    faults << QStringLiteral("%1: %2 lines instead of %3").arg(name).arg(lines.size()).arg(conventions.stemLines.value(name));
+                if (lines.size() > 1 && lines.size() < conventions.fewestLinesOfALongerStem)
+                    faults << QStringLiteral("%1: %2 lines").arg(name).arg(lines.size());
+                if (conventions.mostStemLines >= 0 && lines.size() > conventions.mostStemLines)
+                    faults << QStringLiteral("%1: %2 lines").arg(name).arg(lines.size());
+                for (int i = 0; i < lines.size(); ++i) {
+                    if (i > 0 && conventions.mostLeadingBlanks >= 0 && leadingBlanks(lines[i]) > conventions.mostLeadingBlanks)
+                        faults << QStringLiteral("%1: line %2 begins with %3 blanks").arg(name).arg(i + 1).arg(leadingBlanks(lines[i]));
+                    if (conventions.mostTrailingBlanksOfALine >= 0 && trailingBlanks(lines[i]) > conventions.mostTrailingBlanksOfALine)
+                        faults << QStringLiteral("%1: line %2 ends with %3 blanks").arg(name).arg(i + 1).arg(trailingBlanks(lines[i]));
+                }
+                if (conventions.blankClosesQuestion) {
+                    if (const QString fault = blankFault(question.questionText, name, conventions); !fault.isEmpty())
+                        faults << name + QStringLiteral(": ") + fault;
+                }
+
+                QStringList texts{question.questionText};
+                for (const QString& option : question.options) {
+                    ++captionsByTrailingBlanks[trailingBlanks(option)];
+                    captionsWithBlankAfterPrefix += blankAfterPrefix.match(option).hasMatch() ? 1 : 0;
+                    texts << option;
+                }
+                for (const QString& text : std::as_const(texts)) {
+                    for (auto it = conventions.textsHolding.cbegin(); it != conventions.textsHolding.cend(); ++it)
+                        textsHolding[it.key()] += text.contains(it.key()) ? 1 : 0;
+                }
+                for (auto it = conventions.questionsHolding.cbegin(); it != conventions.questionsHolding.cend(); ++it) {
+                    if (texts.join(QString()).contains(it.key()))
+                        questionsHolding[it.key()] << name;
+                }
+            }
+        }
+        const auto compare = [&faults](const QString& what, const auto& actual, const auto& expected, bool fixed) {
+            if (fixed && actual != expected)
+                faults << QStringLiteral("%1: %2 instead of %3").arg(what, QTest::toString(actual), QTest::toString(expected));
+        };
+        compare(QStringLiteral("one-line stems"), oneLineStems, conventions.oneLineStems, conventions.oneLineStems >= 0);
+        compare(QStringLiteral("captions with a blank after the prefix"), captionsWithBlankAfterPrefix,
+                conventions.captionsWithBlankAfterPrefix, conventions.captionsWithBlankAfterPrefix >= 0);
+        for (auto it = captionsByTrailingBlanks.cbegin(); it != captionsByTrailingBlanks.cend(); ++it) {
+            if (!conventions.captionsByTrailingBlanks.isEmpty() && conventions.captionsByTrailingBlanks.value(it.key()) != it.value())
+                faults << QStringLiteral("%1 captions end with %2 blanks, not %3")
+                              .arg(it.value())
+                              .arg(it.key())
+                              .arg(conventions.captionsByTrailingBlanks.value(it.key()));
+        }
+        for (auto it = conventions.captionsByTrailingBlanks.cbegin(); it != conventions.captionsByTrailingBlanks.cend(); ++it) {
+            if (!captionsByTrailingBlanks.contains(it.key()))
+                faults << QStringLiteral("no caption ends with %1 blanks, not %2").arg(it.key()).arg(it.value());
+        }
+        for (auto it = conventions.textsHolding.cbegin(); it != conventions.textsHolding.cend(); ++it)
+            compare(QStringLiteral("stems and captions holding \"%1\"").arg(it.key()), textsHolding.value(it.key()), it.value(), true);
+        for (auto it = conventions.questionsHolding.cbegin(); it != conventions.questionsHolding.cend(); ++it) {
+            QStringList holding = questionsHolding.value(it.key());
+            QStringList expected = it.value();
+            holding.sort();
+            expected.sort();
+            compare(QStringLiteral("questions holding \"%1\"").arg(it.key()), holding.join(u'、'), expected.join(u'、'), true);
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
+    void fixedRows_data()
+    {
+        QTest::addColumn<int>("row");
+        for (int i = 0; i < choice_tables::fixedRows().size(); ++i) {
+            const choice_tables::FixedRow& row = choice_tables::fixedRows()[i];
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(row.section).arg(row.number))) << i;
+        }
+    }
+
+    void fixedRows()
+    {
+        QFETCH(int, row);
+        const choice_tables::FixedRow& fixed = choice_tables::fixedRows()[row];
+        ContentLibrary library;
+        const ChoiceBank& bank = ChoiceBank::of(library);
+        if (sectionsOf(bank, fixed.chapter).isEmpty())
+            QSKIP("this chapter is not written yet");
+        const ChoiceQuestion* question = bank.question(fixed.chapter, fixed.section, fixed.number);
+        QVERIFY(question);
+        if (!fixed.stem.isEmpty())
+            QVERIFY2(linesMatch(question->questionText.split(CrLf), fixed.stem), qPrintable(question->questionText));
+        for (int i = 0; i < 4; ++i) {
+            if (!fixed.options[i].isEmpty())
+                QCOMPARE(question->options[size_t(i)], fixed.options[i]);
+        }
+        if (!fixed.key.isEmpty())
+            QCOMPARE(QString(Letters.at(question->answerKey)), fixed.key);
+        if (!fixed.analysis.isEmpty())
+            QCOMPARE(question->questionAnalysis.value_or(QString()), fixed.analysis);
+    }
+};
+
+class ChoiceBankProgramsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        m_compiler = program_check::findCompiler();
+        QVERIFY2(!m_compiler.isEmpty(), "no C compiler: the program check needs cc or gcc on the PATH (install gcc)");
+    }
+
+    // Programs are labelled by section; captions without a blank after the prefix, with trailing blanks
+    // and with full-width commas are read as the program prints them; ″ 〃 ′ are quotes.
+    void chapterFaultsAreNamed()
+    {
+        const program_check::Bank bank =
+            program_check::readStudyChoices(QStringLiteral(EXAM_FIXTURES "/program_check/study_chapter.toml"));
+        QCOMPARE(program_check::labels(bank.problems), QStringList{QStringLiteral("乙 2")});
+        QCOMPARE(program_check::labels(bank.notCheckable), QStringList{QStringLiteral("乙 3")});
+        const QStringList failures = program_check::run(bank.programs, m_compiler);
+        QCOMPARE(program_check::labels(failures), QStringList{QStringLiteral("乙 1")});
+        QVERIFY2(failures.first().contains(QStringLiteral("prints \"3\", expected \"3.5\"")), qPrintable(failures.first()));
+    }
+
+    void everyMarkedProgramOfAChapter_data()
+    {
+        QTest::addColumn<QString>("file");
+        const QDir folder(ContentLibrary().path(ChoiceBank::RelativePath));
+        for (const QString& name : folder.entryList({QStringLiteral("*.toml")}, QDir::Files, QDir::Name))
+            QTest::newRow(qPrintable(name)) << folder.filePath(name);
+    }
+
+    // Every whole program prints its keyed option; the ones that cannot be run are those the table names.
+    void everyMarkedProgramOfAChapter()
+    {
+        QFETCH(QString, file);
+        const program_check::Bank bank = program_check::readStudyChoices(file);
+        QVERIFY2(bank.problems.isEmpty(), qPrintable(bank.problems.join(u'\n')));
+        const QStringList failures = program_check::run(bank.programs, m_compiler);
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
+        const QStringList notCheckable = program_check::labels(bank.notCheckable);
+        const QString chapter = TomlReader(file).text(TomlReader(file).root(), "chapter");
+        ContentLibrary library;
+        const Chapter* entry = ChapterTable::of(library).byCaption(chapter);
+        QVERIFY2(entry, qPrintable(chapter));
+        if (const Conventions* group = conventionsOf(chapter)) {
+            QStringList expected;
+            for (const QString& label : group->notCheckable) {
+                if (entry->sections.contains(label.section(QLatin1Char(' '), 0, -2)))
+                    expected << label;
+            }
+            expected.sort();
+            QCOMPARE(notCheckable, expected);
+        }
+        qInfo("%s: %d programs compiled and run; not checkable: %s", qPrintable(QFileInfo(file).fileName()),
+              int(bank.programs.size()), notCheckable.isEmpty() ? "none" : qPrintable(bank.notCheckable.join(QStringLiteral("; "))));
+    }
+
+private:
+    QString m_compiler;
+};
+
+EXAM_TEST(ChoiceBankContentTest)
+EXAM_TEST(ChoiceBankProgramsTest)
+#include "tst_choice_bank.moc"
