@@ -34,6 +34,20 @@ QList<ChapterRows> allChapters()
          {section(u"字符串", u"BBBCC"), section(u"字符串数组", u"CAC"), section(u"用于字符串处理的函数", u"ACCCAA")}},
         {s(u"对函数的进一步讨论"),
          {section(u"传给main函数的参数", u"D"), section(u"指向函数的指针变量", u"B"), section(u"函数的递归调用", u"AC")}},
+        {s(u"C语言中用户标识符的作用域和存储类"),
+         {section(u"局部变量、全局变量和存储分类", u"DB"),
+          section(u"局部变量及其作用域和生存期", u"BBACD"),
+          section(u"全局变量及其作用域和生存期", u"B"),
+          section(u"函数的存储分类", u"AA")}},
+        {s(u"编译预处理和动态存储分配"), {section(u"编译预处理", u"ADBC"), section(u"动态存储分配", u"CDD")}},
+        {s(u"结构体、共用体和用户定义类型"),
+         {section(u"用Typedef说明一种新类型名", u"A"), section(u"结构体类型", u"DCCBBB"), section(u"共用体", u"ACBC")}},
+        {s(u"位运算"), {section(u"位运算符", u"CAA"), section(u"位运算符的运算功能", u"DDABA")}},
+        {s(u"文件"),
+         {section(u"文件的概念", u"DA"),
+          section(u"文件的打开和关闭", u"B"),
+          section(u"文件的输入和输出", u"BCA"),
+          section(u"文件定位函数", u"D")}},
     };
 }
 
@@ -73,6 +87,68 @@ Conventions chapters8to10()
     };
     group.analysesEndWithoutBlank = true;
     group.notCheckable = {s(u"字符串 3"), s(u"指向函数的指针变量 1")};
+    return group;
+}
+
+Conventions chapters11to15()
+{
+    Conventions group;
+    group.name = s(u"chapters 11-15");
+    group.chapters = {s(u"C语言中用户标识符的作用域和存储类"), s(u"编译预处理和动态存储分配"),
+                      s(u"结构体、共用体和用户定义类型"), s(u"位运算"), s(u"文件")};
+    group.oneLineStems = 17;
+    group.fewestLinesOfALongerStem = 3;
+    group.mostStemLines = 14;
+    group.mostLeadingBlanks = 13;
+    group.mostTrailingBlanksOfALine = 1;
+    group.stemLines = {
+        {s(u"局部变量、全局变量和存储分类 1"), 1}, {s(u"局部变量、全局变量和存储分类 2"), 1},
+        {s(u"局部变量及其作用域和生存期 1"), 10},  {s(u"局部变量及其作用域和生存期 3"), 14},
+        {s(u"全局变量及其作用域和生存期 1"), 10},  {s(u"函数的存储分类 1"), 1},
+        {s(u"函数的存储分类 2"), 1},               {s(u"编译预处理 2"), 9},
+        {s(u"编译预处理 3"), 9},                   {s(u"编译预处理 4"), 1},
+        {s(u"用Typedef说明一种新类型名 1"), 1},    {s(u"结构体类型 1"), 4},
+        {s(u"结构体类型 2"), 10},                  {s(u"结构体类型 5"), 4},
+        {s(u"共用体 3"), 14},                      {s(u"位运算符 1"), 1},
+        {s(u"位运算符 2"), 1},                     {s(u"位运算符 3"), 1},
+        {s(u"位运算符的运算功能 1"), 1},           {s(u"位运算符的运算功能 3"), 3},
+        {s(u"文件的概念 1"), 1},                   {s(u"文件的概念 2"), 1},
+        {s(u"文件的打开和关闭 1"), 1},             {s(u"文件的输入和输出 1"), 1},
+        {s(u"文件的输入和输出 2"), 1},             {s(u"文件的输入和输出 3"), 1},
+        {s(u"文件定位函数 1"), 1},
+    };
+    group.stemBeginnings = {{s(u"文件的打开和关闭 1"), s(u"1若要打开")},
+                            {s(u"用Typedef说明一种新类型名 1"), s(u"1. 下面")}};
+    group.blankClosesQuestion = true;
+    group.questionLast = {s(u"结构体类型 5"), s(u"结构体类型 6")};
+    const QString blankAfterBlank = s(u" （）");
+    group.blankForms = {
+        {s(u"局部变量、全局变量和存储分类 1"), blankAfterBlank}, {s(u"局部变量及其作用域和生存期 1"), blankAfterBlank},
+        {s(u"局部变量及其作用域和生存期 4"), blankAfterBlank},   {s(u"局部变量及其作用域和生存期 5"), blankAfterBlank},
+        {s(u"函数的存储分类 1"), blankAfterBlank},               {s(u"编译预处理 2"), blankAfterBlank},
+        {s(u"编译预处理 3"), blankAfterBlank},                   {s(u"编译预处理 4"), blankAfterBlank},
+        {s(u"动态存储分配 1"), blankAfterBlank},                 {s(u"动态存储分配 3"), blankAfterBlank},
+        {s(u"位运算符 1"), s(u"（）。")},                        {s(u"位运算符 2"), s(u"（）。")},
+        {s(u"位运算符 3"), s(u"（）。")},                        {s(u"结构体类型 5"), s(u"()。")},
+        {s(u"结构体类型 6"), s(u"()。")},
+    };
+    group.captionsByTrailingBlanks = {{0, 15}, {1, 104}, {2, 49}, {3, 2}, {4, 1}, {5, 1}};
+    group.captionsWithBlankAfterPrefix = 0;
+    group.textsHolding = {{s(u"\""), 0}};
+    group.questionsHolding = {
+        {s(u"″"),
+         {s(u"局部变量及其作用域和生存期 1"), s(u"局部变量及其作用域和生存期 2"), s(u"局部变量及其作用域和生存期 3"),
+          s(u"局部变量及其作用域和生存期 4"), s(u"局部变量及其作用域和生存期 5"), s(u"全局变量及其作用域和生存期 1"),
+          s(u"编译预处理 1"), s(u"编译预处理 2"), s(u"编译预处理 3"), s(u"编译预处理 4"), s(u"动态存储分配 1"),
+          s(u"动态存储分配 3")}},
+        {s(u"“"),
+         {s(u"结构体类型 1"), s(u"结构体类型 3"), s(u"结构体类型 4"), s(u"共用体 1"), s(u"共用体 2"), s(u"共用体 3"),
+          s(u"位运算符的运算功能 2"), s(u"位运算符的运算功能 4"), s(u"位运算符的运算功能 5"), s(u"文件的打开和关闭 1")}},
+        {s(u"′"), {s(u"编译预处理 3")}},
+        {s(u"'"), {s(u"结构体类型 2"), s(u"位运算符的运算功能 4")}},
+        {s(u"；"), {s(u"文件的概念 2"), s(u"位运算符的运算功能 1")}},
+        {s(u"　"), {s(u"用Typedef说明一种新类型名 1")}},
+    };
     return group;
 }
 
@@ -122,6 +198,44 @@ QList<FixedRow> allFixedRows()
          {s(u"(A)8  "), s(u"(B)30 "), s(u"(C)16 "), s(u"(D)2 ")},
          s(u"C"),
          s(u"   这是一个函数递归调用的实例。fib(6)=fib(5)+fib(4)=fib(4)+2fib(3)+fib(2)=3fib(3)+2fib(2)=5fib(2)+3fib(1)=8*2=16.")),
+        fixed(u"C语言中用户标识符的作用域和存储类", u"全局变量及其作用域和生存期", 1,
+         {s(u"1.以下程序的输出结果是（）"), s(u"int m=13;"), s(u" int fun2(int x,int y)"), s(u"{ int m=3; "),
+          s(u"return(x*y-m);"), s(u"}"), s(u" main()"), s(u" { int a=7,b=5;"), s(u" printf(″%d\\n″,fun2(a,b)/m);"), s(u"}")},
+         {s(u"(A)1 "), s(u"(B)2 "), s(u"(C)7  "), s(u"(D)10  ")},
+         s(u"B"),
+         s(u"   本题考查的是全局变量的使用，m变量在全部程序内都起作用，运行结果是答案B。")),
+        fixed(u"结构体、共用体和用户定义类型", u"用Typedef说明一种新类型名", 1,
+         {s(u"1. 下面关于语句typedef  int  INTEGER;的说法中不正确的是（）")}),
+        fixed(u"结构体、共用体和用户定义类型", u"结构体类型", 1,
+         {},
+         {s(u"(A)0    "), QString(), QString(), QString()}),
+        fixed(u"结构体、共用体和用户定义类型", u"结构体类型", 2,
+         {},
+         {s(u"(A)p++ ->n     "), QString(), QString(), QString()}),
+        fixed(u"结构体、共用体和用户定义类型", u"结构体类型", 5,
+         {s(u"5.设有以下说明语句"), s(u"struct   ex "), s(u"{ intx;  float y;  char z;}  example;"),
+          s(u" 则下面的叙述中不正确的是()。")},
+         {s(u"(A)struct是结构体类型的关键字 "), s(u"(B)example是结构体类型名 "), s(u"(C)x,y,z都是结构体成员名 "),
+          s(u"(D)struct ex是结构体类型 ")},
+         s(u"B"),
+         s(u"   本题中，example是结构体类型struct  ex的变量。")),
+        fixed(u"结构体、共用体和用户定义类型", u"结构体类型", 6,
+         {s(u"6.设有以下说明语句"), QString(), s(u" 则下面叙述中正确的是()。")}),
+        fixed(u"位运算", u"位运算符", 2,
+         {s(u"2.下列位运算符中，哪一个为单目运算符（）。")},
+         {s(u"(A)~ "), s(u"(B)^ "), s(u"(C)>>"), s(u"(D)| ")},
+         s(u"A"),
+         s(u"   位运算符包括：按位求反（~）、左移（<<）、右移（>>）、按位与（&）、按位异或（^）、按位或（|），以上运算符中只有求反"
+           u"（~）为单目运算符。")),
+        fixed(u"位运算", u"位运算符的运算功能", 3,
+         {s(u"3.以下程序中c的二进制值是（）"), s(u"char a=3, b=6,c;"), s(u" c=a^b<<2;")},
+         {s(u"(A)00011011 "), s(u"(B)00010100 "), s(u"(C)00011100 "), s(u"(D)00011000 ")},
+         s(u"A")),
+        fixed(u"编译预处理和动态存储分配", u"动态存储分配", 2,
+         {QString(), s(u"  p=______malloc(sizeof(double));"), QString()}),
+        fixed(u"文件", u"文件的打开和关闭", 1,
+         {},
+         {s(u"(A)fopen(“A:\\user\\abc.txt”,“r”)  "), QString(), QString(), QString()}),
     };
 }
 
@@ -135,7 +249,7 @@ const QList<ChapterRows>& chapters()
 
 const QList<Conventions>& conventions()
 {
-    static const QList<Conventions> groups{chapters8to10()};
+    static const QList<Conventions> groups{chapters8to10(), chapters11to15()};
     return groups;
 }
 
