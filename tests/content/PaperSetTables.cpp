@@ -246,6 +246,51 @@ SetTable set05()
     return set;
 }
 
+SetTable set06()
+{
+    SetTable set;
+    set.number = 6;
+    set.fillInCount = 17;
+    set.keys = QStringLiteral("CCACCBDDDC" "CCADDBBBCA" "CABDCCBDDB" "DBCBBCACAC" "ACADBDADBA");
+    set.tally = {{u'A', 10}, {u'B', 12}, {u'C', 16}, {u'D', 12}};
+    set.answers = {
+        QStringLiteral("n/2"), QStringLiteral("序言性"), QStringLiteral("结构"), QStringLiteral("共享性"),
+        QStringLiteral("逻辑关系"), QStringLiteral("printf(“a=%d,b=%d”,a,b);"), QStringLiteral("(a+b>c)&&(a+c>b)&&(b+c>a)"),
+        QStringLiteral("30"), QStringLiteral("a*b*c*d*"), QStringLiteral("11"), QStringLiteral("!knahT"),
+        QStringLiteral("p+n"), QStringLiteral("7"), QStringLiteral("4，不定值"), QStringLiteral("i<10"),
+        QStringLiteral("j%3!=0"), QStringLiteral("return 0"), QStringLiteral("return 1"), QStringLiteral("ch++"),
+        QStringLiteral("printf(“\\n”)"),
+    };
+    set.questionLines = {{23, 4},  {25, 5},  {26, 7},  {28, 4},  {29, 13}, {30, 6},  {31, 8},
+                         {32, 14}, {33, 9},  {34, 6},  {35, 12}, {36, 7},  {37, 12}, {38, 10},
+                         {39, 11}, {40, 11}, {41, 10}, {42, 14}, {43, 12}, {47, 4}};
+    set.fillInLines = {{7, 7},  {8, 6},  {9, 12}, {10, 11}, {11, 13}, {12, 8},
+                       {13, 6}, {14, 5}, {15, 9}, {16, 7},  {17, 22}};
+    set.optionLines = {{18, 4}, {19, 3}};
+    set.optionLinesEach = {{20, {3, 3, 4, 4}}};
+    set.analysisLines = {{45, 6}};
+    set.unspacedPrefixes = {1};
+    set.withoutPlaceholder = {31, 43};
+    set.fixedTexts = {
+        {Fixed::OptionD, 2, {QStringLiteral("(D) 3，4，2，1 ")}},
+        {Fixed::QuestionText, 26, {QStringLiteral("26.有以下程序段")}, Fixed::First},
+        {Fixed::QuestionText, 28, {QStringLiteral("28.设有以下语句")}, Fixed::First},
+        {Fixed::QuestionText, 29, {QStringLiteral("则输出结果是（）")}, Fixed::Last},
+        {Fixed::QuestionText, 31, {QStringLiteral("程序输出")}, Fixed::Last},
+        {Fixed::QuestionText, 41, {QStringLiteral("在16位编译系统上，程序执行后的输出结果是（）")}, Fixed::Last},
+        {Fixed::QuestionText, 43, {QStringLiteral("}")}, Fixed::Last},
+        {Fixed::QuestionText, 47, {QStringLiteral("47.设有以下定义和语句 ")}, Fixed::First},
+        {Fixed::Analysis, 45, {QStringLiteral("算法应该具有下列五个特性：")}, Fixed::First},
+        {Fixed::BlankQuestionText, 1,
+         {QStringLiteral("1.对于长度为n的顺序存储的线性表，当随机插入和删除一个元素时，需平均移动元素的个数为___【1】____。")}},
+    };
+    for (int q = 29; q <= 42; ++q)
+        set.fixedTexts.append({Fixed::QuestionText, q, {QStringLiteral("%1.有以下程序").arg(q)}, Fixed::First});
+    for (int q : {30, 32, 34, 35, 36, 37, 38, 40, 42})
+        set.fixedTexts.append({Fixed::QuestionText, q, {QStringLiteral("程序执行后的输出结果是（）")}, Fixed::Last});
+    return set;
+}
+
 SetTable set07()
 {
     SetTable set;
@@ -379,7 +424,7 @@ SetTable set09()
 
 const QList<SetTable>& tables()
 {
-    static const QList<SetTable> all{set01(), set02(), set03(), set04(), set05(), set07(), set09()};
+    static const QList<SetTable> all{set01(), set02(), set03(), set04(), set05(), set06(), set07(), set09()};
     return all;
 }
 

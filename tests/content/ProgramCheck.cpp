@@ -231,6 +231,12 @@ public:
                 program.files << qMakePair(name, content.replace(CrLf, QStringLiteral("\n")).toUtf8());
             }
         }
+        if (const auto outputFile = m_reader.optionalText(*question.entry, "output_file")) {
+            if (isPlainFileName(*outputFile))
+                program.outputFile = *outputFile;
+            else
+                problem(question, QStringLiteral("the output file \"%1\" is not a plain file name").arg(*outputFile));
+        }
         return program;
     }
 
@@ -551,7 +557,13 @@ QStringList run(const QList<Program>& programs, const QString& compiler, int run
         Job job;
         job.program = compiler;
         job.arguments = {QStringLiteral("-std=gnu89"), QStringLiteral("-w"), QStringLiteral("-o"), QStringLiteral("program"),
-                         QStringLiteral("program.c"), QStringLiteral("-lm")};
+                         QStringLiteral("program.c")};
+        // A program of several source files: its other .c files are compiled and linked with it.
+        for (const auto& file : programs[i].files) {
+            if (file.first.endsWith(QStringLiteral(".c")))
+                job.arguments << file.first;
+        }
+        job.arguments << QStringLiteral("-lm");
         job.folder = folder;
         job.timeoutMs = 60000;
         compilations << job;
@@ -604,6 +616,14 @@ QStringList run(const QList<Program>& programs, const QString& compiler, int run
         if (program.expect == Program::Expect::Runs)
             continue;
         QString output = QString::fromUtf8(job.output);
+        if (!program.outputFile.isEmpty()) {
+            QFile written(QDir(job.folder).filePath(program.outputFile));
+            if (!written.open(QIODevice::ReadOnly)) {
+                failures << QStringLiteral("%1: wrote no file %2").arg(program.label, program.outputFile);
+                continue;
+            }
+            output = QString::fromUtf8(written.readAll());
+        }
         while (output.endsWith(QLatin1Char('\n')))
             output.chop(1);
         if (!program.accepted.contains(output)) {

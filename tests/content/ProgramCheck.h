@@ -27,7 +27,10 @@
 //   arguments = ["...", ...]     the command-line arguments the program is started with
 //   files = { name = "..." }     text files written into the program's folder before it is compiled
 //                                (plain file names; CR LF become LF); a value [first, last] instead of a
-//                                text takes those lines of the question, as a header that it includes
+//                                text takes those lines of the question, as a header that it includes;
+//                                a file named *.c is a further source file, compiled and linked with it
+//   output_file = "name"         what the program writes into this file of its folder is compared in
+//                                place of what it prints (a question that asks what a file holds)
 //   expected_output = '''...'''  what a "fill" program prints
 //   driver = '''...'''           a main function appended to a listing that only defines functions
 //   listing = [first, last]      the lines of the text that are the program, 1-based and inclusive; by
@@ -56,6 +59,7 @@ struct Program {
     QByteArray input;
     QStringList arguments;  // its command line after the program name
     QList<QPair<QString, QByteArray>> files;  // (name, content): written into its folder before it runs
+    QString outputFile;  // compared in place of its output when not empty
     Expect expect = Expect::Output;
     QStringList accepted;                     // outputs that pass (Output)
     QList<QPair<QString, QString>> rejected;  // (what, text): outputs that must not be printed

@@ -296,8 +296,9 @@ private slots:
 
     // Wrong keys (also one that fills a gap), options that say the same, compile errors that are none,
     // programs that never end, wrong fill-in answers, missing marks and a file outside the program's
-    // folder are all named; sound programs pass, also with input, arguments, files (a header among them),
-    // an old-style main, missing headers and typographic quotes.
+    // folder are all named; sound programs pass, also with input, arguments, files (a header and a second
+    // source file among them), a file that holds the answer, an old-style main, missing headers and
+    // typographic quotes.
     void faultsAreNamed()
     {
         const program_check::Bank bank = program_check::read(QStringLiteral(EXAM_FIXTURES "/program_check/marked.toml"));
