@@ -243,19 +243,19 @@ QList<FixedRow> allFixedRows()
 
 const QList<ChapterRows>& chapters()
 {
-    static const QList<ChapterRows> rows = allChapters();
+    static const QList<ChapterRows> rows = chapters0to7() + allChapters();
     return rows;
 }
 
 const QList<Conventions>& conventions()
 {
-    static const QList<Conventions> groups{chapters8to10(), chapters11to15()};
+    static const QList<Conventions> groups = conventions0to7() + QList<Conventions>{chapters8to10(), chapters11to15()};
     return groups;
 }
 
 const QList<FixedRow>& fixedRows()
 {
-    static const QList<FixedRow> rows = allFixedRows();
+    static const QList<FixedRow> rows = fixedRows0to7() + allFixedRows();
     return rows;
 }
 

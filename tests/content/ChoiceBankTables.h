@@ -73,4 +73,9 @@ const QList<ChapterRows>& chapters();
 const QList<Conventions>& conventions();
 const QList<FixedRow>& fixedRows();
 
+// The tables of chapters 0-7, written down in ChoiceTables0to7.cpp; the three lists above include them.
+QList<ChapterRows> chapters0to7();
+QList<Conventions> conventions0to7();
+QList<FixedRow> fixedRows0to7();
+
 }  // namespace choice_tables

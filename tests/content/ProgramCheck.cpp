@@ -197,6 +197,8 @@ public:
         }
         QString driver = m_reader.optionalText(*question.entry, "driver").value_or(QString());
         QString listing = lines.mid(first, last - first + 1).join(QLatin1Char('\n'));
+        if (m_reader.boolean(*question.entry, "statements", false))
+            listing = QStringLiteral("main()\n{\n") + listing + QStringLiteral("\n}");
         if (!driver.isEmpty())
             listing += QLatin1Char('\n') + driver.replace(CrLf, QStringLiteral("\n"));
         return listing;

@@ -33,6 +33,8 @@
 //                                place of what it prints (a question that asks what a file holds)
 //   expected_output = '''...'''  what a "fill" program prints
 //   driver = '''...'''           a main function appended to a listing that only defines functions
+//   statements = true            the listing is a run of declarations and statements (a program
+//                                fragment), run as the body of a main function
 //   listing = [first, last]      the lines of the text that are the program, 1-based and inclusive; by
 //                                default every line after the first, without a last line that asks the
 //                                question (one with a Chinese character outside quotes and comments)
