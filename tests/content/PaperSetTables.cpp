@@ -422,9 +422,90 @@ SetTable set09()
 
 // The tables of the other sets follow in the same manner, one function each.
 
+SetTable set10()
+{
+    SetTable set;
+    set.number = 10;
+    set.fillInCount = 17;
+    set.keys = QStringLiteral("CABBDADAAA" "CABDBBDCDC" "AABDCBDBDD" "CDDCACBBBC" "DBBBBCDDDD");
+    set.tally = {{u'A', 9}, {u'B', 15}, {u'C', 10}, {u'D', 16}};
+    set.answers = {
+        QStringLiteral("中序"), QStringLiteral("模块化"), QStringLiteral("测试实例"), QStringLiteral("概念 或 概念级"),
+        QStringLiteral("数据存储"), QStringLiteral("1+a"), QStringLiteral("25"),
+        // The loop that counts the nodes through head, written as valid C.
+        QStringLiteral("while(head!=NULL){n++;head=head->next;}"),
+        QStringLiteral("0.000000"), QStringLiteral("s=3"), QStringLiteral("getchar"), QStringLiteral("&s,&t"),
+        QStringLiteral("q<p+n"), QStringLiteral("a=6"), QStringLiteral("b[i][t]>b[i][j]"), QStringLiteral("b[i][t]"),
+        QStringLiteral("int z;"), QStringLiteral("sub(t1,t2);"), QStringLiteral("struct link *head"),
+        QStringLiteral("head->next"),
+    };
+    set.questionLines = {{14, 2},  {17, 8},  {18, 3}, {20, 5},  {21, 12}, {25, 8}, {26, 8},  {28, 10},
+                         {29, 9},  {31, 6},  {32, 7}, {34, 4},  {35, 8},  {37, 3}, {38, 5},  {39, 14},
+                         {40, 7},  {42, 9},  {43, 15}, {44, 7}, {45, 6},  {46, 4}, {47, 10}, {48, 12}};
+    set.fillInLines = {{6, 2},   {8, 10},  {10, 15}, {11, 14}, {12, 11},
+                       {13, 8},  {14, 21}, {15, 11}, {16, 11}, {17, 13}};
+    set.optionLines = {{20, 2}, {36, 2}};
+    set.analysisLines = {{5, 8}, {15, 3}, {51, 4}, {52, 5}, {54, 4}};
+    set.halfWidthOptionsUpTo = 0;
+    set.fewestUnderscoresBeforeMarker = 1;
+    set.placeholderLines = {{31, 4}, {48, 8}};
+    set.withoutPlaceholder = {34};
+    const char* const markers[] = {
+        "___【1】___", "____【2】___", "_【3】__",    "_【4】__",    "_【5】__",    "__【6】__",  "__【7】__",
+        "__【8】__",   " __【9】__",   "__【10】__", "___【11】__", "___【12】__", "___【13】__", "__【14】__",
+        "__【15】__",  "__【16】__",   "__【17】__", "__【18】__",  "__【19】__",  "__【20】__",
+    };
+    for (int j = 1; j <= 20; ++j)
+        set.blankMarkers.insert(j, QString::fromUtf8(markers[j - 1]));
+    set.fixedTexts = {
+        {Fixed::QuestionText, 1, {QStringLiteral("1.算法的时间复杂度是指（）")}},
+        {Fixed::QuestionText, 9, {QStringLiteral("9.关系表中的每一横行称为一个（）")}},
+        {Fixed::OptionA, 9, {QStringLiteral("（A）元组")}},
+        {Fixed::OptionB, 9, {QStringLiteral("（B）字段")}},
+        {Fixed::OptionC, 9, {QStringLiteral("（C）属性")}},
+        {Fixed::OptionD, 9, {QStringLiteral("（D）码")}},
+        {Fixed::Analysis, 5, {QStringLiteral(" 软件生命周期的主要活动阶段为：")}, Fixed::Among},
+        {Fixed::Analysis, 13, {QStringLiteral("所以正确答案为B。")}, Fixed::Ending},
+        {Fixed::Analysis, 15,
+         {QStringLiteral("scanf函数的一般格式是："), QStringLiteral("scanf（格式控制，地址表列）"),
+          QStringLiteral("该格式中，地址表列中应是变量地址，而不是变量名。")}},
+        {Fixed::QuestionText, 18,
+         {QStringLiteral("18.以下程序段的输出结果是（） "), QStringLiteral("int a=1234;"),
+          QStringLiteral("printf(“%2d\\n”,a); ")}},
+        {Fixed::OptionA, 18, {QStringLiteral("（A）12")}},
+        {Fixed::OptionB, 18, {QStringLiteral("（B）34")}},
+        {Fixed::OptionC, 18, {QStringLiteral("（C）1234")}},
+        {Fixed::OptionD, 18, {QStringLiteral("（D）提示出错、无结果")}},
+        {Fixed::QuestionText, 20, {QStringLiteral("该语句所表示的含义是()")}, Fixed::Last},
+        {Fixed::OptionA, 20, {QStringLiteral("（A）当a<b且c=d时，y=0 "), QStringLiteral("   当a≥b时，y=1")}},
+        {Fixed::Analysis, 20, {QStringLiteral("所以答案为选项C。")}, Fixed::Ending},
+        {Fixed::QuestionText, 30, {QStringLiteral("30.下列二维数组初始化语句中，不正确的是（）")}},
+        {Fixed::Analysis, 31, {QStringLiteral("题中通过二维数组的行、列下标来定位元素的位置，从而实现元素的引用。")}},
+        {Fixed::QuestionText, 34, {QStringLiteral("则语句printf(“%o\\n”, *q);")}, Fixed::Last},
+        {Fixed::OptionB, 36, {QStringLiteral("（B）char *p;"), QStringLiteral("   scanf(“%s”,p);")}},
+        {Fixed::Analysis, 38, {QStringLiteral("所以答案为B。")}, Fixed::Ending},
+        {Fixed::BlankQuestionText, 6,
+         {QStringLiteral("6.以下条件表达式可计算：1+|a|的值，请填空。"), QStringLiteral("a>=0?__【6】__：1-a")}},
+        {Fixed::BlankQuestionText, 7, {QStringLiteral("7.定义int a=5,b;则执行表达式b=++a*--a之后，变量b的值为__【7】__。")}},
+        {Fixed::BlankQuestionText, 8, {QStringLiteral("return n; } ")}, Fixed::Ending},
+        {Fixed::BlankQuestionText, 11, {QStringLiteral("  ch= ___【11】__;")}, Fixed::Among},
+        {Fixed::BlankQuestionText, 14,
+         {QStringLiteral("14.当运行以下程序时，从键盘输入："), QStringLiteral("abcdabcdef<CR>"), QStringLiteral("cde<CR>"),
+          QStringLiteral("(<CR>表示回车)，则下面程序的运行结果是__【14】__。")},
+         Fixed::First},
+        {Fixed::BlankQuestionText, 16, {QStringLiteral("{__【17】__")}, Fixed::Among},
+        {Fixed::BlankQuestionText, 16, {QStringLiteral("  __【18】__")}, Fixed::Among},
+        {Fixed::Analysis, 52,
+         {QStringLiteral("结构化程序设计方法的主要原则可概括自顶向下、逐步求精、模块化和限制使用goto语句。")}, Fixed::First},
+        {Fixed::Analysis, 52, {QStringLiteral("限制使用goto语句")}, Fixed::Last},
+        {Fixed::Analysis, 63, {QStringLiteral("通过地址传递可以在被调函数中对调用函数中的变量进行引用。")}},
+    };
+    return set;
+}
+
 const QList<SetTable>& tables()
 {
-    static const QList<SetTable> all{set01(), set02(), set03(), set04(), set05(), set06(), set07(), set09()};
+    static const QList<SetTable> all{set01(), set02(), set03(), set04(), set05(), set06(), set07(), set09(), set10()};
     return all;
 }
 

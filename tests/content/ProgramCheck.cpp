@@ -293,11 +293,14 @@ void readChoice(const TomlReader& reader, const toml::table& entry, MarkReader& 
     const QString key = reader.text(entry, "answer_key");
     if (check == QStringLiteral("fill")) {
         const auto expected = reader.optionalText(entry, "expected_output");
-        const QRegularExpressionMatch gap = choiceGap().match(listing);
+        // The gap is a run of underscores unless the question names the text that stands for it.
+        const auto namedGap = reader.optionalText(entry, "gap");
+        const QRegularExpressionMatch gap =
+            namedGap ? QRegularExpression(QRegularExpression::escape(*namedGap)).match(listing) : choiceGap().match(listing);
         const QString option = key.size() == 1 && key.at(0) >= u'A' && key.at(0) <= u'D'
                                    ? reader.text(entry, "option_" + key.toLower().toStdString())
                                    : QString();
-        if (!expected || !gap.hasMatch() || option.isEmpty()) {
+        if (!expected || !gap.hasMatch() || gap.capturedLength() == 0 || option.isEmpty()) {
             marks.problem(question,
                           QStringLiteral("a filled choice needs a gap in its listing, a key and expected_output"));
             return;

@@ -22,6 +22,8 @@
 //                             undefined behaviour or on an unspecified order). Every text with a main
 //                             function carries either check or not_checkable.
 //
+//   gap = "(    )"              the text that stands for the gap of a filled choice's listing, when it is
+//                                not a run of underscores
 //   stdin = '''...'''            the lines the program reads from its standard input (a final line
 //                                feed is added)
 //   arguments = ["...", ...]     the command-line arguments the program is started with

@@ -92,8 +92,8 @@ private:
 
 void checkChoices(const PaperSet& set, const SetTable& table, Faults& faults)
 {
-    // "（）" with up to three blanks inside, or the ASCII "()" or "( )".
-    static const QRegularExpression placeholder(QStringLiteral("（ {0,3}）|\\( ?\\)"));
+    // "（）" with up to three blanks (ASCII or ideographic) inside, or the ASCII "()" or "( )".
+    static const QRegularExpression placeholder(QStringLiteral("（[ 　]{0,3}）|\\( ?\\)"));
     QMap<QChar, int> tally;
     for (int q = 1; q <= set.choices.size(); ++q) {
         const PaperChoiceQuestion& question = set.choices[q - 1];
@@ -111,7 +111,7 @@ void checkChoices(const PaperSet& set, const SetTable& table, Faults& faults)
                 faults << name + QStringLiteral(" does not hold its gap %1 in its listing alone").arg(gap);
         } else if (table.withoutPlaceholder.contains(q)) {
             // "()" inside a listing is code ("main()"), so only the question's own lines are looked at.
-            static const QRegularExpression fullWidth(QStringLiteral("（ {0,3}）"));
+            static const QRegularExpression fullWidth(QStringLiteral("（[ 　]{0,3}）"));
             if (asks(1) || asks(int(lines.size())) || question.questionText.contains(fullWidth))
                 faults << name + QStringLiteral(" has an answer placeholder, but its table says it has none");
         } else if (table.placeholderLines.contains(q)) {
@@ -295,14 +295,15 @@ private slots:
     }
 
     // Wrong keys (also one that fills a gap), options that say the same, compile errors that are none,
-    // programs that never end, wrong fill-in answers, missing marks and a file outside the program's
-    // folder are all named; sound programs pass, also with input, arguments, files (a header and a second
-    // source file among them), a file that holds the answer, an old-style main, missing headers and
-    // typographic quotes.
+    // programs that never end, wrong fill-in answers, missing marks, a named gap that the listing lacks and
+    // a file outside the program's folder are all named; sound programs pass, also with input, arguments,
+    // files (a header and a second source file among them), a file that holds the answer, a gap the
+    // question names, an old-style main, missing headers and typographic quotes.
     void faultsAreNamed()
     {
         const program_check::Bank bank = program_check::read(QStringLiteral(EXAM_FIXTURES "/program_check/marked.toml"));
-        QCOMPARE(program_check::labels(bank.problems), (QStringList{QStringLiteral("choice 15"), QStringLiteral("choice 8")}));
+        QCOMPARE(program_check::labels(bank.problems),
+                 (QStringList{QStringLiteral("choice 15"), QStringLiteral("choice 19"), QStringLiteral("choice 8")}));
         QCOMPARE(program_check::labels(bank.notCheckable), QStringList{QStringLiteral("choice 9")});
         const QStringList failures = program_check::run(bank.programs, m_compiler, 1000);
         QCOMPARE(program_check::labels(failures), (QStringList{QStringLiteral("choice 13"), QStringLiteral("choice 2"),
