@@ -334,6 +334,46 @@ SetTable set07()
     return set;
 }
 
+SetTable set08()
+{
+    SetTable set;
+    set.number = 8;
+    set.fillInCount = 17;
+    set.keys = QStringLiteral("DCBADACDBC" "DAAABCBBDC" "CDACDBDBBC" "BBCACABDBA" "CCABBABBDB");
+    set.tally = {{u'A', 11}, {u'B', 17}, {u'C', 12}, {u'D', 10}};
+    set.answers = {
+        QStringLiteral("调试"), QStringLiteral("O(nlog2n)"), QStringLiteral("29"), QStringLiteral("1对多 或 1：N"),
+        QStringLiteral("关系模型"), QStringLiteral("7"), QStringLiteral("p=(double *)malloc(sizeof(double))"),
+        QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("ar=9  ar=9  ar=11"), QStringLiteral("#include<stdio.h>"),
+        QStringLiteral("84"), QStringLiteral("求出数组元素平均值"), QStringLiteral("*n=j"), QStringLiteral("strlen(a)"),
+        QStringLiteral("a[i]>a[j]"), QStringLiteral("i<n"), QStringLiteral("a[i]"), QStringLiteral("(!feof(fp))"),
+        QStringLiteral("fgetc(fp)"),
+    };
+    set.questionLines = {{19, 5},  {20, 8},  {21, 11}, {26, 2},  {28, 12}, {33, 3},  {36, 11}, {38, 20},
+                         {39, 9},  {41, 4},  {43, 8},  {44, 7},  {45, 10}, {47, 5},  {48, 12}};
+    set.fillInLines = {{8, 3}, {9, 4}, {10, 9}, {12, 8}, {13, 7}, {14, 21}, {15, 14}, {16, 18}, {17, 17}};
+    set.optionLinesEach = {{17, {3, 1, 2, 2}}, {21, {1, 2, 3, 2}}, {22, {5, 1, 2, 2}}};
+    set.analysisLines = {{13, 8}, {44, 3}};
+    set.halfWidthOptionsUpTo = 0;
+    for (int card = 51; card <= 55; ++card)
+        set.analysisLeadIns.insert(card, QStringLiteral("评析："));
+    set.fixedTexts = {
+        {Fixed::QuestionText, 2, {QStringLiteral("（ ）")}, Fixed::Within},
+        {Fixed::QuestionText, 10, {QStringLiteral("（）。")}, Fixed::Within},
+        {Fixed::QuestionText, 19, {QStringLiteral("19.有如下程序段")}, Fixed::First},
+        {Fixed::QuestionText, 20, {QStringLiteral("20.有如下程序")}, Fixed::First},
+        {Fixed::QuestionText, 23, {QStringLiteral("（）。")}, Fixed::Within},
+        {Fixed::QuestionText, 35, {QStringLiteral("（）.")}, Fixed::Within},
+        {Fixed::QuestionText, 38, {QStringLiteral("38.现有如下程序段")}, Fixed::First},
+        {Fixed::QuestionText, 38, {QStringLiteral("则输出结果是（）")}, Fixed::Last},
+        {Fixed::QuestionText, 38, {QStringLiteral("/*这里是有序的字符序列*/")}, Fixed::Within},
+        {Fixed::BlankQuestionText, 3, {QStringLiteral("若串S=″Program″")}, Fixed::Within},
+        {Fixed::BlankQuestionText, 9, {QStringLiteral("9.若有以下程序段：")}, Fixed::First},
+        {Fixed::BlankQuestionText, 14, {QStringLiteral("请按题意，完成填空。"), QStringLiteral("试题程序：")}, Fixed::Among},
+    };
+    return set;
+}
+
 SetTable set09()
 {
     SetTable set;
@@ -505,7 +545,8 @@ SetTable set10()
 
 const QList<SetTable>& tables()
 {
-    static const QList<SetTable> all{set01(), set02(), set03(), set04(), set05(), set06(), set07(), set09(), set10()};
+    static const QList<SetTable> all{set01(), set02(), set03(), set04(), set05(),
+                                     set06(), set07(), set08(), set09(), set10()};
     return all;
 }
 

@@ -16,8 +16,9 @@ struct FixedText {
     // Whole: the element is these lines. First, Last: its first or last lines are these. Among: these
     // lines stand one after another somewhere in it (a listing line inside a question, say). Ending: its
     // text ends with these lines, the first of them perhaps the end of a longer line (an analysis's
-    // closing sentence).
-    enum Part { Whole, First, Last, Among, Ending };
+    // closing sentence). Within: this text stands in it, also as part of a line (a marker with the sign
+    // after it, say).
+    enum Part { Whole, First, Last, Among, Ending, Within };
     Element element;
     int index;  // q for a choice question or an option, k for a fill-in text, CardNumber for an analysis
     QStringList lines;

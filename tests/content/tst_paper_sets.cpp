@@ -259,12 +259,14 @@ private slots:
         checkLeadIns(set, *table, faults);
         for (const FixedText& fixed : table->fixedTexts) {
             const QString element = fixedElement(set, fixed);
-            if (fixed.part == FixedText::Ending) {
-                if (!element.endsWith(fixed.lines.join(CrLf)))
-                    faults << QStringLiteral("fixed text %1 of element %2 does not end with \"%3\"")
+            if (fixed.part == FixedText::Ending || fixed.part == FixedText::Within) {
+                const QString text = fixed.lines.join(CrLf);
+                const bool ending = fixed.part == FixedText::Ending;
+                if (ending ? !element.endsWith(text) : !element.contains(text))
+                    faults << QStringLiteral("fixed text %1 of element %2 does not %3 \"%4\"")
                                   .arg(fixed.index)
                                   .arg(int(fixed.element))
-                                  .arg(fixed.lines.join(CrLf));
+                                  .arg(ending ? QStringLiteral("end with") : QStringLiteral("hold"), text);
                 continue;
             }
             const QStringList lines = element.split(CrLf);
