@@ -15,6 +15,8 @@ const QString AnswerHeading = QStringLiteral("正确答案：");
 const QString FunCorrected = QStringLiteral("正确的fun()函数如下：");
 const QString ErrorHeading = QStringLiteral("错处及改正答案：");
 const QString CorrectProgram = QStringLiteral("请改正程序中的错误，使它能得出正确的结果。");
+const QString CountProgram = QStringLiteral("请改正程序中的错误，使它能统计出正确的结果。");
+const QString CountFun = QStringLiteral("请改正函数fun中的错误，使它能统计出正确的结果。");
 
 Rule question(T type, int line, const QString& expected, Rule::Match match = Rule::Exact)
 {
@@ -48,6 +50,34 @@ QString belowAverageDriver(const QString& scores, int count)
 })c")
         .arg(scores)
         .arg(count);
+}
+
+// The eight scores of a list with a head node (h points to the head node) and a main that prints what
+// fun(h) returns in the given format.
+const QString ScoreListPrelude = QStringLiteral(R"c(#define N 8
+struct slist
+{
+    double s;
+    struct slist *next;
+};
+typedef struct slist STREC;)c");
+
+QString scoreListDriver(const QString& format)
+{
+    return QStringLiteral(R"c(int main(void)
+{
+    double s[N] = {85, 76, 69, 85, 91, 72, 64, 87};
+    STREC nodes[N + 1];
+    int i;
+    for (i = 0; i < N; i++) {
+        nodes[i + 1].s = s[i];
+        nodes[i].next = &nodes[i + 1];
+    }
+    nodes[N].next = NULL;
+    printf("%1\n", fun(nodes));
+    return 0;
+})c")
+        .arg(format);
 }
 
 SetRow set01()
@@ -528,27 +558,7 @@ SetRow set16()
     set.modify = {2, ModifyTail::Plain, CorrectProgram, {}, ModifyAnswer::Corrections, 2};
     set.design = {1, 1, QStringLiteral("fun"), Blanks40, {}, false, 14};
     set.listings = {
-        {T::Design, 1, 14, QStringLiteral(R"c(#define N 8
-struct slist
-{
-    double s;
-    struct slist *next;
-};
-typedef struct slist STREC;)c"),
-         QStringLiteral(R"c(int main(void)
-{
-    double s[N] = {85, 76, 69, 85, 91, 72, 64, 87};
-    STREC nodes[N + 1];
-    int i;
-    for (i = 0; i < N; i++) {
-        nodes[i + 1].s = s[i];
-        nodes[i].next = &nodes[i + 1];
-    }
-    nodes[N].next = NULL;
-    printf("%.1f\n", fun(nodes));
-    return 0;
-})c"),
-         QStringLiteral("91.0")},
+        {T::Design, 1, 14, ScoreListPrelude, scoreListDriver(QStringLiteral("%.1f")), QStringLiteral("91.0")},
     };
     return set;
 }
@@ -656,12 +666,291 @@ SetRow set20()
     return set;
 }
 
+// Answer lines of a one-statement model: its head, the braces and the statement, word for word.
+QList<Rule> oneStatementFunction(const QString& head, const QString& statement)
+{
+    return {answer(T::Design, 1, head), answer(T::Design, 2, QStringLiteral("{")), answer(T::Design, 3, statement),
+            answer(T::Design, 4, QStringLiteral("}"))};
+}
+
+// A main for fun(a, b, &c), which joins the digits of two two-digit numbers: a = 45, b = 12.
+const QString JoinDigitsDriver = QStringLiteral(R"c(int main(void)
+{
+    long c;
+    fun(45, 12, &c);
+    printf("%ld\n", c);
+    return 0;
+})c");
+
+// A string of letters and '*' with four leading and seven trailing stars; its first letter is at 4,
+// its last at 13.
+const QString StarString = QStringLiteral("****A*BC*DEF*G*******");
+
+// A modification statement that names its file after an introductory sentence.
+Rule fileAfterIntroduction(int set)
+{
+    return question(T::Modify, 1, QStringLiteral("^\\S+[，。]给定程序MODI%1\\.C中").arg(set), Rule::Pattern);
+}
+
+// A fill-in statement that begins with one blank.
+Rule fillInLeadingBlank()
+{
+    return question(T::FillIn, 1, QStringLiteral("^ \\S"), Rule::Pattern);
+}
+
+SetRow set21()
+{
+    SetRow set;
+    set.number = 21;
+    set.fillIn = {2, QStringLiteral("fun"), {2},
+                  {QStringLiteral("第1处填空：i=1"), QStringLiteral("第2处填空：k%i==0 && i%2==0"), QStringLiteral("第3处填空:--j")}};
+    set.modify = {2, ModifyTail::Plain, CorrectProgram, {}, ModifyAnswer::Corrections, 2};
+    set.design = {2, 1, QStringLiteral("fun"), Blanks40, {}, false, 16};
+    set.rules = {
+        fileAfterIntroduction(21),
+        answer(T::Modify, 1, QStringLiteral("第1处：void fun(int a[],int m)应改为"), Rule::StartsWith),
+    };
+    set.listings = {
+        {T::Design, 1, 16, QStringLiteral("#define N 80"), QStringLiteral(R"c(int main(void)
+{
+    int w[N] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, v[N] = {1, 2, 3}, i;
+    fun(w, 3, 10);
+    fun(v, 2, 3);
+    for (i = 0; i < 10; i++)
+        printf("%d ", w[i]);
+    printf("| %d %d %d\n", v[0], v[1], v[2]);
+    return 0;
+})c"),
+         QStringLiteral("5 6 7 8 9 10 1 2 3 4 | 1 2 3")},
+    };
+    return set;
+}
+
+SetRow set22()
+{
+    SetRow set;
+    set.number = 22;
+    set.fillIn = {2, QStringLiteral("fun"), {2},
+                  {QStringLiteral("第1处填空：--i"), QStringLiteral("第2处填空：s[i]-′0′"), QStringLiteral("第3处填空:t*10+k")}};
+    set.modify = {3, ModifyTail::Plain, CorrectProgram, {}, ModifyAnswer::Corrections, 2};
+    set.design = {3, 1, {}, Blanks40, {}, false, 10};
+    set.rules = {
+        question(T::Modify, 3, QStringLiteral("^例如.+1\\.463611"), Rule::Pattern),
+        question(T::Design, 2, QStringLiteral("注意：部分源程序给出如下。")),
+        question(T::Design, 3, QStringLiteral("请勿改动主函数main和其他函数中的任何内容，仅在函数fun的花括号中填入所编写的若干语句。")),
+    };
+    set.listings = {
+        {T::Design, 1, 10, {}, QStringLiteral(R"c(int main(void)
+{
+    char a[][81] = {"abc", "abcdefg", "ab", "abcde", "abcdef"};
+    char *longest = fun(a, 5);
+    printf("%s %d\n", longest, (int)(longest - a[0]) / 81);
+    return 0;
+})c"),
+         QStringLiteral("abcdefg 1")},
+    };
+    return set;
+}
+
+SetRow set23()
+{
+    SetRow set;
+    set.number = 23;
+    set.fillIn = {2, QStringLiteral("fun"), {2},
+                  {QStringLiteral("第1处填空：s[i]>=′0′&&s[i]<=′9′"), QStringLiteral("第2处填空：s[i]-′0′"), QStringLiteral("第3处填空:n")}};
+    set.modify = {1, ModifyTail::Plain, CorrectProgram, {}, ModifyAnswer::Corrections, 2};
+    set.design = {2, 1, QStringLiteral("fun"), Blanks40, {}, false, 11};
+    set.listings = {
+        {T::Design, 1, 11, {}, QStringLiteral(R"c(int main(void)
+{
+    char a[] = "%1", b[] = "AB";
+    fun(a, 21, 4, 7);
+    fun(b, 2, 0, 0);
+    printf("%s %s\n", a, b);
+    return 0;
+})c").arg(StarString),
+         QStringLiteral("A*BC*DEF*G AB")},
+    };
+    return set;
+}
+
+SetRow set24()
+{
+    SetRow set;
+    set.number = 24;
+    // The second blank reads "n=-n;": the statement that makes the number its absolute value.
+    set.fillIn = {2, QStringLiteral("main"), {2},
+                  {QStringLiteral("第1处填空：″%ld″,&n"), QStringLiteral("第2处填空：n=-n;"), QStringLiteral("第3处填空:″%ld″,n")}};
+    set.modify = {1, ModifyTail::Plain, QStringLiteral("请修改函数fun中的错误或在横线处填上适当的内容并把横线删除，使它能得出正确的结果。"), {},
+                  ModifyAnswer::Corrections, 2};
+    set.design = {2, 1, QStringLiteral("fun"), Blanks40, {}, false, 4};
+    set.rules = {answer(T::Modify, 1, QStringLiteral("第1处：填空 sum = 0"))};
+    set.rules << oneStatementFunction(QStringLiteral("void fun(int a,int b,long*c)"), QStringLiteral("*c=(a/10)*1000+(b/10)*100+(a%10)*10+b%10;"));
+    set.listings = {{T::Design, 1, 4, {}, JoinDigitsDriver, QStringLiteral("4152")}};
+    return set;
+}
+
+SetRow set25()
+{
+    SetRow set;
+    set.number = 25;
+    set.fillIn = {2, QStringLiteral("fun"), {2}, {QStringLiteral("第1处填空：sl-i-1"), QStringLiteral("第2处填空：2*sl")}};
+    set.modify = {1, ModifyTail::Plain, CountProgram, {}, ModifyAnswer::Corrections, 2};
+    set.design = {2, 1, QStringLiteral("fun"), Blanks40, {}, false, 20};
+    set.listings = {
+        {T::Design, 1, 20, {}, QStringLiteral(R"c(int main(void)
+{
+    int xx[100], k, i;
+    fun(17, &k, xx);
+    printf("%d:", k);
+    for (i = 0; i < k; i++)
+        printf(" %d", xx[i]);
+    printf("\n");
+    return 0;
+})c"),
+         QStringLiteral("9: 4 6 8 9 10 12 14 15 16")},
+    };
+    return set;
+}
+
+SetRow set26()
+{
+    SetRow set;
+    set.number = 26;
+    set.fillIn = {2, QStringLiteral("fun"), {2}, {QStringLiteral("第1处填空：x>y"), QStringLiteral("第2处填空：x>z"), QStringLiteral("第3处填空:y>z")}};
+    set.modify = {1, ModifyTail::Plain, CountFun, {}, ModifyAnswer::Corrections, 2};
+    set.design = {1, 1, QStringLiteral("fun"), Blanks40, {}, false, 14};
+    set.rules = {answer(T::Modify, 1, QStringLiteral("^第1处：.+应改为.+或.+或.+"), Rule::Pattern)};
+    set.listings = {
+        {T::Design, 1, 14, QStringLiteral(R"c(#define N 8
+typedef struct
+{
+    char num[10];
+    double s;
+} STREC;)c"),
+         QStringLiteral(R"c(int main(void)
+{
+    STREC s[N] = {{"GA05", 85}, {"GA03", 76}, {"GA02", 69}, {"GA04", 85},
+                  {"GA01", 91}, {"GA07", 72}, {"GA08", 64}, {"GA06", 87}}, h[N];
+    int n, i;
+    double ave = fun(s, h, &n);
+    printf("%.3f %d:", ave, n);
+    for (i = 0; i < n; i++)
+        printf(" %s", h[i].num);
+    printf("\n");
+    return 0;
+})c"),
+         QStringLiteral("78.625 4: GA03 GA02 GA07 GA08")},
+    };
+    return set;
+}
+
+SetRow set27()
+{
+    SetRow set;
+    set.number = 27;
+    set.fillIn = {3, QStringLiteral("fun"), {3},
+                  {QStringLiteral("第1处填空：double"), QStringLiteral("第2处填空：double"), QStringLiteral("第3处填空:double")}};
+    set.modify = {1, ModifyTail::Plain, CountProgram, {}, ModifyAnswer::Corrections, 2};
+    set.design = {2, 1, QStringLiteral("fun"), Blanks40, {}, false, 21};
+    set.rules = {question(T::FillIn, 2, QStringLiteral("2/1，3/2，5/3，8/5，13/8，21/13，…"), Rule::Pattern)};
+    set.listings = {
+        {T::Design, 1, 21, {}, QStringLiteral(R"c(int main(void)
+{
+    char a[] = "%1", b[] = "AB**";
+    fun(a, a + 13);
+    fun(b, b + 1);
+    printf("%s %s\n", a, b);
+    return 0;
+})c").arg(StarString),
+         QStringLiteral("ABCDEFG******* AB**")},
+    };
+    return set;
+}
+
+SetRow set28()
+{
+    SetRow set;
+    set.number = 28;
+    set.fillIn = {1, QStringLiteral("main"), {}, {QStringLiteral("第1处填空：2"), QStringLiteral("第2处填空：i"), QStringLiteral("第3处填空:&stud[i]")}};
+    set.modify = {1, ModifyTail::Plain, CountProgram, {}, ModifyAnswer::Corrections, 2};
+    set.design = {2, 1, QStringLiteral("fun"), Blanks40, {}, false, 11};
+    set.listings = {
+        {T::Design, 1, 11, QStringLiteral(R"c(#define N 8
+typedef struct
+{
+    char num[10];
+    int s;
+} STREC;)c"),
+         QStringLiteral(R"c(int main(void)
+{
+    STREC s[N] = {{"GA005", 85}, {"GA003", 76}, {"GA002", 69}, {"GA004", 60},
+                  {"GA001", 59}, {"GA007", 72}, {"GA008", 64}, {"GA006", 70}}, h[N];
+    int n = fun(s, h, 60, 69), i;
+    printf("%d:", n);
+    for (i = 0; i < n; i++)
+        printf(" %s", h[i].num);
+    printf("\n");
+    return 0;
+})c"),
+         QStringLiteral("3: GA002 GA004 GA008")},
+    };
+    return set;
+}
+
+SetRow set29()
+{
+    SetRow set;
+    set.number = 29;
+    set.fillIn = {1, QStringLiteral("main"), {}, {QStringLiteral("第1处填空：break"), QStringLiteral("第2处填空：′\\0′"), QStringLiteral("第3处填空:*p++")}};
+    set.modify = {1, ModifyTail::Plain, CountProgram, {}, ModifyAnswer::Corrections, 2};
+    set.design = {2, 1, QStringLiteral("fun"), Blanks40, {}, false, 10};
+    set.rules = {fillInLeadingBlank()};
+    set.listings = {
+        {T::Design, 1, 10, {}, QStringLiteral(R"c(int main(void)
+{
+    printf("%f %f\n", fun(1000), fun(21));
+    return 0;
+})c"),
+         QStringLiteral("153.909064 0.000000")},
+    };
+    return set;
+}
+
+SetRow set30()
+{
+    SetRow set;
+    set.number = 30;
+    set.fillIn = {1, QStringLiteral("main"), {}, {QStringLiteral("第1处填空：j=0,--i"), QStringLiteral("第2处填空：j++,i--")}};
+    set.modify = {1, ModifyTail::Plain, CountFun, {}, ModifyAnswer::Corrections, 2};
+    set.design = {5, 1, QStringLiteral("fun"), Blanks40, {}, false, 17, 8};
+    set.rules = {
+        question(T::Modify, 1, QStringLiteral("给定程序MODI30.C的功能是："), Rule::StartsWith),
+        answer(T::Design, 8, QStringLiteral(" continue;")),
+    };
+    set.listings = {
+        {T::Design, 1, 17, {}, QStringLiteral(R"c(int main(void)
+{
+    int a[] = {2, 2, 2, 3, 4, 4, 5, 6, 6, 6, 6, 7, 7, 8, 9, 9, 10, 10, 10}, n, i;
+    n = fun(a, 19);
+    printf("%d:", n);
+    for (i = 0; i < n; i++)
+        printf(" %d", a[i]);
+    printf("\n");
+    return 0;
+})c"),
+         QStringLiteral("9: 2 3 4 5 6 7 8 9 10")},
+    };
+    return set;
+}
+
 const QMap<int, SetRow>& rows()
 {
     static const QMap<int, SetRow> all = [] {
         QMap<int, SetRow> map;
         for (const SetRow& set : {set01(), set02(), set03(), set04(), set05(), set06(), set07(), set08(), set09(), set10(),
-                                  set11(), set12(), set13(), set14(), set15(), set16(), set17(), set18(), set19(), set20()})
+                                  set11(), set12(), set13(), set14(), set15(), set16(), set17(), set18(), set19(), set20(),
+                                  set21(), set22(), set23(), set24(), set25(), set26(), set27(), set28(), set29(), set30()})
             map.insert(set.number, set);
         return map;
     }();
