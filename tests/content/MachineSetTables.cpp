@@ -17,6 +17,7 @@ const QString ErrorHeading = QStringLiteral("错处及改正答案：");
 const QString CorrectProgram = QStringLiteral("请改正程序中的错误，使它能得出正确的结果。");
 const QString CountProgram = QStringLiteral("请改正程序中的错误，使它能统计出正确的结果。");
 const QString CountFun = QStringLiteral("请改正函数fun中的错误，使它能统计出正确的结果。");
+const QString FunCorrect = QStringLiteral("请改正函数fun中的错误，使它能得出正确的结果。");
 
 Rule question(T type, int line, const QString& expected, Rule::Match match = Rule::Exact)
 {
@@ -686,6 +687,18 @@ const QString JoinDigitsDriver = QStringLiteral(R"c(int main(void)
 // its last at 13.
 const QString StarString = QStringLiteral("****A*BC*DEF*G*******");
 
+// A main for double fun(int n): it prints fun(first) and fun(second).
+QString valuesOfFunDriver(int first, int second)
+{
+    return QStringLiteral(R"c(int main(void)
+{
+    printf("%f %f\n", fun(%1), fun(%2));
+    return 0;
+})c")
+        .arg(first)
+        .arg(second);
+}
+
 // A modification statement that names its file after an introductory sentence.
 Rule fileAfterIntroduction(int set)
 {
@@ -906,14 +919,7 @@ SetRow set29()
     set.modify = {1, ModifyTail::Plain, CountProgram, {}, ModifyAnswer::Corrections, 2};
     set.design = {2, 1, QStringLiteral("fun"), Blanks40, {}, false, 10};
     set.rules = {fillInLeadingBlank()};
-    set.listings = {
-        {T::Design, 1, 10, {}, QStringLiteral(R"c(int main(void)
-{
-    printf("%f %f\n", fun(1000), fun(21));
-    return 0;
-})c"),
-         QStringLiteral("153.909064 0.000000")},
-    };
+    set.listings = {{T::Design, 1, 10, {}, valuesOfFunDriver(1000, 21), QStringLiteral("153.909064 0.000000")}};
     return set;
 }
 
@@ -944,13 +950,194 @@ SetRow set30()
     return set;
 }
 
+SetRow set31()
+{
+    SetRow set;
+    set.number = 31;
+    set.fillIn = {2, QStringLiteral("main"), {2},
+                  {QStringLiteral("第1处填空：s[i]!=′\\0′"), QStringLiteral("第2处填空：′\\0′"), QStringLiteral("第3处填空:break")}};
+    set.modify = {1, ModifyTail::Plain, CountFun, {}, ModifyAnswer::Corrections, 2};
+    set.design = {1, 1, QStringLiteral("fun"), Blanks40, {}, false, 29};
+    set.rules = {fileAfterIntroduction(31)};
+    set.listings = {
+        {T::Design, 1, 29, QStringLiteral("#define N 12"), QStringLiteral(R"c(int main(void)
+{
+    int age[N] = {0, 9, 10, 35, 99, 100, 105, 47, 50, 61, 78, 89}, d[11], i;
+    fun(age, d);
+    for (i = 0; i < 11; i++)
+        printf(i ? " %d" : "%d", d[i]);
+    printf("\n");
+    return 0;
+})c"),
+         QStringLiteral("2 1 0 1 1 1 1 1 1 1 2")},
+    };
+    return set;
+}
+
+SetRow set32()
+{
+    SetRow set;
+    set.number = 32;
+    set.fillIn = {9, QStringLiteral("fun"), {2}, {QStringLiteral("第1处填空：N"), QStringLiteral("第2处填空：N-1"), QStringLiteral("第3处填空:0")}};
+    set.modify = {1, ModifyTail::Plain, CountFun, {}, ModifyAnswer::Corrections, 2};
+    set.design = {1, 1, QStringLiteral("fun"), Blanks40, {}, false, 10};
+    const QString row = QStringLiteral("        %1   %2   %3");
+    set.rules = {
+        question(T::FillIn, 2, QStringLiteral("例如，N=3，有下列矩阵：")),
+        question(T::FillIn, 3, row.arg(1).arg(2).arg(3)),
+        question(T::FillIn, 4, row.arg(4).arg(5).arg(6)),
+        question(T::FillIn, 5, row.arg(7).arg(8).arg(9)),
+        question(T::FillIn, 6, QStringLiteral("计算结果为：")),
+        question(T::FillIn, 7, row.arg(3).arg(1).arg(2)),
+        question(T::FillIn, 8, row.arg(6).arg(4).arg(5)),
+        question(T::FillIn, 9, row.arg(9).arg(7).arg(8)),
+    };
+    set.listings = {
+        {T::Design, 1, 10, {}, QStringLiteral(R"c(int main(void)
+{
+    char a[] = "this is a short line", b[] = "one", c[] = "two  words";
+    printf("%d %d %d\n", fun(a), fun(b), fun(c));
+    return 0;
+})c"),
+         QStringLiteral("5 1 2")},
+    };
+    return set;
+}
+
+SetRow set33()
+{
+    SetRow set;
+    set.number = 33;
+    // The first blank compares both pairs of digits: "g==s&&s==b".
+    set.fillIn = {1, QStringLiteral("main"), {}, {QStringLiteral("第1处填空：g==s&&s==b"), QStringLiteral("第2处填空：g+s*10+b*100")}};
+    set.modify = {1, ModifyTail::Plain, QStringLiteral("请改正程序中的错误，使程序能得出正确的结果。"), {}, ModifyAnswer::Sentence, 1};
+    set.design = {2, 1, QStringLiteral("fun"), Blanks40, {}, false, 4};
+    set.rules = {question(T::FillIn, 1, QStringLiteral("111 222 333 444 555 666 777 888 999$"), Rule::Pattern)};
+    set.rules << oneStatementFunction(QStringLiteral("void fun(int a,int b,long*c)"), QStringLiteral("*c=(b%10)*1000+(a/10)*100+(b/10)*10+a%10;"));
+    set.listings = {{T::Design, 1, 4, {}, JoinDigitsDriver, QStringLiteral("2415")}};
+    return set;
+}
+
+SetRow set34()
+{
+    SetRow set;
+    set.number = 34;
+    set.fillIn = {1, QStringLiteral("fun"), {},
+                  {QStringLiteral("第1处填空：i=1,j=0"), QStringLiteral("第2处填空：bb[j++]=i"), QStringLiteral("第3处填空:return j")}};
+    set.modify = {1, ModifyTail::Plain, CorrectProgram, {}, ModifyAnswer::Corrections, 3};
+    set.design = {4, 1, QStringLiteral("fun"), Blanks40, {}, false, 10};
+    set.rules = {fillInLeadingBlank()};
+    set.listings = {{T::Design, 1, 10, {}, valuesOfFunDriver(15, 2), QStringLiteral("2.718282 2.500000")}};
+    return set;
+}
+
+SetRow set35()
+{
+    SetRow set;
+    set.number = 35;
+    set.fillIn = {2, QStringLiteral("fun"), {2},
+                  {QStringLiteral("第1处填空：aa[max]<aa[i]"), QStringLiteral("第2处填空：aa[min]>aa[i]"), QStringLiteral("第3处填空:aa[max]=aa[min]")}};
+    set.modify = {1, ModifyTail::Plain, CorrectProgram, {}, ModifyAnswer::Sentence, 1};
+    set.design = {2, 1, QStringLiteral("fun"), Blanks40, {}, false, 27};
+    set.listings = {
+        {T::Design, 1, 27, {}, QStringLiteral(R"c(int main(void)
+{
+    char a[] = "%1", b[] = "A*B";
+    fun(a, a + 4, a + 13);
+    fun(b, b, b + 2);
+    printf("%s %s\n", a, b);
+    return 0;
+})c").arg(StarString),
+         QStringLiteral("****ABCDEFG******* AB")},
+    };
+    return set;
+}
+
+SetRow set36()
+{
+    SetRow set;
+    set.number = 36;
+    set.fillIn = {2, QStringLiteral("fun"), {2}, {QStringLiteral("第1处填空：aa[k++]=t"), QStringLiteral("第2处填空：i<j")}};
+    set.modify = {1, ModifyTail::Plain, FunCorrect, {}, ModifyAnswer::Corrections, 2};
+    set.design = {2, 1, QStringLiteral("fun"), Blanks40, {}, false, 4};
+    set.rules = oneStatementFunction(QStringLiteral("void fun(int a,int b,long *c)"), QStringLiteral("*c=(b%10)*1000+(a%10)*100+(b/10)*10+a/10;"));
+    set.listings = {{T::Design, 1, 4, {}, JoinDigitsDriver, QStringLiteral("2514")}};
+    return set;
+}
+
+SetRow set37()
+{
+    SetRow set;
+    set.number = 37;
+    set.fillIn = {1, QStringLiteral("main"), {},
+                  {QStringLiteral("第1处填空：j%i==0"), QStringLiteral("第2处填空：flag==1"), QStringLiteral("第3处填空:aver/n")}};
+    set.modify = {1, ModifyTail::Plain, CorrectProgram, {}, ModifyAnswer::Corrections, 2};
+    set.design = {2, 1, QStringLiteral("fun"), Blanks40, {}, false, 4};
+    set.rules = oneStatementFunction(QStringLiteral("void fun(int a,int b,long *c)"), QStringLiteral("*c=(b/10)*1000+(a/10)*100+(b%10)*10+a%10;"));
+    set.listings = {{T::Design, 1, 4, {}, JoinDigitsDriver, QStringLiteral("1425")}};
+    return set;
+}
+
+SetRow set38()
+{
+    SetRow set;
+    set.number = 38;
+    set.fillIn = {2, QStringLiteral("fun"), {2},
+                  {QStringLiteral("第1处填空：i<=n"), QStringLiteral("第2处填空：i%3==0||i%7==0"), QStringLiteral("第3处填空:1.0/i或1/(double)i")}};
+    set.modify = {1, ModifyTail::Plain, CorrectProgram, {}, ModifyAnswer::Corrections, 4};
+    set.design = {2, 1, QStringLiteral("fun"), Blanks40, {}, false, 9, 6};
+    set.rules = {answer(T::Design, 6, QStringLiteral("^    \\S"), Rule::Pattern)};
+    set.listings = {
+        {T::Design, 1, 9, {}, QStringLiteral(R"c(int main(void)
+{
+    float a[5] = {90.5, 72, 80, 61.5, 55};
+    printf("%.2f\n", fun(a, 5));
+    return 0;
+})c"),
+         QStringLiteral("71.80")},
+    };
+    return set;
+}
+
+SetRow set39()
+{
+    SetRow set;
+    set.number = 39;
+    set.fillIn = {2, QStringLiteral("main"), {2},
+                  {QStringLiteral("第1处填空：&num[i]"), QStringLiteral("第2处填空：max<num[i]?"), QStringLiteral("第3处填空:num[i]!=0")}};
+    set.modify = {1, ModifyTail::Plain, FunCorrect, {}, ModifyAnswer::Corrections, 2};
+    set.design = {2, 1, QStringLiteral("fun"), Blanks40, {}, false, 11};
+    set.listings = {{T::Design, 1, 11, ScoreListPrelude, scoreListDriver(QStringLiteral("%.3f")), QStringLiteral("78.625")}};
+    return set;
+}
+
+SetRow set40()
+{
+    SetRow set;
+    set.number = 40;
+    set.fillIn = {2, QStringLiteral("fun"), {2}, {QStringLiteral("第1处填空：j++"), QStringLiteral("第2处填空：s[i]=tl[i]"), QStringLiteral("第3处填空:j")}};
+    set.modify = {1, ModifyTail::Plain, FunCorrect, {}, ModifyAnswer::Corrections, 2};
+    set.design = {2, 1, QStringLiteral("fun"), Blanks40, {}, false, 12};
+    set.listings = {
+        {T::Design, 1, 12, {}, QStringLiteral(R"c(int main(void)
+{
+    double x[9] = {12.0, 34.0, 4.0, 23.0, 34.0, 45.0, 18.0, 3.0, 11.0};
+    printf("s=%f\n", fun(x));
+    return 0;
+})c"),
+         QStringLiteral("s=35.951014")},
+    };
+    return set;
+}
+
 const QMap<int, SetRow>& rows()
 {
     static const QMap<int, SetRow> all = [] {
         QMap<int, SetRow> map;
         for (const SetRow& set : {set01(), set02(), set03(), set04(), set05(), set06(), set07(), set08(), set09(), set10(),
                                   set11(), set12(), set13(), set14(), set15(), set16(), set17(), set18(), set19(), set20(),
-                                  set21(), set22(), set23(), set24(), set25(), set26(), set27(), set28(), set29(), set30()})
+                                  set21(), set22(), set23(), set24(), set25(), set26(), set27(), set28(), set29(), set30(),
+                                  set31(), set32(), set33(), set34(), set35(), set36(), set37(), set38(), set39(), set40()})
             map.insert(set.number, set);
         return map;
     }();
