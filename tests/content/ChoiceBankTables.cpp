@@ -241,21 +241,43 @@ QList<FixedRow> allFixedRows()
 
 }  // namespace
 
+QString text(const char16_t* utf16)
+{
+    return QString::fromUtf16(utf16);
+}
+
+QStringList texts(std::initializer_list<const char16_t*> items)
+{
+    QStringList result;
+    for (const char16_t* item : items)
+        result << (item ? text(item) : QString());
+    return result;
+}
+
+QMap<QString, int> counts(std::initializer_list<std::pair<const char16_t*, int>> items)
+{
+    QMap<QString, int> result;
+    for (const auto& [name, count] : items)
+        result[text(name)] = count;
+    return result;
+}
+
 const QList<ChapterRows>& chapters()
 {
-    static const QList<ChapterRows> rows = chapters0to7() + allChapters();
+    static const QList<ChapterRows> rows = chapters0to7() + allChapters() + chapters16to19();
     return rows;
 }
 
 const QList<Conventions>& conventions()
 {
-    static const QList<Conventions> groups = conventions0to7() + QList<Conventions>{chapters8to10(), chapters11to15()};
+    static const QList<Conventions> groups = conventions0to7() + QList<Conventions>{chapters8to10(), chapters11to15()}
+                                               + conventions16to19();
     return groups;
 }
 
 const QList<FixedRow>& fixedRows()
 {
-    static const QList<FixedRow> rows = fixedRows0to7() + allFixedRows();
+    static const QList<FixedRow> rows = fixedRows0to7() + allFixedRows() + fixedRows16to19();
     return rows;
 }
 

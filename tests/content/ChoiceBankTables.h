@@ -55,10 +55,19 @@ struct Conventions {
     bool blankClosesQuestion = false;
     QStringList questionLast;
     QMap<QString, QString> blankForms;
+    // The answer blank as a pair: when this holds, every stem holds exactly one pair of parentheses, full-
+    // or half-width, with nothing but blanks between them; it is "（）" or the pair that answerBlanks gives.
+    bool oneAnswerBlank = false;
+    QMap<QString, QString> answerBlanks;
+    QMap<int, int> stemsByTrailingBlanks;  // trailing blanks -> stems
     // Options.
     QMap<int, int> captionsByTrailingBlanks;  // trailing blanks -> captions
     int captionsWithBlankAfterPrefix = -1;     // "(A) text"
     QMap<QString, QString> captionBeginnings;  // where an option does not begin "(A)" .. "(D)"
+    // Captions named one by one: the only ones whose text follows the prefix at once (all others have one
+    // blank after it), and the only ones that end in blanks, with their number of blanks.
+    QStringList captionsWithoutBlankAfterPrefix;
+    QMap<QString, int> captionsEndingInBlanks;
     // Characters: how many stems and captions hold each, or which questions hold it (in the stem or a
     // caption).
     QMap<QString, int> textsHolding;
@@ -69,6 +78,12 @@ struct Conventions {
     QStringList notCheckable;
 };
 
+// For writing tables: a text, and lines or option texts in which a null item stays a null text.
+QString text(const char16_t* utf16);
+QStringList texts(std::initializer_list<const char16_t*> items);
+// Counts by name ("section n" or "section nX").
+QMap<QString, int> counts(std::initializer_list<std::pair<const char16_t*, int>> items);
+
 const QList<ChapterRows>& chapters();
 const QList<Conventions>& conventions();
 const QList<FixedRow>& fixedRows();
@@ -77,5 +92,10 @@ const QList<FixedRow>& fixedRows();
 QList<ChapterRows> chapters0to7();
 QList<Conventions> conventions0to7();
 QList<FixedRow> fixedRows0to7();
+
+// The tables of chapters 16-19, written down in ChoiceTables16to19.cpp; the three lists above include them.
+QList<ChapterRows> chapters16to19();
+QList<Conventions> conventions16to19();
+QList<FixedRow> fixedRows16to19();
 
 }  // namespace choice_tables

@@ -119,6 +119,30 @@ QString blankFault(const QString& stem, const QString& name, const Conventions& 
     return {};
 }
 
+// "key: count" pairs in key order, for comparing tallies in a report.
+template <class Key>
+QString described(const QMap<Key, int>& tally)
+{
+    QStringList pairs;
+    for (auto it = tally.cbegin(); it != tally.cend(); ++it)
+        pairs << QStringLiteral("%1: %2").arg(it.key()).arg(it.value());
+    return pairs.join(QStringLiteral(", "));
+}
+
+// What is wrong with the answer blank of a stem when every stem holds one pair of parentheses with only
+// blanks between, or the empty text.
+QString answerBlankFault(const QString& stem, const QString& name, const Conventions& group)
+{
+    static const QRegularExpression pair(QStringLiteral("（ *）|\\( *\\)"));
+    QStringList found;
+    for (auto it = pair.globalMatch(stem); it.hasNext();)
+        found << it.next().captured();
+    const QString form = group.answerBlanks.value(name, QStringLiteral("（）"));
+    if (found != QStringList{form})
+        return QStringLiteral("holds the answer blanks \"%1\" instead of \"%2\"").arg(found.join(u'|'), form);
+    return {};
+}
+
 }  // namespace
 
 class ChoiceBankContentTest : public QObject {
@@ -245,7 +269,10 @@ private slots:
         QStringList faults;
         int oneLineStems = 0;
         QMap<int, int> captionsByTrailingBlanks;
+        QMap<int, int> stemsByTrailingBlanks;
         int captionsWithBlankAfterPrefix = 0;
+        QStringList captionsWithoutBlankAfterPrefix;
+        QMap<QString, int> captionsEndingInBlanks;
         QMap<QString, int> textsHolding;
         QMap<QString, QStringList> questionsHolding;
         static const QRegularExpression blankAfterPrefix(QStringLiteral("^\\([A-D]\\) "));
@@ -270,11 +297,25 @@ private slots:
                     if (const QString fault = blankFault(question.questionText, name, conventions); !fault.isEmpty())
                         faults << name + QStringLiteral(": ") + fault;
                 }
+                if (conventions.oneAnswerBlank) {
+                    if (const QString fault = answerBlankFault(question.questionText, name, conventions); !fault.isEmpty())
+                        faults << name + QStringLiteral(": ") + fault;
+                }
+                ++stemsByTrailingBlanks[trailingBlanks(question.questionText)];
 
                 QStringList texts{question.questionText};
-                for (const QString& option : question.options) {
+                for (int i = 0; i < 4; ++i) {
+                    const QString& option = question.options[size_t(i)];
+                    const QString optionName = name + Letters.at(i);
                     ++captionsByTrailingBlanks[trailingBlanks(option)];
-                    captionsWithBlankAfterPrefix += blankAfterPrefix.match(option).hasMatch() ? 1 : 0;
+                    const bool blankAfter = blankAfterPrefix.match(option).hasMatch();
+                    captionsWithBlankAfterPrefix += blankAfter ? 1 : 0;
+                    if (!blankAfter)
+                        captionsWithoutBlankAfterPrefix << optionName;
+                    else if (!conventions.captionsWithoutBlankAfterPrefix.isEmpty() && option.mid(4, 1) == QLatin1String(" "))
+                        faults << optionName + QStringLiteral(": more than one blank after the prefix");
+                    if (trailingBlanks(option) > 0)
+                        captionsEndingInBlanks[optionName] = trailingBlanks(option);
                     texts << option;
                 }
                 for (const QString& text : std::as_const(texts)) {
@@ -305,6 +346,24 @@ private slots:
             if (!captionsByTrailingBlanks.contains(it.key()))
                 faults << QStringLiteral("no caption ends with %1 blanks, not %2").arg(it.key()).arg(it.value());
         }
+        // Tallies and named captions in plain words, so that a report names what differs.
+        const auto compareText = [&faults](const QString& what, const QString& actual, const QString& expected) {
+            if (actual != expected)
+                faults << QStringLiteral("%1: %2 instead of %3").arg(what, actual, expected);
+        };
+        if (!conventions.stemsByTrailingBlanks.isEmpty())
+            compareText(QStringLiteral("stems by trailing blanks"), described(stemsByTrailingBlanks),
+                        described(conventions.stemsByTrailingBlanks));
+        if (!conventions.captionsWithoutBlankAfterPrefix.isEmpty()) {
+            QStringList expected = conventions.captionsWithoutBlankAfterPrefix;
+            expected.sort();
+            captionsWithoutBlankAfterPrefix.sort();
+            compareText(QStringLiteral("captions without a blank after the prefix"),
+                        captionsWithoutBlankAfterPrefix.join(u'、'), expected.join(u'、'));
+        }
+        if (!conventions.captionsEndingInBlanks.isEmpty())
+            compareText(QStringLiteral("captions ending in blanks"), described(captionsEndingInBlanks),
+                        described(conventions.captionsEndingInBlanks));
         for (auto it = conventions.textsHolding.cbegin(); it != conventions.textsHolding.cend(); ++it)
             compare(QStringLiteral("stems and captions holding \"%1\"").arg(it.key()), textsHolding.value(it.key()), it.value(), true);
         for (auto it = conventions.questionsHolding.cbegin(); it != conventions.questionsHolding.cend(); ++it) {
