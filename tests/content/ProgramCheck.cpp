@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -78,6 +79,16 @@ enum class Captions {
             // punctuation such as "1，5，9"
 };
 
+// Full-width letters, digits and signs ("，" "＆" "（") as their ASCII forms.
+QString halfWidth(QString text)
+{
+    for (QChar& c : text) {
+        if (c.unicode() >= 0xFF01 && c.unicode() <= 0xFF5E)
+            c = QChar(c.unicode() - 0xFEE0);
+    }
+    return text;
+}
+
 QString optionBody(const QString& option, Captions captions = Captions::Paper)
 {
     if (captions == Captions::Paper) {
@@ -88,11 +99,7 @@ QString optionBody(const QString& option, Captions captions = Captions::Paper)
     QString body = QString(option).remove(prefix);
     while (body.endsWith(QLatin1Char(' ')))
         body.chop(1);
-    for (QChar& c : body) {
-        if (c.unicode() >= 0xFF01 && c.unicode() <= 0xFF5E)
-            c = QChar(c.unicode() - 0xFEE0);
-    }
-    return body;
+    return halfWidth(body);
 }
 
 // What a program prints when it prints an option: the option without its prefix, and also without the
@@ -332,6 +339,32 @@ void readChoice(const TomlReader& reader, const toml::table& entry, MarkReader& 
         bank.programs << program;
 }
 
+// A fill check: the listing completed with the first alternative of every blank's answer, then once
+// more for each further alternative of a blank; each must print expected_output when it is given, or
+// else run. `completed` gives the source, or nothing when the listing holds a marker it cannot fill.
+void addCompletions(const TomlReader& reader, const toml::table& entry, MarkReader& marks, const Question& question,
+                    const QList<QStringList>& alternatives, Bank& bank,
+                    const std::function<std::optional<QString>(int blankIndex, int alternative)>& completed)
+{
+    const auto expected = reader.optionalText(entry, "expected_output");
+    for (int blankIndex = -1; blankIndex < int(alternatives.size()); ++blankIndex) {
+        const int count = blankIndex < 0 ? 1 : int(alternatives[blankIndex].size());
+        for (int alternative = blankIndex < 0 ? 0 : 1; alternative < count; ++alternative) {
+            const auto source = completed(blankIndex, alternative);
+            if (!source) {
+                marks.problem(question, QStringLiteral("its listing has a marker of a blank it does not own"));
+                return;
+            }
+            Program program = marks.program(question, *source, expected ? Program::Expect::Output : Program::Expect::Runs);
+            if (blankIndex >= 0)
+                program.label += QStringLiteral(" (%1)").arg(alternatives[blankIndex][alternative]);
+            if (expected)
+                program.accepted << expectedText(*expected);
+            bank.programs << program;
+        }
+    }
+}
+
 void readFillIn(const TomlReader& reader, const toml::table& entry, MarkReader& marks, Bank& bank)
 {
     const auto marked = marks.marked(QStringLiteral("fill-in"), entry, "blank_question_text");
@@ -361,13 +394,11 @@ void readFillIn(const TomlReader& reader, const toml::table& entry, MarkReader& 
         bank.programs << program;
         return;
     }
-    // "fill": the listing completed with the first alternative of every answer, then once more for each
-    // further alternative of an answer.
+    // "fill": the listing completed with the answers.
     QList<QStringList> alternatives;
     for (const QString& answer : answers)
         alternatives << alternativesOf(answer);
-    const auto expected = reader.optionalText(entry, "expected_output");
-    const auto completed = [&](int blankIndex, int alternative) {
+    addCompletions(reader, entry, marks, question, alternatives, bank, [&](int blankIndex, int alternative) {
         QString source = listing;
         QRegularExpressionMatch match;
         while ((match = blankMarker().match(source)).hasMatch()) {
@@ -378,23 +409,67 @@ void readFillIn(const TomlReader& reader, const toml::table& entry, MarkReader& 
             source.replace(match.capturedStart(), match.capturedLength(), asciiQuotes(answer));
         }
         return std::optional<QString>(source);
-    };
-    for (int blankIndex = -1; blankIndex < int(alternatives.size()); ++blankIndex) {
-        const int count = blankIndex < 0 ? 1 : int(alternatives[blankIndex].size());
-        for (int alternative = blankIndex < 0 ? 0 : 1; alternative < count; ++alternative) {
-            const auto source = completed(blankIndex, alternative);
-            if (!source) {
-                marks.problem(question, QStringLiteral("its listing has a marker of a blank it does not own"));
+    });
+}
+
+// The answer of a fill-in question of chapter study without the words that introduce it.
+QString studyAnswerBody(const QString& answer)
+{
+    static const QString prefix = QStringLiteral("正确答案是：");
+    return answer.startsWith(prefix) ? answer.mid(prefix.size()) : answer;
+}
+
+// A fill-in question of chapter study, labelled "section n": its answer is what the program prints, or
+// its fills complete the blank markers of its listing.
+void readStudyFill(const TomlReader& reader, const toml::table& entry, MarkReader& marks, Bank& bank, const QString& section)
+{
+    const auto marked = marks.marked(section, entry, "blank_question_text");
+    if (!marked)
+        return;
+    const Question& question = marked->question;
+    const QString& listing = marked->listing;
+    const QString answer = studyAnswerBody(reader.text(entry, "answer"));
+    QList<QRegularExpressionMatch> markers;
+    for (const QRegularExpressionMatch& match : studyFillMarker().globalMatch(listing))
+        markers << match;
+    if (marked->check == QStringLiteral("output")) {
+        if (!markers.isEmpty()) {
+            marks.problem(question, QStringLiteral("an output check needs a listing without blanks"));
+            return;
+        }
+        Program program = marks.program(question, listing, Program::Expect::Output);
+        for (const QString& alternative : alternativesOf(answer))
+            program.accepted << expectedText(alternative);
+        bank.programs << program;
+        return;
+    }
+    if (marked->check != QStringLiteral("fill")) {
+        marks.problem(question, QStringLiteral("a fill-in question is checked by its output or by filling it"));
+        return;
+    }
+    const QStringList fills = reader.optionalTexts(entry, "fills").value_or(QStringList());
+    if (fills.size() != markers.size()) {
+        marks.problem(question, QStringLiteral("needs one fill for each of the %1 blanks of its listing").arg(markers.size()));
+        return;
+    }
+    QList<QStringList> alternatives;
+    for (const QString& fill : fills) {
+        alternatives << alternativesOf(fill);
+        for (const QString& alternative : std::as_const(alternatives.last())) {
+            if (alternative.isEmpty() || !halfWidth(asciiQuotes(answer)).contains(halfWidth(asciiQuotes(alternative)))) {
+                marks.problem(question, QStringLiteral("the fill \"%1\" is not in its answer").arg(alternative));
                 return;
             }
-            Program program = marks.program(question, *source, expected ? Program::Expect::Output : Program::Expect::Runs);
-            if (blankIndex >= 0)
-                program.label += QStringLiteral(" (%1)").arg(alternatives[blankIndex][alternative]);
-            if (expected)
-                program.accepted << expectedText(*expected);
-            bank.programs << program;
         }
     }
+    addCompletions(reader, entry, marks, question, alternatives, bank, [&](int blankIndex, int alternative) {
+        QString source = listing;
+        for (int index = int(markers.size()) - 1; index >= 0; --index) {
+            const QString fill = alternatives[index][index == blankIndex ? alternative : 0];
+            source.replace(markers[index].capturedStart(), markers[index].capturedLength(), asciiQuotes(fill));
+        }
+        return std::optional<QString>(source);
+    });
 }
 
 struct Job {
@@ -484,6 +559,25 @@ Bank readStudyChoices(const QString& chapterPath)
             readChoice(reader, *entry, marks, bank, caption, Captions::Study);
     }
     return bank;
+}
+
+Bank readStudyFills(const QString& chapterPath)
+{
+    const TomlReader reader(chapterPath);
+    Bank bank;
+    MarkReader marks(reader, bank);
+    for (const toml::table* section : reader.tables(reader.root(), "section")) {
+        const QString caption = reader.text(*section, "caption");
+        for (const toml::table* entry : reader.tables(*section, "question"))
+            readStudyFill(reader, *entry, marks, bank, caption);
+    }
+    return bank;
+}
+
+const QRegularExpression& studyFillMarker()
+{
+    static const QRegularExpression marker(QStringLiteral("____[①②]____|(?<!_)_{5,11}(?!_)|（[　 ]*）|\\( {5}\\)"));
+    return marker;
 }
 
 QString compilable(const QString& listing)

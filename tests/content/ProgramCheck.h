@@ -1,22 +1,28 @@
-// The program check of the paper-set banks and of the choice bank of chapter study: every listing that
-// a question marks as checkable is turned into a C source, compiled with the system C compiler and run,
-// and what it prints must be the keyed option or the expected answer. A key that its own program
-// contradicts would teach a learner wrong C.
+// The program check of the paper-set banks and of the choice and fill-in banks of chapter study: every
+// listing that a question marks as checkable is turned into a C source, compiled with the system C
+// compiler and run, and what it prints must be the keyed option or the expected answer. A key that its
+// own program contradicts would teach a learner wrong C.
 //
 // Marks on a [[choice]] or [[fill_in]] entry of a paper-set bank, or on a [[section.question]] of a
-// chapter of the choice bank (the loaders ignore them):
+// chapter of the choice or fill-in bank (the loaders ignore them):
 //
 //   check = "output"          The listing is a whole program. A choice question: what it prints must be
 //                             the keyed option without its prefix, and no other option (the further lines
 //                             of an option of several lines may lack the three blanks that indent them).
 //                             A fill-in question with one blank: what it prints must be that blank's
-//                             expected answer.
+//                             expected answer. A question of the fill-in bank of chapter study: what it
+//                             prints must be its answer without "正确答案是：" (or one of its alternatives).
 //   check = "fill"            A fill-in question: the listing with every blank marker replaced by its
 //                             expected answer must compile and run; it must print expected_output when
 //                             that is given. Each alternative of an answer joined by "或" is tried.
 //                             A choice question: the gap of its listing, a run of three or more
 //                             underscores, replaced by the keyed option without its prefix, must print
 //                             expected_output.
+//                             A question of the fill-in bank of chapter study names what completes each
+//                             blank marker of its listing (studyFillMarker), in order:
+//   fills = ["...", ...]        each with its alternatives joined by "或"; every alternative must stand in
+//                               the question's answer (full-width signs and typographic quotes read as
+//                               ASCII), so that the fills cannot drift from what the learner is shown
 //   check = "compile_error"   The listing must not compile (the question asks why it does not).
 //   not_checkable = "reason"  The program cannot be checked here (it depends on 16-bit sizes, on
 //                             undefined behaviour or on an unspecified order). Every text with a main
@@ -50,6 +56,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 
@@ -83,6 +90,14 @@ Bank read(const QString& bankPath);
 // compared without its prefix "(A)" and the blanks after it, without trailing blanks and with its
 // full-width punctuation as ASCII ("(C)3，5，7  " is printed as "3,5,7").
 Bank readStudyChoices(const QString& chapterPath);
+
+// Reads the marked questions of a chapter file of the fill-in bank (content/study/fill), labelled like
+// the choice bank's.
+Bank readStudyFills(const QString& chapterPath);
+
+// A blank marker of the fill-in bank of chapter study: full-width parentheses empty or around blanks,
+// half-width parentheses around five blanks, a run of five to eleven underscores, or "____①____".
+const QRegularExpression& studyFillMarker();
 
 // The C source of a listing: ASCII quotes and the headers it needs.
 QString compilable(const QString& listing);
