@@ -37,6 +37,21 @@ FixedRow fixed(const char16_t* chapter, const char16_t* section, int number, con
 QList<ChapterRows> allChapters()
 {
     return {
+        {s(u"程序设计基本概念"),
+         {section(u"程序和程序设计", 3), section(u"算法", 1), section(u"结构化程序设计和模块化结构", 1)}},
+        {s(u"C程序设计的初步知识"),
+         {section(u"简单C语言程序的构成和格式", 2), section(u"常量、变量和标识符", 3), section(u"整型数据", 3),
+          section(u"实型数据", 2), section(u"算术表达式", 3), section(u"赋值表达式", 3),
+          section(u"自加、自减运算符和逗号运算符", 4)}},
+        {s(u"顺序结构"),
+         {section(u"赋值语句", 1), section(u"数据输出", 3), section(u"数据输入", 3), section(u"复合语句和空语句", 2)}},
+        {s(u"选择结构"), {section(u"关系运算和逻辑运算", 3), section(u"选择结构", 3), section(u"语句标号和goto语句", 2)}},
+        {s(u"循环结构"), {section(u"循环结构", 3), section(u"循环结构的嵌套", 1), section(u"break和continue语句作用", 2)}},
+        {s(u"字符型数据"), {section(u"字符型常量和变量", 2), section(u"字符的输入和输出", 2)}},
+        {s(u"函数"), {section(u"函数的定义", 2), section(u"函数的调用和说明", 2), section(u"函数间数据的传递", 3)}},
+        {s(u"指针"),
+         {section(u"变量的地址和指针", 2), section(u"指针变量的定义和赋值", 2), section(u"对指针变量的操作", 2),
+          section(u"函数之间地址值的传递", 3)}},
         {s(u"数据结构与算法"),
          {section(u"算法", 2), section(u"数据结构的基本概念", 2), section(u"线性表及其顺序存储结构", 2),
           section(u"栈和队列", 5), section(u"线性链表", 2), section(u"树与二叉树", 5), section(u"查找技术", 2),
@@ -50,6 +65,67 @@ QList<ChapterRows> allChapters()
          {section(u"数据库系统的基本概念", 3), section(u"数据模型", 6), section(u"关系代数", 3),
           section(u"数据库设计与管理", 2)}},
     };
+}
+
+// Chapters 0-7: no indentation, the blank markers in parentheses or, inside program lines, underscores;
+// listings written for reading, with full-width quotes.
+Conventions chapters0to7()
+{
+    Conventions group;
+    group.name = s(u"chapters 0-7");
+    group.chapters = {s(u"程序设计基本概念"), s(u"C程序设计的初步知识"), s(u"顺序结构"), s(u"选择结构"),
+                      s(u"循环结构"), s(u"字符型数据"), s(u"函数"), s(u"指针")};
+    group.counts = {
+        {s(u"indent:"), 68}, {s(u"after number:text"), 68},
+        {s(u"end:。"), 35}, {s(u"end:."), 30}, {s(u"end:）"), 3},
+        {s(u"lines:one"), 39}, {s(u"lines:more"), 29},
+        {s(u"marker:（）"), 24}, {s(u"marker:（　）"), 5}, {s(u"marker:（　　）"), 41}, {s(u"marker:（　　　）"), 7},
+        {s(u"marker:（  ）"), 1}, {s(u"marker:（   ）"), 1},
+        {s(u"blanks:0"), 1}, {s(u"blanks:1"), 53}, {s(u"blanks:2"), 9}, {s(u"blanks:3"), 3}, {s(u"blanks:4"), 2},
+    };
+    group.tagged = {
+        {s(u"end:）"), names({u"关系运算和逻辑运算 2", u"函数之间地址值的传递 2", u"函数之间地址值的传递 3"})},
+        {s(u"marker:（  ）"), names({u"字符型常量和变量 1"})},
+        {s(u"marker:（   ）"), names({u"函数的调用和说明 1"})},
+        // The two the bank's notes name, the two whose blanks its notes place in later lines, and the
+        // numbered loop question, whose blanks are in its program lines.
+        {s(u"first line:no blank"), names({u"数据输入 2", u"字符的输入和输出 2", u"循环结构的嵌套 1", u"对指针变量的操作 1",
+                                            u"循环结构 2"})},
+        {s(u"blanks:4"), names({u"实型数据 1", u"数据输入 2"})},
+    };
+    group.textsHolding = {
+        {s(u"＜1＞"), names({u"程序和程序设计 3"})}, {s(u"＜5＞"), names({u"程序和程序设计 3"})},
+        {s(u"＜CR＞"), names({u"对指针变量的操作 2"})},
+        {s(u"\""), {}}, {s(u"'"), {}}, {s(u"\t"), {}},
+    };
+    group.answersHolding = {{s(u"&"), {}}};
+    group.shortestRun = 6;
+    group.longestRun = 10;
+    group.mostLines = 16;
+    group.mostLeadingBlanks = 10;
+    group.lineCounts = {
+        {s(u"赋值表达式 2"), 6}, {s(u"对指针变量的操作 1"), 8}, {s(u"对指针变量的操作 2"), 6},
+        {s(u"循环结构的嵌套 1"), 16}, {s(u"函数的调用和说明 1"), 16},
+    };
+    group.separators = {
+        {s(u"、"), QString(), names({u"结构化程序设计和模块化结构 1"})},
+        {s(u"　{1,2}"), QString(), names({u"常量、变量和标识符 1", u"程序和程序设计 2", u"整型数据 1", u"选择结构 1"})},
+        {s(u" {2,3}"), QString(), names({u"简单C语言程序的构成和格式 2", u"函数的定义 1"})},
+        {s(u"　　|　|  "), QString(), names({u"实型数据 1"})},
+        {s(u","), QString(), names({u"自加、自减运算符和逗号运算符 1", u"赋值表达式 3"})},
+        {s(u"，"), QString(), names({u"常量、变量和标识符 3"})},
+        {s(u"  "), s(u"(%1)"), names({u"对指针变量的操作 1"})},
+        {s(u"  "), s(u"（%1）"), names({u"循环结构 2"})},
+        {s(u" 　"), s(u"(%1)"), names({u"数据输入 2"})},
+    };
+    group.quotedAnswers = {
+        s(u"正确答案是：.C  .OBJ  .EXE"), s(u"正确答案是：add   双精度"), s(u"正确答案是：单精度型　双精度型　　float  double"),
+        s(u"正确答案是：11,12"), s(u"正确答案是：4.2,4.2"), s(u"正确答案是：先定义，后使用，int"),
+        s(u"正确答案是：（1）x>=0  （2）x<amin"), s(u"正确答案是：three  four  error!"), s(u"正确答案是：a=5,b=5,c=4"),
+    };
+    group.withoutPrefix = {s(u"循环结构的嵌套 1")};
+    group.notCheckable = {s(u"赋值表达式 2"), s(u"选择结构 2"), s(u"函数的调用和说明 1")};
+    return group;
 }
 
 // Chapters 16-19: one line each, the indentation, the blank after "k.", the blank markers and the ends
@@ -143,7 +219,33 @@ Conventions chapters16to19()
 
 QList<FixedRow> allFixedRows()
 {
+    FixedRow nested = fixed(u"循环结构", u"循环结构的嵌套", 1, {QString(), s(u"       for(j=1; ________;  j++)"), QString()},
+                            s(u"j<=M"));
+    FixedRow twoMains = fixed(u"函数", u"函数的调用和说明", 1, {});
+    twoMains.linesAt = {{13, s(u"main()")}, {14, s(u"main()")}};
     return {
+        fixed(u"程序设计基本概念", u"算法", 1,
+              {s(u"1.一个算法应当具有以下五个特点：有穷性、确定性、（　）、有零个或多个输入、有一个或多个输出.")}),
+        fixed(u"程序设计基本概念", u"结构化程序设计和模块化结构", 1, {s(u"1.结构化程序由（　　）、（　　）、（　　）三种基本结构组成。")},
+              s(u"正确答案是：顺序结构、选择结构、循环结构")),
+        fixed(u"C程序设计的初步知识", u"简单C语言程序的构成和格式", 1, {s(u"1.C语言规定必须用（　　）作为主函数名.")},
+              s(u"正确答案是：main")),
+        fixed(u"C程序设计的初步知识", u"常量、变量和标识符", 1,
+              {s(u"1.在C语言中，标识符由字母、数字和（）组成，并且第一个字符必须为（）.")}, s(u"正确答案是：下划线　　字母或下划线")),
+        fixed(u"C程序设计的初步知识", u"赋值表达式", 2,
+              {s(u"2.以下程序的输出结果是（）。"), s(u"main()"), s(u"{int a=0;"), s(u" a+=(a=8);"), s(u" printf(“%d\\n”,a);"),
+               s(u"}")},
+              s(u"正确答案是：16")),
+        fixed(u"指针", u"对指针变量的操作", 1,
+              {s(u"1.若有如下图所示5个连续的int类型的存储单元并赋值如下图，a[0]的地址小于a[4]的地址。p和s是基类型为int的指针变量。"
+                 u"请对以下问题进行填空。."),
+               s(u" a[0] a[1] a[2] a[3] a[4]"), s(u"_________________________"), s(u"| 22 | 33 | 44 | 55 | 66 |"),
+               s(u"|____|____|____|____|____|"), s(u"       P↑    "),
+               s(u"（1）若p已指向存储单元a[1]，通过指针p给s赋值，使s指向最后一个存储单元a[4]的语句是（　　）。"),
+               s(u"（2）若指针s已指向存储单元a[2]，p指向存储单元a[0]，表达式s-p的值是（　　）。")},
+              s(u"正确答案是：(1)s=p+3  (2)2")),
+        nested,
+        twoMains,
         fixed(u"数据结构与算法", u"算法", 1, {s(u"   1.一个算法通常由两种基本要素组成：一是（），二是（）.")}),
         fixed(u"数据结构与算法", u"算法", 2, {s(u"   2.算法的复杂度主要包括（）和（）.")},
               s(u"正确答案是：时间复杂度、空间复杂度")),
@@ -170,7 +272,8 @@ const QList<ChapterRows>& chapters()
 
 const QList<Conventions>& conventions()
 {
-    static const QList<Conventions> groups{chapter16(), chapter17(), chapter18(), chapter19(), chapters16to19()};
+    static const QList<Conventions> groups{chapters0to7(), chapter16(), chapter17(), chapter18(), chapter19(),
+                                           chapters16to19()};
     return groups;
 }
 

@@ -59,6 +59,7 @@ struct Conventions {
     // it; empty: each is named.
     QString separator;
     QList<Separator> separators;
+    QStringList quotedAnswers;  // answers the bank's notes quote without naming their row: one row each
     QStringList withoutPrefix;  // answers that do not begin "正确答案是："
     // Whole programs the program check cannot run, with their reasons in the bank.
     QStringList notCheckable;

@@ -262,6 +262,7 @@ private slots:
         QMap<QString, QStringList> textsHolding;
         QMap<QString, QStringList> answersHolding;
         QMap<QString, int> firstLines;
+        QMap<QString, int> answers;
         QSet<QString> families;
         for (auto it = conventions.counts.cbegin(); it != conventions.counts.cend(); ++it)
             families << family(it.key());
@@ -314,6 +315,7 @@ private slots:
                     answersHolding[it.key()] << name;
             }
 
+            ++answers[question.answer];
             const bool prefixed = !conventions.withoutPrefix.contains(name);
             if (question.answer.startsWith(AnswerPrefix) != prefixed)
                 faults << name + (prefixed ? QStringLiteral(": the answer does not begin \"%1\"").arg(AnswerPrefix)
@@ -351,6 +353,10 @@ private slots:
         for (auto it = conventions.firstLines.cbegin(); it != conventions.firstLines.cend(); ++it) {
             if (firstLines.value(it.key()) != it.value())
                 faults << QStringLiteral("first line \"%1\": %2 texts instead of %3").arg(it.key()).arg(firstLines.value(it.key())).arg(it.value());
+        }
+        for (const QString& answer : conventions.quotedAnswers) {
+            if (answers.value(answer) != 1)
+                faults << QStringLiteral("the answer \"%1\" is held by %2 rows").arg(answer).arg(answers.value(answer));
         }
         const auto compareHolders = [&faults](const QString& what, const QMap<QString, QStringList>& actual,
                                               const QMap<QString, QStringList>& expected) {
