@@ -29,6 +29,8 @@ HandInScreen::HandInScreen(FormRegistry& registry) : FormWindow(registry, QStrin
     setDesignFont(m_password, face::Song, 21.75);
     setForeColor(m_password, text);
     m_password->setEchoMode(QLineEdit::Password);
+    // One "*" per character, as the invigilator's screen has always shown it, not the style's bullet.
+    m_password->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
 
     m_end = addButton(area, QStringLiteral("Command1"), QStringLiteral("结束"), {10320, 360, 855, 495});
     setDesignFont(m_end, face::Song, 15, true);

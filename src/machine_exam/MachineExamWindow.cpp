@@ -8,6 +8,7 @@
 #include "forms/FormRegistry.h"
 #include "machine_exam/MachineTexts.h"
 #include "machine_exam/SystemColours.h"
+#include "machine_exam/WindowControls.h"
 #include "platform/Platform.h"
 
 #include <QAction>
@@ -101,7 +102,7 @@ void MachineExamWindow::onLoad()
         system_colours::setBackColour(m_typeButtons[i], i == 0 ? SystemColour::Highlight3D : SystemColour::InactiveCaptionText);
     prepareCandidateFolder();
     showQuestion(MachineQuestionType::FillIn);
-    m_answers->setEnabled(answersMayBeSeen());
+    m_answers->setEnabled(window_controls::machineAnswersOpen(registry()));
 }
 
 QString MachineExamWindow::candidateFolder() const
@@ -151,15 +152,6 @@ void MachineExamWindow::onCommand1Click()
     const MachineEntry* entry =
         type ? MachineSet::find(registry().content(), mock_exam_session::paperSetName(registry()), *type) : nullptr;
     shared_windows::showAnswer(registry(), machine_texts::answerText(entry ? entry->answerLines : QStringList()));
-}
-
-bool MachineExamWindow::answersMayBeSeen()
-{
-    if (mock_exam_session::isMachineTraining(registry()))
-        return true;
-    // The timer bar says "退出" from the review on; it is read only when it is there.
-    FormWindow* bar = registry().loaded(QStringLiteral("Form32"));
-    return bar && forms::textOf(bar->control(QStringLiteral("Label6"))) == QStringLiteral("退出");
 }
 
 bool MachineExamWindow::prepareCandidateFolder()

@@ -33,7 +33,6 @@ public slots:
 private:
     void showQuestion(MachineQuestionType type);
     std::optional<MachineQuestionType> selectedType() const;
-    bool answersMayBeSeen();
     // Creates the candidate folder, with its parent, when it is missing; says so when it cannot.
     bool prepareCandidateFolder();
 

@@ -13,7 +13,8 @@ using namespace forms;
 
 ReviewPrompt::ReviewPrompt(FormRegistry& registry) : FormWindow(registry, QStringLiteral("Form39"))
 {
-    setDesign(QStringLiteral("试题分析"), 3000, 3000, 5835, 2100, Border::Sizable);
+    setDesign(QStringLiteral("试题分析"), 0, 0, 5835, 2100, Border::Sizable);
+    setPlacedByDesktop();
     QGroupBox* frame = addFrame(client(), QStringLiteral("Frame1"), QString(), {0, 0, 5775, 2055});
     QLabel* question = addLabel(
         frame, QStringLiteral("Label1"),

@@ -4,7 +4,8 @@
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
 #include "machine_exam/WindowControls.h"
-#include "machine_exam/SystemColours.h"
+
+#include <QAbstractButton>
 
 using namespace forms;
 
@@ -25,12 +26,16 @@ StartScreen::StartScreen(FormRegistry& registry) : FormWindow(registry, QStringL
 
 void StartScreen::onLabel1Click()
 {
-    registry().show(QStringLiteral("Form32"));
-    registry().show(QStringLiteral("Form16"));
-    // Answers and analyses stay closed until the review.
-    if (QWidget* answers = window_controls::controlOf(registry(), QStringLiteral("Form16"), QStringLiteral("Command1")))
-        answers->setEnabled(false);
-    if (QWidget* fillIn = window_controls::controlOf(registry(), QStringLiteral("Form16"), QStringLiteral("Command3")))
-        system_colours::setBackColour(fillIn, system_colours::SystemColour::Highlight3D);
+    FormRegistry& forms = registry();
+    forms.show(QStringLiteral("Form32"));
+    forms.show(QStringLiteral("Form16"));
+    // Answers and analyses stay closed until the review; a review already begun keeps them open.
+    if (QWidget* answers = window_controls::controlOf(forms, QStringLiteral("Form16"), QStringLiteral("Command1")))
+        answers->setEnabled(window_controls::machineAnswersOpen(forms));
+    // The fill-in question is the selected type, chosen as its own button chooses it: an exam window
+    // that was still loaded may have been left on another type, which must not stay marked beside it.
+    if (auto fillIn = qobject_cast<QAbstractButton*>(
+            window_controls::controlOf(forms, QStringLiteral("Form16"), QStringLiteral("Command3"))))
+        fillIn->click();
     closeSelf();
 }

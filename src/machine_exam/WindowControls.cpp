@@ -1,5 +1,6 @@
 #include "machine_exam/WindowControls.h"
 
+#include "app/MockExamSession.h"
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
 #include "forms/FormWindow.h"
@@ -15,6 +16,14 @@ QWidget* controlOf(FormRegistry& registry, const QString& form, const QString& c
 void setTextOf(FormRegistry& registry, const QString& form, const QString& control, const QString& text)
 {
     forms::setTextOf(controlOf(registry, form, control), text);
+}
+
+bool machineAnswersOpen(FormRegistry& registry)
+{
+    if (mock_exam_session::isMachineTraining(registry))
+        return true;
+    FormWindow* bar = registry.loaded(QStringLiteral("Form32"));
+    return bar && forms::textOf(bar->control(QStringLiteral("Label6"))) == QStringLiteral("退出");
 }
 
 }  // namespace window_controls

@@ -13,4 +13,9 @@ namespace window_controls {
 QWidget* controlOf(FormRegistry& registry, const QString& form, const QString& control);
 void setTextOf(FormRegistry& registry, const QString& form, const QString& control, const QString& text);
 
+// Whether the answers of the machine exam window may be seen: always in machine training, and on the
+// exam road once the review has begun, which the timer bar shows by reading "退出". A bar that is not
+// loaded is not loaded for this.
+bool machineAnswersOpen(FormRegistry& registry);
+
 }  // namespace window_controls

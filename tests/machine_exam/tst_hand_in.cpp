@@ -61,7 +61,9 @@ private slots:
         QCOMPARE(run.text(HandIn, QStringLiteral("Label4")), QStringLiteral("提示：密码为：") + settings::invigilatorPassword()
                                                                  + QString(14, QLatin1Char(' '))
                                                                  + QStringLiteral("真正考试时，由监考老师输入密码！"));
-        QCOMPARE(run.control<QLineEdit>(HandIn, QStringLiteral("Text1"))->echoMode(), QLineEdit::Password);
+        // One "*" for each character typed.
+        run.type(HandIn, QStringLiteral("Text1"), QStringLiteral("806"));
+        QCOMPARE(run.control<QLineEdit>(HandIn, QStringLiteral("Text1"))->displayText(), QStringLiteral("***"));
         // The bar is out of sight, its clock still running.
         QVERIFY(run.timerRuns(Bar, QStringLiteral("Timer1")));
     }
@@ -142,6 +144,9 @@ private slots:
         handIn(run);
         reveal(run);
         enterPassword(run, settings::invigilatorPassword());
+        // The review prompt comes up where the desktop puts new windows: the program never places it.
+        QVERIFY(!run.form(Review)->testAttribute(Qt::WA_Moved));
+        QCOMPARE(run.form(Review)->client()->size(), forms::twipsRect(0, 0, 5835, 2100).size());
         run.click(Review, QStringLiteral("Command2"));
         for (const QString& form : {Window, Bar, Review})
             QVERIFY(!run.registry.isLoaded(form));

@@ -3,10 +3,12 @@
 #include "MachineRun.h"
 
 #include "exam_settings.h"
+#include "machine_exam/SystemColours.h"
 
 #include <QTimer>
 
 namespace mb = platform::mb;
+using system_colours::SystemColour;
 
 namespace {
 
@@ -80,6 +82,49 @@ private slots:
         QVERIFY(run.text(Window, QStringLiteral("Text1")).contains(QStringLiteral("BLANK14.C")));
         QVERIFY(!run.control(Window, QStringLiteral("Command1"))->isEnabled());
         QCOMPARE(run.text(Bar, QStringLiteral("Label5")), QStringLiteral("0"));
+    }
+
+    // Back from the end of the exam time, the start screen marks the fill-in question again, whatever
+    // type the exam window was left on; once the review has begun the answers stay open.
+    void startScreenAgainSelectsTheFillInQuestion_data()
+    {
+        QTest::addColumn<bool>("reviewed");
+        QTest::newRow("window brought back by the bar") << false;
+        QTest::newRow("after the review's 是") << true;
+    }
+
+    void startScreenAgainSelectsTheFillInQuestion()
+    {
+        QFETCH(bool, reviewed);
+        MachineRun run;
+        run.startExam(QStringLiteral("第14套"));
+        tick(run, "onTimer1Tick", 59);
+        QCOMPARE(run.visibleForms(), (QStringList{QStringLiteral("Form15"), QStringLiteral("Form17"), Bar}));
+        if (reviewed) {
+            run.platform.messageAnswers.enqueue(mb::Ok);
+            run.click(Bar, QStringLiteral("Label6"));
+            QMetaObject::invokeMethod(run.form(QStringLiteral("Form38")), "onTimer2Tick");
+            run.type(QStringLiteral("Form38"), QStringLiteral("Text1"), settings::invigilatorPassword());
+            run.click(QStringLiteral("Form38"), QStringLiteral("Command1"));
+            run.click(QStringLiteral("Form39"), QStringLiteral("Command1"));
+        }
+        // The bar loads the exam window hidden, then shows it; the candidate turns to the design question.
+        run.click(Bar, QStringLiteral("Label1"));
+        run.click(Bar, QStringLiteral("Label1"));
+        run.click(Window, QStringLiteral("Command5"));
+        run.click(QStringLiteral("Form15"), QStringLiteral("Label1"));
+
+        QCOMPARE(run.visibleForms(), (QStringList{Window, QStringLiteral("Form17"), Bar}));
+        const QStringList buttons{QStringLiteral("Command3"), QStringLiteral("Command4"), QStringLiteral("Command5")};
+        for (const QString& button : buttons)
+            QCOMPARE(system_colours::backColour(run.control(Window, button)),
+                     button == buttons[0] ? SystemColour::Highlight3D : SystemColour::InactiveCaptionText);
+        QVERIFY(run.text(Window, QStringLiteral("Text1")).startsWith(QStringLiteral("一、程序填空题")));
+        QCOMPARE(run.control(Window, QStringLiteral("Command1"))->isEnabled(), reviewed);
+        if (reviewed) {
+            run.click(Window, QStringLiteral("Command1"));
+            QVERIFY(run.text(QStringLiteral("Form47"), QStringLiteral("Text1")).startsWith(QStringLiteral("第1处填空：(*a)++")));
+        }
     }
 
     void secondsRunFrom59To0AndAgain()
