@@ -89,7 +89,7 @@ void MainMenu::onCommand3Click()
 
 void MainMenu::onLabel2Click()
 {
-    links::openWebSite(registry());
+    links::openWebSite(registry(), this);
 }
 
 void MainMenu::onLabel5Click()

@@ -211,7 +211,7 @@ void MockExamMenu::onKSDGClick()
 
 void MockExamMenu::onJCWZClick()
 {
-    links::openWebSite(registry());
+    links::openWebSite(registry(), this);
 }
 
 void MockExamMenu::onLXYSClick()

@@ -62,15 +62,23 @@ private slots:
         QVERIFY(run.platform.messages.isEmpty());
     }
 
+    void linksOpenTheSiteAndTheMail_data()
+    {
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("the desktop opens them") << true;
+        QTest::newRow("no browser or mail program") << false;
+    }
+
     void linksOpenTheSiteAndTheMail()
     {
+        QFETCH(bool, opens);
         Harness run;
         run.registry.show(QStringLiteral("Form59"));
         QCOMPARE(run.text(QStringLiteral("Form59"), QStringLiteral("Label2")),
                  QStringLiteral("霁川网址：") + settings::siteAddress());
         QCOMPARE(run.text(QStringLiteral("Form59"), QStringLiteral("Label5")),
                  QStringLiteral("联系邮箱：") + settings::contactAddress());
-        run.platform.openSucceeds = false;  // no browser: nothing is reported, the menu stays as it was
+        run.platform.openSucceeds = opens;
         run.click(QStringLiteral("Form59"), QStringLiteral("Label2"));
         run.click(QStringLiteral("Form59"), QStringLiteral("Label5"));
         run.click(QStringLiteral("Form59"), QStringLiteral("Label2"));
@@ -84,8 +92,17 @@ private slots:
         QCOMPARE(mail.showCommand, 0);
         QCOMPARE(mail.ownerName, QStringLiteral("Form59"));
         QCOMPARE(run.platform.openCalls[2].target, web.target);
+        // A link that leads nowhere says so, with the address to use instead; the menu stays as it was.
+        QCOMPARE(run.platform.messages.size(), opens ? 0 : 3);
+        if (!opens) {
+            QVERIFY(run.platform.messages[0].text.contains(web.target));
+            QVERIFY(run.platform.messages[1].text.contains(settings::contactAddress()));
+            for (const auto& message : run.platform.messages) {
+                QCOMPARE(message.flags, 48);
+                QCOMPARE(message.title, settings::applicationTitle());
+            }
+        }
         QCOMPARE(run.visibleForms(), QStringList{QStringLiteral("Form59")});
-        QVERIFY(run.platform.messages.isEmpty());
     }
 
     void design()
