@@ -6,6 +6,7 @@
 #include "app/PaperDrawWindow.h"
 #include "app/SharedWindows.h"
 
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -158,6 +159,47 @@ private slots:
         QVERIFY(run.form(window)->control<QTimer>(QStringLiteral("Timer2"))->isActive());
         QCOMPARE(run.text(window, QStringLiteral("Command2")), QStringLiteral("交卷"));
         QCOMPARE(run.text(window, QStringLiteral("Label132")), QStringLiteral("考试剩余时间"));
+    }
+
+    // The road of a timed written exam through the shell, from the main menu back to it: the exam window
+    // is a stand-in, and its hand-in is the exam result it shows.
+    void timedExamRoadFromTheMainMenuAndBack()
+    {
+        Harness run;
+        addWrittenExamStandIns(run);
+        run.registry.show(QStringLiteral("Form59"));
+        run.click(QStringLiteral("Form59"), QStringLiteral("Command4"));
+        run.click(QStringLiteral("Form33"), QStringLiteral("Option2_0"));
+        run.click(QStringLiteral("Form33"), QStringLiteral("Option1_1"));
+        run.click(QStringLiteral("Form33"), QStringLiteral("Command4"));
+        QCOMPARE(run.visibleForms(), QStringList{Draw});
+
+        drawWith(run, 0.25);  // "第3套"
+        QCOMPARE(run.visibleForms(), QStringList{Notes});
+        run.click(Notes, QStringLiteral("Command1"));
+        QCOMPARE(run.visibleForms(), QStringList{"Form21"});
+        QCOMPARE(run.text(QStringLiteral("Form21"), QStringLiteral("Label133")), QStringLiteral("模拟考场"));
+        QVERIFY(run.form(QStringLiteral("Form21"))->control<QTimer>(QStringLiteral("Timer1"))->isActive());
+
+        run.registry.setCurrentQuestionNo(12);
+        run.registry.show(QStringLiteral("Form13"));
+        run.click(QStringLiteral("Form13"), QStringLiteral("Command1"));  // 退出笔试考试
+        QCOMPARE(run.visibleForms(), QStringList{Draw});
+        QVERIFY(!run.registry.isLoaded(QStringLiteral("Form21")));
+        QCOMPARE(run.registry.currentQuestionNo(), qint16(0));
+        QCOMPARE(run.text(Draw, QStringLiteral("Label1")), QStringLiteral(" 全国计算机等级考试二级C语言程序设计笔试模拟考试"));
+
+        // "退出考试" finds the mock-exam menu as it was left, and its "返回" the main menu; the session
+        // stays with the paper-set window, loaded and out of sight.
+        run.click(Draw, QStringLiteral("Command3"));
+        QCOMPARE(run.visibleForms(), QStringList{"Form33"});
+        QVERIFY(run.control<QRadioButton>(QStringLiteral("Form33"), QStringLiteral("Option2_0"))->isChecked());
+        QVERIFY(run.control<QRadioButton>(QStringLiteral("Form33"), QStringLiteral("Option1_1"))->isChecked());
+        run.click(QStringLiteral("Form33"), QStringLiteral("Command3"));
+        QCOMPARE(run.visibleForms(), QStringList{"Form59"});
+        QCOMPARE(run.registry.loadedForms(), (QStringList{"Form10", "Form59"}));
+        QCOMPARE(session::examType(run.registry), QStringLiteral("笔试"));
+        QCOMPARE(session::paperSetName(run.registry), QStringLiteral("第3套"));
     }
 
     void notesWithNoExamWindowStayInSight()

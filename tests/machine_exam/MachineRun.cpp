@@ -4,6 +4,7 @@
 #include "exam_settings.h"
 
 #include <QDir>
+#include <QRadioButton>
 #include <QTimer>
 
 void MachineRun::setSession(const QString& examType, const QString& studyMode, const QString& paperSetName)
@@ -22,7 +23,8 @@ void MachineRun::startExam(const QString& paperSetName)
 
 void MachineRun::chooseMachineRoad(bool training)
 {
-    registry.show(QStringLiteral("Form33"));
+    registry.show(QStringLiteral("Form59"));
+    click(QStringLiteral("Form59"), QStringLiteral("Command4"));
     click(QStringLiteral("Form33"), QStringLiteral("Option2_1"));
     click(QStringLiteral("Form33"), training ? QStringLiteral("Option1_0") : QStringLiteral("Option1_1"));
     click(QStringLiteral("Form33"), QStringLiteral("Command4"));
@@ -40,4 +42,14 @@ QString MachineRun::candidateFolder() const
 {
     const QString number = settings::simulatedCandidateNumber();
     return QDir(platform.candidateRootPath).filePath(number.left(4) + number.right(4));
+}
+
+void MachineRun::leaveForTheMainMenu(const QString& typeOption, const QString& modeOption)
+{
+    QCOMPARE(visibleForms().first(), QStringLiteral("Form33"));
+    QVERIFY(control<QRadioButton>(QStringLiteral("Form33"), typeOption)->isChecked());
+    QVERIFY(control<QRadioButton>(QStringLiteral("Form33"), modeOption)->isChecked());
+    click(QStringLiteral("Form33"), QStringLiteral("Command3"));
+    QVERIFY(visibleForms().contains(QStringLiteral("Form59")));
+    QVERIFY(!registry.isLoaded(QStringLiteral("Form33")));
 }

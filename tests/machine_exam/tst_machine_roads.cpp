@@ -1,5 +1,5 @@
-// The two machine roads end to end, as the user walks them: the exam from the splash back to the
-// splash, and training from the paper-set window back to the paper-set window.
+// The two machine roads end to end, as the user walks them from the main menu and back to it: the exam
+// from the splash back to the splash, and training from the paper-set window back to the paper-set window.
 #include "MachineRun.h"
 
 #include "exam_settings.h"
@@ -54,6 +54,14 @@ private slots:
         QCOMPARE(run.visibleForms(), (QStringList{QStringLiteral("Form12"), QStringLiteral("Form47")}));
         QVERIFY(!run.registry.isLoaded(QStringLiteral("Form16")) && !run.registry.isLoaded(QStringLiteral("Form32")));
         QCOMPARE(run.platform.messages.size(), 2);  // the confirmation of the login and of the hand-in
+
+        // "退出系统" leads back through the mock-exam menu, only hidden since its "确定", to the main menu;
+        // the session stays with the paper-set window, loaded and out of sight.
+        run.click(QStringLiteral("Form12"), QStringLiteral("Label1"));
+        run.leaveForTheMainMenu(QStringLiteral("Option2_1"), QStringLiteral("Option1_1"));
+        QCOMPARE(run.visibleForms(), (QStringList{QStringLiteral("Form47"), QStringLiteral("Form59")}));
+        QCOMPARE(run.text(QStringLiteral("Form10"), QStringLiteral("Label3")), QStringLiteral("上机"));
+        QCOMPARE(run.paperSetName(), QStringLiteral("第14套"));
     }
 
     void trainingFromPaperSetWindowToPaperSetWindow()
@@ -89,6 +97,12 @@ private slots:
         QCOMPARE(run.paperSetName(), QStringLiteral("第17套"));
         QVERIFY(!run.registry.isLoaded(QStringLiteral("Form16")) && !run.registry.isLoaded(QStringLiteral("Form32")));
         QVERIFY(run.platform.messages.isEmpty());
+
+        // The paper-set window's "返回" ends the session on the way back to the main menu.
+        run.click(QStringLiteral("Form10"), QStringLiteral("Command1"));
+        run.leaveForTheMainMenu(QStringLiteral("Option2_1"), QStringLiteral("Option1_0"));
+        QCOMPARE(run.visibleForms(), (QStringList{QStringLiteral("Form47"), QStringLiteral("Form59")}));
+        QVERIFY(!run.registry.isLoaded(QStringLiteral("Form10")));
     }
 };
 
