@@ -22,16 +22,25 @@ QString foldQuotes(QString text)
     return text;
 }
 
-// The forms an expected answer accepts besides its whole text: "n/base或n/16" and "1对多 或 1：N" join
-// their forms with 或; "一对多（或1:N）" gives the second form in brackets after the first.
+// The forms an expected answer accepts besides its whole text, each without the blanks around it:
+// "n/base或n/16" and "1对多 或 1：N" join their forms with 或; "一对多（或1:N）" gives the second form in
+// brackets after the first. A 或 with nothing on one side is part of a word ("按位或", "或运算") and joins
+// no forms.
 QStringList alternativesOf(const QString& whole)
 {
     static const QRegularExpression bracketed(QStringLiteral("^(.*\\S)\\s*[（(]\\s*或\\s*(.*\\S)\\s*[）)]$"));
     const QRegularExpressionMatch match = bracketed.match(whole);
     if (match.hasMatch())
         return {match.captured(1), match.captured(2)};
-    const QStringList parts = whole.split(QStringLiteral("或"));
-    return parts.size() > 1 ? parts : QStringList();
+    QStringList parts = whole.split(QStringLiteral("或"));
+    if (parts.size() < 2)
+        return {};
+    for (QString& part : parts) {
+        part = part.trimmed();
+        if (part.isEmpty())
+            return {};
+    }
+    return parts;
 }
 
 }  // namespace
@@ -61,8 +70,7 @@ Verdict judgeBlank(const QString& typed, const QString& expected)
     if (answer == whole)
         return Verdict::Right;
     for (const QString& alternative : alternativesOf(whole)) {
-        const QString bare = alternative.trimmed();
-        if (!bare.isEmpty() && answer == bare)
+        if (answer == alternative)
             return Verdict::Right;
     }
     return Verdict::Wrong;

@@ -36,6 +36,8 @@ private slots:
         QTest::newRow("ASCII brackets") << "x++(或++x)" << "++x" << right;
         QTest::newRow("a bracket of a bracketed alternative") << "一对多（或1:N）" << "一对多（" << wrong;
         QTest::newRow("part of an alternative") << "n/base或n/16" << "n" << wrong;
+        QTest::newRow("或 at the end of a word") << "按位或" << "按位" << wrong;
+        QTest::newRow("或 at the start of a word") << "或运算" << "运算" << wrong;
         QTest::newRow("ASCII for typographic double quotes") << "printf(“\\n”)" << "printf(\"\\n\")" << right;
         QTest::newRow("typographic for ASCII double quotes") << "s=\"ab\"" << "s=“ab”" << right;
         QTest::newRow("apostrophes for typographic single quotes") << "c==‘a’" << "c=='a'" << right;
