@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -472,6 +473,174 @@ void readStudyFill(const TomlReader& reader, const toml::table& entry, MarkReade
     });
 }
 
+// The exercise banks' marks and texts.
+namespace exercises {
+
+const QString WrongLead = QStringLiteral("错误语句：");
+const QString CorrectedLead = QStringLiteral("改正语句：");
+// A program as given that shows its fault is stopped after this long.
+constexpr int FaultTimeoutMs = 2000;
+
+QString lf(QString text)
+{
+    return text.replace(CrLf, QStringLiteral("\n"));
+}
+
+// "5_1" of "5_1.下列程序…".
+QString numberOf(const QString& title)
+{
+    return title.section(QLatin1Char('.'), 0, 0).trimmed();
+}
+
+// The statements of "错误语句：（1）…  （2）…" (or of one statement without a number), in their order;
+// nothing when the numbers do not run 1, 2, 3, ...
+std::optional<QStringList> statementsOf(const QString& text, const QString& lead)
+{
+    static const QRegularExpression number(QStringLiteral("（(\\d+)）"));
+    const QString body = text.mid(lead.size());
+    QStringList statements;
+    QRegularExpressionMatchIterator it = number.globalMatch(body);
+    if (!it.hasNext())
+        return QStringList{body.trimmed()};
+    int expected = 1;
+    qsizetype previousEnd = -1;
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        if (match.captured(1).toInt() != expected++ || (previousEnd < 0 && !body.left(match.capturedStart()).trimmed().isEmpty()))
+            return std::nullopt;
+        if (previousEnd >= 0)
+            statements << body.mid(previousEnd, match.capturedStart() - previousEnd).trimmed();
+        previousEnd = match.capturedEnd();
+    }
+    statements << body.mid(previousEnd).trimmed();
+    return statements;
+}
+
+// A corrected statement without the remark in words that may follow it: it ends before the first Chinese
+// character outside a string literal.
+QString codeOf(const QString& statement)
+{
+    bool inString = false;
+    for (qsizetype i = 0; i < statement.size(); ++i) {
+        const QChar c = statement[i];
+        if (c == QChar(0x201C) || c == QChar(0x201D))
+            inString = c == QChar(0x201C);
+        else if (!inString && c.unicode() >= 0x2E80)
+            return statement.left(i).trimmed();
+    }
+    return statement.trimmed();
+}
+
+// Pairs of texts, [["a", "b"], ...]; nothing when absent; a problem when malformed.
+std::optional<QList<QPair<QString, QString>>> pairsOf(const toml::table& entry, std::string_view key, QString* problem)
+{
+    const toml::node* node = entry.get(key);
+    if (!node)
+        return std::nullopt;
+    QList<QPair<QString, QString>> pairs;
+    const toml::array* array = node->as_array();
+    for (size_t i = 0; array && i < array->size(); ++i) {
+        const toml::array* pair = (*array)[i].as_array();
+        const auto first = pair && pair->size() == 2 ? (*pair)[0].value<std::string>() : std::nullopt;
+        const auto second = pair && pair->size() == 2 ? (*pair)[1].value<std::string>() : std::nullopt;
+        if (!first || !second) {
+            array = nullptr;
+            break;
+        }
+        pairs << qMakePair(lf(TomlReader::toText(*first)), lf(TomlReader::toText(*second)));
+    }
+    if (!array) {
+        *problem = QStringLiteral("%1 must be a list of pairs of texts").arg(TomlReader::toText(std::string(key)));
+        return std::nullopt;
+    }
+    return pairs;
+}
+
+// The listing with every old text, standing once in it, replaced by its new text; nothing when an old
+// text stands elsewhere than once (a problem names it).
+std::optional<QString> replaced(const QString& listing, const QList<QPair<QString, QString>>& changes, QString* problem)
+{
+    QList<std::pair<qsizetype, int>> places;  // (position, change)
+    for (int i = 0; i < changes.size(); ++i) {
+        const QString& old = changes[i].first;
+        const qsizetype count = old.isEmpty() ? 0 : listing.count(old);
+        if (count != 1) {
+            *problem = QStringLiteral("\"%1\" stands %2 times in the program, not once").arg(old).arg(count);
+            return std::nullopt;
+        }
+        places.append({listing.indexOf(old), i});
+    }
+    std::sort(places.begin(), places.end());
+    QString result;
+    qsizetype from = 0;
+    for (const auto& [position, change] : places) {
+        if (position < from) {
+            *problem = QStringLiteral("\"%1\" overlaps another statement").arg(changes[change].first);
+            return std::nullopt;
+        }
+        result += listing.mid(from, position - from) + changes[change].second;
+        from = position + changes[change].first.size();
+    }
+    return result + listing.mid(from);
+}
+
+// The program lines of an exercise or task text, joined with LF: the listing mark's range, else every
+// line from `first` (0-based) on.
+std::optional<QString> programLines(MarkReader& marks, const Question& question, int first)
+{
+    const QStringList lines = question.text.split(CrLf);
+    int last = int(lines.size()) - 1;
+    if (question.entry->contains("listing")) {
+        const auto range = marks.lineRange(question, *question.entry, "listing");
+        if (!range)
+            return std::nullopt;
+        first = range->first;
+        last = range->second;
+    }
+    if (last < first) {
+        marks.problem(question, QStringLiteral("has no program lines"));
+        return std::nullopt;
+    }
+    return lines.mid(first, last - first + 1).join(QLatin1Char('\n'));
+}
+
+// The program lines with the prelude before them and the driver after them.
+QString surrounded(const TomlReader& reader, const toml::table& entry, const QString& lines)
+{
+    const QString prelude = lf(reader.optionalText(entry, "prelude").value_or(QString()));
+    const QString driver = lf(reader.optionalText(entry, "driver").value_or(QString()));
+    return (prelude.isEmpty() ? QString() : prelude + QLatin1Char('\n')) + lines
+           + (driver.isEmpty() ? QString() : QLatin1Char('\n') + driver);
+}
+
+// The program run with stdin printing expected_output, and once more for each of further_runs.
+void addRuns(const TomlReader& reader, MarkReader& marks, const Question& question, const QString& source,
+             const QString& label, Bank& bank)
+{
+    const auto expected = reader.optionalText(*question.entry, "expected_output");
+    if (!expected) {
+        marks.problem(question, QStringLiteral("needs expected_output"));
+        return;
+    }
+    Program program = marks.program(question, source, Program::Expect::Output);
+    program.label = label;
+    program.accepted << expectedText(*expected);
+    bank.programs << program;
+    QString problem;
+    const auto further = pairsOf(*question.entry, "further_runs", &problem);
+    if (!problem.isEmpty())
+        marks.problem(question, problem);
+    for (int i = 0; further && i < further->size(); ++i) {
+        Program run = program;
+        run.label = QStringLiteral("%1 (run %2)").arg(label).arg(i + 2);
+        run.input = ((*further)[i].first + QLatin1Char('\n')).toUtf8();
+        run.accepted = QStringList{expectedText((*further)[i].second)};
+        bank.programs << run;
+    }
+}
+
+}  // namespace exercises
+
 struct Job {
     QString program;
     QStringList arguments;
@@ -580,6 +749,113 @@ const QRegularExpression& studyFillMarker()
     return marker;
 }
 
+Bank readFixExercises(const QString& bankPath)
+{
+    using namespace exercises;
+    const TomlReader reader(bankPath);
+    Bank bank;
+    MarkReader marks(reader, bank);
+    for (const toml::table* entry : reader.tables(reader.root(), "exercise")) {
+        const Question question{numberOf(reader.text(*entry, "fix_title")), reader.text(*entry, "exercise_lines"), entry};
+        const auto listing = programLines(marks, question, 0);
+        if (!listing)
+            continue;
+        const auto fault = reader.optionalText(*entry, "fault");
+        const auto wrongText = reader.optionalText(*entry, "wrong_statements");
+        const auto correctedText = reader.optionalText(*entry, "corrected_statements");
+        if (!wrongText || !correctedText) {
+            // No errors: the program runs as given.
+            if (fault)
+                marks.problem(question, QStringLiteral("an exercise without errors has no fault"));
+            else
+                addRuns(reader, marks, question, surrounded(reader, *entry, *listing), question.label, bank);
+            continue;
+        }
+        const auto wrong = statementsOf(*wrongText, WrongLead);
+        const auto corrected = statementsOf(*correctedText, CorrectedLead);
+        if (!wrong || !corrected || wrong->size() != corrected->size()) {
+            marks.problem(question, QStringLiteral("its wrong and corrected statements are not numbered alike"));
+            continue;
+        }
+        QList<QPair<QString, QString>> corrections;
+        for (int i = 0; i < wrong->size(); ++i)
+            corrections << qMakePair(lf((*wrong)[i]), lf(codeOf((*corrected)[i])));
+        QString problem;
+        auto fixed = replaced(*listing, corrections, &problem);
+        const auto further = pairsOf(*entry, "also_fix", &problem);
+        if (fixed && further)
+            fixed = replaced(*fixed, *further, &problem);
+        if (!problem.isEmpty()) {
+            marks.problem(question, problem);
+            continue;
+        }
+        addRuns(reader, marks, question, surrounded(reader, *entry, *fixed), question.label + QStringLiteral(" corrected"), bank);
+
+        // The program as given shows the fault the exercise is about.
+        const auto faultyOutput = reader.optionalText(*entry, "faulty_output");
+        const auto expected = reader.optionalText(*entry, "expected_output");
+        const QString given = surrounded(reader, *entry, *listing);
+        Program program;
+        if (fault == QStringLiteral("compile_error") && !faultyOutput) {
+            program = marks.program(question, given, Program::Expect::CompileError);
+        } else if (fault == QStringLiteral("hangs") && !faultyOutput) {
+            program = marks.program(question, given, Program::Expect::Hangs);
+        } else if (fault == QStringLiteral("wrong_result") && faultyOutput) {
+            program = marks.program(question, given, Program::Expect::Output);
+            program.accepted << expectedText(*faultyOutput);
+        } else if (fault == QStringLiteral("wrong_result") && expected) {
+            program = marks.program(question, given, Program::Expect::Fails);
+            program.rejected << qMakePair(QStringLiteral("the corrected program's output"), expectedText(*expected));
+        } else {
+            marks.problem(question, QStringLiteral("needs a fault: compile_error, wrong_result (with faulty_output or not) or hangs"));
+            continue;
+        }
+        program.label = question.label + QStringLiteral(" as given");
+        if (program.expect != Program::Expect::Output)
+            program.runTimeoutMs = FaultTimeoutMs;
+        bank.programs << program;
+    }
+    return bank;
+}
+
+Bank readProgramTasks(const QString& bankPath)
+{
+    using namespace exercises;
+    const TomlReader reader(bankPath);
+    Bank bank;
+    MarkReader marks(reader, bank);
+    for (const toml::table* entry : reader.tables(reader.root(), "task")) {
+        const QString taskText = reader.text(*entry, "task_text");
+        const QString model = reader.text(*entry, "model_program");
+        // The hint to copy and run the given program stands for the program that the task text gives.
+        const bool hint = !model.contains(CrLf) && asksQuestion(model);
+        const Question question{numberOf(taskText), hint ? taskText : model, entry};
+        const auto check = reader.optionalText(*entry, "check");
+        const auto reason = reader.optionalText(*entry, "not_checkable");
+        if (reason && !check) {
+            if (reason->trimmed().isEmpty())
+                marks.problem(question, QStringLiteral("not_checkable needs its reason"));
+            bank.notCheckable << question.label + QStringLiteral(": ") + *reason;
+            continue;
+        }
+        if (!check || reason || (*check != QStringLiteral("output") && *check != QStringLiteral("runs"))) {
+            marks.problem(question, QStringLiteral("needs check = \"output\" or \"runs\", or not_checkable"));
+            continue;
+        }
+        const auto lines = programLines(marks, question, hint || asksQuestion(question.text.section(CrLf, 0, 0)) ? 1 : 0);
+        if (!lines)
+            continue;
+        const QString source = surrounded(reader, *entry, *lines);
+        if (*check == QStringLiteral("runs")) {
+            Program program = marks.program(question, source, Program::Expect::Runs);
+            bank.programs << program;
+        } else {
+            addRuns(reader, marks, question, source, question.label, bank);
+        }
+    }
+    return bank;
+}
+
 QString compilable(const QString& listing)
 {
     struct Header {
@@ -595,7 +871,13 @@ QString compilable(const QString& listing)
         {"ctype.h", "isalpha|isdigit|isalnum|isspace|isupper|islower|ispunct|toupper|tolower"},
     };
     // A few listings print a comparison with the full-width signs; they are read as < and >.
-    const QString source = asciiQuotes(listing).replace(QChar(0xFF1C), QLatin1Char('<')).replace(QChar(0xFF1E), QLatin1Char('>'));
+    QString source = asciiQuotes(listing).replace(QChar(0xFF1C), QLatin1Char('<')).replace(QChar(0xFF1E), QLatin1Char('>'));
+    // Ideographic spaces indent a few display lines; the compiler takes blanks only.
+    static const QRegularExpression ideographicIndent(QStringLiteral("^([ \u3000]*)\u3000"),
+                                                      QRegularExpression::MultilineOption);
+    QRegularExpressionMatch indent;
+    while ((indent = ideographicIndent.match(source)).hasMatch())
+        source.replace(indent.capturedEnd() - 1, 1, QStringLiteral("  "));
     QString includes;
     for (const Header& header : headers) {
         const QString name = QString::fromLatin1(header.name);
@@ -688,6 +970,8 @@ QStringList run(const QList<Program>& programs, const QString& compiler, int run
                 failures << QStringLiteral("%1: compiles, but the question says it does not").arg(program.label);
             continue;
         }
+        if (program.expect == Program::Expect::Fails && !compiles)
+            continue;
         if (!compiles) {
             failures << QStringLiteral("%1: does not compile: %2").arg(program.label, firstLines(compiled.errors, 4));
             continue;
@@ -697,7 +981,7 @@ QStringList run(const QList<Program>& programs, const QString& compiler, int run
         job.arguments = program.arguments;
         job.folder = compiled.folder;
         job.input = program.input;
-        job.timeoutMs = runTimeoutMs;
+        job.timeoutMs = program.runTimeoutMs > 0 ? program.runTimeoutMs : runTimeoutMs;
         runs << job;
         ran << i;
     }
@@ -706,6 +990,14 @@ QStringList run(const QList<Program>& programs, const QString& compiler, int run
     for (int r = 0; r < runs.size(); ++r) {
         const Program& program = programs[ran[r]];
         const Job& job = runs[r];
+        if (program.expect == Program::Expect::Hangs) {
+            if (!job.timedOut)
+                failures << QStringLiteral("%1: %2").arg(program.label, job.started ? QStringLiteral("ends, but it should not")
+                                                                                   : QStringLiteral("could not be started"));
+            continue;
+        }
+        if (program.expect == Program::Expect::Fails && job.started && (job.timedOut || job.crashed))
+            continue;
         if (!job.started || job.timedOut || job.crashed) {
             failures << QStringLiteral("%1: %2").arg(program.label, job.timedOut ? QStringLiteral("did not end in time")
                                                                     : job.crashed ? QStringLiteral("crashed")
@@ -725,7 +1017,7 @@ QStringList run(const QList<Program>& programs, const QString& compiler, int run
         }
         while (output.endsWith(QLatin1Char('\n')))
             output.chop(1);
-        if (!program.accepted.contains(output)) {
+        if (program.expect != Program::Expect::Fails && !program.accepted.contains(output)) {
             QStringList expected;
             for (const QString& text : program.accepted)
                 expected << quoted(text);

@@ -1,7 +1,8 @@
-// The program check of the paper-set banks and of the choice and fill-in banks of chapter study: every
-// listing that a question marks as checkable is turned into a C source, compiled with the system C
-// compiler and run, and what it prints must be the keyed option or the expected answer. A key that its
-// own program contradicts would teach a learner wrong C.
+// The program check of the paper-set banks, of the choice and fill-in banks of chapter study and of the
+// two exercise banks: every listing that a question marks as checkable is turned into a C source,
+// compiled with the system C compiler and run, and what it prints must be the keyed option, the expected
+// answer or the result the marks give. A key that its own program contradicts would teach a learner
+// wrong C.
 //
 // Marks on a [[choice]] or [[fill_in]] entry of a paper-set bank, or on a [[section.question]] of a
 // chapter of the choice or fill-in bank (the loaders ignore them):
@@ -47,8 +48,40 @@
 //                                default every line after the first, without a last line that asks the
 //                                question (one with a Chinese character outside quotes and comments)
 //
+// Marks on an [[exercise]] of the error-correction bank (content/study/fix_exercises.toml); its programs
+// are labelled by the title's number ("5_1 as given", "5_1 corrected"):
+//
+//   fault = "compile_error"   The program as given does not compile.
+//   fault = "wrong_result"    The program as given does not print expected_output: it crashes, does not
+//                             end, prints something else, or does not compile at all (a stricter compiler
+//                             refuses what an older one only warns about).
+//   fault = "hangs"           The program as given does not end.
+//   faulty_output = '''...''' What the program as given prints (with "wrong_result").
+//   also_fix = [["old", "new"], ...]  Further changes that the corrected statements ask for in words, each
+//                             old text standing once in the corrected program.
+//
+// The corrected program is the listing with every wrong statement, which must stand in it exactly once,
+// replaced by the corrected statement of the same number (without the remark in words that may follow
+// it), then changed by also_fix; it must print expected_output. The exercise without errors carries no
+// fault, and its program as given must print expected_output.
+//
+// Marks on a [[task]] of the programming task bank (content/study/program_tasks.toml), labelled by the
+// title's number ("9_2"):
+//
+//   check = "output"          The program prints expected_output. The program is the model program; where
+//                             that is a single line of words (the hint to copy and run the given program),
+//                             the program the task text gives after its first line; a first line of words
+//                             (the task's statement) is left out.
+//   check = "runs"            The program compiles and ends.
+//   not_checkable = "reason"  As above. Every task carries one of them.
+//
+// Both banks: stdin, expected_output, output_file, driver and listing as above, and
+//   prelude = '''...'''                       what a function alone needs before it (its types)
+//   further_runs = [["stdin", "output"], ...]  the program run again with other input, printing that
+//
 // A listing becomes a source as the old compilers took it: typographic quotes (“ ” ″ 〃 ‘ ’ ′ ‵) turn
-// into ASCII ones (and the full-width comparison signs ＜ ＞ that a few listings print into < and >), the
+// into ASCII ones (the full-width signs ＜ ＞ that a few listings print or put around an include name
+// into < and >, and ideographic spaces that indent a line into two blanks each), the
 // headers it uses but does not include are added, and it is compiled with -std=gnu89 so that `main()`
 // without a type and calls of undeclared functions are accepted. Output is compared after dropping its
 // final line feeds; the expected text's CR LF become LF and its typographic quotes ASCII ones.
@@ -63,7 +96,9 @@
 namespace program_check {
 
 struct Program {
-    enum class Expect { Output, Runs, CompileError };
+    // Fails: no output of `rejected` comes out, whether it does not compile, crashes, does not end or
+    // prints something else. Hangs: it compiles and does not end in its time.
+    enum class Expect { Output, Runs, CompileError, Fails, Hangs };
 
     QString label;  // "choice 37", "fill-in 17"
     QString source;
@@ -74,6 +109,7 @@ struct Program {
     Expect expect = Expect::Output;
     QStringList accepted;                     // outputs that pass (Output)
     QList<QPair<QString, QString>> rejected;  // (what, text): outputs that must not be printed
+    int runTimeoutMs = 0;                     // its own time limit; 0: the one run() is given
 };
 
 struct Bank {
@@ -98,6 +134,14 @@ Bank readStudyFills(const QString& chapterPath);
 // A blank marker of the fill-in bank of chapter study: full-width parentheses empty or around blanks,
 // half-width parentheses around five blanks, a run of five to eleven underscores, or "____①____".
 const QRegularExpression& studyFillMarker();
+
+// Reads the error-correction exercises with their marks: each program as given must show its fault, and
+// corrected by its statements it must print what the marks say.
+Bank readFixExercises(const QString& bankPath);
+
+// Reads the programming tasks with their marks: each model program, or the program a task gives, must
+// print what the marks say.
+Bank readProgramTasks(const QString& bankPath);
 
 // The C source of a listing: ASCII quotes and the headers it needs.
 QString compilable(const QString& listing);
