@@ -856,6 +856,26 @@ Bank readProgramTasks(const QString& bankPath)
     return bank;
 }
 
+Program studyChoiceByOutput(const QString& label, const QString& questionText, const QStringList& options, int key)
+{
+    QStringList lines = questionText.split(CrLf);
+    lines.removeFirst();
+    if (lines.size() > 1 && asksQuestion(lines.last()))
+        lines.removeLast();
+    Program program;
+    program.label = label;
+    program.source = compilable(lines.join(QLatin1Char('\n')));
+    for (int i = 0; i < options.size(); ++i) {
+        for (const QString& printed : printedForms(options[i], Captions::Study)) {
+            if (i == key)
+                program.accepted << printed;
+            else
+                program.rejected << qMakePair(QStringLiteral("option %1").arg(QChar(u'A' + i)), printed);
+        }
+    }
+    return program;
+}
+
 QString compilable(const QString& listing)
 {
     struct Header {

@@ -143,6 +143,11 @@ Bank readFixExercises(const QString& bankPath);
 // print what the marks say.
 Bank readProgramTasks(const QString& bankPath);
 
+// A choice question given by its texts rather than read from a bank, written as the chapter banks write
+// them, whose listing (every line after the first, without a last line that asks the question) is a
+// whole program: it must print the keyed option (0-3) and no other.
+Program studyChoiceByOutput(const QString& label, const QString& questionText, const QStringList& options, int key);
+
 // The C source of a listing: ASCII quotes and the headers it needs.
 QString compilable(const QString& listing);
 

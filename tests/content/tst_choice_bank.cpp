@@ -3,6 +3,7 @@
 // marked program compiled and run (ProgramCheck.h). A chapter that is not written yet is skipped.
 #include "ChoiceBankTables.h"
 #include "ProgramCheck.h"
+#include "TextChecks.h"
 #include "TestSupport.h"
 
 #include "content/ChapterTable.h"
@@ -54,54 +55,10 @@ const Conventions* conventionsOf(const QString& chapter)
     return nullptr;
 }
 
-int leadingBlanks(const QString& text)
-{
-    int blanks = 0;
-    while (blanks < text.size() && text[blanks] == QLatin1Char(' '))
-        ++blanks;
-    return blanks;
-}
-
-int trailingBlanks(const QString& text)
-{
-    int blanks = 0;
-    while (blanks < text.size() && text[text.size() - 1 - blanks] == QLatin1Char(' '))
-        ++blanks;
-    return blanks;
-}
-
-// A stored text: not empty, no tab, line breaks only as CR LF, never at either end and never two in a
-// row; `oneLine` texts have none.
-QString textFault(const QString& text, bool oneLine)
-{
-    if (text.trimmed().isEmpty())
-        return QStringLiteral("is empty");
-    if (text.contains(QLatin1Char('\t')))
-        return QStringLiteral("holds a tab");
-    const QString unpaired = QString(text).remove(CrLf);
-    if (unpaired.contains(QLatin1Char('\r')) || unpaired.contains(QLatin1Char('\n')))
-        return QStringLiteral("holds a CR or LF outside a CR LF pair");
-    if (oneLine && text.contains(CrLf))
-        return QStringLiteral("has more than one line");
-    if (text.startsWith(CrLf) || text.endsWith(CrLf) || text.contains(CrLf + CrLf))
-        return QStringLiteral("has an empty line");
-    return {};
-}
-
-// Lines against a pattern whose null lines stand for any number of lines.
-bool linesMatch(const QStringList& lines, const QStringList& pattern)
-{
-    if (pattern.isEmpty())
-        return lines.isEmpty();
-    if (pattern.first().isNull()) {
-        for (int skip = 0; skip <= lines.size(); ++skip) {
-            if (linesMatch(lines.mid(skip), pattern.mid(1)))
-                return true;
-        }
-        return false;
-    }
-    return !lines.isEmpty() && lines.first() == pattern.first() && linesMatch(lines.mid(1), pattern.mid(1));
-}
+using text_checks::leadingBlanks;
+using text_checks::linesMatch;
+using text_checks::textFault;
+using text_checks::trailingBlanks;
 
 // What is wrong with the answer blank of a stem under its group's rule, or the empty text.
 QString blankFault(const QString& stem, const QString& name, const Conventions& group)

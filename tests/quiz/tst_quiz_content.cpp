@@ -1,5 +1,8 @@
-// The quiz banks: the built-in key table and review layout, and the quiz bank's relation to the
-// choice bank, with the faults their loaders refuse.
+// The quiz banks: the built-in key table and review layout, the quiz bank's relation to the choice bank
+// with the faults their loaders refuse, and the built-in quiz bank against its tables (QuizBankTables.cpp).
+#include "../content/ProgramCheck.h"
+#include "../content/TextChecks.h"
+#include "QuizBankTables.h"
 #include "QuizFixture.h"
 #include "TestSupport.h"
 
@@ -10,6 +13,7 @@
 #include "quiz/QuizReviewText.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 namespace {
 
@@ -217,8 +221,6 @@ private slots:
         QFETCH(bool, builtIn);
         QuizFixture root;
         ContentLibrary library(builtIn ? ContentLibrary::builtInRoot() : root.root());
-        if (builtIn && !library.exists(QuizBank::RelativePath))
-            QSKIP("the built-in quiz bank is not written yet");
         const QuizBank& bank = QuizBank::of(library);
         const QuizKeyTable& keys = QuizKeyTable::of(library);
         const QuizReviewLayout& layout = QuizReviewLayout::of(library);
@@ -241,7 +243,343 @@ private slots:
     }
 };
 
+namespace {
+
+using quiz_tables::Conventions;
+using text_checks::leadingBlanks;
+using text_checks::linesMatch;
+using text_checks::trailingBlanks;
+
+const QString CrLf = QStringLiteral("\r\n");
+
+QString nameOf(const QString& chapter, int number)
+{
+    return QStringLiteral("%1 %2").arg(chapter).arg(number);
+}
+
+QString& fieldOf(QuizQuestion& question, int field)
+{
+    return field == quiz_tables::Stem ? question.questionText : question.options[field];
+}
+
+// The stem with the number of its numbered line (the first that begins with a digit; a full stop after
+// the digits is optional) replaced by k and a full stop.
+QString withNumber(const QString& stem, int k)
+{
+    QStringList lines = stem.split(CrLf);
+    static const QRegularExpression number(QStringLiteral("^\\d+\\.?"));
+    for (QString& line : lines) {
+        const QRegularExpressionMatch match = number.match(line);
+        if (match.hasMatch()) {
+            line.replace(0, match.capturedLength(), QString::number(k) + QLatin1Char('.'));
+            break;
+        }
+    }
+    return lines.join(CrLf);
+}
+
+// What is wrong with a stored text of the quiz, or the empty text; an ASCII double quote is never in one.
+QString textFault(const QString& text, bool oneLine)
+{
+    if (text.contains(QLatin1Char('"')))
+        return QStringLiteral("holds an ASCII double quote");
+    return text_checks::textFault(text, oneLine);
+}
+
+QString withoutGaps(QString line)
+{
+    return line.remove(QLatin1Char(' ')).remove(QChar(0x3000));
+}
+
+// The answer blank of a stem: the line it stands on and where, or a fault.
+struct AnswerBlank {
+    int line = -1;
+    qsizetype at = -1;
+    QString fault;
+};
+
+AnswerBlank answerBlankOf(const QStringList& lines, const QString& form, int questionLine)
+{
+    static const QRegularExpression fullWidth(QStringLiteral("（ *）"));
+    const QString text = lines.join(CrLf);
+    const bool halfWidth = !form.isEmpty() && !form.startsWith(QStringLiteral("（"));
+    const int fullWidthBlanks = int(text.count(fullWidth));
+    if (fullWidthBlanks != (form.isEmpty() || halfWidth ? 0 : 1))
+        return {-1, -1, QStringLiteral("holds %1 full-width answer blanks").arg(fullWidthBlanks)};
+    if (form.isEmpty()) {
+        static const QRegularExpression halfWidthBlank(QStringLiteral("\\( *\\)"));
+        return lines[questionLine].contains(halfWidthBlank) ? AnswerBlank{-1, -1, QStringLiteral("holds an answer blank")}
+                                                            : AnswerBlank{};
+    }
+    const QString& line = lines[questionLine];
+    if (line.count(form) != 1)
+        return {-1, -1, QStringLiteral("line %1 does not hold \"%2\" once").arg(questionLine + 1).arg(form)};
+    return {questionLine, line.indexOf(form), {}};
+}
+
+}  // namespace
+
+class QuizBankContentTest : public QObject {
+    Q_OBJECT
+private slots:
+    // Each chapter takes the choice bank questions its table names, renumbered 1..N, with the keys of
+    // its twins, and differs from them in the texts its table names and nowhere else.
+    void chaptersAgainstTheirTables_data()
+    {
+        QTest::addColumn<int>("index");
+        const auto& chapters = quiz_tables::chapters();
+        for (int i = 0; i < chapters.size(); ++i)
+            QTest::newRow(qPrintable(chapters[i].caption)) << i;
+    }
+
+    void chaptersAgainstTheirTables()
+    {
+        QFETCH(int, index);
+        const quiz_tables::ChapterRows& rows = quiz_tables::chapters()[index];
+        ContentLibrary library;
+        const QuizBank& bank = QuizBank::of(library);
+        const ChoiceBank& choices = ChoiceBank::of(library);
+        const QuizKeyEntry* keys = QuizKeyTable::of(library).byCaption(rows.caption);
+        QVERIFY(keys);
+        QCOMPARE(bank.count(rows.caption), rows.count);
+        QCOMPARE(keys->count(), rows.count);
+
+        QList<QPair<QString, int>> sources;
+        for (const quiz_tables::Source& source : rows.sources) {
+            for (int n : source.numbers)
+                sources << qMakePair(source.section, n);
+        }
+        QCOMPARE(int(sources.size()) + (rows.ownNumber ? 1 : 0), rows.count);
+        for (const quiz_tables::Difference& difference : rows.differences)
+            QVERIFY(difference.number >= 1 && difference.number <= rows.count && difference.number != rows.ownNumber);
+
+        qsizetype next = 0;
+        for (int k = 1; k <= rows.count; ++k) {
+            const QuizQuestion* shown = bank.question(rows.caption, k);
+            QVERIFY(shown);
+            if (k == rows.ownNumber)
+                continue;
+            const auto& [section, n] = sources[next++];
+            const ChoiceQuestion* twin = choices.question(rows.caption, section, n);
+            QVERIFY2(twin, qPrintable(QStringLiteral("%1 %2").arg(section).arg(n)));
+            QCOMPARE(keys->key(k), QString(QChar(u'A' + twin->answerKey)));
+            QuizQuestion expected{withNumber(twin->questionText, k), twin->options};
+            for (const quiz_tables::Difference& difference : rows.differences) {
+                if (difference.number != k)
+                    continue;
+                QString& text = fieldOf(expected, difference.field);
+                QVERIFY2(text.count(difference.twin) == 1,
+                         qPrintable(QStringLiteral("question %1: the twin does not hold \"%2\" once").arg(k).arg(difference.twin)));
+                text.replace(difference.twin, difference.quiz);
+            }
+            QCOMPARE(shown->questionText, expected.questionText);
+            for (int field = 0; field < 4; ++field)
+                QCOMPARE(shown->options[field], expected.options[field]);
+        }
+    }
+
+    void textConventions_data()
+    {
+        QTest::addColumn<int>("index");
+        const auto& groups = quiz_tables::conventions();
+        for (int i = 0; i < groups.size(); ++i)
+            QTest::newRow(qPrintable(groups[i].name)) << i;
+    }
+
+    void textConventions()
+    {
+        QFETCH(int, index);
+        const Conventions& group = quiz_tables::conventions()[index];
+        ContentLibrary library;
+        const QuizBank& bank = QuizBank::of(library);
+        QMap<int, int> byBlanksAfterPrefix;
+        QMap<int, int> byTrailingBlanks;
+        QMap<QString, QStringList> holding;
+        QMap<QString, int> textsHolding;
+        QStringList endingInBlank;
+        for (const QString& chapter : group.chapters) {
+            const int count = bank.count(chapter);
+            QVERIFY2(count > 0, qPrintable(chapter));
+            for (int k = 1; k <= count; ++k) {
+                const QuizQuestion& question = *bank.question(chapter, k);
+                const QString name = nameOf(chapter, k);
+                const auto fail = [&](const QString& what) { return qPrintable(QStringLiteral("%1: %2").arg(name, what)); };
+                const QString stemFault = textFault(question.questionText, false);
+                QVERIFY2(stemFault.isEmpty(), fail(stemFault));
+
+                // Lines.
+                const QStringList lines = question.questionText.split(CrLf);
+                const int lineCount = int(lines.size());
+                if (group.oneLine)
+                    QVERIFY2((lineCount == 1) == group.oneLine->contains(name), fail(QStringLiteral("%1 lines").arg(lineCount)));
+                if (group.lines.contains(name))
+                    QVERIFY2(lineCount == group.lines.value(name), fail(QStringLiteral("%1 lines").arg(lineCount)));
+                QVERIFY2(lineCount == 1 || lineCount >= group.fewestLinesOfALongerStem, fail(QStringLiteral("too few lines")));
+                QVERIFY2(group.mostLines < 0 || lineCount <= group.mostLines, fail(QStringLiteral("%1 lines").arg(lineCount)));
+                for (const QString& line : lines) {
+                    QVERIFY2(group.mostLeadingBlanks < 0 || leadingBlanks(line) <= group.mostLeadingBlanks,
+                             fail(QStringLiteral("the line \"%1\" is indented too far").arg(line)));
+                    QVERIFY2(group.mostTrailingBlanksOfALine < 0 || trailingBlanks(line) <= group.mostTrailingBlanksOfALine,
+                             fail(QStringLiteral("the line \"%1\" ends in too many blanks").arg(line)));
+                }
+                if (question.questionText.endsWith(QLatin1Char(' ')))
+                    endingInBlank << name;
+
+                // The numbered line.
+                const int numbered = group.numberedLine.value(name, 1) - 1;
+                QVERIFY2(numbered < lineCount, fail(QStringLiteral("no numbered line")));
+                const QString prefix = QString::number(k) + QLatin1Char('.');
+                QVERIFY2(lines[numbered].startsWith(prefix), fail(QStringLiteral("line %1 does not begin \"%2\"").arg(numbered + 1).arg(prefix)));
+                QVERIFY2((lines[numbered].mid(prefix.size(), 1) == QStringLiteral(" ")) == group.blankAfterNumber.contains(name),
+                         fail(QStringLiteral("the blank after the number")));
+                for (int i = 0; i < numbered; ++i)
+                    QVERIFY2(!lines[i].contains(QRegularExpression(QStringLiteral("^\\d"))), fail(QStringLiteral("a number above")));
+
+                // The answer blank.
+                const bool questionLast = group.questionLast.contains(name);
+                const QString form = group.blankForms.value(name, QStringLiteral("（）"));
+                const AnswerBlank blank = answerBlankOf(lines, form, questionLast ? lineCount - 1 : numbered);
+                QVERIFY2(blank.fault.isEmpty(), fail(blank.fault));
+                if (questionLast)
+                    QVERIFY2(lineCount > 1 && !lines.first().contains(form), fail(QStringLiteral("the first line asks the question")));
+                if (blank.line >= 0) {
+                    const QString& line = lines[blank.line];
+                    const bool blankBefore = blank.at > 0 && line[blank.at - 1] == QLatin1Char(' ');
+                    if (group.blankBefore)
+                        QVERIFY2(blankBefore == group.blankBefore->contains(name), fail(QStringLiteral("the blank before the answer blank")));
+                    const QString closing = line.mid(blank.at + form.size());
+                    if (group.closingOf.contains(name))
+                        QVERIFY2(closing == group.closingOf.value(name), fail(QStringLiteral("\"%1\" follows the answer blank").arg(closing)));
+                    else
+                        QVERIFY2(group.closings.contains(closing), fail(QStringLiteral("\"%1\" follows the answer blank").arg(closing)));
+                }
+
+                // Options.
+                for (int i = 0; i < 4; ++i) {
+                    const QString& option = question.options[i];
+                    const QString optionName = name + QChar(u'A' + i);
+                    const QString fault = textFault(option, true);
+                    QVERIFY2(fault.isEmpty(), qPrintable(optionName + QStringLiteral(": ") + fault));
+                    const int trailing = trailingBlanks(option);
+                    byTrailingBlanks[trailing] += 1;
+                    if (group.trailingBlanksOf.contains(optionName))
+                        QVERIFY2(trailing == group.trailingBlanksOf.value(optionName), qPrintable(optionName));
+                    else
+                        QVERIFY2(group.mostTrailingBlanksOfACaption < 0 || trailing <= group.mostTrailingBlanksOfACaption,
+                                 qPrintable(optionName));
+                    if (group.captionBeginnings.contains(optionName)) {
+                        QVERIFY2(option.startsWith(group.captionBeginnings.value(optionName)), qPrintable(optionName));
+                        continue;
+                    }
+                    const QString optionPrefix = QStringLiteral("(%1)").arg(QChar(u'A' + i));
+                    QVERIFY2(option.startsWith(optionPrefix), qPrintable(optionName));
+                    byBlanksAfterPrefix[leadingBlanks(option.mid(optionPrefix.size()))] += 1;
+                }
+
+                // Characters.
+                for (const QString& piece : group.questionsHolding.keys() + group.questionCountHolding.keys()
+                                                + group.textsHolding.keys()) {
+                    int texts = question.questionText.contains(piece) ? 1 : 0;
+                    for (const QString& option : question.options)
+                        texts += option.contains(piece) ? 1 : 0;
+                    textsHolding[piece] += texts;
+                    if (texts > 0)
+                        holding[piece] << name;
+                }
+            }
+        }
+        QCOMPARE(byBlanksAfterPrefix, group.captionsByBlanksAfterPrefix);
+        if (!group.captionsByTrailingBlanks.isEmpty())
+            QCOMPARE(byTrailingBlanks, group.captionsByTrailingBlanks);
+        if (group.endingInBlank) {
+            QStringList expected = *group.endingInBlank;
+            expected.sort();
+            endingInBlank.sort();
+            QCOMPARE(endingInBlank, expected);
+        }
+        for (auto it = group.questionsHolding.begin(); it != group.questionsHolding.end(); ++it)
+            QVERIFY2(holding.value(it.key()) == it.value(), qPrintable(it.key() + QStringLiteral(": ") + holding.value(it.key()).join(u',')));
+        for (auto it = group.questionCountHolding.begin(); it != group.questionCountHolding.end(); ++it)
+            QVERIFY2(holding.value(it.key()).size() == it.value(), qPrintable(it.key()));
+        for (auto it = group.textsHolding.begin(); it != group.textsHolding.end(); ++it)
+            QVERIFY2(textsHolding.value(it.key()) == it.value(), qPrintable(it.key()));
+    }
+
+    void fixedRows_data()
+    {
+        QTest::addColumn<int>("index");
+        const auto& rows = quiz_tables::fixedRows();
+        for (int i = 0; i < rows.size(); ++i)
+            QTest::newRow(qPrintable(nameOf(rows[i].chapter, rows[i].number))) << i;
+    }
+
+    void fixedRows()
+    {
+        QFETCH(int, index);
+        const quiz_tables::FixedRow& row = quiz_tables::fixedRows()[index];
+        ContentLibrary library;
+        const QuizQuestion* question = QuizBank::of(library).question(row.chapter, row.number);
+        QVERIFY(question);
+        const QStringList lines = question->questionText.split(CrLf);
+        if (!row.stem.isEmpty())
+            QVERIFY2(linesMatch(lines, row.stem), qPrintable(lines.join(QStringLiteral(" / "))));
+        for (int i = 0; i < 4; ++i) {
+            if (!row.options[i].isEmpty())
+                QCOMPARE(question->options[i], row.options[i]);
+        }
+    }
+
+    // The review texts quoted for some questions, apart from the gaps of the option lines, and the number
+    // of lines of the question text that the review shows.
+    void reviewTexts()
+    {
+        ContentLibrary library;
+        for (const quiz_tables::ReviewText& quoted : quiz_tables::reviewTexts()) {
+            const QString name = nameOf(quoted.chapter, quoted.number);
+            const std::optional<QString> text = quiz_review::reviewText(library, quoted.chapter, quoted.number);
+            QVERIFY2(text, qPrintable(name));
+            const QStringList lines = text->split(CrLf);
+            if (quoted.from == 1)
+                QVERIFY2(lines.size() == quoted.lines.size(), qPrintable(name));
+            QVERIFY2(lines.size() >= quoted.from - 1 + quoted.lines.size(), qPrintable(name));
+            for (int i = 0; i < quoted.lines.size(); ++i) {
+                const QString& line = lines[quoted.from - 1 + i];
+                QVERIFY2(withoutGaps(line) == withoutGaps(quoted.lines[i]),
+                         qPrintable(QStringLiteral("%1, line %2: %3").arg(name).arg(quoted.from + i).arg(line)));
+            }
+        }
+        for (const quiz_tables::ReviewShape& shape : quiz_tables::reviewShapes()) {
+            const QuizQuestion* question = QuizBank::of(library).question(shape.chapter, shape.number);
+            QVERIFY2(question && question->questionText.split(CrLf).size() == shape.lines,
+                     qPrintable(nameOf(shape.chapter, shape.number)));
+        }
+    }
+
+    // The programs the quiz shows otherwise than the trainer print their keyed option.
+    void changedProgramsPrintTheirKey()
+    {
+        const QString compiler = program_check::findCompiler();
+        if (compiler.isEmpty())
+            QSKIP("no C compiler");
+        ContentLibrary library;
+        QList<program_check::Program> programs;
+        for (const QString& name : quiz_tables::changedPrograms()) {
+            const QString chapter = name.section(QLatin1Char(' '), 0, -2);
+            const int number = name.section(QLatin1Char(' '), -1).toInt();
+            const QuizQuestion* question = QuizBank::of(library).question(chapter, number);
+            const QuizKeyEntry* keys = QuizKeyTable::of(library).byCaption(chapter);
+            QVERIFY2(question && keys, qPrintable(name));
+            const QStringList options(question->options.begin(), question->options.end());
+            programs << program_check::studyChoiceByOutput(name, question->questionText, options,
+                                                           int(QStringLiteral("ABCD").indexOf(keys->key(number))));
+        }
+        const QStringList failures = program_check::run(programs, compiler);
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
+    }
+};
+
 EXAM_TEST(QuizKeyTableTest)
 EXAM_TEST(QuizReviewLayoutTest)
 EXAM_TEST(QuizBankTest)
+EXAM_TEST(QuizBankContentTest)
 #include "tst_quiz_content.moc"

@@ -3,6 +3,8 @@
 #include "QuizFixture.h"
 #include "TestSupport.h"
 
+#include "content/ChapterTable.h"
+#include "content/QuizBank.h"
 #include "content/QuizKeyTable.h"
 #include "forms/Controls.h"
 #include "quiz/QuizGrids.h"
@@ -38,6 +40,7 @@ const QColor Yellow = rgb(255, 255, 0);
 class QuizRun : public Harness {
 public:
     explicit QuizRun(const QuizFixture& fixture) : Harness(fixture.root()) {}
+    explicit QuizRun(const QString& contentRoot) : Harness(contentRoot) {}
 
     // Picks a chapter from the list of a quiz window, as a click in the drop-down list does.
     void pick(const QString& form, const QString& caption)
@@ -217,6 +220,41 @@ private slots:
         QCOMPARE(run.sheet(Form4)[5], QStringLiteral("D"));
         run.previous(Form4);
         QVERIFY(run.text(Form4, QStringLiteral("Text2")).startsWith(QStringLiteral("5.")));
+    }
+
+    // The built-in quizzes: a chapter picked in the first quiz window shows its questions in the window
+    // that holds it, each as the quiz bank has it, and the notice after the last.
+    void builtInQuizzes_data()
+    {
+        QTest::addColumn<QString>("caption");
+        ContentLibrary library;
+        for (const Chapter& chapter : ChapterTable::of(library).chapters())
+            QTest::newRow(qPrintable(chapter.caption)) << chapter.caption;
+    }
+
+    void builtInQuizzes()
+    {
+        QFETCH(QString, caption);
+        QuizRun run(ContentLibrary::builtInRoot());
+        const QuizBank& bank = QuizBank::of(run.content);
+        const int count = bank.count(caption);
+        QVERIFY(count > 0);
+        const Chapter* chapter = ChapterTable::of(run.content).byCaption(caption);
+        const QString form = chapter->host == HostGroup::A ? Form4 : Form29;
+        run.registry.show(Form4);
+        run.pick(Form4, caption);
+        QCOMPARE(run.visibleForms(), QStringList{form});
+        for (int k = 1; k <= count; ++k) {
+            run.next(form);
+            const QuizQuestion* question = bank.question(caption, k);
+            QCOMPARE(run.text(form, QStringLiteral("Text2")), forms::toLf(question->questionText));
+            QCOMPARE(run.options(form), QStringList(question->options.begin(), question->options.end()));
+        }
+        run.next(form);
+        QCOMPARE(run.lastMessage(QStringLiteral("Form46")),
+                 QStringLiteral("本章测验完毕！，如果想重做，请单击“上一题”按钮。单击“评析”按钮可查看测验结果。"));
+        QCOMPARE(run.current(), qint16(count));
+        QCOMPARE(run.text(form, QStringLiteral("Text2")), forms::toLf(bank.question(caption, count)->questionText));
     }
 
     void typedChapterTexts()
