@@ -53,10 +53,60 @@ const FixRow FixRows[] = {
     {"文件", 1, "16_1.", 19, 2, '2'},
 };
 
-// Exercise 5_1, quoted in full.
+// One task: its key and title, the lines of its task text and of its model program, the functions the
+// model program defines besides main, and whether the task gives a program to run.
+struct TaskRow {
+    const char* chapter;
+    int set;
+    const char* title;
+    int taskLines;
+    int modelLines;
+    QStringList functions;
+    bool givesProgram = false;
+};
+
+const QList<TaskRow>& taskRows()
+{
+    static const QList<TaskRow> rows{
+        {"C程序设计的初步知识", 1, "2_1.", 1, 8, {}},
+        {"顺序结构", 1, "3_1.", 1, 9, {}},
+        {"顺序结构", 2, "3_2.", 1, 9, {}},
+        {"选择结构", 1, "4_1.", 1, 13, {}},
+        {"选择结构", 2, "4_2.", 1, 14, {}},
+        {"循环结构", 1, "5_1.", 1, 10, {}},
+        {"循环结构", 2, "5_2.", 1, 12, {}},
+        {"字符型数据", 1, "6_1.", 1, 9, {}},
+        {"字符型数据", 2, "6_2.", 5, 14, {}},
+        {"函数", 1, "7_1.", 1, 17, {"isprime"}},
+        {"函数", 2, "7_2.", 1, 12, {"countch"}},
+        {"指针", 1, "8_1.", 1, 13, {"swap", "order"}},
+        {"指针", 2, "8_2.", 1, 28, {"gy", "gb", "max", "output"}},
+        {"数组", 1, "9_1.", 1, 13, {}},
+        {"数组", 2, "9_2.", 1, 9, {}},
+        {"字符串", 1, "10_1.", 1, 14, {"scomp"}},
+        {"字符串", 2, "10_2.", 1, 30, {"gettext", "puttext"}},
+        {"对函数的进一步讨论", 1, "11_1.", 1, 19, {"mult"}},
+        {"C语言中用户标识符的作用域和存储类", 1, "12_1.", 15, 15, {"f"}, true},
+        {"编译预处理和动态存储分配", 1, "13_1.", 10, 1, {}, true},
+        {"结构体、共用体和用户定义类型", 1, "14_1.", 9, 1, {}, true},
+        {"结构体、共用体和用户定义类型", 2, "14_2.", 1, 9, {"insert_snode"}},
+        {"文件", 1, "16_1.", 1, 13, {}},
+    };
+    return rows;
+}
+
+// The titles after whose point one blank stands.
+const QStringList TitlesWithBlank{"2_1.", "3_1.", "3_2.", "4_1."};
+const QString CopyAndDebugHint = QStringLiteral("将源程序复制到记事本文档内，并保存起来。然后在C程序下调出调试即可。");
+
+// Exercise 5_1 and task 9_2, quoted in full.
 const QStringList Exercise51Lines{
     "#include  <stdio.h>", "main()", "{ int a,b,c,i;", "  a=c=0;", "  for(i=0;i<=10;i+=2)", "  { a+=i;",
     "  　b=i+2;", "  c+=b;}", "  printf(“偶数和=%d\\n”,a);", "  printf(“奇数和=%d\\n”,c-11);", "}",
+};
+const QStringList Model92Lines{
+    "main()", "{  int  i,j,m[100][100];", "  for(i=0;i<100;i++)", "    for(j=0;j<100;j++)", "      if(i==j)",
+    "        m[i][j]=1;", "     else", "       m[i][j]=0;", " }",
 };
 
 // Faults of the display text shared by both banks: tabs, the ASCII double quote (string literals stand
@@ -100,6 +150,47 @@ QList<int> numbersOf(const QString& statements)
     for (const QRegularExpressionMatch& match : number.globalMatch(statements))
         numbers << match.captured(1).toInt();
     return numbers;
+}
+
+// The functions a listing defines besides main: a name followed by its parameters at the outer level,
+// not ended by a semicolon.
+QStringList definedFunctions(const QStringList& lines)
+{
+    static const QRegularExpression head(QStringLiteral("^\\s*(?:[A-Za-z_][\\w\\s]*[\\s*])?([A-Za-z_]\\w*)\\s*\\([^;]*\\)\\s*(\\{.*)?$"));
+    static const QRegularExpression literal(QStringLiteral("“[^”]*”|'[^']*'"));
+    QStringList names;
+    int depth = 0;
+    for (QString line : lines) {
+        line.remove(literal);
+        const QRegularExpressionMatch match = head.match(line);
+        if (depth == 0 && match.hasMatch() && match.captured(1) != QLatin1String("main"))
+            names << match.captured(1);
+        depth += int(line.count(QLatin1Char('{')) - line.count(QLatin1Char('}')));
+    }
+    return names;
+}
+
+// The task bank's listing conventions: include lines with two blanks and the full-width brackets, the
+// ASCII apostrophe of character constants, full-width punctuation beside Chinese inside string literals.
+void checkTaskListing(Faults& faults, const QString& what, const QStringList& lines)
+{
+    static const QRegularExpression include(QStringLiteral("^#include  ＜[a-z]+\\.h＞$"));
+    static const QRegularExpression literal(QStringLiteral("“([^”]*)”"));
+    static const QRegularExpression asciiBesideChinese(
+        QStringLiteral("[\\x{4E00}-\\x{9FFF}][,.:;!?()]|[,.:;!?()][\\x{4E00}-\\x{9FFF}]"));
+    faults.listing(what, lines);
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString& line = lines[i];
+        const QString where = QStringLiteral("%1 line %2").arg(what).arg(i + 1);
+        if (line.contains(QStringLiteral("include")) && !include.match(line).hasMatch())
+            faults << where + QStringLiteral(" is no include line of the bank's form: ") + line;
+        if (line.contains(QChar(0x2018)) || line.contains(QChar(0x2019)))
+            faults << where + QStringLiteral(" holds a typographic apostrophe");
+        for (const QRegularExpressionMatch& match : literal.globalMatch(line)) {
+            if (asciiBesideChinese.match(match.captured(1)).hasMatch())
+                faults << where + QStringLiteral(" has ASCII punctuation beside Chinese text: ") + match.captured(1);
+        }
+    }
 }
 
 }  // namespace
@@ -194,6 +285,96 @@ private slots:
                  QStringLiteral("本题考查简单的程序运算。题目中循环变量i的值分别为0,2，4,6，8,10，所以a是偶数和，又从"
                                 "printf(“奇数和=%d\\n”,c-11);语句可以看出，奇数和是c-11。"));
 
+        // The exercise without errors begins as the task of its chapter does.
+        const FixExercise* scope = FixExerciseBank::of(library).find(QStringLiteral("C语言中用户标识符的作用域和存储类"), 0);
+        const ProgramTask* task = ProgramTaskBank::of(library).find(QStringLiteral("C语言中用户标识符的作用域和存储类"), 0);
+        QVERIFY(scope && task);
+        QCOMPARE(scope->fixTitle, QStringLiteral("12_1.调试下列程序，观看其输出结果。"));
+        QCOMPARE(task->taskText.section(CrLf, 0, 0), scope->fixTitle);
+    }
+};
+
+class ProgramTaskContentTest : public QObject {
+    Q_OBJECT
+private slots:
+    void holdsExactlyTheTablesTasks()
+    {
+        ContentLibrary library;
+        const ProgramTaskBank& bank = ProgramTaskBank::of(library);
+        for (const TaskRow& row : taskRows())
+            QVERIFY2(bank.find(QString::fromUtf8(row.chapter), row.set - 1), row.title);
+        QCOMPARE(bank.tasks().size(), taskRows().size());
+        QCOMPARE(taskRows().size(), 23);
+    }
+
+    void taskMatchesItsRow_data()
+    {
+        QTest::addColumn<int>("row");
+        for (int i = 0; i < taskRows().size(); ++i)
+            QTest::newRow(taskRows()[i].title) << i;
+    }
+
+    void taskMatchesItsRow()
+    {
+        QFETCH(int, row);
+        const TaskRow& table = taskRows()[row];
+        ContentLibrary library;
+        const ProgramTask* task = ProgramTaskBank::of(library).find(QString::fromUtf8(table.chapter), table.set - 1);
+        QVERIFY(task);
+        Faults faults;
+        const QString title = QString::fromUtf8(table.title);
+        const QStringList taskLines = task->taskText.split(CrLf);
+        const QStringList modelLines = task->modelProgram.split(CrLf);
+
+        // The title, the blank after it where the table puts one, and the statement on its line.
+        const QString lead = TitlesWithBlank.contains(title) ? title + QLatin1Char(' ') : title;
+        if (!taskLines[0].startsWith(lead) || taskLines[0].size() <= lead.size() || taskLines[0][lead.size()].isSpace())
+            faults << QStringLiteral("the first line is not \"%1\" and the statement: %2").arg(lead, taskLines[0]);
+        if (taskLines.size() != table.taskLines)
+            faults << QStringLiteral("%1 task lines instead of %2").arg(taskLines.size()).arg(table.taskLines);
+        if (modelLines.size() != table.modelLines)
+            faults << QStringLiteral("%1 model lines instead of %2").arg(modelLines.size()).arg(table.modelLines);
+        faults.displayText(QStringLiteral("the task"), task->taskText, false);
+        faults.displayText(QStringLiteral("the model program"), task->modelProgram, false);
+
+        // What follows the first line: the rule lines of 6_2 or the program the task gives.
+        if (title == QLatin1String("6_2.")) {
+            for (int i = 1; i < qMin(5, int(taskLines.size())); ++i) {
+                if (!taskLines[i].startsWith(QStringLiteral("%1.").arg(i)))
+                    faults << QStringLiteral("rule line %1 does not begin with \"%1.\"").arg(i);
+            }
+        } else if (table.givesProgram) {
+            checkTaskListing(faults, QStringLiteral("the given program"), taskLines.mid(1));
+        }
+
+        // The model program: the hint, the given program under its statement, or a listing.
+        if (table.givesProgram && table.modelLines == 1) {
+            if (task->modelProgram != CopyAndDebugHint)
+                faults << QStringLiteral("the model program is not the hint to copy and debug");
+        } else if (table.givesProgram) {
+            if (task->modelProgram != task->taskText.mid(title.size()))
+                faults << QStringLiteral("the model program is not the task text after its title");
+        } else {
+            checkTaskListing(faults, QStringLiteral("the model program"), modelLines);
+        }
+        const QStringList functions = definedFunctions(table.modelLines == 1 ? QStringList() : modelLines);
+        if (functions != table.functions)
+            faults << QStringLiteral("the model program defines %1 instead of %2")
+                          .arg(functions.join(QStringLiteral(", ")), table.functions.join(QStringLiteral(", ")));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.report()));
+    }
+
+    void quotedEntries()
+    {
+        ContentLibrary library;
+        const ProgramTaskBank& bank = ProgramTaskBank::of(library);
+        const ProgramTask* diagonal = bank.find(QStringLiteral("数组"), 1);
+        QVERIFY(diagonal);
+        QCOMPARE(diagonal->taskText, QStringLiteral("9_2.将二维数组的主对角线元素赋值1，其余元素赋值0。"));
+        QCOMPARE(diagonal->modelProgram, Model92Lines.join(CrLf));
+        QCOMPARE(bank.find(QStringLiteral("结构体、共用体和用户定义类型"), 0)->modelProgram, CopyAndDebugHint);
+        QVERIFY(bank.find(QStringLiteral("C语言中用户标识符的作用域和存储类"), 0)
+                    ->taskText.startsWith(QStringLiteral("12_1.调试下列程序，观看其输出结果。\r\n")));
     }
 };
 
@@ -250,5 +431,6 @@ private:
 };
 
 EXAM_TEST(FixExerciseContentTest)
+EXAM_TEST(ProgramTaskContentTest)
 EXAM_TEST(ExerciseProgramsTest)
 #include "tst_exercise_banks.moc"
