@@ -32,6 +32,12 @@ void ClickableLabel::mouseReleaseEvent(QMouseEvent* event)
         emit clicked();
 }
 
+void ClickableLabel::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    m_pressed = false;
+    event->accept();
+}
+
 Line::Line(QWidget* parent, int x1, int y1, int x2, int y2, const QColor& color, int width)
     : QWidget(parent), m_color(color), m_width(qMax(1, width))
 {

@@ -276,6 +276,25 @@ private slots:
         }
     }
 
+    void doubleClickOnALabelIsOneClick()
+    {
+        QWidget parent;
+        forms::ClickableLabel* label = forms::addClickableLabel(&parent, QStringLiteral("Label1"), QStringLiteral("x"),
+                                                                {0, 0, 600, 300});
+        int clicks = 0;
+        QObject::connect(label, &forms::ClickableLabel::clicked, [&clicks] { ++clicks; });
+        // A double click as the desktop delivers it: press, release, double-click press, release.
+        QTest::mousePress(label, Qt::LeftButton);
+        QTest::mouseRelease(label, Qt::LeftButton);
+        QTest::mouseDClick(label, Qt::LeftButton);
+        QTest::mouseRelease(label, Qt::LeftButton);
+        QCOMPARE(clicks, 1);
+        QTest::mouseClick(label, Qt::RightButton);
+        QCOMPARE(clicks, 1);
+        QTest::mouseClick(label, Qt::LeftButton);
+        QCOMPARE(clicks, 2);
+    }
+
     void optionButtonsCanShowNoSelection()
     {
         QWidget parent;
