@@ -4,12 +4,14 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -192,6 +194,47 @@ QComboBox* addComboBox(QWidget* parent, const QString& name, Box box, bool edita
     if (editable)
         combo->setInsertPolicy(QComboBox::NoInsert);
     return combo;
+}
+
+namespace {
+
+// The edit field of a combo box that tells the end of typing (Return, loss of focus), after which the box
+// selects a typed item by itself, apart from a pick.
+class PickOnlyField : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+    bool finishingEdit() const { return m_finishing; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const QScopedValueRollback<bool> guard(m_finishing,
+                                               event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter);
+        QLineEdit::keyPressEvent(event);
+    }
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        const QScopedValueRollback<bool> guard(m_finishing, true);
+        QLineEdit::focusOutEvent(event);
+    }
+
+private:
+    bool m_finishing = false;
+};
+
+}  // namespace
+
+void onListPick(QComboBox* combo, const std::function<void()>& handler)
+{
+    auto field = new PickOnlyField(combo);
+    combo->setLineEdit(field);
+    combo->setCompleter(nullptr);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    QObject::connect(combo, &QComboBox::activated, combo, [field, handler] {
+        if (!field->finishingEdit())
+            handler();
+    });
 }
 
 QListWidget* addListBox(QWidget* parent, const QString& name, Box box)

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 class QComboBox;
 class QGroupBox;
 class QLineEdit;
@@ -80,6 +82,10 @@ QTextEdit* addMultiLineBox(QWidget* parent, const QString& name, const QString& 
 QGroupBox* addFrame(QWidget* parent, const QString& name, const QString& caption, Box box);
 QRadioButton* addOptionButton(QWidget* parent, const QString& name, const QString& caption, Box box);
 QComboBox* addComboBox(QWidget* parent, const QString& name, Box box, bool editable);
+// Runs the handler when the user picks an item of an editable combo box from its drop-down list (or steps
+// to one with the arrow keys). Typing is no pick, not even a whole item confirmed with Return or left by a
+// change of focus.
+void onListPick(QComboBox* combo, const std::function<void()>& handler);
 QListWidget* addListBox(QWidget* parent, const QString& name, Box box);
 Line* addLine(QWidget* parent, const QString& name, int x1, int y1, int x2, int y2, const QColor& color = Qt::black,
               int width = 1);

@@ -14,11 +14,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QKeyEvent>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopedValueRollback>
 #include <QTextEdit>
 
 #include <limits>
@@ -44,31 +41,6 @@ const QString ReviewInstruction = QString(22, QChar(0x3000)) + QStringLiteral("�
 const QString Letters = QStringLiteral("ABCD");
 
 const QString ReviewForm = QStringLiteral("Form3");
-
-// The editable chapter field. Only a pick from the list chooses a chapter: typing never does, not even
-// when the typed text equals an item and the field then takes Return or loses the focus.
-class ChapterField : public QLineEdit {
-public:
-    using QLineEdit::QLineEdit;
-
-    bool finishingEdit() const { return m_finishing; }
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        const QScopedValueRollback<bool> guard(m_finishing,
-                                               event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter);
-        QLineEdit::keyPressEvent(event);
-    }
-    void focusOutEvent(QFocusEvent* event) override
-    {
-        const QScopedValueRollback<bool> guard(m_finishing, true);
-        QLineEdit::focusOutEvent(event);
-    }
-
-private:
-    bool m_finishing = false;
-};
 
 void writeCell(FormWindow* window, const QString& name, const QString& text)
 {
@@ -107,7 +79,7 @@ QuizWindowProfile QuizWindowProfile::form29()
     profile.combo1Left = 5640;
     profile.stepFrame = {4320, 3840, 2175, 735};
     profile.cmdLefts = {120, 1200};
-    profile.optionBack = rgb(212, 208, 200);
+    profile.optionBack = inactiveBorderColour();
     profile.noReviewChapterMessage = QStringLiteral("你必须先选择测验评析项目！");
     profile.noReviewChapterAsPrompt = false;
     return profile;
@@ -137,14 +109,8 @@ QuizWindow::QuizWindow(FormRegistry& registry, const QuizWindowProfile& profile)
     setBackColor(chooseLabel, rgb(255, 224, 192));
     setAlignment(chooseLabel, AlignCenter);
     m_chapterBox = addComboBox(chapterFrame, QStringLiteral("Combo1"), {profile.combo1Left, 240, 2655, 300}, true);
-    auto field = new ChapterField(m_chapterBox);
-    m_chapterBox->setLineEdit(field);
-    m_chapterBox->setCompleter(nullptr);
-    m_chapterBox->setInsertPolicy(QComboBox::NoInsert);
-    connect(m_chapterBox, &QComboBox::activated, this, [this, field] {
-        if (!field->finishingEdit())
-            onCombo1Click();
-    });
+    // Only a pick from the list chooses a chapter; typed text is used by the steps and the marking alone.
+    onListPick(m_chapterBox, [this] { onCombo1Click(); });
 
     QWidget* questionFrame = addFrame(area, QStringLiteral("Frame2"), QString(), {120, 1800, 11295, 4695});
     m_questionBox = addMultiLineBox(questionFrame, QStringLiteral("Text2"), QuizIntroText, {120, 240, 10935, 1215}, true);

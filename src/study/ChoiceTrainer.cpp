@@ -115,6 +115,7 @@ ChoiceTrainer::ChoiceTrainer(FormRegistry& registry, const ChoiceTrainerProfile&
         QRadioButton* option = addOptionButton(question, arrayName(QStringLiteral("Optbutton"), k),
                                                OptionPlaceholders[k], {120, optionTops[k], 8295, optionHeights[k]});
         setDesignFont(option, face::Song, 9);
+        setBackColor(option, inactiveBorderColour());
         connect(option, &QRadioButton::clicked, this, [this, k] { onOptbuttonClick(k); });
         m_options << option;
     }
@@ -130,7 +131,7 @@ ChoiceTrainer::ChoiceTrainer(FormRegistry& registry, const ChoiceTrainerProfile&
     QLabel* type = addLabel(root, QStringLiteral("Label2"), QStringLiteral("习题类型"), profile.label2);
     setDesignFont(type, face::Song, 12, true);
     QComboBox* types = addComboBox(root, QStringLiteral("Combo3"), profile.combo3, true);
-    connect(types, &QComboBox::activated, this, &ChoiceTrainer::onCombo3Click);
+    onListPick(types, [this] { onCombo3Click(); });
     QListWidget* sets = addListBox(root, QStringLiteral("List1"), profile.list1);
     if (profile.listClickShowsWindow)
         connect(sets, &QListWidget::itemClicked, this, &ChoiceTrainer::onList1Click);

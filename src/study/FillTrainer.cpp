@@ -40,7 +40,7 @@ FillTrainer::FillTrainer(FormRegistry& registry) : FormWindow(registry, QStringL
     // The substitute of the bold face runs taller than the design's label: let it show whole.
     type->resize(type->width(), qMax(type->height(), type->sizeHint().height()));
     QComboBox* types = addComboBox(area, QStringLiteral("Combo3"), {8760, 600, 1215, 300}, true);
-    connect(types, &QComboBox::activated, this, &FillTrainer::onCombo3Click);
+    onListPick(types, [this] { onCombo3Click(); });
     QListWidget* sets = addListBox(area, QStringLiteral("List1"), {8760, 960, 1215, 600});
     connect(sets, &QListWidget::itemDoubleClicked, this, &FillTrainer::onList1DblClick);
 

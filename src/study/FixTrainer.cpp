@@ -18,7 +18,7 @@ FixTrainer::FixTrainer(FormRegistry& registry) : ExerciseTrainer(registry, QStri
 {
     setDesign(QStringLiteral("改错题"), 2055, 2340, 10140, 6600);
     addHeading({QStringLiteral("Frame4"), 240, 4095, 4440, 5520, 6240, 1935, QStringLiteral("程序实例"), 8760, 1215});
-    connect(m_types, &QComboBox::activated, this, &FixTrainer::onCombo3Click);
+    onListPick(m_types, [this] { onCombo3Click(); });
     connect(m_sets, &QListWidget::currentRowChanged, this, &FixTrainer::onList1Click);
 
     QGroupBox* work = addFrame(client(), QStringLiteral("Frame3"), QString(), {120, 1560, 9855, 4455});

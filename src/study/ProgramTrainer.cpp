@@ -22,7 +22,7 @@ ProgramTrainer::ProgramTrainer(FormRegistry& registry) : ExerciseTrainer(registr
 {
     setDesign(QStringLiteral("应用题"), 2055, 2340, 10140, 6600);
     addHeading({QStringLiteral("Frame2"), 120, 3495, 3840, 4920, 5160, 3135, QStringLiteral("Label4"), 8880, 1095});
-    connect(m_types, &QComboBox::activated, this, &ProgramTrainer::onCombo3Click);
+    onListPick(m_types, [this] { onCombo3Click(); });
     connect(m_sets, &QListWidget::currentRowChanged, this, &ProgramTrainer::onList1Click);
 
     m_task = addMultiLineBox(client(), QStringLiteral("Text1"), QString(), {120, 1560, 9855, 4215}, true);

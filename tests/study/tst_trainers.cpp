@@ -10,6 +10,8 @@
 #include "study/TrainerTexts.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -23,6 +25,8 @@ namespace {
 const QString Form5 = QStringLiteral("Form5");
 const QString Form6 = QStringLiteral("Form6");
 const QString Form31 = QStringLiteral("Form31");
+const QString Form7 = QStringLiteral("Form7");
+const QString Form8 = QStringLiteral("Form8");
 
 // One run on the fixture banks.
 struct Trainers {
@@ -189,6 +193,55 @@ private slots:
         QCOMPARE(int(t.number()), 32766);
     }
 
+    // Only a pick from the "习题类型" list counts: the text of an item typed into the box, then confirmed with
+    // Return or left by a change of focus, switches nothing and leaves the number alone.
+    void typingIntoTheTypeBoxIsNoChoice_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("chapter");
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("target");  // where a pick of the item leads
+        const QString basics = QStringLiteral("程序设计基本概念");
+        const QString algorithm = QStringLiteral("算法");
+        QTest::newRow("Form6") << Form6 << basics << algorithm << TypeFill << Form5;
+        QTest::newRow("Form31") << Form31 << "数据结构与算法" << algorithm << TypeFill << Form5;
+        QTest::newRow("Form5") << Form5 << basics << algorithm << TypeChoice << Form6;
+        QTest::newRow("Form7") << Form7 << "循环结构" << "程序实例" << "编程题" << Form8;
+        QTest::newRow("Form8") << Form8 << "循环结构" << "程序实例" << "改错题" << Form7;
+    }
+
+    void typingIntoTheTypeBoxIsNoChoice()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, chapter);
+        QFETCH(QString, section);
+        QFETCH(QString, item);
+        QFETCH(QString, target);
+        Trainers t;
+        const QString opener = form == Form5 ? Form6 : form == Form8 ? Form7 : form;
+        t.openFromBrowser(opener, chapter, section);
+        if (form != opener)
+            t.chooseType(opener, form == Form5 ? TypeFill : QStringLiteral("编程题"));
+        t.run.registry.setCurrentQuestionNo(5);
+        auto box = t.run.control<QComboBox>(form, QStringLiteral("Combo3"));
+        for (const bool byReturn : {true, false}) {
+            box->setCurrentIndex(-1);
+            t.run.type(form, QStringLiteral("Combo3"), item);
+            if (byReturn) {
+                QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+            } else {
+                QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+                QCoreApplication::sendEvent(box->lineEdit(), &leave);
+            }
+            QCOMPARE(t.run.visibleForms(), QStringList{form});
+            QCOMPARE(int(t.number()), 5);
+            QCOMPARE(box->count(), 2);
+        }
+        t.chooseType(form, item);
+        QCOMPARE(t.run.visibleForms(), QStringList{target});
+    }
+
     void stemBoxesCarryTheReadOnlyGuard_data()
     {
         QTest::addColumn<QString>("form");
@@ -246,8 +299,10 @@ private slots:
         QCOMPARE(types->itemText(0), TypeChoice);
         QCOMPARE(types->itemText(1), TypeFill);
         QCOMPARE(types->currentText(), QString());
-        for (int k = 0; k < 4; ++k)
+        for (int k = 0; k < 4; ++k) {
             QCOMPARE(forms::textOf(t.option(form, k)), OptionPlaceholders[k]);
+            QCOMPARE(forms::backColor(t.option(form, k)), forms::inactiveBorderColour());
+        }
     }
 
     void questionsShowAsStored_data()
