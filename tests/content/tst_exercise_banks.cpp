@@ -5,6 +5,7 @@
 // prints the right result; every model program, and every program that a task gives, prints its result.
 #include "ProgramCheck.h"
 #include "TestSupport.h"
+#include "TextChecks.h"
 
 #include "content/ContentLibrary.h"
 #include "content/FixExerciseBank.h"
@@ -109,8 +110,8 @@ const QStringList Model92Lines{
     "        m[i][j]=1;", "     else", "       m[i][j]=0;", " }",
 };
 
-// Faults of the display text shared by both banks: tabs, the ASCII double quote (string literals stand
-// between “ and ”), line breaks where one line is asked for, empty lines in a listing.
+// Faults of the display text of both banks: those of every stored text (an optional text may be empty),
+// and the ASCII double quote, since string literals stand between “ and ”.
 class Faults {
 public:
     void operator<<(const QString& fault) { m_faults << fault; }
@@ -119,22 +120,20 @@ public:
 
     void displayText(const QString& what, const QString& text, bool oneLine)
     {
-        if (text.contains(QLatin1Char('\t')))
-            *this << what + QStringLiteral(" holds a tab");
+        const QString fault = text.isEmpty() ? QString() : text_checks::textFault(text, oneLine);
+        if (!fault.isEmpty())
+            *this << what + QLatin1Char(' ') + fault;
         if (text.contains(QLatin1Char('"')))
             *this << what + QStringLiteral(" holds an ASCII double quote");
-        if (oneLine && (text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'))))
-            *this << what + QStringLiteral(" is not one line");
-        if (!oneLine && text.count(QLatin1Char('\r')) != text.count(CrLf))
-            *this << what + QStringLiteral(" holds a stray line break");
     }
 
     void listing(const QString& what, const QStringList& lines)
     {
         for (int i = 0; i < lines.size(); ++i) {
-            displayText(QStringLiteral("%1 line %2").arg(what).arg(i + 1), lines[i], true);
+            const QString line = QStringLiteral("%1 line %2").arg(what).arg(i + 1);
+            displayText(line, lines[i], true);
             if (lines[i].trimmed().isEmpty())
-                *this << QStringLiteral("%1 line %2 is empty").arg(what).arg(i + 1);
+                *this << line + QStringLiteral(" is empty");
         }
     }
 
