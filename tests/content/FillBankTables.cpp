@@ -52,6 +52,20 @@ QList<ChapterRows> allChapters()
         {s(u"指针"),
          {section(u"变量的地址和指针", 2), section(u"指针变量的定义和赋值", 2), section(u"对指针变量的操作", 2),
           section(u"函数之间地址值的传递", 3)}},
+        {s(u"数组"), {section(u"一维数组", 7), section(u"二维数组", 2)}},
+        {s(u"字符串"), {section(u"字符串", 3), section(u"字符串数组", 1), section(u"用于字符串处理的函数", 2)}},
+        {s(u"对函数的进一步讨论"),
+         {section(u"传给main函数的参数", 1), section(u"指向函数的指针变量", 1), section(u"函数的递归调用", 2)}},
+        {s(u"C语言中用户标识符的作用域和存储类"),
+         {section(u"局部变量、全局变量和存储分类", 2), section(u"局部变量及其作用域和生存期", 2),
+          section(u"全局变量及其作用域和生存期", 2), section(u"函数的存储分类", 1)}},
+        {s(u"编译预处理和动态存储分配"), {section(u"编译预处理", 2), section(u"动态存储分配", 2)}},
+        {s(u"结构体、共用体和用户定义类型"),
+         {section(u"用Typedef说明一种新类型名", 1), section(u"结构体类型", 4), section(u"共用体", 3)}},
+        {s(u"位运算"), {section(u"位运算符", 2), section(u"位运算符的运算功能", 2)}},
+        {s(u"文件"),
+         {section(u"文件的概念", 2), section(u"文件的打开和关闭", 2), section(u"文件的输入和输出", 2),
+          section(u"文件定位函数", 1)}},
         {s(u"数据结构与算法"),
          {section(u"算法", 2), section(u"数据结构的基本概念", 2), section(u"线性表及其顺序存储结构", 2),
           section(u"栈和队列", 5), section(u"线性链表", 2), section(u"树与二叉树", 5), section(u"查找技术", 2),
@@ -125,6 +139,51 @@ Conventions chapters0to7()
     };
     group.withoutPrefix = {s(u"循环结构的嵌套 1")};
     group.notCheckable = {s(u"赋值表达式 2"), s(u"选择结构 2"), s(u"函数的调用和说明 1")};
+    return group;
+}
+
+// Chapters 8-15: no indentation, "（　　）" as the usual blank marker, listings with full-width quotes
+// around strings and ASCII apostrophes around characters.
+Conventions chapters8to15()
+{
+    Conventions group;
+    group.name = s(u"chapters 8-15");
+    group.chapters = {s(u"数组"), s(u"字符串"), s(u"对函数的进一步讨论"), s(u"C语言中用户标识符的作用域和存储类"),
+                      s(u"编译预处理和动态存储分配"), s(u"结构体、共用体和用户定义类型"), s(u"位运算"), s(u"文件")};
+    group.counts = {
+        {s(u"indent:"), 49}, {s(u"closing blank:no"), 49},
+        {s(u"lines:one"), 22}, {s(u"lines:more"), 27},
+        {s(u"end:。"), 30}, {s(u"end:."), 15}, {s(u"end:："), 3}, {s(u"end:）"), 1},
+        {s(u"marker:（　　）"), 48}, {s(u"marker:（　）"), 4}, {s(u"marker:（　　　）"), 5}, {s(u"underscores:any"), 9},
+        {s(u"marker:(     )"), 2},
+        {s(u"blanks:1"), 36}, {s(u"blanks:2"), 9}, {s(u"blanks:3"), 2}, {s(u"blanks:4"), 2},
+    };
+    group.textsWithMarker = {{s(u"（　　）"), 37}, {s(u"_"), 4}};
+    group.tagged = {
+        {s(u"marker:(     )"), names({u"结构体类型 3", u"文件的输入和输出 2"})},
+        {s(u"end:："), names({u"一维数组 1", u"结构体类型 4", u"共用体 2"})},
+        {s(u"blanks:4"), names({u"一维数组 3", u"动态存储分配 2"})},
+    };
+    group.firstLines = {{s(u"以下程序的输出结果是（　　）。"), 10}, {s(u"以下程序的输出结果是（　　）."), 6}};
+    group.textsHolding = {
+        {s(u"＜CR＞"), names({u"传给main函数的参数 1"})}, {s(u"　"), names({u"传给main函数的参数 1"})},
+        {s(u"\""), {}}, {s(u"‘"), {}}, {s(u"’"), {}},
+    };
+    group.shortestRun = 8;
+    group.longestRun = 11;
+    group.mostLeadingBlanks = 10;
+    group.lineCounts = {{s(u"字符串 1"), 6}, {s(u"一维数组 3"), 15}};
+    group.separators = {
+        {s(u"、"), QString(), names({u"动态存储分配 2"})},
+        {s(u"　"), QString(), names({u"局部变量、全局变量和存储分类 1", u"局部变量、全局变量和存储分类 2", u"一维数组 5"})},
+        {s(u"　　"), QString(), names({u"用于字符串处理的函数 2", u"编译预处理 2"})},
+        {s(u"  "), QString(), names({u"一维数组 1"})},
+        {s(u","), QString(), names({u"二维数组 1", u"文件的打开和关闭 2"})},
+        {s(u"，"), QString(), names({u"结构体类型 2"})},
+        {s(u"和"), QString(), names({u"文件的概念 1"})},
+        {s(u"  "), s(u"(%1)"), names({u"一维数组 3"})},
+        {s(u"　"), s(u"（%1）"), names({u"字符串 3"})},
+    };
     return group;
 }
 
@@ -224,6 +283,16 @@ QList<FixedRow> allFixedRows()
     FixedRow twoMains = fixed(u"函数", u"函数的调用和说明", 1, {});
     twoMains.linesAt = {{13, s(u"main()")}, {14, s(u"main()")}};
     return {
+        fixed(u"C语言中用户标识符的作用域和存储类", u"局部变量、全局变量和存储分类", 1,
+              {s(u"1.局部变量也被称为（　　），全局变量也被称为（　　）.")}, s(u"正确答案是：内部变量　外部变量")),
+        fixed(u"字符串", u"字符串", 1,
+              {s(u"1.以下程序的输出结果是（　　）。"), s(u"main()"), s(u"{  char  s[]=“abcdef”;"), s(u"   s[3]='\\0';"),
+               s(u"   printf(“%s\\n”,s);"), s(u"}")},
+              s(u"正确答案是：abc")),
+        fixed(u"位运算", u"位运算符", 1, {s(u"1.与表达式a<<=2等价的表达式是__________.")}, s(u"正确答案是：a=a<<2")),
+        fixed(u"编译预处理和动态存储分配", u"动态存储分配", 2, {},
+              s(u"正确答案是：一维数组、一维数组的大小、数组元素的类型、数组的首地址")),
+        fixed(u"数组", u"一维数组", 3, {}, s(u"正确答案是：(1)=a  (2)a  (3)sum/n  (4)(x[i]<ave)")),
         fixed(u"程序设计基本概念", u"算法", 1,
               {s(u"1.一个算法应当具有以下五个特点：有穷性、确定性、（　）、有零个或多个输入、有一个或多个输出.")}),
         fixed(u"程序设计基本概念", u"结构化程序设计和模块化结构", 1, {s(u"1.结构化程序由（　　）、（　　）、（　　）三种基本结构组成。")},
@@ -272,7 +341,7 @@ const QList<ChapterRows>& chapters()
 
 const QList<Conventions>& conventions()
 {
-    static const QList<Conventions> groups{chapters0to7(), chapter16(), chapter17(), chapter18(), chapter19(),
+    static const QList<Conventions> groups{chapters0to7(), chapters8to15(), chapter16(), chapter17(), chapter18(), chapter19(),
                                            chapters16to19()};
     return groups;
 }

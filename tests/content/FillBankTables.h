@@ -43,6 +43,8 @@ struct Conventions {
     // Tallies of tags over the group's questions. A family (the text before ":") that appears here is
     // complete: a tag of that family that is not listed must not occur.
     QMap<QString, int> counts;
+    // How many texts hold a kind of blank marker ("（　　）", or "_" for runs of underscores).
+    QMap<QString, int> textsWithMarker;
     // Which questions carry a tag, where the bank's notes name them; the list is complete.
     QMap<QString, QStringList> tagged;
     // Which questions hold a text outside their blank markers (in the text or in the answer).

@@ -717,7 +717,11 @@ Bank read(const QString& bankPath)
     return bank;
 }
 
-Bank readStudyChoices(const QString& chapterPath)
+namespace {
+
+// A chapter file of a study bank: each question read with its section caption as the label's kind.
+Bank readChapter(const QString& chapterPath,
+                 const std::function<void(const TomlReader&, const toml::table&, MarkReader&, Bank&, const QString&)>& readQuestion)
 {
     const TomlReader reader(chapterPath);
     Bank bank;
@@ -725,22 +729,22 @@ Bank readStudyChoices(const QString& chapterPath)
     for (const toml::table* section : reader.tables(reader.root(), "section")) {
         const QString caption = reader.text(*section, "caption");
         for (const toml::table* entry : reader.tables(*section, "question"))
-            readChoice(reader, *entry, marks, bank, caption, Captions::Study);
+            readQuestion(reader, *entry, marks, bank, caption);
     }
     return bank;
 }
 
+}  // namespace
+
+Bank readStudyChoices(const QString& chapterPath)
+{
+    return readChapter(chapterPath, [](const TomlReader& reader, const toml::table& entry, MarkReader& marks, Bank& bank,
+                                       const QString& caption) { readChoice(reader, entry, marks, bank, caption, Captions::Study); });
+}
+
 Bank readStudyFills(const QString& chapterPath)
 {
-    const TomlReader reader(chapterPath);
-    Bank bank;
-    MarkReader marks(reader, bank);
-    for (const toml::table* section : reader.tables(reader.root(), "section")) {
-        const QString caption = reader.text(*section, "caption");
-        for (const toml::table* entry : reader.tables(*section, "question"))
-            readStudyFill(reader, *entry, marks, bank, caption);
-    }
-    return bank;
+    return readChapter(chapterPath, readStudyFill);
 }
 
 const QRegularExpression& studyFillMarker()

@@ -3,6 +3,7 @@
 // every marked program compiled and run (ProgramCheck.h). A chapter that is not written yet is skipped.
 #include "FillBankTables.h"
 #include "ProgramCheck.h"
+#include "TextChecks.h"
 #include "TestSupport.h"
 
 #include "content/ChapterTable.h"
@@ -17,8 +18,12 @@
 namespace {
 
 using fill_tables::Conventions;
+using text_checks::leadingBlanks;
+using text_checks::linesMatch;
+using text_checks::textFault;
 
 const QString CrLf = QStringLiteral("\r\n");
+
 const QString AnswerPrefix = QStringLiteral("正确答案是：");
 
 struct Named {
@@ -56,29 +61,6 @@ int indentation(const QString& line)
     while (blanks < line.size() && isBlank(line[blanks]))
         ++blanks;
     return blanks;
-}
-
-int leadingAsciiBlanks(const QString& line)
-{
-    int blanks = 0;
-    while (blanks < line.size() && line[blanks] == QLatin1Char(' '))
-        ++blanks;
-    return blanks;
-}
-
-// A stored text: not empty, no tab, line breaks only as CR LF, never at either end and never two in a row.
-QString textFault(const QString& text)
-{
-    if (text.trimmed().isEmpty())
-        return QStringLiteral("is empty");
-    if (text.contains(QLatin1Char('\t')))
-        return QStringLiteral("holds a tab");
-    const QString unpaired = QString(text).remove(CrLf);
-    if (unpaired.contains(QLatin1Char('\r')) || unpaired.contains(QLatin1Char('\n')))
-        return QStringLiteral("holds a CR or LF outside a CR LF pair");
-    if (text.startsWith(CrLf) || text.endsWith(CrLf) || text.contains(CrLf + CrLf))
-        return QStringLiteral("has an empty line");
-    return {};
 }
 
 // The tags of a question that the group tables count (FillBankTables.h).
@@ -123,21 +105,6 @@ QStringList sorted(QStringList list)
 {
     list.sort();
     return list;
-}
-
-// Lines against a pattern whose null lines stand for any number of lines.
-bool linesMatch(const QStringList& lines, const QStringList& pattern)
-{
-    if (pattern.isEmpty())
-        return lines.isEmpty();
-    if (pattern.first().isNull()) {
-        for (int skip = 0; skip <= lines.size(); ++skip) {
-            if (linesMatch(lines.mid(skip), pattern.mid(1)))
-                return true;
-        }
-        return false;
-    }
-    return !lines.isEmpty() && lines.first() == pattern.first() && linesMatch(lines.mid(1), pattern.mid(1));
 }
 
 // What is wrong with the way an answer of several blanks separates them, or the empty text.
@@ -209,7 +176,7 @@ private slots:
             for (const FillQuestion& question : section->questions) {
                 const QString name = QStringLiteral("%1 %2").arg(row.caption).arg(question.number);
                 const QString& text = question.blankQuestionText;
-                if (const QString fault = textFault(text); !fault.isEmpty())
+                if (const QString fault = textFault(text, false); !fault.isEmpty())
                     faults << name + QStringLiteral(": the text ") + fault;
                 const QString number = QStringLiteral("%1.").arg(question.number);
                 const QString afterIndent = text.mid(indentation(text));
@@ -219,14 +186,34 @@ private slots:
                 if (!afterIndent.startsWith(number) || words.isEmpty() || isBlank(words.front()) || words.front().isDigit())
                     faults << name + QStringLiteral(": the text does not begin \"%1\" and its words").arg(number);
                 const QString& answer = question.answer;
-                if (answer.trimmed().isEmpty() || answer.contains(QLatin1Char('\t')) || answer.contains(QLatin1Char('\r')) ||
-                    answer.contains(QLatin1Char('\n')))
-                    faults << name + QStringLiteral(": the answer is empty or not one line");
-                if (isBlank(answer.front()) || isBlank(answer.back()))
+                if (const QString fault = textFault(answer, true); !fault.isEmpty())
+                    faults << name + QStringLiteral(": the answer ") + fault;
+                else if (isBlank(answer.front()) || isBlank(answer.back()))
                     faults << name + QStringLiteral(": the answer begins or ends with a blank");
             }
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
+    // The bank is whole: no chapter file is missing, no section stands outside the tables.
+    void wholeBank()
+    {
+        ContentLibrary library;
+        const FillBank& bank = FillBank::of(library);
+        int tabledSections = 0;
+        int tabledQuestions = 0;
+        for (const fill_tables::ChapterRows& rows : fill_tables::chapters()) {
+            tabledSections += int(rows.sections.size());
+            for (const fill_tables::SectionRows& section : rows.sections)
+                tabledQuestions += section.count;
+        }
+        QCOMPARE(tabledSections, 72);
+        QCOMPARE(tabledQuestions, 184);
+        int questions = 0;
+        for (const FillSection& section : bank.sections())
+            questions += section.count();
+        QCOMPARE(int(bank.sections().size()), tabledSections);
+        QCOMPARE(questions, tabledQuestions);
     }
 
     void conventions_data()
@@ -262,6 +249,7 @@ private slots:
         QMap<QString, QStringList> textsHolding;
         QMap<QString, QStringList> answersHolding;
         QMap<QString, int> firstLines;
+        QMap<QString, int> textsWithMarker;
         QMap<QString, int> answers;
         QSet<QString> families;
         for (auto it = conventions.counts.cbegin(); it != conventions.counts.cend(); ++it)
@@ -290,20 +278,24 @@ private slots:
             if (conventions.mostLines > 0 && lines.size() > conventions.mostLines)
                 faults << QStringLiteral("%1: %2 lines").arg(name).arg(lines.size());
             for (int i = 1; i < lines.size(); ++i) {
-                if (conventions.mostLeadingBlanks >= 0 && leadingAsciiBlanks(lines[i]) > conventions.mostLeadingBlanks)
-                    faults << QStringLiteral("%1: line %2 begins with %3 blanks").arg(name).arg(i + 1).arg(leadingAsciiBlanks(lines[i]));
+                if (conventions.mostLeadingBlanks >= 0 && leadingBlanks(lines[i]) > conventions.mostLeadingBlanks)
+                    faults << QStringLiteral("%1: line %2 begins with %3 blanks").arg(name).arg(i + 1).arg(leadingBlanks(lines[i]));
                 if (isBlank(lines[i].front()) && lines[i].front() != QLatin1Char(' '))
                     faults << QStringLiteral("%1: line %2 is indented with other blanks than ASCII ones").arg(name).arg(i + 1);
             }
             const int indent = indentation(lines.first());
             ++firstLines[lines.first().mid(indent + QString::number(question.number).size() + 1)];
+            QSet<QString> kinds;
             for (const QRegularExpressionMatch& match : program_check::studyFillMarker().globalMatch(question.blankQuestionText)) {
                 const int run = int(match.capturedLength());
+                kinds << (match.captured().count(QLatin1Char('_')) == run ? QStringLiteral("_") : match.captured());
                 if (match.captured().count(QLatin1Char('_')) == run &&
                     ((conventions.shortestRun > 0 && run < conventions.shortestRun) ||
                      (conventions.longestRun > 0 && run > conventions.longestRun)))
                     faults << QStringLiteral("%1: a run of %2 underscores").arg(name).arg(run);
             }
+            for (const QString& kind : std::as_const(kinds))
+                ++textsWithMarker[kind];
 
             const QString bare = QString(question.blankQuestionText).remove(program_check::studyFillMarker());
             for (auto it = conventions.textsHolding.cbegin(); it != conventions.textsHolding.cend(); ++it) {
@@ -349,6 +341,10 @@ private slots:
         for (auto it = conventions.tagged.cbegin(); it != conventions.tagged.cend(); ++it) {
             if (sorted(tagged.value(it.key())) != sorted(it.value()))
                 faults << QStringLiteral("\"%1\" on %2 instead of %3").arg(it.key(), sorted(tagged.value(it.key())).join(u'、'), sorted(it.value()).join(u'、'));
+        }
+        for (auto it = conventions.textsWithMarker.cbegin(); it != conventions.textsWithMarker.cend(); ++it) {
+            if (textsWithMarker.value(it.key()) != it.value())
+                faults << QStringLiteral("texts with \"%1\": %2 instead of %3").arg(it.key()).arg(textsWithMarker.value(it.key())).arg(it.value());
         }
         for (auto it = conventions.firstLines.cbegin(); it != conventions.firstLines.cend(); ++it) {
             if (firstLines.value(it.key()) != it.value())
