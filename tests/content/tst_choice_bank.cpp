@@ -123,10 +123,10 @@ private slots:
         const ChapterTable& chapterTable = ChapterTable::of(library);
         const QList<const ChoiceSection*> sections = sectionsOf(bank, chapter);
         if (sections.isEmpty())
-            QSKIP("this chapter is not written yet");
+            QFAIL("the built-in bank lacks this chapter");
         const ChapterRows* rows = rowsOf(chapter);
         if (!rows)
-            QSKIP("this chapter has no table in the content test yet");
+            QFAIL("the content test has no table for this chapter");
         const Conventions defaults;
         const Conventions* found = conventionsOf(chapter);
         const Conventions& group = found ? *found : defaults;
@@ -219,7 +219,7 @@ private slots:
         for (const QString& chapter : conventions.chapters) {
             const QList<const ChoiceSection*> held = sectionsOf(bank, chapter);
             if (held.isEmpty())
-                QSKIP("a chapter of this group is not written yet");
+                QFAIL("the built-in bank lacks a chapter of this group");
             sections << held;
         }
 
@@ -349,7 +349,7 @@ private slots:
         ContentLibrary library;
         const ChoiceBank& bank = ChoiceBank::of(library);
         if (sectionsOf(bank, fixed.chapter).isEmpty())
-            QSKIP("this chapter is not written yet");
+            QFAIL("the built-in bank lacks this chapter");
         const ChoiceQuestion* question = bank.question(fixed.chapter, fixed.section, fixed.number);
         QVERIFY(question);
         if (!fixed.stem.isEmpty())

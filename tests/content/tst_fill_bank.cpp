@@ -144,10 +144,10 @@ private slots:
         const FillBank& bank = FillBank::of(library);
         const QList<const FillSection*> sections = sectionsOf(bank, chapter);
         if (sections.isEmpty())
-            QSKIP("this chapter is not written yet");
+            QFAIL("the built-in bank lacks this chapter");
         const fill_tables::ChapterRows* rows = rowsOf(chapter);
         if (!rows)
-            QSKIP("this chapter has no table in the content test yet");
+            QFAIL("the content test has no table for this chapter");
         const Chapter* entry = ChapterTable::of(library).byCaption(chapter);
         QVERIFY(entry);
 
@@ -236,7 +236,7 @@ private slots:
         for (const QString& chapter : conventions.chapters) {
             const QList<const FillSection*> held = sectionsOf(bank, chapter);
             if (held.isEmpty())
-                QSKIP("a chapter of this group is not written yet");
+                QFAIL("the built-in bank lacks a chapter of this group");
             for (const FillSection* section : held) {
                 for (const FillQuestion& question : section->questions)
                     questions << Named{QStringLiteral("%1 %2").arg(section->caption).arg(question.number), &question};
@@ -383,7 +383,7 @@ private slots:
         ContentLibrary library;
         const FillBank& bank = FillBank::of(library);
         if (sectionsOf(bank, fixed.chapter).isEmpty())
-            QSKIP("this chapter is not written yet");
+            QFAIL("the built-in bank lacks this chapter");
         const FillSection* section = bank.findSection(fixed.chapter, fixed.section);
         QVERIFY(section);
         const FillQuestion* question = section->question(fixed.number);

@@ -312,7 +312,7 @@ private slots:
         QFETCH(int, setNumber);
         const ContentLibrary library;
         if (!written(library, setNumber))
-            QSKIP("this machine set is not written yet");
+            QFAIL("the built-in machine set is missing");
         const SetRow* table = machine_tables::row(setNumber);
         QVERIFY2(table, "the set has a bank but no row in MachineSetTables.cpp");
         MachineSet set;
@@ -384,7 +384,7 @@ private slots:
             }
         }
         if (programs.isEmpty())
-            QSKIP("no machine set is written yet");
+            QFAIL("no built-in machine set to run");
         const QStringList failures = program_check::run(programs, compiler);
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
         qInfo("%d model functions compiled and run", int(programs.size()));

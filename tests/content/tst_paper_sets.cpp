@@ -223,7 +223,7 @@ private slots:
         QFETCH(int, setNumber);
         const SetTable* table = paper_tables::table(setNumber);
         if (!table)
-            QSKIP("no table for this set yet");
+            QFAIL("the content test has no table for this set");
         QCOMPARE(table->keys.size(), PaperSet::ChoiceCount);
         QMap<QChar, int> tally;
         for (const QChar key : table->keys)
@@ -240,7 +240,7 @@ private slots:
         QFETCH(int, setNumber);
         const QString path = bankPath(setNumber);
         if (path.isEmpty())
-            QSKIP("this paper set is not written yet");
+            QFAIL("the built-in paper set is missing");
         const SetTable* table = paper_tables::table(setNumber);
         QVERIFY2(table, "the set has a bank but no table in PaperSetTables.cpp");
         PaperSet set;
@@ -323,11 +323,10 @@ private slots:
         QFETCH(int, setNumber);
         const QString path = bankPath(setNumber);
         if (path.isEmpty())
-            QSKIP("this paper set is not written yet");
+            QFAIL("the built-in paper set is missing");
         const program_check::Bank bank = program_check::read(path);
-        // A bank written before the check existed carries no marks at all; it is skipped until it has them.
         if (bank.programs.isEmpty() && bank.notCheckable.isEmpty())
-            QSKIP("the set carries no program-check marks yet");
+            QFAIL("the set carries no program-check marks");
         QVERIFY2(bank.problems.isEmpty(), qPrintable(bank.problems.join(QLatin1Char('\n'))));
         const QStringList failures = program_check::run(bank.programs, m_compiler);
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
@@ -353,7 +352,7 @@ private slots:
         const QString form = exam_windows::examWindowForSet(name);
         Harness run;
         if (bankPath(setNumber).isEmpty() || !run.registry.isRegistered(form))
-            QSKIP("this paper set or its exam window is not built yet");
+            QFAIL("the paper set or its exam window is missing");
         const SetTable* table = paper_tables::table(setNumber);
         QVERIFY(table);
 

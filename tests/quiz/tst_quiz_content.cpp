@@ -560,7 +560,7 @@ private slots:
     {
         const QString compiler = program_check::findCompiler();
         if (compiler.isEmpty())
-            QSKIP("no C compiler");
+            QFAIL("no C compiler (cc or gcc) on the PATH");
         ContentLibrary library;
         QList<program_check::Program> programs;
         for (const QString& name : quiz_tables::changedPrograms()) {
