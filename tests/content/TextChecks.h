@@ -1,10 +1,34 @@
 // Checks of stored texts that the content tests of several banks share.
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 namespace text_checks {
+
+// The sections of one chapter in a study bank, in bank order.
+template <class Section>
+QList<const Section*> sectionsOf(const QList<Section>& sections, const QString& chapter)
+{
+    QList<const Section*> result;
+    for (const Section& section : sections) {
+        if (section.chapter == chapter)
+            result << &section;
+    }
+    return result;
+}
+
+// The table row of a chapter in a list of rows with a `caption`, or nullptr.
+template <class Rows>
+const Rows* rowsOf(const QList<Rows>& rows, const QString& caption)
+{
+    for (const Rows& row : rows) {
+        if (row.caption == caption)
+            return &row;
+    }
+    return nullptr;
+}
 
 int leadingBlanks(const QString& text);
 int trailingBlanks(const QString& text);

@@ -1,6 +1,6 @@
 // The choice bank of chapter study: each chapter against its table (ChoiceBankTables.cpp), the text
 // conventions of each group of chapters with their tallies, the rows fixed word for word, and every
-// marked program compiled and run (ProgramCheck.h). A chapter that is not written yet is skipped.
+// marked program compiled and run (ProgramCheck.h). A missing chapter fails.
 #include "ChoiceBankTables.h"
 #include "ProgramCheck.h"
 #include "TextChecks.h"
@@ -29,21 +29,12 @@ QString nameOf(const ChoiceSection& section, int number)
 
 QList<const ChoiceSection*> sectionsOf(const ChoiceBank& bank, const QString& chapter)
 {
-    QList<const ChoiceSection*> result;
-    for (const ChoiceSection& section : bank.sections()) {
-        if (section.chapter == chapter)
-            result << &section;
-    }
-    return result;
+    return text_checks::sectionsOf(bank.sections(), chapter);
 }
 
 const ChapterRows* rowsOf(const QString& chapter)
 {
-    for (const ChapterRows& rows : choice_tables::chapters()) {
-        if (rows.caption == chapter)
-            return &rows;
-    }
-    return nullptr;
+    return text_checks::rowsOf(choice_tables::chapters(), chapter);
 }
 
 const Conventions* conventionsOf(const QString& chapter)

@@ -1,6 +1,6 @@
 // The fill-in bank of chapter study: each chapter against its table (FillBankTables.cpp), the forms of
 // the texts and answers of each group of chapters with their tallies, the rows fixed word for word, and
-// every marked program compiled and run (ProgramCheck.h). A chapter that is not written yet is skipped.
+// every marked program compiled and run (ProgramCheck.h). A missing chapter fails.
 #include "FillBankTables.h"
 #include "ProgramCheck.h"
 #include "TextChecks.h"
@@ -33,21 +33,12 @@ struct Named {
 
 QList<const FillSection*> sectionsOf(const FillBank& bank, const QString& chapter)
 {
-    QList<const FillSection*> result;
-    for (const FillSection& section : bank.sections()) {
-        if (section.chapter == chapter)
-            result << &section;
-    }
-    return result;
+    return text_checks::sectionsOf(bank.sections(), chapter);
 }
 
 const fill_tables::ChapterRows* rowsOf(const QString& chapter)
 {
-    for (const fill_tables::ChapterRows& rows : fill_tables::chapters()) {
-        if (rows.caption == chapter)
-            return &rows;
-    }
-    return nullptr;
+    return text_checks::rowsOf(fill_tables::chapters(), chapter);
 }
 
 bool isBlank(QChar c)

@@ -1,8 +1,8 @@
 // The built-in machine sets: each against its row (MachineSetTables.cpp): the task lines and the tail
 // of every question, the function a statement names, the fill-in answers word for word, the line count
 // and layout of every answer, the lines the tables fix; every task line its set's own; and every model
-// function that can run compiled with a main that feeds it the task's example (ProgramCheck.h). A set
-// whose bank is not written yet is skipped.
+// function that can run compiled with a main that feeds it the task's example (ProgramCheck.h). A
+// missing set fails.
 #include "MachineSetTables.h"
 #include "ProgramCheck.h"
 #include "TestSupport.h"

@@ -1,6 +1,6 @@
 // The written paper-set banks: each against its table (PaperSetTables.cpp) and the text conventions of
 // the exam window, every marked program compiled and run (ProgramCheck.h), and a full-score hand-in in
-// the set's exam window. A set whose bank is not written yet is skipped.
+// the set's exam window. A missing set fails.
 #include "PaperSetTables.h"
 #include "ProgramCheck.h"
 #include "TestSupport.h"
@@ -31,7 +31,7 @@ void addSetRows()
         QTest::newRow(qPrintable(QStringLiteral("set %1").arg(n))) << n;
 }
 
-// The bank of set n, or an empty text when it is not written yet.
+// The bank of set n, or an empty text when it is missing.
 QString bankPath(int setNumber)
 {
     const ContentLibrary library;
