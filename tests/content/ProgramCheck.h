@@ -156,6 +156,8 @@ QStringList labels(const QStringList& messages);
 
 // The system C compiler ("cc", else "gcc"), or an empty text when there is none.
 QString findCompiler();
+// What a test says when findCompiler() finds none.
+inline constexpr const char* NoCompiler = "no C compiler: the program check needs cc or gcc on the PATH (install gcc)";
 
 // Compiles and runs the programs, several at a time, each in its own folder of a temporary folder and
 // with a time limit. Returns one message for each program that fails.

@@ -362,7 +362,7 @@ private slots:
     void initTestCase()
     {
         m_compiler = program_check::findCompiler();
-        QVERIFY2(!m_compiler.isEmpty(), "no C compiler: the program check needs cc or gcc on the PATH (install gcc)");
+        QVERIFY2(!m_compiler.isEmpty(), program_check::NoCompiler);
     }
 
     // Programs are labelled by section; captions without a blank after the prefix, with trailing blanks

@@ -383,7 +383,7 @@ private slots:
     void initTestCase()
     {
         m_compiler = program_check::findCompiler();
-        QVERIFY2(!m_compiler.isEmpty(), "no C compiler: the program check needs cc or gcc on the PATH (install gcc)");
+        QVERIFY2(!m_compiler.isEmpty(), program_check::NoCompiler);
     }
 
     // A fault that does not show, a correction that does not work or does not stand in the program, a

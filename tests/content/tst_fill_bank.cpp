@@ -395,7 +395,7 @@ private slots:
     void initTestCase()
     {
         m_compiler = program_check::findCompiler();
-        QVERIFY2(!m_compiler.isEmpty(), "no C compiler: the program check needs cc or gcc on the PATH (install gcc)");
+        QVERIFY2(!m_compiler.isEmpty(), program_check::NoCompiler);
     }
 
     // Programs are labelled by section; fills are checked against the answer before anything runs.

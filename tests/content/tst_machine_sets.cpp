@@ -360,7 +360,7 @@ private slots:
     void modelFunctionsDoWhatTheTaskAsks()
     {
         const QString compiler = program_check::findCompiler();
-        QVERIFY2(!compiler.isEmpty(), "no C compiler: the check needs cc or gcc on the PATH (install gcc)");
+        QVERIFY2(!compiler.isEmpty(), program_check::NoCompiler);
         ContentLibrary library;
         QList<program_check::Program> programs;
         for (int n = 1; n <= paper_sets::MachineSetCount; ++n) {

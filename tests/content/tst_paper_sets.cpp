@@ -293,7 +293,7 @@ private slots:
     void initTestCase()
     {
         m_compiler = program_check::findCompiler();
-        QVERIFY2(!m_compiler.isEmpty(), "no C compiler: the program check needs cc or gcc on the PATH (install gcc)");
+        QVERIFY2(!m_compiler.isEmpty(), program_check::NoCompiler);
     }
 
     // Wrong keys (also one that fills a gap), options that say the same, compile errors that are none,

@@ -559,8 +559,7 @@ private slots:
     void changedProgramsPrintTheirKey()
     {
         const QString compiler = program_check::findCompiler();
-        if (compiler.isEmpty())
-            QFAIL("no C compiler (cc or gcc) on the PATH");
+        QVERIFY2(!compiler.isEmpty(), program_check::NoCompiler);
         ContentLibrary library;
         QList<program_check::Program> programs;
         for (const QString& name : quiz_tables::changedPrograms()) {
