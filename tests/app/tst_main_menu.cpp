@@ -1,26 +1,9 @@
 // The main menu: its three ways on, "退出" and the two links.
+#include "StandIns.h"
 #include "TestSupport.h"
 
 #include "exam_settings.h"
 #include "forms/Controls.h"
-
-namespace {
-
-// Stands in for a window of another area, so that the menu is tested on its own.
-class StandIn : public FormWindow {
-public:
-    StandIn(FormRegistry& registry, const QString& name) : FormWindow(registry, name)
-    {
-        setDesign(name, 0, 0, 3000, 2000);
-    }
-};
-
-void addStandIn(Harness& run, const QString& name)
-{
-    run.registry.registerForm(name, [name](FormRegistry& r) { return new StandIn(r, name); });
-}
-
-}  // namespace
 
 class MainMenuTest : public QObject {
     Q_OBJECT
@@ -39,7 +22,7 @@ private slots:
         QFETCH(QString, button);
         QFETCH(QString, target);
         Harness run;
-        addStandIn(run, target);
+        addPlainStandIn(run, target);
         run.registry.show(QStringLiteral("Form59"));
         run.click(QStringLiteral("Form59"), button);
         QCOMPARE(run.visibleForms(), QStringList{target});
