@@ -34,16 +34,18 @@ public:
 };
 
 const QStringList defaultScenes{
-    QStringLiteral("Form59"), QStringLiteral("Form9"),  QStringLiteral("Form17"), QStringLiteral("Form18"),
-    QStringLiteral("Form19"), QStringLiteral("Form46"), QStringLiteral("Form47"), QStringLiteral("Form33"),
-    QStringLiteral("Form10"), QStringLiteral("Form34"), QStringLiteral("Form35"), QStringLiteral("Form13"),
-    QStringLiteral("Form49"), QStringLiteral("Form20:第1套"), QStringLiteral("Form21:第3套"),
+    QStringLiteral("Form59"),       QStringLiteral("Form9"),        QStringLiteral("Form17"),
+    QStringLiteral("Form18"),       QStringLiteral("Form19"),       QStringLiteral("Form46"),
+    QStringLiteral("Form47"),       QStringLiteral("Form33"),       QStringLiteral("Form10"),
+    QStringLiteral("Form34"),       QStringLiteral("Form35"),       QStringLiteral("Form13"),
+    QStringLiteral("Form49"),       QStringLiteral("Form20:第1套"), QStringLiteral("Form21:第3套"),
     QStringLiteral("Form22:第5套"), QStringLiteral("Form23:第7套"), QStringLiteral("Form24:第9套"),
-    QStringLiteral("Form2"),  QStringLiteral("Form5"),  QStringLiteral("Form6"),  QStringLiteral("Form7"),
-    QStringLiteral("Form8"),  QStringLiteral("Form31"), QStringLiteral("Form58"), QStringLiteral("Form4"),
-    QStringLiteral("Form29"), QStringLiteral("Form3"),  QStringLiteral("Form12"), QStringLiteral("Form14"),
-    QStringLiteral("Form15"), QStringLiteral("Form16:第1套"), QStringLiteral("Form32"), QStringLiteral("Form38"),
-    QStringLiteral("Form39"),
+    QStringLiteral("Form2"),        QStringLiteral("Form5"),        QStringLiteral("Form6"),
+    QStringLiteral("Form7"),        QStringLiteral("Form8"),        QStringLiteral("Form31"),
+    QStringLiteral("Form58"),       QStringLiteral("Form4"),        QStringLiteral("Form29"),
+    QStringLiteral("Form3"),        QStringLiteral("Form12"),       QStringLiteral("Form14"),
+    QStringLiteral("Form15"),       QStringLiteral("Form16:第1套"), QStringLiteral("Form32"),
+    QStringLiteral("Form38"),       QStringLiteral("Form39"),
 };
 
 }  // namespace

@@ -9,8 +9,7 @@
 #include "app/TrainingResultWindow.h"
 #include "forms/FormRegistry.h"
 
-template <class Window>
-static void add(FormRegistry& registry, const char* name)
+template <class Window> static void add(FormRegistry& registry, const char* name)
 {
     registry.registerForm(QString::fromLatin1(name), [](FormRegistry& r) { return new Window(r); });
 }

@@ -26,8 +26,8 @@ void openWebSite(FormRegistry& registry, QWidget* clicked)
 
 void openContactMail(FormRegistry& registry, QWidget* owner)
 {
-    if (!registry.platform().openDocument(QStringLiteral("mailto:") + settings::contactAddress(),
-                                          platform::ShowHidden, owner))
+    if (!registry.platform().openDocument(QStringLiteral("mailto:") + settings::contactAddress(), platform::ShowHidden,
+                                          owner))
         reportFailure(registry, owner,
                       QStringLiteral("无法打开邮件程序，请把邮件发送到 %1。").arg(settings::contactAddress()));
 }

@@ -33,8 +33,8 @@ MainMenu::MainMenu(FormRegistry& registry) : FormWindow(registry, QStringLiteral
         setDesignFont(button, face::Kai, 12);
         connect(button, &QPushButton::clicked, this, entry.handler);
     }
-    QPushButton* quit = addColourButton(area, QStringLiteral("Command3"), QStringLiteral("退出"), {6360, 6000, 735, 375},
-                                        rgb(255, 128, 0));
+    QPushButton* quit = addColourButton(area, QStringLiteral("Command3"), QStringLiteral("退出"),
+                                        {6360, 6000, 735, 375}, rgb(255, 128, 0));
     setDesignFont(quit, face::Kai, 9);
     connect(quit, &QPushButton::clicked, this, &MainMenu::onCommand3Click);
 
@@ -56,8 +56,8 @@ MainMenu::MainMenu(FormRegistry& registry) : FormWindow(registry, QStringLiteral
         {"Label5", QStringLiteral("联系邮箱：") + settings::contactAddress(), 5760, 3495, &MainMenu::onLabel5Click},
     };
     for (const Link& entry : links) {
-        ClickableLabel* label =
-            addClickableLabel(area, QString::fromLatin1(entry.name), entry.caption, {1680, entry.top, entry.width, 255});
+        ClickableLabel* label = addClickableLabel(area, QString::fromLatin1(entry.name), entry.caption,
+                                                  {1680, entry.top, entry.width, 255});
         setBackColor(label, rgb(255, 192, 128));
         setForeColor(label, rgb(0, 0, 192));
         setDesignFont(label, face::Song, 12, false, true);

@@ -32,7 +32,8 @@ PromptWindow::PromptWindow(FormRegistry& registry) : FormWindow(registry, QStrin
     QLabel* label = addLabel(client(), QStringLiteral("Label1"), QString(), {120, 120, 6255, 495});
     setBackColor(label, bgr(0xC0FFFF));
     setDesignFont(label, face::Kai, 12);
-    QPushButton* close = addButton(client(), QStringLiteral("Command1"), QStringLiteral("关闭"), {2880, 840, 1095, 375});
+    QPushButton* close =
+        addButton(client(), QStringLiteral("Command1"), QStringLiteral("关闭"), {2880, 840, 1095, 375});
     connect(close, &QPushButton::clicked, this, &FormWindow::closeSelf);
 }
 
@@ -52,18 +53,20 @@ NoticeWindow::NoticeWindow(FormRegistry& registry) : FormWindow(registry, QStrin
 AlarmWindow::AlarmWindow(FormRegistry& registry) : FormWindow(registry, QStringLiteral("Form17"))
 {
     setDesign(QStringLiteral("报警"), 2055, 2340, 3960, 1980, Border::Sizable, true, true);
-    QLabel* label =
-        addLabel(client(), QStringLiteral("Label1"), QStringLiteral("  考试时间还有最后5分钟！"), {600, 480, 2895, 255});
+    QLabel* label = addLabel(client(), QStringLiteral("Label1"), QStringLiteral("  考试时间还有最后5分钟！"),
+                             {600, 480, 2895, 255});
     setDesignFont(label, face::Song, 12);
     label->setWordWrap(false);
-    QPushButton* close = addButton(client(), QStringLiteral("Command1"), QStringLiteral("关闭窗口"), {1200, 1320, 1455, 375});
+    QPushButton* close =
+        addButton(client(), QStringLiteral("Command1"), QStringLiteral("关闭窗口"), {1200, 1320, 1455, 375});
     connect(close, &QPushButton::clicked, this, &FormWindow::closeSelf);
 }
 
 TimeUpWindow::TimeUpWindow(FormRegistry& registry) : FormWindow(registry, QStringLiteral("Form18"))
 {
     setDesign(QStringLiteral("考试结束"), 2055, 2340, 4035, 1920, Border::Sizable, true, true);
-    QLabel* label = addLabel(client(), QStringLiteral("Label1"), QStringLiteral("考试时间已到，请交卷！"), {840, 480, 2655, 255});
+    QLabel* label =
+        addLabel(client(), QStringLiteral("Label1"), QStringLiteral("考试时间已到，请交卷！"), {840, 480, 2655, 255});
     setDesignFont(label, face::Song, 12);
     label->setWordWrap(false);
     QPushButton* ok = addButton(client(), QStringLiteral("Command1"), QStringLiteral("确定"), {1440, 1320, 855, 375});

@@ -32,8 +32,7 @@ Figure addFigure(QGroupBox* frame, const char* captionName, const char* caption,
 QLabel* addCardExplanation(QWidget* parent, int top);
 
 // The row of buttons along the bottom of a result window, each with its click handler.
-template <class Window>
-struct Button {
+template <class Window> struct Button {
     const char* name;
     const char* caption;
     int left;

@@ -21,7 +21,8 @@ ChapterTable ChapterTable::load(const QString& path)
         Chapter chapter;
         chapter.index = reader.integer(*entry, "index");
         if (chapter.index != table.count())
-            reader.fail(*entry, QStringLiteral("chapter %1 where %2 was expected").arg(chapter.index).arg(table.count()));
+            reader.fail(*entry,
+                        QStringLiteral("chapter %1 where %2 was expected").arg(chapter.index).arg(table.count()));
         chapter.caption = reader.text(*entry, "caption");
         const QString group = reader.text(*entry, "group");
         if (group == QLatin1String("CLanguage"))

@@ -34,7 +34,9 @@ ChoiceBank ChoiceBank::load(const QString& folder)
             const auto oneLine = [&](std::string_view key) {
                 const QString text = reader.text(table, key);
                 if (text.contains(QLatin1Char('\n')))
-                    reader.fail(table, QStringLiteral("%1 must be one line").arg(QLatin1String(key.data(), qsizetype(key.size()))));
+                    reader.fail(
+                        table,
+                        QStringLiteral("%1 must be one line").arg(QLatin1String(key.data(), qsizetype(key.size()))));
                 return text;
             };
             const std::string_view optionKeys[] = {"option_a", "option_b", "option_c", "option_d"};

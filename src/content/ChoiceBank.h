@@ -50,9 +50,9 @@ struct ChoiceQuestion {
 };
 
 struct ChoiceSection {
-    QString chapter;  // chapter caption
-    QString caption;  // section caption
-    QString figure;   // empty for most sections
+    QString chapter;                  // chapter caption
+    QString caption;                  // section caption
+    QString figure;                   // empty for most sections
     QList<ChoiceQuestion> questions;  // question n at n - 1
 
     // N: the last number of the section, where stepping stops.

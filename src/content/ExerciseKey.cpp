@@ -16,7 +16,9 @@ ExerciseKey ExerciseKey::read(const TomlReader& reader, const toml::table& entry
     key.chapter = reader.text(entry, "chapter");
     const Chapter* chapter = chapters.byCaption(key.chapter);
     if (!chapter || !chapter->hasProgramExamples())
-        reader.fail(entry, QStringLiteral("\"%1\" is no chapter with \"%2\"").arg(key.chapter, ChapterTable::ProgramExamplesSection));
+        reader.fail(
+            entry,
+            QStringLiteral("\"%1\" is no chapter with \"%2\"").arg(key.chapter, ChapterTable::ProgramExamplesSection));
     const int set = reader.integer(entry, "set");
     if (set < 1 || set > listedSets(chapter->index))
         reader.fail(entry, QStringLiteral("\"%1\" lists no set %2").arg(key.chapter).arg(set));

@@ -32,8 +32,7 @@ struct ExerciseKey {
 };
 
 // The entry of a bank with that key (a `key` member), or nullptr.
-template <class Entry>
-const Entry* findByKey(const QList<Entry>& entries, const ExerciseKey& key)
+template <class Entry> const Entry* findByKey(const QList<Entry>& entries, const ExerciseKey& key)
 {
     for (const Entry& entry : entries) {
         if (entry.key == key)

@@ -30,8 +30,8 @@ struct FillQuestion {
 };
 
 struct FillSection {
-    QString chapter;  // chapter caption
-    QString caption;  // section caption
+    QString chapter;                // chapter caption
+    QString caption;                // section caption
     QList<FillQuestion> questions;  // question n at n - 1
 
     // N: the last number of the section, where stepping stops.

@@ -57,8 +57,8 @@ FixExerciseBank FixExerciseBank::load(const QString& path, const ChapterTable& c
             reader.fail(*entry, QStringLiteral("wrong and corrected statements come together"));
         if (!exercise.wrongStatements.isEmpty() && !exercise.wrongStatements.startsWith(QStringLiteral("错误语句：")))
             reader.fail(*entry, QStringLiteral("the wrong statements must start with \"错误语句：\""));
-        if (!exercise.correctedStatements.isEmpty()
-            && !exercise.correctedStatements.startsWith(QStringLiteral("改正语句：")))
+        if (!exercise.correctedStatements.isEmpty() &&
+            !exercise.correctedStatements.startsWith(QStringLiteral("改正语句：")))
             reader.fail(*entry, QStringLiteral("the corrected statements must start with \"改正语句：\""));
         if (exercise.answerText().isEmpty())
             reader.fail(*entry, QStringLiteral("an exercise without errors needs its explanation"));
@@ -70,9 +70,21 @@ FixExerciseBank FixExerciseBank::load(const QString& path, const ChapterTable& c
 int FixExerciseBank::listedSets(int chapterIndex)
 {
     switch (chapterIndex) {
-    case 1: case 3: case 4: case 6: case 7: case 8: case 9: case 10: case 13:
+    case 1:
+    case 3:
+    case 4:
+    case 6:
+    case 7:
+    case 8:
+    case 9:
+    case 10:
+    case 13:
         return 2;
-    case 2: case 5: case 11: case 12: case 15:
+    case 2:
+    case 5:
+    case 11:
+    case 12:
+    case 15:
         return 1;
     default:
         return 0;

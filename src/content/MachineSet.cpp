@@ -25,8 +25,8 @@ QString designFileNote(int n)
 
 QString designInstruction()
 {
-    return QStringLiteral("请勿改动主函数main()和其他函数中的任何内容,仅在函数fun()的花括号中填入你编写的若干语句.")
-           + FortyBlanks;
+    return QStringLiteral("请勿改动主函数main()和其他函数中的任何内容,仅在函数fun()的花括号中填入你编写的若干语句.") +
+           FortyBlanks;
 }
 
 class EntryReader {
@@ -39,8 +39,12 @@ public:
         MachineEntry entry;
         entry.questionLines = lines(table, "task_lines");
         switch (type) {
-        case MachineQuestionType::FillIn: entry.questionLines << fillInTail(m_set); break;
-        case MachineQuestionType::Modify: entry.questionLines << modifyTail(table); break;
+        case MachineQuestionType::FillIn:
+            entry.questionLines << fillInTail(m_set);
+            break;
+        case MachineQuestionType::Modify:
+            entry.questionLines << modifyTail(table);
+            break;
         case MachineQuestionType::Design:
             entry.questionLines << m_reader.optionalText(table, "spacer").value_or(FortyBlanks)
                                 << m_reader.optionalText(table, "file_note").value_or(designFileNote(m_set))
@@ -79,7 +83,8 @@ private:
     {
         const QString tail = m_reader.text(table, "tail");
         if (tail == QLatin1String("source_note"))
-            return {QStringLiteral("源程序MODI%1.C存放在考生文件夹中。请改正程序中的错误,使它能计算出正确的结果.").arg(m_set),
+            return {QStringLiteral("源程序MODI%1.C存放在考生文件夹中。请改正程序中的错误,使它能计算出正确的结果.")
+                        .arg(m_set),
                     FortyBlanks, QStringLiteral("注意: 不要改动main()函数,不得增行或删行,也不得更改程序的结构.")};
         if (tail == QLatin1String("correct_fun"))
             return {QStringLiteral("请改正函数fun()中的错误,使程序能计算出正确的结果."), QString(),
@@ -141,9 +146,12 @@ const MachineEntry* MachineSet::find(ContentLibrary& library, const QString& pap
 const MachineEntry& MachineSet::entry(MachineQuestionType type) const
 {
     switch (type) {
-    case MachineQuestionType::Modify: return modify;
-    case MachineQuestionType::Design: return design;
-    case MachineQuestionType::FillIn: break;
+    case MachineQuestionType::Modify:
+        return modify;
+    case MachineQuestionType::Design:
+        return design;
+    case MachineQuestionType::FillIn:
+        break;
     }
     return fillIn;
 }

@@ -23,7 +23,8 @@
 //         # "correct_fun"  "请改正函数fun()中的错误,使程序能计算出正确的结果.", an empty line, and the closing
 //         #                note "注意: 不要改动main()函数,不得增加或删行,也不得更改程序的结构." with 40 blanks
 //         # "own"          `instruction`, an empty line and `closing_note`, both given by the entry
-//         # "plain"        `instruction` and the closing note "注意：不要改动main函数，不得增行或删行，也不得更改程序的结构！"
+//         # "plain"        `instruction` and the closing note
+//         "注意：不要改动main函数，不得增行或删行，也不得更改程序的结构！"
 //     instruction = "请改正程序中的错误，使它能得出正确的结果。"   # for "own" and "plain"
 //     closing_note = "..."             # for "own"
 //     answer_lines = '''...'''

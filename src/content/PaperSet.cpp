@@ -22,7 +22,9 @@ PaperSet PaperSet::load(const QString& path)
     for (const toml::table* entry : reader.tables(reader.root(), "choice")) {
         const int number = reader.integer(*entry, "number");
         if (number != set.choices.size() + 1)
-            reader.fail(*entry, QStringLiteral("choice question %1 where %2 was expected").arg(number).arg(set.choices.size() + 1));
+            reader.fail(
+                *entry,
+                QStringLiteral("choice question %1 where %2 was expected").arg(number).arg(set.choices.size() + 1));
         PaperChoiceQuestion question;
         question.questionText = reader.text(*entry, "question_text");
         question.optionA = reader.text(*entry, "option_a");
@@ -36,29 +38,35 @@ PaperSet PaperSet::load(const QString& path)
         set.choices << question;
     }
     if (set.choices.size() != ChoiceCount)
-        reader.fail(reader.root(), QStringLiteral("%1 choice questions instead of %2").arg(set.choices.size()).arg(ChoiceCount));
+        reader.fail(reader.root(),
+                    QStringLiteral("%1 choice questions instead of %2").arg(set.choices.size()).arg(ChoiceCount));
 
     for (const toml::table* entry : reader.tables(reader.root(), "fill_in")) {
         const int number = reader.integer(*entry, "number");
         if (number != set.blankQuestions.size() + 1)
-            reader.fail(*entry, QStringLiteral("fill-in question %1 where %2 was expected").arg(number).arg(set.blankQuestions.size() + 1));
+            reader.fail(*entry, QStringLiteral("fill-in question %1 where %2 was expected")
+                                    .arg(number)
+                                    .arg(set.blankQuestions.size() + 1));
         PaperBlankQuestion question;
         question.blankQuestionText = reader.text(*entry, "blank_question_text");
         question.blanks = reader.integers(*entry, "blanks");
         const QStringList answers = reader.texts(*entry, "answers");
         if (question.blanks.isEmpty() || answers.size() != question.blanks.size())
-            reader.fail(*entry, QStringLiteral("fill-in question %1 needs one answer for each of its blanks").arg(number));
+            reader.fail(*entry,
+                        QStringLiteral("fill-in question %1 needs one answer for each of its blanks").arg(number));
         for (int i = 0; i < question.blanks.size(); ++i) {
             const int j = question.blanks[i];
             if (j != set.blankAnswers.size() + 1)
-                reader.fail(*entry, QStringLiteral("blank %1 where %2 was expected").arg(j).arg(set.blankAnswers.size() + 1));
+                reader.fail(*entry,
+                            QStringLiteral("blank %1 where %2 was expected").arg(j).arg(set.blankAnswers.size() + 1));
             set.blankAnswers << answers[i];
         }
         question.questionAnalysis = reader.text(*entry, "question_analysis");
         set.blankQuestions << question;
     }
     if (set.blankAnswers.size() != BlankCount)
-        reader.fail(reader.root(), QStringLiteral("%1 blanks instead of %2").arg(set.blankAnswers.size()).arg(BlankCount));
+        reader.fail(reader.root(),
+                    QStringLiteral("%1 blanks instead of %2").arg(set.blankAnswers.size()).arg(BlankCount));
     return set;
 }
 
@@ -73,11 +81,16 @@ QString PaperSet::option(int q, int letter) const
         return {};
     const PaperChoiceQuestion& question = choices[q - 1];
     switch (letter) {
-    case 0: return question.optionA;
-    case 1: return question.optionB;
-    case 2: return question.optionC;
-    case 3: return question.optionD;
-    default: return {};
+    case 0:
+        return question.optionA;
+    case 1:
+        return question.optionB;
+    case 2:
+        return question.optionC;
+    case 3:
+        return question.optionD;
+    default:
+        return {};
     }
 }
 

@@ -74,7 +74,7 @@ public:
     QList<int> blanksOf(int k) const;
 
     QString name;
-    QList<PaperChoiceQuestion> choices;       // index q - 1
+    QList<PaperChoiceQuestion> choices;        // index q - 1
     QList<PaperBlankQuestion> blankQuestions;  // index k - 1
     QStringList blankAnswers;                  // index j - 1
 };

@@ -87,8 +87,9 @@ QuizBank QuizBank::load(const QString& path, const ChoiceBank& choices)
 
         for (const TextChange& change : TextChange::readAll(reader, *entry, count)) {
             if (!change.apply(chapter.questions[change.number - 1]))
-                reader.fail(change.line, QStringLiteral("the piece to replace does not occur once in question %1")
-                                             .arg(change.number));
+                reader.fail(
+                    change.line,
+                    QStringLiteral("the piece to replace does not occur once in question %1").arg(change.number));
         }
         bank.m_chapters << chapter;
     }

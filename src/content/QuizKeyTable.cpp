@@ -31,7 +31,8 @@ QuizKeyTable QuizKeyTable::load(const QString& path)
         entry.caption = quiz_banks::newCaption(reader, *chapter, table.m_entries);
         entry.keys = reader.text(*chapter, "keys");
         if (entry.keys.isEmpty() || entry.count() > MaxQuestions)
-            reader.fail(*chapter, QStringLiteral("%1 keys, where 1 to %2 are possible").arg(entry.count()).arg(MaxQuestions));
+            reader.fail(*chapter,
+                        QStringLiteral("%1 keys, where 1 to %2 are possible").arg(entry.count()).arg(MaxQuestions));
         for (QChar letter : entry.keys) {
             if (!QStringLiteral("ABCD").contains(letter))
                 reader.fail(*chapter, QStringLiteral("key \"%1\" is not one of A, B, C, D").arg(letter));

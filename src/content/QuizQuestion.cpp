@@ -39,7 +39,9 @@ QList<TextChange> TextChange::readAll(const TomlReader& reader, const toml::tabl
         change.line = reader.lineOf(*entry);
         change.number = reader.integer(*entry, "number");
         if (change.number < 1 || change.number > count)
-            reader.fail(*entry, QStringLiteral("change of question %1, where 1 to %2 are possible").arg(change.number).arg(count));
+            reader.fail(
+                *entry,
+                QStringLiteral("change of question %1, where 1 to %2 are possible").arg(change.number).arg(count));
         const QString field = reader.text(*entry, "field");
         change.field = fieldIndex(field);
         if (change.field < TextChange::QuestionText)

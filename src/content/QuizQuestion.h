@@ -46,8 +46,7 @@ struct TextChange {
 namespace quiz_banks {
 
 // The entry of a caption among entries with a `caption` member, or nullptr; exact comparison.
-template <class Entry>
-const Entry* byCaption(const QList<Entry>& entries, const QString& caption)
+template <class Entry> const Entry* byCaption(const QList<Entry>& entries, const QString& caption)
 {
     for (const Entry& entry : entries) {
         if (entry.caption == caption)

@@ -21,7 +21,8 @@ SectionOverviews SectionOverviews::load(const QString& path, const ChapterTable&
         const int index = reader.integer(*entry, "index");
         const Chapter* chapter = chapters.byIndex(index);
         if (index != int(bank.m_chapters.size()) || !chapter)
-            reader.fail(*entry, QStringLiteral("chapter %1 where %2 was expected").arg(index).arg(bank.m_chapters.size()));
+            reader.fail(*entry,
+                        QStringLiteral("chapter %1 where %2 was expected").arg(index).arg(bank.m_chapters.size()));
         ChapterTexts texts;
         texts.sections = reader.texts(*entry, "overviews");
         texts.hasProgramExamples = chapter->hasProgramExamples();
@@ -57,5 +58,5 @@ std::optional<QString> SectionOverviews::text(int chapterIndex, int listIndex) c
 QStringList SectionOverviews::sectionTexts(int chapterIndex) const
 {
     return chapterIndex >= 0 && chapterIndex < int(m_chapters.size()) ? m_chapters[chapterIndex].sections
-                                                                        : QStringList();
+                                                                      : QStringList();
 }

@@ -26,7 +26,8 @@ void read(const QString& folder,
         for (const toml::table* section : sections) {
             const QString caption = reader.text(*section, "caption");
             if (seen.contains({chapter, caption}))
-                reader.fail(*section, QStringLiteral("section \"%1\" of chapter \"%2\" is given twice").arg(caption, chapter));
+                reader.fail(*section,
+                            QStringLiteral("section \"%1\" of chapter \"%2\" is given twice").arg(caption, chapter));
             seen.insert({chapter, caption});
             onSection(reader, chapter, caption, *section);
 
@@ -37,7 +38,8 @@ void read(const QString& folder,
             for (const toml::table* question : questions) {
                 const int number = reader.integer(*question, "number");
                 if (number != expected)
-                    reader.fail(*question, QStringLiteral("question %1 where %2 was expected").arg(number).arg(expected));
+                    reader.fail(*question,
+                                QStringLiteral("question %1 where %2 was expected").arg(number).arg(expected));
                 onQuestion(reader, *question);
                 ++expected;
             }

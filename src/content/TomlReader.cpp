@@ -3,10 +3,8 @@
 #include <QFile>
 
 ContentError::ContentError(const QString& file, int line, const QString& message)
-    : std::runtime_error(QStringLiteral("%1:%2: %3").arg(file).arg(line).arg(message).toStdString()),
-      m_file(file),
-      m_line(line),
-      m_message(message)
+    : std::runtime_error(QStringLiteral("%1:%2: %3").arg(file).arg(line).arg(message).toStdString()), m_file(file),
+      m_line(line), m_message(message)
 {
 }
 
@@ -28,8 +26,8 @@ TomlReader::TomlReader(const QString& path) : m_file(path)
     try {
         m_root = toml::parse(std::string_view(bytes.constData(), size_t(bytes.size())), path.toStdString());
     } catch (const toml::parse_error& error) {
-        throw ContentError(path, int(error.source().begin.line), QString::fromUtf8(error.description().data(),
-                                                                                 qsizetype(error.description().size())));
+        throw ContentError(path, int(error.source().begin.line),
+                           QString::fromUtf8(error.description().data(), qsizetype(error.description().size())));
     }
 }
 

@@ -62,8 +62,7 @@ void Line::paintEvent(QPaintEvent*)
 
 namespace {
 
-template <class T>
-T* named(T* widget, const QString& name, Box box)
+template <class T> T* named(T* widget, const QString& name, Box box)
 {
     widget->setObjectName(name);
     placeTwips(widget, box.left, box.top, box.width, box.height);
@@ -73,9 +72,12 @@ T* named(T* widget, const QString& name, Box box)
 Qt::Alignment qtAlignment(int alignment)
 {
     switch (alignment) {
-    case AlignRight: return Qt::AlignRight;
-    case AlignCenter: return Qt::AlignHCenter;
-    default: return Qt::AlignLeft;
+    case AlignRight:
+        return Qt::AlignRight;
+    case AlignCenter:
+        return Qt::AlignHCenter;
+    default:
+        return Qt::AlignLeft;
     }
 }
 

@@ -73,8 +73,7 @@ ClickableLabel* addClickableLabel(QWidget* parent, const QString& name, const QS
 void setLabelBorder(QLabel* label);
 QPushButton* addButton(QWidget* parent, const QString& name, const QString& caption, Box box);
 // A button drawn in its own back colour.
-QPushButton* addColourButton(QWidget* parent, const QString& name, const QString& caption, Box box,
-                             const QColor& back);
+QPushButton* addColourButton(QWidget* parent, const QString& name, const QString& caption, Box box, const QColor& back);
 // A one-line text box the user types into.
 QLineEdit* addTextBox(QWidget* parent, const QString& name, const QString& text, Box box);
 // A multi-line text box with a vertical scroll bar; a locked box can be selected and scrolled, not edited.

@@ -42,8 +42,8 @@ QPalette::ColorRole backRole(const QWidget* widget)
 {
     if (qobject_cast<const QPushButton*>(widget))
         return QPalette::Button;
-    if (qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QAbstractScrollArea*>(widget)
-        || qobject_cast<const QComboBox*>(widget))
+    if (qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QAbstractScrollArea*>(widget) ||
+        qobject_cast<const QComboBox*>(widget))
         return QPalette::Base;
     return QPalette::Window;
 }
@@ -139,10 +139,10 @@ void setFontName(QWidget* widget, const QString& face)
 
 void registerFontSubstitutes()
 {
-    QFont::insertSubstitutions(face::Song, {QStringLiteral("AR PL UMing CN"), QStringLiteral("Noto Serif CJK SC"),
-                                            QStringLiteral("SimSun")});
-    QFont::insertSubstitutions(face::Kai, {QStringLiteral("AR PL UKai CN"), QStringLiteral("KaiTi"),
-                                           QStringLiteral("Noto Serif CJK SC")});
+    QFont::insertSubstitutions(
+        face::Song, {QStringLiteral("AR PL UMing CN"), QStringLiteral("Noto Serif CJK SC"), QStringLiteral("SimSun")});
+    QFont::insertSubstitutions(
+        face::Kai, {QStringLiteral("AR PL UKai CN"), QStringLiteral("KaiTi"), QStringLiteral("Noto Serif CJK SC")});
     QFont::insertSubstitutions(face::Hei, {QStringLiteral("Noto Sans CJK SC"), QStringLiteral("SimHei")});
 }
 

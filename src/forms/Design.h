@@ -18,10 +18,16 @@ QRect twipsRect(int left, int top, int width, int height);
 void placeTwips(QWidget* widget, int left, int top, int width, int height);
 
 // (red, green, blue), or the stored form &H00BBGGRR& with blue in the high byte.
-inline QColor rgb(int red, int green, int blue) { return QColor(red, green, blue); }
+inline QColor rgb(int red, int green, int blue)
+{
+    return QColor(red, green, blue);
+}
 QColor bgr(quint32 stored);
 // The classic desktop's colour of inactive window borders, &H8000000B&, which some option buttons wear.
-inline QColor inactiveBorderColour() { return rgb(212, 208, 200); }
+inline QColor inactiveBorderColour()
+{
+    return rgb(212, 208, 200);
+}
 
 // Back and text colour of any control or window, set and read through the one palette role that the
 // kind of widget paints with.

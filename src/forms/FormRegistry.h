@@ -34,11 +34,7 @@ public:
     // The window of that name, loaded first when it is not loaded. Returns nullptr only for a name
     // that no factory was registered under.
     FormWindow* get(const QString& name);
-    template <class Window>
-    Window* get(const QString& name)
-    {
-        return qobject_cast<Window*>(get(name));
-    }
+    template <class Window> Window* get(const QString& name) { return qobject_cast<Window*>(get(name)); }
     // The loaded window of that name, or nullptr; never loads.
     FormWindow* loaded(const QString& name) const;
     bool isLoaded(const QString& name) const;

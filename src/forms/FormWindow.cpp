@@ -158,8 +158,8 @@ void FormWindow::applyDesignGeometry()
         resize(rect.size());
     else
         setGeometry(rect);
-    const bool fixed = m_border == Border::None || m_border == Border::FixedSingle || m_border == Border::FixedDialog
-                       || m_border == Border::FixedToolWindow;
+    const bool fixed = m_border == Border::None || m_border == Border::FixedSingle || m_border == Border::FixedDialog ||
+                       m_border == Border::FixedToolWindow;
     if (fixed)
         setFixedSize(rect.size());
 }

@@ -30,13 +30,8 @@ public:
     QWidget* client() const { return m_client; }
 
     // The control of that name anywhere in the window, or nullptr.
-    template <class T = QWidget>
-    T* control(const QString& name) const
-    {
-        return findChild<T*>(name);
-    }
-    template <class T = QWidget>
-    T* control(const QString& name, int index) const
+    template <class T = QWidget> T* control(const QString& name) const { return findChild<T*>(name); }
+    template <class T = QWidget> T* control(const QString& name, int index) const
     {
         return findChild<T*>(forms::arrayName(name, index));
     }

@@ -20,7 +20,8 @@ HandInScreen::HandInScreen(FormRegistry& registry) : FormWindow(registry, QStrin
     QWidget* area = client();
     const QColor text = rgb(0, 0, 192);
 
-    m_status = addLabel(area, QStringLiteral("Label1"), QStringLiteral("系统正在进行交卷处理，请稍候！"), {0, 240, 11415, 615});
+    m_status = addLabel(area, QStringLiteral("Label1"), QStringLiteral("系统正在进行交卷处理，请稍候！"),
+                        {0, 240, 11415, 615});
     setDesignFont(m_status, face::Song, 24, true);
     setForeColor(m_status, text);
     m_status->setWordWrap(false);
@@ -39,8 +40,8 @@ HandInScreen::HandInScreen(FormRegistry& registry) : FormWindow(registry, QStrin
 
     // The password stands in the hint on purpose: this is a simulation, and the invigilator is the user.
     m_hint = addLabel(area, QStringLiteral("Label4"),
-                      QStringLiteral("提示：密码为：") + settings::invigilatorPassword() + QString(14, QLatin1Char(' '))
-                          + QStringLiteral("真正考试时，由监考老师输入密码！"),
+                      QStringLiteral("提示：密码为：") + settings::invigilatorPassword() +
+                          QString(14, QLatin1Char(' ')) + QStringLiteral("真正考试时，由监考老师输入密码！"),
                       {8400, 1080, 2895, 375});
     setForeColor(m_hint, text);
 
@@ -79,7 +80,8 @@ void HandInScreen::onCommand1Click()
         registry().show(QStringLiteral("Form39"));
         return;
     }
-    registry().platform().messageBox(this, QStringLiteral("输入的密码不正确！"), mb::OkOnly, settings::applicationTitle());
+    registry().platform().messageBox(this, QStringLiteral("输入的密码不正确！"), mb::OkOnly,
+                                     settings::applicationTitle());
     m_password->clear();
     m_password->setFocus();
 }

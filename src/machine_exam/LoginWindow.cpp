@@ -45,8 +45,8 @@ LoginWindow::LoginWindow(FormRegistry& registry) : FormWindow(registry, QStringL
     }
 
     m_hint = addLabel(area, QStringLiteral("Label5"),
-                      QStringLiteral("提示：模拟准考证号为") + settings::simulatedCandidateNumber()
-                          + QStringLiteral("，请输入之。正式考试时，请输入你的真实考号。"),
+                      QStringLiteral("提示：模拟准考证号为") + settings::simulatedCandidateNumber() +
+                          QStringLiteral("，请输入之。正式考试时，请输入你的真实考号。"),
                       {600, 5520, 3975, 615});
     setDesignFont(m_hint, face::Song, 10.5, true);
     setBackColor(m_hint, rgb(0, 192, 192));
@@ -95,19 +95,20 @@ void LoginWindow::checkCandidateNumber()
     if (typed == settings::simulatedCandidateNumber()) {
         setTextOf(m_name, CandidateName);
         setTextOf(m_idCard, settings::simulatedIdCardNumber());
-        const QString confirmation = QStringLiteral("您输入的准考证号是：") + settings::simulatedCandidateNumber()
-                                     + QStringLiteral("\n您的姓名是：") + CandidateName
-                                     + QStringLiteral("\n您的身份证号是：") + settings::simulatedIdCardNumber()
-                                     + QStringLiteral("\n请问是否正确？");
-        if (desktop.messageBox(this, confirmation, mb::YesNo | mb::Exclamation, QStringLiteral("全国计算机等级考试"))
-            == mb::Yes) {
+        const QString confirmation = QStringLiteral("您输入的准考证号是：") + settings::simulatedCandidateNumber() +
+                                     QStringLiteral("\n您的姓名是：") + CandidateName +
+                                     QStringLiteral("\n您的身份证号是：") + settings::simulatedIdCardNumber() +
+                                     QStringLiteral("\n请问是否正确？");
+        if (desktop.messageBox(this, confirmation, mb::YesNo | mb::Exclamation, QStringLiteral("全国计算机等级考试")) ==
+            mb::Yes) {
             setTextOf(m_check, DrawCaption);
             setTextOf(m_leave, ReenterCaption);
         } else {
             focusNumber();
         }
     } else if (typed.isEmpty()) {
-        desktop.messageBox(this, QStringLiteral("准考证号不能为空，请重新登录！"), mb::OkOnly | mb::Exclamation, QString());
+        desktop.messageBox(this, QStringLiteral("准考证号不能为空，请重新登录！"), mb::OkOnly | mb::Exclamation,
+                           QString());
         focusNumber();
     } else {
         const QString notFound = QStringLiteral("准考证号：") + typed + QStringLiteral("不存在，退出登录系统吗？");

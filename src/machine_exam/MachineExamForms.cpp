@@ -8,8 +8,7 @@
 #include "machine_exam/StartScreen.h"
 #include "machine_exam/TimerBar.h"
 
-template <class Window>
-static void add(FormRegistry& registry, const char* name)
+template <class Window> static void add(FormRegistry& registry, const char* name)
 {
     registry.registerForm(QString::fromLatin1(name), [](FormRegistry& r) { return new Window(r); });
 }

@@ -33,7 +33,8 @@ const MachineQuestionType Types[3] = {MachineQuestionType::FillIn, MachineQuesti
 
 MachineExamWindow::MachineExamWindow(FormRegistry& registry) : FormWindow(registry, QStringLiteral("Form16"))
 {
-    setDesign(QStringLiteral("全国计算机等级考试_二级 C--姓名：模拟者，准考证号：") + settings::simulatedCandidateNumber(),
+    setDesign(QStringLiteral("全国计算机等级考试_二级 C--姓名：模拟者，准考证号：") +
+                  settings::simulatedCandidateNumber(),
               1560, 2130, 9600, 5700, Border::Sizable);
     system_colours::setBackColour(this, SystemColour::ActiveBorder);
     QWidget* area = client();
@@ -50,7 +51,8 @@ MachineExamWindow::MachineExamWindow(FormRegistry& registry) : FormWindow(regist
     connect(about, &QAction::triggered, this, &MachineExamWindow::onGyClick);
 
     QGroupBox* folderFrame = addFrame(area, QStringLiteral("Frame3"), QString(), {120, 120, 3255, 855});
-    QLabel* folderTitle = addLabel(folderFrame, QStringLiteral("Label1"), QStringLiteral("考生文件夹"), {1080, 240, 1335, 255});
+    QLabel* folderTitle =
+        addLabel(folderFrame, QStringLiteral("Label1"), QStringLiteral("考生文件夹"), {1080, 240, 1335, 255});
     const QString folder = QDir::toNativeSeparators(candidateFolder());
     // The real folder is longer than the classic "C:\WEXAM\" one: it gets the frame's width, centred.
     QLabel* folderLabel = addLabel(folderFrame, QStringLiteral("Label6"), folder, {120, 480, 3015, 255});
@@ -67,11 +69,11 @@ MachineExamWindow::MachineExamWindow(FormRegistry& registry) : FormWindow(regist
 
     QGroupBox* typeFrame = addFrame(area, QStringLiteral("Frame4"), QString(), {3480, 120, 6015, 855});
     const char* const captions[3] = {"程序填空题", "程序修改题", "程序设计题"};
-    void (MachineExamWindow::*handlers[3])() = {&MachineExamWindow::onCommand3Click, &MachineExamWindow::onCommand4Click,
-                                                &MachineExamWindow::onCommand5Click};
+    void (MachineExamWindow::*handlers[3])() = {
+        &MachineExamWindow::onCommand3Click, &MachineExamWindow::onCommand4Click, &MachineExamWindow::onCommand5Click};
     for (int i = 0; i < 3; ++i) {
-        QPushButton* button = addButton(typeFrame, QStringLiteral("Command%1").arg(3 + i), QString::fromUtf8(captions[i]),
-                                        {240 + 1920 * i, 240, 1695, 495});
+        QPushButton* button = addButton(typeFrame, QStringLiteral("Command%1").arg(3 + i),
+                                        QString::fromUtf8(captions[i]), {240 + 1920 * i, 240, 1695, 495});
         setDesignFont(button, face::Song, 12);
         connect(button, &QPushButton::clicked, this, handlers[i]);
         m_typeButtons[i] = button;
@@ -99,7 +101,8 @@ void MachineExamWindow::onLoad()
     // Each load starts on the fill-in question, tests the candidate folder again and decides whether the
     // answers are open: only in training and once the review has begun.
     for (int i = 0; i < 3; ++i)
-        system_colours::setBackColour(m_typeButtons[i], i == 0 ? SystemColour::Highlight3D : SystemColour::InactiveCaptionText);
+        system_colours::setBackColour(m_typeButtons[i],
+                                      i == 0 ? SystemColour::Highlight3D : SystemColour::InactiveCaptionText);
     prepareCandidateFolder();
     showQuestion(MachineQuestionType::FillIn);
     m_answers->setEnabled(window_controls::machineAnswersOpen(registry()));
@@ -187,8 +190,9 @@ void MachineExamWindow::onQdmlClick()
     if (!prepareCandidateFolder())
         return;
     if (!registry().platform().startShell(QDir::toNativeSeparators(candidateFolder())))
-        registry().platform().messageBox(this, QStringLiteral("无法打开命令窗口，请在文件管理器中进入考生文件夹 %1。")
-                                                   .arg(QDir::toNativeSeparators(candidateFolder())),
+        registry().platform().messageBox(this,
+                                         QStringLiteral("无法打开命令窗口，请在文件管理器中进入考生文件夹 %1。")
+                                             .arg(QDir::toNativeSeparators(candidateFolder())),
                                          mb::OkOnly | mb::Exclamation, settings::applicationTitle());
 }
 

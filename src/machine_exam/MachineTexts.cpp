@@ -23,9 +23,12 @@ QString candidateFolderName(const QString& candidateNumber)
 QString sectionTitle(MachineQuestionType type)
 {
     switch (type) {
-    case MachineQuestionType::Modify: return QStringLiteral("二、程序修改题（1小题，计40分）");
-    case MachineQuestionType::Design: return QStringLiteral("三、程序设计题（1小题，计30分）");
-    case MachineQuestionType::FillIn: break;
+    case MachineQuestionType::Modify:
+        return QStringLiteral("二、程序修改题（1小题，计40分）");
+    case MachineQuestionType::Design:
+        return QStringLiteral("三、程序设计题（1小题，计30分）");
+    case MachineQuestionType::FillIn:
+        break;
     }
     return QStringLiteral("一、程序填空题（1小题，计30分）");
 }

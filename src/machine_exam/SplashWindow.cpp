@@ -11,11 +11,11 @@ SplashWindow::SplashWindow(FormRegistry& registry) : FormWindow(registry, QStrin
     setShowInTaskbar(false);
     setBackgroundPicture(QStringLiteral(":/pictures/machine_splash.svg"));
 
-    ClickableLabel* quit = addClickableLabel(client(), QStringLiteral("Label1"), QStringLiteral("退出系统"),
-                                             {2280, 5880, 1095, 255});
+    ClickableLabel* quit =
+        addClickableLabel(client(), QStringLiteral("Label1"), QStringLiteral("退出系统"), {2280, 5880, 1095, 255});
     setForeColor(quit, rgb(0, 0, 0));
-    ClickableLabel* login = addClickableLabel(client(), QStringLiteral("Label2"), QStringLiteral("开始登录"),
-                                              {6240, 5895, 1095, 255});
+    ClickableLabel* login =
+        addClickableLabel(client(), QStringLiteral("Label2"), QStringLiteral("开始登录"), {6240, 5895, 1095, 255});
     for (ClickableLabel* label : {quit, login}) {
         setBackColor(label, rgb(0, 255, 255));
         setDesignFont(label, face::Song, 12, true);

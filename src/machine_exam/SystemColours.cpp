@@ -17,10 +17,14 @@ QColor resolve(SystemColour colour)
 {
     const QPalette palette = QApplication::palette();
     switch (colour) {
-    case SystemColour::Highlight3D: return palette.color(QPalette::Light);
-    case SystemColour::InactiveCaptionText: return palette.color(QPalette::Midlight);
-    case SystemColour::ActiveBorder: return palette.color(QPalette::Window);
-    case SystemColour::WindowBackground: return palette.color(QPalette::Base);
+    case SystemColour::Highlight3D:
+        return palette.color(QPalette::Light);
+    case SystemColour::InactiveCaptionText:
+        return palette.color(QPalette::Midlight);
+    case SystemColour::ActiveBorder:
+        return palette.color(QPalette::Window);
+    case SystemColour::WindowBackground:
+        return palette.color(QPalette::Base);
     }
     return palette.color(QPalette::Window);
 }

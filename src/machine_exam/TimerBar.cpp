@@ -35,10 +35,12 @@ TimerBar::TimerBar(FormRegistry& registry) : FormWindow(registry, QStringLiteral
         int frameLeft;
         int frameWidth;
     };
-    const Place frames[4] = {{"Frame1", 0, 1575}, {"Frame2", 1560, 2295}, {"Frame3", 3840, 1455}, {"Frame4", 5280, 1215}};
+    const Place frames[4] = {
+        {"Frame1", 0, 1575}, {"Frame2", 1560, 2295}, {"Frame3", 3840, 1455}, {"Frame4", 5280, 1215}};
     QGroupBox* frame[4];
     for (int i = 0; i < 4; ++i)
-        frame[i] = addFrame(area, QString::fromLatin1(frames[i].frame), QString(), {frames[i].frameLeft, 0, frames[i].frameWidth, 615});
+        frame[i] = addFrame(area, QString::fromLatin1(frames[i].frame), QString(),
+                            {frames[i].frameLeft, 0, frames[i].frameWidth, 615});
 
     auto label = [](QWidget* parent, const QString& name, const QString& caption, Box box, bool bold, int align) {
         QLabel* result = addClickableLabel(parent, name, caption, box);
@@ -52,11 +54,13 @@ TimerBar::TimerBar(FormRegistry& registry) : FormWindow(registry, QStringLiteral
     label(frame[1], QStringLiteral("Label2"), settings::simulatedCandidateNumber() + QStringLiteral("|模拟"),
           {120, 240, 2055, 255}, false, AlignCenter);
     m_minutes = label(frame[2], QStringLiteral("Label5"), QStringLiteral("59"), {240, 240, 375, 255}, true, AlignRight);
-    QLabel* colon = label(frame[2], QStringLiteral("Label4"), QStringLiteral(":"), {600, 240, 255, 255}, true, AlignCenter);
+    QLabel* colon =
+        label(frame[2], QStringLiteral("Label4"), QStringLiteral(":"), {600, 240, 255, 255}, true, AlignCenter);
     m_seconds = label(frame[2], QStringLiteral("Label3"), QStringLiteral("60"), {840, 240, 375, 255}, true, AlignLeft);
     for (QLabel* clock : {m_minutes, colon, m_seconds})
         system_colours::setBackColour(clock, system_colours::SystemColour::WindowBackground);
-    m_handIn = label(frame[3], QStringLiteral("Label6"), QStringLiteral("交卷"), {120, 240, 975, 255}, false, AlignCenter);
+    m_handIn =
+        label(frame[3], QStringLiteral("Label6"), QStringLiteral("交卷"), {120, 240, 975, 255}, false, AlignCenter);
     for (QLabel* button : {m_toggle, m_handIn}) {
         button->setCursor(Qt::PointingHandCursor);
         connect(static_cast<ClickableLabel*>(button), &ClickableLabel::clicked, this,
@@ -125,9 +129,9 @@ void TimerBar::onTimer2Tick()
 
 void TimerBar::confirmHandIn()
 {
-    const int answer = registry().platform().messageBox(
-        this, QStringLiteral("确认要交卷吗？若要交卷，则考生不能再次进入！"), mb::OkCancel | mb::Question,
-        QStringLiteral("全国计算机等级考试_信息提示"));
+    const int answer =
+        registry().platform().messageBox(this, QStringLiteral("确认要交卷吗？若要交卷，则考生不能再次进入！"),
+                                         mb::OkCancel | mb::Question, QStringLiteral("全国计算机等级考试_信息提示"));
     if (answer != mb::Ok)
         return;
     // The clock runs on behind the hand-in screen.

@@ -41,11 +41,21 @@ int DesktopPlatform::messageBox(QWidget* parent, const QString& text, int flags,
     box.setText(text);
     box.setWindowTitle(title);
     switch (mb::iconOf(flags)) {
-    case mb::Critical: box.setIcon(QMessageBox::Critical); break;
-    case mb::Question: box.setIcon(QMessageBox::Question); break;
-    case mb::Exclamation: box.setIcon(QMessageBox::Warning); break;
-    case mb::Information: box.setIcon(QMessageBox::Information); break;
-    default: box.setIcon(QMessageBox::NoIcon); break;
+    case mb::Critical:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case mb::Question:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case mb::Exclamation:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case mb::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
+    default:
+        box.setIcon(QMessageBox::NoIcon);
+        break;
     }
     struct Choice {
         QMessageBox::StandardButton button;
@@ -53,16 +63,24 @@ int DesktopPlatform::messageBox(QWidget* parent, const QString& text, int flags,
     };
     QList<Choice> choices;
     switch (mb::buttonsOf(flags)) {
-    case mb::OkCancel: choices = {{QMessageBox::Ok, mb::Ok}, {QMessageBox::Cancel, mb::Cancel}}; break;
+    case mb::OkCancel:
+        choices = {{QMessageBox::Ok, mb::Ok}, {QMessageBox::Cancel, mb::Cancel}};
+        break;
     case mb::AbortRetryIgnore:
         choices = {{QMessageBox::Abort, mb::Abort}, {QMessageBox::Retry, mb::Retry}, {QMessageBox::Ignore, mb::Ignore}};
         break;
     case mb::YesNoCancel:
         choices = {{QMessageBox::Yes, mb::Yes}, {QMessageBox::No, mb::No}, {QMessageBox::Cancel, mb::Cancel}};
         break;
-    case mb::YesNo: choices = {{QMessageBox::Yes, mb::Yes}, {QMessageBox::No, mb::No}}; break;
-    case mb::RetryCancel: choices = {{QMessageBox::Retry, mb::Retry}, {QMessageBox::Cancel, mb::Cancel}}; break;
-    default: choices = {{QMessageBox::Ok, mb::Ok}}; break;
+    case mb::YesNo:
+        choices = {{QMessageBox::Yes, mb::Yes}, {QMessageBox::No, mb::No}};
+        break;
+    case mb::RetryCancel:
+        choices = {{QMessageBox::Retry, mb::Retry}, {QMessageBox::Cancel, mb::Cancel}};
+        break;
+    default:
+        choices = {{QMessageBox::Ok, mb::Ok}};
+        break;
     }
     const int defaultAnswer = mb::defaultAnswer(flags);
     for (const Choice& choice : choices) {

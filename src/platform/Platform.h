@@ -18,9 +18,18 @@ enum Buttons { OkOnly = 0, OkCancel = 1, AbortRetryIgnore = 2, YesNoCancel = 3, 
 enum Icon { Critical = 16, Question = 32, Exclamation = 48, Information = 64 };
 enum Default { DefaultButton1 = 0, DefaultButton2 = 256, DefaultButton3 = 512 };
 enum Answer { Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
-inline int buttonsOf(int flags) { return flags & 7; }
-inline int iconOf(int flags) { return flags & 0x70; }
-inline int defaultOf(int flags) { return flags & 0x300; }
+inline int buttonsOf(int flags)
+{
+    return flags & 7;
+}
+inline int iconOf(int flags)
+{
+    return flags & 0x70;
+}
+inline int defaultOf(int flags)
+{
+    return flags & 0x300;
+}
 // The answer given by the default button of a flag set: what Enter chooses.
 int defaultAnswer(int flags);
 }  // namespace mb

@@ -5,8 +5,17 @@
 
 namespace quiz_look {
 
-inline QColor rightColour() { return forms::rgb(255, 0, 0); }         // 红色: right
-inline QColor wrongColour() { return forms::rgb(255, 255, 0); }        // 黄色: wrong
-inline QColor unansweredColour() { return forms::rgb(255, 128, 255); }  // 粉色: unanswered or no question
+inline QColor rightColour()
+{
+    return forms::rgb(255, 0, 0);
+}  // 红色: right
+inline QColor wrongColour()
+{
+    return forms::rgb(255, 255, 0);
+}  // 黄色: wrong
+inline QColor unansweredColour()
+{
+    return forms::rgb(255, 128, 255);
+}  // 粉色: unanswered or no question
 
 }  // namespace quiz_look

@@ -22,7 +22,8 @@ inline const QString WeakTail = QStringLiteral("的学习和训练");
 inline const QString ExcellentConclusion = QStringLiteral("   你本章的学习已达到优秀水平，向你表示祝贺！");
 inline const QString PassConclusion =
     QStringLiteral("   你本章的学习基本过关了，但某些章节未达到优秀水平，希望你继续努力。");
-inline const QString BasicsPassConclusion = QStringLiteral("   你本部分的学习可以过关了，向你表示祝贺！希望你继续努力。");
+inline const QString BasicsPassConclusion =
+    QStringLiteral("   你本部分的学习可以过关了，向你表示祝贺！希望你继续努力。");
 
 enum class Mark { Right, Wrong, Unanswered };
 

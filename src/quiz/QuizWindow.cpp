@@ -92,8 +92,8 @@ QuizWindow::QuizWindow(FormRegistry& registry, const QuizWindowProfile& profile)
     if (profile.sizable)
         setDesign(QStringLiteral("测验"), place.left, place.top, place.width, place.height);
     else
-        setDesign(QStringLiteral("测验"), place.left, place.top, place.width, place.height, Border::FixedSingle,
-                  false, false);
+        setDesign(QStringLiteral("测验"), place.left, place.top, place.width, place.height, Border::FixedSingle, false,
+                  false);
     QWidget* area = client();
 
     QLabel* banner = addLabel(area, QStringLiteral("Label85"), Banner, {120, 120, 11295, 735});
@@ -103,8 +103,8 @@ QuizWindow::QuizWindow(FormRegistry& registry, const QuizWindowProfile& profile)
     setLabelBorder(banner);
 
     QWidget* chapterFrame = addFrame(area, QStringLiteral("Frame1"), QString(), {120, 960, 11295, 735});
-    QLabel* chooseLabel =
-        addLabel(chapterFrame, QStringLiteral("Label2"), QStringLiteral("请选择测验章节："), {profile.label2Left, 240, 2535, 375});
+    QLabel* chooseLabel = addLabel(chapterFrame, QStringLiteral("Label2"), QStringLiteral("请选择测验章节："),
+                                   {profile.label2Left, 240, 2535, 375});
     setDesignFont(chooseLabel, face::Song, 15, true);
     setBackColor(chooseLabel, rgb(255, 224, 192));
     setAlignment(chooseLabel, AlignCenter);
@@ -113,7 +113,8 @@ QuizWindow::QuizWindow(FormRegistry& registry, const QuizWindowProfile& profile)
     onListPick(m_chapterBox, [this] { onCombo1Click(); });
 
     QWidget* questionFrame = addFrame(area, QStringLiteral("Frame2"), QString(), {120, 1800, 11295, 4695});
-    m_questionBox = addMultiLineBox(questionFrame, QStringLiteral("Text2"), QuizIntroText, {120, 240, 10935, 1215}, true);
+    m_questionBox =
+        addMultiLineBox(questionFrame, QStringLiteral("Text2"), QuizIntroText, {120, 240, 10935, 1215}, true);
     setDesignFont(m_questionBox, face::Song, 14.25);
     guardDisplayBox(m_questionBox);
     for (int i = 0; i < 4; ++i) {
@@ -133,8 +134,8 @@ QuizWindow::QuizWindow(FormRegistry& registry, const QuizWindowProfile& profile)
 
     buildAnswerSheet(addFrame(area, QStringLiteral("Frame3"), QString(), {120, 6600, 10455, 1095}));
 
-    QPushButton* review =
-        addColourButton(area, QStringLiteral("Command1"), QStringLiteral("评析"), {10680, 6720, 735, 495}, rgb(255, 128, 0));
+    QPushButton* review = addColourButton(area, QStringLiteral("Command1"), QStringLiteral("评析"),
+                                          {10680, 6720, 735, 495}, rgb(255, 128, 0));
     setDesignFont(review, face::Hei, 10.5);
     connect(review, &QPushButton::clicked, this, &QuizWindow::onCommand1Click);
     QPushButton* back = addButton(area, QStringLiteral("Command2"), QStringLiteral("返回"), {10800, 7320, 615, 375});
@@ -229,8 +230,7 @@ void QuizWindow::showQuizQuestion()
 {
     ContentLibrary& content = registry().content();
     const QString chapter = chapterText();
-    const QuizKeyEntry* entry =
-        QuizKeyTable::of(content).find(ChapterTable::of(content), m_profile.chapters, chapter);
+    const QuizKeyEntry* entry = QuizKeyTable::of(content).find(ChapterTable::of(content), m_profile.chapters, chapter);
     if (!entry)
         return;
     const int k = registry().currentQuestionNo();
@@ -298,7 +298,7 @@ void QuizWindow::onCommand1Click()
             writeCell(review, quiz_grids::reviewKeyCell(q), entry->key(q));
             const quiz_scoring::Mark mark = result.marks[q - 1];
             setBackColor(review->control(quiz_grids::reviewNumberCell(q)),
-                         mark == quiz_scoring::Mark::Right  ? quiz_look::rightColour()
+                         mark == quiz_scoring::Mark::Right   ? quiz_look::rightColour()
                          : mark == quiz_scoring::Mark::Wrong ? quiz_look::wrongColour()
                                                              : quiz_look::unansweredColour());
         }

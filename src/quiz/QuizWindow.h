@@ -51,11 +51,11 @@ public:
     static void clearAnswerSheet(FormWindow& window);
 
 public slots:
-    void onCombo1Click();           // a chapter picked from the list
-    void onCmdClick(int index);     // 0 上一题, 1 下一题
+    void onCombo1Click();        // a chapter picked from the list
+    void onCmdClick(int index);  // 0 上一题, 1 下一题
     void onOptbuttonClick(int index);
-    void onCommand1Click();         // 评析
-    void onCommand2Click();         // 返回
+    void onCommand1Click();  // 评析
+    void onCommand2Click();  // 返回
 
 private:
     void buildAnswerSheet(QWidget* frame);

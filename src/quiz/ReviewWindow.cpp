@@ -44,7 +44,8 @@ ReviewWindow::ReviewWindow(FormRegistry& registry) : FormWindow(registry, QStrin
     QWidget* area = client();
 
     QWidget* heading = addFrame(area, QStringLiteral("Frame1"), QString(), {240, 0, 11175, 735});
-    QLabel* title = addLabel(heading, QStringLiteral("Label1"), QStringLiteral("本次测验评析项目："), {2520, 240, 2775, 375});
+    QLabel* title =
+        addLabel(heading, QStringLiteral("Label1"), QStringLiteral("本次测验评析项目："), {2520, 240, 2775, 375});
     setAlignment(title, AlignRight);
     setDesignFont(title, face::Hei, 14.25);
     setBackColor(title, rgb(255, 255, 255));
@@ -58,7 +59,8 @@ ReviewWindow::ReviewWindow(FormRegistry& registry) : FormWindow(registry, QStrin
     buildSectionTable(results);
 
     QWidget* reviewBand = addFrame(area, QStringLiteral("Frame2"), QString(), {240, 4920, 11175, 1815});
-    QLabel* reviewCaption = addLabel(reviewBand, QStringLiteral("Label140"), QStringLiteral("评析"), {600, 720, 735, 375});
+    QLabel* reviewCaption =
+        addLabel(reviewBand, QStringLiteral("Label140"), QStringLiteral("评析"), {600, 720, 735, 375});
     setLabelBorder(reviewCaption);
     setDesignFont(reviewCaption, face::Kai, 14.25);
     m_reviewBox = addMultiLineBox(reviewBand, QStringLiteral("Text2"), syllabus(registry.content()),
@@ -72,7 +74,8 @@ ReviewWindow::ReviewWindow(FormRegistry& registry) : FormWindow(registry, QStrin
 
 void ReviewWindow::buildGrid(QWidget* frame)
 {
-    const QString rowCaptions[] = {QStringLiteral("题号"), QStringLiteral("你选择的答案"), QStringLiteral("本题正确答案")};
+    const QString rowCaptions[] = {QStringLiteral("题号"), QStringLiteral("你选择的答案"),
+                                   QStringLiteral("本题正确答案")};
     const QString rowNames[] = {QStringLiteral("Label8"), QStringLiteral("Label10"), QStringLiteral("Label104")};
     for (int row = 0; row < 3; ++row)
         setAlignment(addLabel(frame, rowNames[row], rowCaptions[row], {240, 360 + 240 * row, 1095, 255}), AlignRight);
@@ -85,16 +88,17 @@ void ReviewWindow::buildGrid(QWidget* frame)
         setBackColor(number, bgr(0x00FF00FF));
         number->setCursor(Qt::PointingHandCursor);
         connect(number, &ClickableLabel::clicked, this, [this, n] { onNumberCellClick(n); });
-        for (const auto& [name, top] : {std::pair{quiz_grids::reviewAnswerCell(n), 600},
-                                        std::pair{quiz_grids::reviewKeyCell(n), 840}}) {
+        for (const auto& [name, top] :
+             {std::pair{quiz_grids::reviewAnswerCell(n), 600}, std::pair{quiz_grids::reviewKeyCell(n), 840}}) {
             QLabel* cell = addBorderedLabel(frame, name, QString(), {left, top, 255, 255});
             setBackColor(cell, bgr(0x00C0E0FF));
         }
     }
 
-    QLabel* legend = addLabel(frame, QStringLiteral("Label105"),
-                              QStringLiteral("说明：题号底纹为红色----表示做对的题；黄色----表示做错的题；粉色----表示未做的题或无题"),
-                              {360, 1200, 7935, 255});
+    QLabel* legend = addLabel(
+        frame, QStringLiteral("Label105"),
+        QStringLiteral("说明：题号底纹为红色----表示做对的题；黄色----表示做错的题；粉色----表示未做的题或无题"),
+        {360, 1200, 7935, 255});
     setBackColor(legend, bgr(0x00FFFF00));
     setForeColor(legend, bgr(0x000000C0));
 }
@@ -103,8 +107,9 @@ void ReviewWindow::buildSectionTable(QWidget* frame)
 {
     addLine(frame, QStringLiteral("Line1"), 120, 1560, 11040, 1560, bgr(0x0000FF00), 2);
     addLine(frame, QStringLiteral("Line2"), 120, 3000, 11040, 3000, bgr(0x0000FF00), 2);
-    setDesignFont(addBorderedLabel(frame, QStringLiteral("Label150"), QStringLiteral("测验结果"), {480, 2040, 855, 735}),
-                  face::Kai, 14.25);
+    setDesignFont(
+        addBorderedLabel(frame, QStringLiteral("Label150"), QStringLiteral("测验结果"), {480, 2040, 855, 735}),
+        face::Kai, 14.25);
 
     // Two column pairs: sections 1 and 2 on the left, 3 and 4 on the right.
     const int nameLefts[] = {2280, 6360};
@@ -122,7 +127,8 @@ void ReviewWindow::buildSectionTable(QWidget* frame)
         const int column = (k - 1) / 2;
         const int top = (k - 1) % 2 == 0 ? 1920 : 2400;
         addBorderedLabel(frame, quiz_grids::sectionNameCell(k), QString(), {nameLefts[column], top, 2295, 375});
-        QLabel* rate = addBorderedLabel(frame, quiz_grids::sectionRateCell(k), QString(), {rateLefts[column], top, 1095, 375});
+        QLabel* rate =
+            addBorderedLabel(frame, quiz_grids::sectionRateCell(k), QString(), {rateLefts[column], top, 1095, 375});
         setForeColor(rate, bgr(0x000000FF));
         setDesignFont(rate, face::Kai, 12, true);
     }
@@ -148,6 +154,7 @@ void ReviewWindow::onCommand5Click()
     hide();
     for (int n = 1; n <= quiz_grids::Cells; ++n)
         setBackColor(control(quiz_grids::reviewNumberCell(n)), quiz_look::unansweredColour());
-    const Chapter* chapter = ChapterTable::of(registry().content()).byCaption(textOf(control(QStringLiteral("Label2"))));
+    const Chapter* chapter =
+        ChapterTable::of(registry().content()).byCaption(textOf(control(QStringLiteral("Label2"))));
     registry().show(chapter && chapter->host == HostGroup::A ? QStringLiteral("Form4") : QStringLiteral("Form29"));
 }

@@ -12,6 +12,7 @@ AnswerWindow::AnswerWindow(FormRegistry& registry) : FormWindow(registry, QStrin
     setDesign(QStringLiteral("答案提示"), 2040, 2325, 9645, 2910, Border::FixedSingle, false, false);
     setBackgroundPicture(QStringLiteral(":/pictures/answer_window.svg"));
     QGroupBox* frame = addFrame(client(), QStringLiteral("Frame1"), QStringLiteral("Frame1"), {0, -240, 9615, 4815});
-    QTextEdit* text = addMultiLineBox(frame, QStringLiteral("Text1"), QStringLiteral("Text1"), {120, 360, 9375, 2655}, true);
+    QTextEdit* text =
+        addMultiLineBox(frame, QStringLiteral("Text1"), QStringLiteral("Text1"), {120, 360, 9375, 2655}, true);
     guardDisplayBox(text);
 }

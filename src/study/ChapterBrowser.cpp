@@ -35,8 +35,8 @@ const QString ChoiceTrainerHint = QStringLiteral(
 
 // Where each chapter's option stands in Frame3: the basics in two columns at the top, C in two columns below.
 const Box ChapterOptionPlaces[ChapterBrowser::ChapterCount] = {
-    {480, 2160, 2055, 345}, {480, 2520, 2295, 375}, {480, 2880, 1455, 465}, {480, 3360, 1575, 375},
-    {480, 3840, 1455, 375}, {480, 4320, 1335, 375}, {480, 4680, 1575, 375}, {480, 5160, 1695, 255},
+    {480, 2160, 2055, 345},  {480, 2520, 2295, 375},  {480, 2880, 1455, 465},  {480, 3360, 1575, 375},
+    {480, 3840, 1455, 375},  {480, 4320, 1335, 375},  {480, 4680, 1575, 375},  {480, 5160, 1695, 255},
     {2880, 2160, 1215, 375}, {2880, 2520, 1215, 375}, {2880, 2880, 1815, 495}, {2880, 3360, 2055, 495},
     {2880, 3840, 1575, 375}, {2880, 4200, 1815, 495}, {2880, 4680, 1455, 375}, {2880, 5160, 1815, 255},
     {480, 720, 1815, 255},   {480, 1200, 1815, 255},  {2880, 720, 1815, 255},  {2880, 1200, 1815, 255},
@@ -47,7 +47,7 @@ void addGroupBox(QWidget* frame, int firstLine, int top, int bottom)
 {
     const int left = 240, right = 5040, gapFrom = 840, gapTo = 2160;
     const int edges[5][4] = {
-        {left, top, gapFrom, top}, {gapTo, top, right, top}, {right, top, right, bottom},
+        {left, top, gapFrom, top},     {gapTo, top, right, top},  {right, top, right, bottom},
         {left, bottom, right, bottom}, {left, top, left, bottom},
     };
     for (int i = 0; i < 5; ++i)
@@ -110,8 +110,8 @@ ChapterBrowser::ChapterBrowser(FormRegistry& registry) : FormWindow(registry, QS
                               {840, 360, 1335, 255});
     setDesignFont(basics, face::Hei, 10.5);
     addGroupBox(chapters, 2, 480, 1680);
-    QLabel* language = addLabel(chapters, QStringLiteral("Label5"),
-                                ChapterTable::groupCaption(ChapterGroup::CLanguage), {960, 1800, 1455, 255});
+    QLabel* language = addLabel(chapters, QStringLiteral("Label5"), ChapterTable::groupCaption(ChapterGroup::CLanguage),
+                                {960, 1800, 1455, 255});
     setDesignFont(language, face::Hei, 10.5);
     addGroupBox(chapters, 7, 1920, 5520);
     for (int index = 0; index < ChapterCount; ++index) {
@@ -133,8 +133,8 @@ ChapterBrowser::ChapterBrowser(FormRegistry& registry) : FormWindow(registry, QS
     m_overview = addMultiLineBox(overviewFrame, QStringLiteral("Text1"), QString(), {120, 480, 5295, 5055}, true);
     setDesignFont(m_overview, face::Kai, 14.25);
 
-    QPushButton* train = addButton(area, QStringLiteral("Command1"), QStringLiteral("本章节同步习题训练"),
-                                   {4320, 7440, 4815, 615});
+    QPushButton* train =
+        addButton(area, QStringLiteral("Command1"), QStringLiteral("本章节同步习题训练"), {4320, 7440, 4815, 615});
     setDesignFont(train, face::Kai, 18, true);
     connect(train, &QPushButton::clicked, this, &ChapterBrowser::onCommand1Click);
     QPushButton* back = addButton(area, QStringLiteral("Command3"), QStringLiteral("返回"), {12600, 8040, 855, 375});

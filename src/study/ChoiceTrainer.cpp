@@ -120,9 +120,9 @@ ChoiceTrainer::ChoiceTrainer(FormRegistry& registry, const ChoiceTrainerProfile&
         m_options << option;
     }
 
-    QPushButton* analysis = addColourButton(profile.command1InQuestionFrame ? question : root,
-                                            QStringLiteral("Command1"), QStringLiteral("分析"), profile.command1,
-                                            bgr(0x000080FF));
+    QPushButton* analysis =
+        addColourButton(profile.command1InQuestionFrame ? question : root, QStringLiteral("Command1"),
+                        QStringLiteral("分析"), profile.command1, bgr(0x000080FF));
     setDesignFont(analysis, face::Hei, 10.5, true);
     analysis->raise();
     connect(analysis, &QPushButton::clicked, this, &ChoiceTrainer::onCommand1Click);
@@ -138,7 +138,8 @@ ChoiceTrainer::ChoiceTrainer(FormRegistry& registry, const ChoiceTrainerProfile&
 
     // The step frame.
     QGroupBox* steps = addFrame(root, QStringLiteral("Frame3"), QString(), profile.frame3);
-    QPushButton* previous = addButton(steps, arrayName(QStringLiteral("cmd"), 0), QStringLiteral("上一题"), profile.cmd0);
+    QPushButton* previous =
+        addButton(steps, arrayName(QStringLiteral("cmd"), 0), QStringLiteral("上一题"), profile.cmd0);
     QPushButton* next = addButton(steps, arrayName(QStringLiteral("cmd"), 1), QStringLiteral("下一题"), profile.cmd1);
     connect(previous, &QPushButton::clicked, this, [this] { onCmdClick(question_stepping::Previous); });
     connect(next, &QPushButton::clicked, this, [this] { onCmdClick(question_stepping::Next); });

@@ -46,9 +46,9 @@ FillTrainer::FillTrainer(FormRegistry& registry) : FormWindow(registry, QStringL
 
     // The question frame: the text, the answer box and "评析".
     QGroupBox* question = addFrame(area, QStringLiteral("Frame2"), QString(), {120, 1680, 9855, 3855});
-    QLabel* instruction = addLabel(question, QStringLiteral("Label4"),
-                                   QStringLiteral("  请仔细阅读填空题题目，然后将答案写在题后的答案处："),
-                                   {120, 240, 8055, 375});
+    QLabel* instruction =
+        addLabel(question, QStringLiteral("Label4"),
+                 QStringLiteral("  请仔细阅读填空题题目，然后将答案写在题后的答案处："), {120, 240, 8055, 375});
     setDesignFont(instruction, face::Kai, 12);
     setBackColor(instruction, rgb(224, 224, 224));
     setForeColor(instruction, rgb(0, 0, 0));

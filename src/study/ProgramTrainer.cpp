@@ -14,9 +14,9 @@
 
 using namespace forms;
 
-const QString ProgramTrainer::Instruction = QStringLiteral(
-    "　　从“开始”菜单进入命令窗口，然后调入C程序，并在其内编程调试。（注意C源程序必须在C盘根目录下，"
-    "否则程序调试可能出错），最后再打开“提示”查看正确答案并与你编写的程序进行对照。");
+const QString ProgramTrainer::Instruction =
+    QStringLiteral("　　从“开始”菜单进入命令窗口，然后调入C程序，并在其内编程调试。（注意C源程序必须在C盘根目录下，"
+                   "否则程序调试可能出错），最后再打开“提示”查看正确答案并与你编写的程序进行对照。");
 
 ProgramTrainer::ProgramTrainer(FormRegistry& registry) : ExerciseTrainer(registry, QStringLiteral("Form8"))
 {

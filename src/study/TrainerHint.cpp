@@ -15,7 +15,8 @@ TrainerHint::TrainerHint(FormRegistry& registry) : FormWindow(registry, QStringL
     setDesignFont(hint, face::Kai, 14.25);
     setForeColor(hint, rgb(0, 0, 255));
     setBackColor(hint, rgb(255, 192, 128));
-    QPushButton* close = addButton(client(), QStringLiteral("Command1"), QStringLiteral("关闭提示"), {2760, 1440, 1575, 375});
+    QPushButton* close =
+        addButton(client(), QStringLiteral("Command1"), QStringLiteral("关闭提示"), {2760, 1440, 1575, 375});
     setDesignFont(close, face::Kai, 12);
     connect(close, &QPushButton::clicked, this, &TrainerHint::onCommand1Click);
 }

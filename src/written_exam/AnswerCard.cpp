@@ -51,8 +51,8 @@ AnswerCard::AnswerCard(QWidget* client, const CardLayout& layout) : QObject(clie
     QGroupBox* card = pinkFrame(client, QStringLiteral("Frame2"), QString(), {120, 3360, 10335, 6495});
     buildHead(card);
     buildChoices(pinkFrame(card, QStringLiteral("Frame3"), QStringLiteral("选择题"), {240, 720, 9855, 2775}));
-    buildFillIns(
-        pinkFrame(card, QStringLiteral("Frame4"), QStringLiteral("填空题"), {240, 3600, 9855, layout.fillInFrameHeight()}));
+    buildFillIns(pinkFrame(card, QStringLiteral("Frame4"), QStringLiteral("填空题"),
+                           {240, 3600, 9855, layout.fillInFrameHeight()}));
     m_cellText = foreColor(m_cells.first());
 }
 
@@ -61,7 +61,8 @@ void AnswerCard::buildHead(QWidget* card)
     cardLabel(card, QStringLiteral("Label5"), QStringLiteral("姓名："), {960, 240, 615, 255}, card_colours::Unanswered);
     underlinedBox(card, QStringLiteral("Text1"), {1680, 240, 1215, 255});
     addLine(card, QStringLiteral("Line1"), 1560, 600, 2880, 600);
-    cardLabel(card, QStringLiteral("Label6"), QStringLiteral("准考证号："), {4920, 240, 975, 375}, card_colours::Unanswered);
+    cardLabel(card, QStringLiteral("Label6"), QStringLiteral("准考证号："), {4920, 240, 975, 375},
+              card_colours::Unanswered);
     underlinedBox(card, QStringLiteral("Text2"), {6000, 240, 1335, 255});
     addLine(card, QStringLiteral("Line2"), 5880, 600, 7920, 600);
     m_handIn = addColourButton(card, QStringLiteral("Command2"), QStringLiteral("交卷"), {8760, 240, 855, 375},
@@ -195,8 +196,14 @@ void AnswerCard::markItem(int item, paper_scoring::Verdict verdict)
     if (!label)
         return;
     switch (verdict) {
-    case paper_scoring::Verdict::Right: setForeColor(label, card_colours::Right); break;
-    case paper_scoring::Verdict::Wrong: setForeColor(label, card_colours::Wrong); break;
-    case paper_scoring::Verdict::Unanswered: setForeColor(label, m_cellText); break;
+    case paper_scoring::Verdict::Right:
+        setForeColor(label, card_colours::Right);
+        break;
+    case paper_scoring::Verdict::Wrong:
+        setForeColor(label, card_colours::Wrong);
+        break;
+    case paper_scoring::Verdict::Unanswered:
+        setForeColor(label, m_cellText);
+        break;
     }
 }

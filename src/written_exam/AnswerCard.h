@@ -72,9 +72,9 @@ private:
 
     const CardLayout& m_layout;
     QPushButton* m_handIn = nullptr;
-    QList<QLabel*> m_cells;            // index CardNumber - 1
-    QList<QList<QLabel*>> m_bubbles;   // [q - 1][index - 1]
-    QList<QLineEdit*> m_boxes;         // index j - 1
-    QList<QLabel*> m_tags;             // index j - 1
-    QColor m_cellText;                 // the design text colour of cells and tags
+    QList<QLabel*> m_cells;           // index CardNumber - 1
+    QList<QList<QLabel*>> m_bubbles;  // [q - 1][index - 1]
+    QList<QLineEdit*> m_boxes;        // index j - 1
+    QList<QLabel*> m_tags;            // index j - 1
+    QColor m_cellText;                // the design text colour of cells and tags
 };

@@ -15,13 +15,10 @@ constexpr int BubbleStep = 240;
 
 }  // namespace
 
-CardLayout::CardLayout(QString name, int fillInFrameHeight, QList<int> shortChoiceCells, QList<FillInCellDesign> fillIns,
-                       QList<BlankDesign> blanks)
-    : m_name(std::move(name)),
-      m_fillInFrameHeight(fillInFrameHeight),
-      m_shortChoiceCells(std::move(shortChoiceCells)),
-      m_fillIns(std::move(fillIns)),
-      m_blanks(std::move(blanks))
+CardLayout::CardLayout(QString name, int fillInFrameHeight, QList<int> shortChoiceCells,
+                       QList<FillInCellDesign> fillIns, QList<BlankDesign> blanks)
+    : m_name(std::move(name)), m_fillInFrameHeight(fillInFrameHeight), m_shortChoiceCells(std::move(shortChoiceCells)),
+      m_fillIns(std::move(fillIns)), m_blanks(std::move(blanks))
 {
 }
 
@@ -111,50 +108,49 @@ forms::Box CardLayout::blankTagBox(const BlankDesign& blank)
 
 const CardLayout& cardLayout68()
 {
-    static const CardLayout layout(
-        QStringLiteral("CardLayout68"), 2775, {3, 4, 5, 6, 7, 8, 9},
-        {
-            {1, label(67), {120, 240, 255, 195}, {1}},
-            {2, label(68), {1680, 240, 255, 195}, {2}},
-            {3, label(69), {3480, 240, 255, 195}, {3}},
-            {4, label(70), {5280, 240, 255, 195}, {4}},
-            {5, label(71), {6960, 240, 255, 195}, {5}},
-            {6, label(72), {120, 840, 255, 195}, {6}},
-            {7, label(73), {1680, 840, 255, 195}, {7}},
-            {8, label(74), {3480, 840, 255, 195}, {8}},
-            {9, label(75), {5280, 840, 255, 195}, {9}},
-            {10, label(76), {6840, 840, 375, 195}, {10}},
-            {11, label(62), {120, 1440, 375, 255}, {11}},
-            {12, label(63), {1680, 1440, 375, 255}, {12}},
-            {13, label(64), {3480, 1440, 375, 255}, {13}},
-            {14, label(65), {5160, 1440, 375, 255}, {14}},
-            {15, label(66), {6960, 1440, 375, 255}, {15}},
-            {16, label(148), {120, 2040, 375, 255}, {16}},
-            {17, label(149), {1680, 2040, 375, 255}, {17, 18}},
-            {18, label(150), {5160, 2040, 375, 255}, {19, 20}},
-        },
-        {
-            {1, 240, 360, 720, 975, 300, QStringLiteral("Line3"), 480, 1680},
-            {2, 240, 1920, 2280, 975, 270, QStringLiteral("Line5"), 2040, 3360},
-            {3, 240, 3720, 4080, 1215, 300, QStringLiteral("Line7"), 3840, 5160},
-            {4, 240, 5520, 5880, 975, 270, QStringLiteral("Line9"), 5520, 6840},
-            {5, 240, 7200, 7560, 975, 300, QStringLiteral("Line11"), 7320, 8640},
-            {6, 840, 360, 720, 855, 270, QStringLiteral("Line4"), 600, 1800},
-            {7, 840, 1920, 2280, 975, 270, QStringLiteral("Line6"), 2160, 3480},
-            {8, 840, 3720, 4080, 1095, 270, QStringLiteral("Line8"), 3960, 5280},
-            {9, 840, 5520, 5760, 975, 270, QStringLiteral("Line10"), 5520, 6840},
-            {10, 840, 7200, 7680, 975, 270, QStringLiteral("Line12"), 7320, 8640},
-            {11, 1440, 480, 840, 735, 255, QStringLiteral("Line17"), 600, 1800},
-            {12, 1440, 2040, 2400, 975, 255, QStringLiteral("Line18"), 2160, 3480},
-            {13, 1440, 3840, 4200, 855, 255, QStringLiteral("Line19"), 3960, 5280},
-            {14, 1440, 5520, 6000, 855, 255, QStringLiteral("Line20"), 5640, 6960},
-            {15, 1440, 7320, 7680, 975, 255, QStringLiteral("Line21"), 7320, 8640},
-            {16, 2040, 480, 840, 735, 255, QStringLiteral("Line22"), 600, 1800},
-            {17, 2040, 2040, 2520, 855, 255, QStringLiteral("Line23"), 2280, 3600},
-            {18, 2040, 3720, 4200, 975, 255, QStringLiteral("Line24"), 3960, 5280},
-            {19, 2040, 5520, 6000, 975, 270, QStringLiteral("Line25"), 5640, 6960},
-            {20, 2040, 7200, 7560, 975, 255, QStringLiteral("Line26"), 7320, 8640},
-        });
+    static const CardLayout layout(QStringLiteral("CardLayout68"), 2775, {3, 4, 5, 6, 7, 8, 9},
+                                   {
+                                       {1, label(67), {120, 240, 255, 195}, {1}},
+                                       {2, label(68), {1680, 240, 255, 195}, {2}},
+                                       {3, label(69), {3480, 240, 255, 195}, {3}},
+                                       {4, label(70), {5280, 240, 255, 195}, {4}},
+                                       {5, label(71), {6960, 240, 255, 195}, {5}},
+                                       {6, label(72), {120, 840, 255, 195}, {6}},
+                                       {7, label(73), {1680, 840, 255, 195}, {7}},
+                                       {8, label(74), {3480, 840, 255, 195}, {8}},
+                                       {9, label(75), {5280, 840, 255, 195}, {9}},
+                                       {10, label(76), {6840, 840, 375, 195}, {10}},
+                                       {11, label(62), {120, 1440, 375, 255}, {11}},
+                                       {12, label(63), {1680, 1440, 375, 255}, {12}},
+                                       {13, label(64), {3480, 1440, 375, 255}, {13}},
+                                       {14, label(65), {5160, 1440, 375, 255}, {14}},
+                                       {15, label(66), {6960, 1440, 375, 255}, {15}},
+                                       {16, label(148), {120, 2040, 375, 255}, {16}},
+                                       {17, label(149), {1680, 2040, 375, 255}, {17, 18}},
+                                       {18, label(150), {5160, 2040, 375, 255}, {19, 20}},
+                                   },
+                                   {
+                                       {1, 240, 360, 720, 975, 300, QStringLiteral("Line3"), 480, 1680},
+                                       {2, 240, 1920, 2280, 975, 270, QStringLiteral("Line5"), 2040, 3360},
+                                       {3, 240, 3720, 4080, 1215, 300, QStringLiteral("Line7"), 3840, 5160},
+                                       {4, 240, 5520, 5880, 975, 270, QStringLiteral("Line9"), 5520, 6840},
+                                       {5, 240, 7200, 7560, 975, 300, QStringLiteral("Line11"), 7320, 8640},
+                                       {6, 840, 360, 720, 855, 270, QStringLiteral("Line4"), 600, 1800},
+                                       {7, 840, 1920, 2280, 975, 270, QStringLiteral("Line6"), 2160, 3480},
+                                       {8, 840, 3720, 4080, 1095, 270, QStringLiteral("Line8"), 3960, 5280},
+                                       {9, 840, 5520, 5760, 975, 270, QStringLiteral("Line10"), 5520, 6840},
+                                       {10, 840, 7200, 7680, 975, 270, QStringLiteral("Line12"), 7320, 8640},
+                                       {11, 1440, 480, 840, 735, 255, QStringLiteral("Line17"), 600, 1800},
+                                       {12, 1440, 2040, 2400, 975, 255, QStringLiteral("Line18"), 2160, 3480},
+                                       {13, 1440, 3840, 4200, 855, 255, QStringLiteral("Line19"), 3960, 5280},
+                                       {14, 1440, 5520, 6000, 855, 255, QStringLiteral("Line20"), 5640, 6960},
+                                       {15, 1440, 7320, 7680, 975, 255, QStringLiteral("Line21"), 7320, 8640},
+                                       {16, 2040, 480, 840, 735, 255, QStringLiteral("Line22"), 600, 1800},
+                                       {17, 2040, 2040, 2520, 855, 255, QStringLiteral("Line23"), 2280, 3600},
+                                       {18, 2040, 3720, 4200, 975, 255, QStringLiteral("Line24"), 3960, 5280},
+                                       {19, 2040, 5520, 6000, 975, 270, QStringLiteral("Line25"), 5640, 6960},
+                                       {20, 2040, 7200, 7560, 975, 255, QStringLiteral("Line26"), 7320, 8640},
+                                   });
     return layout;
 }
 

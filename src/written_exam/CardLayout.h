@@ -15,20 +15,20 @@
 #include <QString>
 
 struct FillInCellDesign {
-    int question;        // k
-    QString cell;        // its number cell
-    forms::Box box;      // place of the cell in the fill-in frame
-    QList<int> blanks;   // the paper-wide numbers of its blanks, rising
+    int question;       // k
+    QString cell;       // its number cell
+    forms::Box box;     // place of the cell in the fill-in frame
+    QList<int> blanks;  // the paper-wide numbers of its blanks, rising
 };
 
 struct BlankDesign {
-    int blank;           // j
-    int top;             // the line of the card it stands on
+    int blank;  // j
+    int top;    // the line of the card it stands on
     int tagLeft;
     int boxLeft;
     int boxWidth;
     int boxHeight;
-    QString line;        // the answer line under the box, 360 below the top
+    QString line;  // the answer line under the box, 360 below the top
     int lineFrom;
     int lineTo;
 };

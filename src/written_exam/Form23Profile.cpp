@@ -14,8 +14,8 @@ const WrittenExamProfile& form23Profile()
         // The choice cells (6) to (12) announce 2 points a question, the other choice cells the split of
         // 1 and 2 points; the cell of fill-in (8) announces ten blanks and 30 points.
         p.cellHeaders = {
-            {1, 5, ChoiceHeader40},  {6, 12, ChoiceHeader70}, {13, 50, ChoiceHeader40},
-            {51, 57, FillInHeader},  {58, 58, FillInHeader30}, {59, 67, FillInHeader},
+            {1, 5, ChoiceHeader40}, {6, 12, ChoiceHeader70},  {13, 50, ChoiceHeader40},
+            {51, 57, FillInHeader}, {58, 58, FillInHeader30}, {59, 67, FillInHeader},
         };
         p.places = {{QStringLiteral("Label2"), {3720, 600, 3015, 375}}};
         p.tabOrder = designTabOrder();

@@ -13,10 +13,15 @@ QString foldQuotes(QString text)
     for (QChar& c : text) {
         switch (c.unicode()) {
         case 0x201C:
-        case 0x201D: c = QLatin1Char('"'); break;
+        case 0x201D:
+            c = QLatin1Char('"');
+            break;
         case 0x2018:
-        case 0x2019: c = QLatin1Char('\''); break;
-        default: break;
+        case 0x2019:
+            c = QLatin1Char('\'');
+            break;
+        default:
+            break;
         }
     }
     return text;
@@ -83,8 +88,12 @@ void Tally::add(int item, Verdict verdict)
         ++right;
         score += pointsOf(item);
         break;
-    case Verdict::Wrong: ++wrong; break;
-    case Verdict::Unanswered: ++unanswered; break;
+    case Verdict::Wrong:
+        ++wrong;
+        break;
+    case Verdict::Unanswered:
+        ++unanswered;
+        break;
     }
 }
 

@@ -23,8 +23,9 @@ Verdict judgeChoice(const QString& chosenCaption, const QString& key);
 
 // A blank: an empty box is unanswered. Otherwise the typed text is right when it equals the expected
 // answer, or one of the alternatives that the expected answer joins with "或" (each without the blanks
-// around it; a 或 with nothing on one side belongs to a word and joins nothing). Typographic double quotes count as the ASCII double quote, typographic single quotes as
-// the apostrophe; everything else is compared exactly (case, width, every blank).
+// around it; a 或 with nothing on one side belongs to a word and joins nothing). Typographic double quotes count as the
+// ASCII double quote, typographic single quotes as the apostrophe; everything else is compared exactly (case, width,
+// every blank).
 Verdict judgeBlank(const QString& typed, const QString& expected);
 
 // The figures of one hand-in.

@@ -4,18 +4,19 @@
 
 namespace written_texts {
 
-const QString ChoiceHeaderDesign = QStringLiteral(
-    "一．选择题（（1）－（40）题每小题1分，（41）－（50）题每空2分，共60分）下列各题（A）、（B）、（C）、（D）四个选项中，"
-    "只有一个选项是正确的，请将正确选项填涂在答题卡相应位置上，答在试卷上不得分。");
+const QString ChoiceHeaderDesign =
+    QStringLiteral("一．选择题（（1）－（40）题每小题1分，（41）－（50）题每空2分，共60分）下列各题（A）、（B）、（C）"
+                   "、（D）四个选项中，"
+                   "只有一个选项是正确的，请将正确选项填涂在答题卡相应位置上，答在试卷上不得分。");
 const QString ChoiceHeader10 = QStringLiteral(
     "一．选择题（(1)一(10)题每小题2分，(11)-(50)题每小题1分，共60分）下列各题（A）、（B）、（C）、（D）四个选项中，"
     "只有一个选项是正确的。请将正确选项填涂在答题卡相应位置上，答在试卷上不得分。");
 const QString ChoiceHeader40 = QStringLiteral(
     "一．选择题（(1)一(40)题每小题1分，(41)-(50)题每小题2分，共60分）下列各题（A）、（B）、（C）、（D）四个选项中，"
     "只有一个选项是正确的。请将正确选项填涂在答题卡相应位置上，答在试卷上不得分。");
-const QString ChoiceHeader70 = QStringLiteral(
-    "一．选择题（每小题2分，共70分）下列各题（A）、（B）、（C）、（D）四个选项中，只有一个选项是正确的。"
-    "请将正确选项填涂在答题卡相应位置上，答在试卷上不得分。");
+const QString ChoiceHeader70 =
+    QStringLiteral("一．选择题（每小题2分，共70分）下列各题（A）、（B）、（C）、（D）四个选项中，只有一个选项是正确的。"
+                   "请将正确选项填涂在答题卡相应位置上，答在试卷上不得分。");
 const QString FillInHeader30 =
     QStringLiteral("二`填空题（每空2分，共30分） 请将答案分别写在答题卡中序号为[1]至[10]的横线上，答在试卷上不得分。");
 const QString FillInHeader =
@@ -48,7 +49,8 @@ QList<CardCell> cellTable(const WrittenExamProfile& profile)
         const bool choice = card <= CardLayout::ChoiceCount;
         const int question = choice ? card : card - CardLayout::ChoiceCount;
         const QString focus = choice ? QString() : CardLayout::blankBoxName(layout.firstBlankOf(question));
-        cells.append({card, layout.cellName(card), headerOf(profile, card), choice, question, focus, layout.itemsOf(card)});
+        cells.append(
+            {card, layout.cellName(card), headerOf(profile, card), choice, question, focus, layout.itemsOf(card)});
     }
     return cells;
 }

@@ -81,19 +81,36 @@ void WrittenExamWindow::buildQuestionArea()
     const QPalette system = QApplication::palette();
     const LabelDesign labels[] = {
         {"Label7", QStringLiteral("笔试题目套数："), {240, 240, 1575, 255}, Grey, FontDesign{10.5, true}},
-        {"Label133", QStringLiteral("Label133"), {240, 480, 1335, 375}, system.color(QPalette::Base),
-         FontDesign{10.5, false}, AlignCenter},
-        {"Label1", QStringLiteral("全国计算机等级考试二级C语言笔试模拟试题"), {2280, 240, 5655, 375}, Grey,
-         FontDesign{12, false}, AlignCenter},
+        {"Label133",
+         QStringLiteral("Label133"),
+         {240, 480, 1335, 375},
+         system.color(QPalette::Base),
+         FontDesign{10.5, false},
+         AlignCenter},
+        {"Label1",
+         QStringLiteral("全国计算机等级考试二级C语言笔试模拟试题"),
+         {2280, 240, 5655, 375},
+         Grey,
+         FontDesign{12, false},
+         AlignCenter},
         {"Label2", QStringLiteral("（考试时间120分钟、满分100分）"), {3720, 600, 2895, 375}, Grey},
         {"Label3", written_texts::ChoiceHeaderDesign, {240, 960, 9495, 375}, Grey},
-        {"Label128", QStringLiteral("提示：单击答题卡上的题号可迅速转至该题，并在上面显示该题的内容"),
-         {480, 3000, 5655, 255}, QColor(0, 255, 0)},
+        {"Label128",
+         QStringLiteral("提示：单击答题卡上的题号可迅速转至该题，并在上面显示该题的内容"),
+         {480, 3000, 5655, 255},
+         QColor(0, 255, 0)},
         {"Label132", QStringLiteral("考试剩余时间"), {8520, 240, 1095, 255}, Orange},
-        {"Label129", QString::number(exam_countdown::StartMinutes), {8520, 480, 495, 255}, Orange,
-         FontDesign{12, true}, AlignRight},
+        {"Label129",
+         QString::number(exam_countdown::StartMinutes),
+         {8520, 480, 495, 255},
+         Orange,
+         FontDesign{12, true},
+         AlignRight},
         {"Label130", QStringLiteral(":"), {9000, 480, 135, 255}, Orange, FontDesign{12, true}},
-        {"Label131", QString::number(exam_countdown::StartSeconds), {9120, 480, 495, 255}, Orange,
+        {"Label131",
+         QString::number(exam_countdown::StartSeconds),
+         {9120, 480, 495, 255},
+         Orange,
          FontDesign{12, true}},
     };
     for (const LabelDesign& design : labels) {
@@ -118,7 +135,8 @@ void WrittenExamWindow::buildQuestionArea()
     addLine(area, QStringLiteral("Line15"), 8520, 480, 8520, 720);
     addLine(area, QStringLiteral("Line16"), 9600, 480, 9600, 720);
 
-    m_display = addMultiLineBox(area, QStringLiteral("Text18"), written_texts::StartPrompt, {240, 1440, 9855, 1335}, true);
+    m_display =
+        addMultiLineBox(area, QStringLiteral("Text18"), written_texts::StartPrompt, {240, 1440, 9855, 1335}, true);
     setDesignFont(m_display, face::Song, 12);
     setForeColor(m_display, Navy);
     setAlignment(m_display, AlignCenter);
@@ -287,13 +305,16 @@ void WrittenExamWindow::onTimer1Tick()
     const ExamCountdown::MinuteEvent event = m_countdown.tickMinute();
     setTextOf(m_minutes, QString::number(m_countdown.minutesLeft()));
     switch (event) {
-    case ExamCountdown::MinuteEvent::Alarm: shared_windows::showTimeAlarm(registry()); break;
+    case ExamCountdown::MinuteEvent::Alarm:
+        shared_windows::showTimeAlarm(registry());
+        break;
     case ExamCountdown::MinuteEvent::TimeUp:
         shared_windows::showTimeUp(registry());
         m_minuteTimer->stop();
         m_secondTimer->stop();
         break;
-    case ExamCountdown::MinuteEvent::None: break;
+    case ExamCountdown::MinuteEvent::None:
+        break;
     }
 }
 

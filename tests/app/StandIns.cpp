@@ -16,8 +16,7 @@ void addLabels(FormWindow* window, const QList<QPair<QString, QString>>& labels,
     }
 }
 
-template <class Build>
-void registerStandIn(Harness& run, const QString& name, Build build)
+template <class Build> void registerStandIn(Harness& run, const QString& name, Build build)
 {
     run.registry.registerForm(name, [name, build](FormRegistry& registry) {
         auto window = new StandInWindow(registry, name);

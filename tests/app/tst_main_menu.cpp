@@ -12,9 +12,12 @@ private slots:
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("target");
-        QTest::newRow("同步训练") << "Command1" << "Form2";
-        QTest::newRow("测验评析") << "Command2" << "Form4";
-        QTest::newRow("模拟考试") << "Command4" << "Form33";
+        QTest::newRow("同步训练") << "Command1"
+                                  << "Form2";
+        QTest::newRow("测验评析") << "Command2"
+                                  << "Form4";
+        QTest::newRow("模拟考试") << "Command4"
+                                  << "Form33";
     }
 
     void buttonsLeadOnAndUnloadTheMenu()
@@ -29,8 +32,9 @@ private slots:
         QCOMPARE(run.registry.loadedForms(), QStringList{target});
         // Shown again, the menu comes back in its design state.
         run.registry.show(QStringLiteral("Form59"));
-        QCOMPARE(run.text(QStringLiteral("Form59"), button),
-                 QString::fromUtf8(button == "Command1" ? "同步训练" : button == "Command2" ? "测验评析" : "模拟考试"));
+        QCOMPARE(run.text(QStringLiteral("Form59"), button), QString::fromUtf8(button == "Command1"   ? "同步训练"
+                                                                               : button == "Command2" ? "测验评析"
+                                                                                                      : "模拟考试"));
     }
 
     void quitEndsTheProgramWithHiddenWindowsLoaded()
@@ -104,7 +108,8 @@ private slots:
         QCOMPARE(forms::backColor(study), QColor(255, 255, 192));
         QCOMPARE(study->font().family(), QStringLiteral("楷体_GB2312"));
         QCOMPARE(study->geometry(), forms::twipsRect(1200, 4200, 1335, 495));
-        QCOMPARE(forms::backColor(run.control(QStringLiteral("Form59"), QStringLiteral("Command3"))), QColor(255, 128, 0));
+        QCOMPARE(forms::backColor(run.control(QStringLiteral("Form59"), QStringLiteral("Command3"))),
+                 QColor(255, 128, 0));
     }
 };
 

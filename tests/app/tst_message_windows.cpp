@@ -15,10 +15,22 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("button");
-        QTest::newRow("alarm") << "Form17" << "报警" << "  考试时间还有最后5分钟！" << "关闭窗口";
-        QTest::newRow("time up") << "Form18" << "考试结束" << "考试时间已到，请交卷！" << "确定";
-        QTest::newRow("prompt") << "Form19" << "提示" << "" << "关闭";
-        QTest::newRow("notice") << "Form46" << "提示" << "Label1" << "确定";
+        QTest::newRow("alarm") << "Form17"
+                               << "报警"
+                               << "  考试时间还有最后5分钟！"
+                               << "关闭窗口";
+        QTest::newRow("time up") << "Form18"
+                                 << "考试结束"
+                                 << "考试时间已到，请交卷！"
+                                 << "确定";
+        QTest::newRow("prompt") << "Form19"
+                                << "提示"
+                                << ""
+                                << "关闭";
+        QTest::newRow("notice") << "Form46"
+                                << "提示"
+                                << "Label1"
+                                << "确定";
     }
 
     void fixedTexts()
@@ -41,7 +53,8 @@ private slots:
     {
         Harness run;
         shared_windows::showPromptUnaligned(run.registry, QStringLiteral("提示一"));
-        QCOMPARE(forms::alignment(run.control(QStringLiteral("Form19"), QStringLiteral("Label1"))), int(forms::AlignLeft));
+        QCOMPARE(forms::alignment(run.control(QStringLiteral("Form19"), QStringLiteral("Label1"))),
+                 int(forms::AlignLeft));
 
         shared_windows::showPrompt(run.registry, QStringLiteral("已经是第一题了！"));
         QWidget* label = run.control(QStringLiteral("Form19"), QStringLiteral("Label1"));
@@ -51,11 +64,13 @@ private slots:
 
         // An open prompt keeps its centring for a hint that sets none ...
         shared_windows::showPromptUnaligned(run.registry, QStringLiteral("提示二"));
-        QCOMPARE(forms::alignment(run.control(QStringLiteral("Form19"), QStringLiteral("Label1"))), int(forms::AlignCenter));
+        QCOMPARE(forms::alignment(run.control(QStringLiteral("Form19"), QStringLiteral("Label1"))),
+                 int(forms::AlignCenter));
         // ... a freshly loaded one shows it left-aligned.
         run.click(QStringLiteral("Form19"), QStringLiteral("Command1"));
         shared_windows::showPromptUnaligned(run.registry, QStringLiteral("提示三"));
-        QCOMPARE(forms::alignment(run.control(QStringLiteral("Form19"), QStringLiteral("Label1"))), int(forms::AlignLeft));
+        QCOMPARE(forms::alignment(run.control(QStringLiteral("Form19"), QStringLiteral("Label1"))),
+                 int(forms::AlignLeft));
     }
 
     void noticeReplacesTheOpenOne()
@@ -65,7 +80,8 @@ private slots:
         FormWindow* first = run.form(QStringLiteral("Form46"));
         shared_windows::showNotice(run.registry, QStringLiteral("第二条 <b>不是粗体</b>"));
         QCOMPARE(run.form(QStringLiteral("Form46")), first);
-        QCOMPARE(run.text(QStringLiteral("Form46"), QStringLiteral("Label1")), QStringLiteral("第二条 <b>不是粗体</b>"));
+        QCOMPARE(run.text(QStringLiteral("Form46"), QStringLiteral("Label1")),
+                 QStringLiteral("第二条 <b>不是粗体</b>"));
     }
 
     void analysisPopupLoadsHiddenAndStaysOnTop()
@@ -98,7 +114,8 @@ private slots:
         shared_windows::showAnswer(run.registry, QStringLiteral("第一个答案"));
         shared_windows::showAnswer(run.registry, QStringLiteral("#include <stdio.h>\r\nmain()"));
         QVERIFY(run.form(QStringLiteral("Form47"))->isVisible());
-        QCOMPARE(run.text(QStringLiteral("Form47"), QStringLiteral("Text1")), QStringLiteral("#include <stdio.h>\nmain()"));
+        QCOMPARE(run.text(QStringLiteral("Form47"), QStringLiteral("Text1")),
+                 QStringLiteral("#include <stdio.h>\nmain()"));
         QVERIFY(run.control<QTextEdit>(QStringLiteral("Form47"), QStringLiteral("Text1"))->isReadOnly());
         QVERIFY(run.form(QStringLiteral("Form47"))->control(QStringLiteral("popmenu")));
     }

@@ -47,10 +47,14 @@ private slots:
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("mode");
         QTest::addColumn<QString>("description");
-        QTest::newRow("笔试 训练") << "Option2_0" << "Option1_0" << QString::fromUtf8(WrittenTraining);
-        QTest::newRow("笔试 考试") << "Option2_0" << "Option1_1" << QString::fromUtf8(WrittenExam);
-        QTest::newRow("上机 训练") << "Option2_1" << "Option1_0" << QString::fromUtf8(MachineTraining);
-        QTest::newRow("上机 考试") << "Option2_1" << "Option1_1" << QString::fromUtf8(MachineExam);
+        QTest::newRow("笔试 训练") << "Option2_0"
+                                   << "Option1_0" << QString::fromUtf8(WrittenTraining);
+        QTest::newRow("笔试 考试") << "Option2_0"
+                                   << "Option1_1" << QString::fromUtf8(WrittenExam);
+        QTest::newRow("上机 训练") << "Option2_1"
+                                   << "Option1_0" << QString::fromUtf8(MachineTraining);
+        QTest::newRow("上机 考试") << "Option2_1"
+                                   << "Option1_1" << QString::fromUtf8(MachineExam);
     }
 
     void descriptionFollowsTheChoice()
@@ -90,25 +94,49 @@ private slots:
         QTest::addColumn<QString>("information");  // empty: the exam information stays
 
         const QStringList setsAndMenu{"Form10", "Form33"};
-        QTest::newRow("确定 笔试 训练") << "Command4" << "Option2_0" << "Option1_0" << QStringList{"Form10"}
-                                  << setsAndMenu << "笔试" << "训练" << "请选择训练题(共10套笔试题)" << 10 << "";
-        QTest::newRow("确定 笔试 考试") << "Command4" << "Option2_0" << "Option1_1" << QStringList{"Form34"}
-                                  << QStringList{"Form10", "Form33", "Form34"} << "笔试" << "考试" << "请选择习题套数"
-                                  << 0 << "";
-        QTest::newRow("确定 上机 训练") << "Command4" << "Option2_1" << "Option1_0" << QStringList{"Form10"}
-                                  << setsAndMenu << "上机" << "训练" << "请选择训练题(共40套上机题)" << 40 << "";
-        QTest::newRow("确定 上机 考试") << "Command4" << "Option2_1" << "Option1_1" << QStringList{"Form12"}
-                                  << QStringList{"Form10", "Form12", "Form33"} << "上机" << "考试" << "请选择习题套数"
-                                  << 0 << "";
-        QTest::newRow("BSXL") << "BSXL" << "" << "" << QStringList{"Form10"} << QStringList{"Form10"} << "笔试"
-                              << "训练" << "请选择训练题(共30套笔试题)" << 30 << "1233";
+        QTest::newRow("确定 笔试 训练") << "Command4"
+                                        << "Option2_0"
+                                        << "Option1_0" << QStringList{"Form10"} << setsAndMenu << "笔试"
+                                        << "训练"
+                                        << "请选择训练题(共10套笔试题)" << 10 << "";
+        QTest::newRow("确定 笔试 考试") << "Command4"
+                                        << "Option2_0"
+                                        << "Option1_1" << QStringList{"Form34"}
+                                        << QStringList{"Form10", "Form33", "Form34"} << "笔试"
+                                        << "考试"
+                                        << "请选择习题套数" << 0 << "";
+        QTest::newRow("确定 上机 训练") << "Command4"
+                                        << "Option2_1"
+                                        << "Option1_0" << QStringList{"Form10"} << setsAndMenu << "上机"
+                                        << "训练"
+                                        << "请选择训练题(共40套上机题)" << 40 << "";
+        QTest::newRow("确定 上机 考试") << "Command4"
+                                        << "Option2_1"
+                                        << "Option1_1" << QStringList{"Form12"}
+                                        << QStringList{"Form10", "Form12", "Form33"} << "上机"
+                                        << "考试"
+                                        << "请选择习题套数" << 0 << "";
+        QTest::newRow("BSXL") << "BSXL"
+                              << ""
+                              << "" << QStringList{"Form10"} << QStringList{"Form10"} << "笔试"
+                              << "训练"
+                              << "请选择训练题(共30套笔试题)" << 30 << "1233";
         // The shortcut to the draw writes no session: it reads as a freshly loaded paper-set window.
-        QTest::newRow("BSKS") << "BSKS" << "" << "" << QStringList{"Form34"} << QStringList{"Form34"} << "模拟"
-                              << "考试" << "请选择习题套数" << 0 << "";
-        QTest::newRow("SJXL") << "SJXL" << "" << "" << QStringList{"Form10"} << QStringList{"Form10"} << "上机"
-                              << "训练" << "请选择训练题(共60套上机题)" << 60 << "78888985";
-        QTest::newRow("SJKS") << "SJKS" << "" << "" << QStringList{"Form12"} << QStringList{"Form10", "Form12"}
-                              << "上机" << "考试" << "请选择习题套数" << 0 << "";
+        QTest::newRow("BSKS") << "BSKS"
+                              << ""
+                              << "" << QStringList{"Form34"} << QStringList{"Form34"} << "模拟"
+                              << "考试"
+                              << "请选择习题套数" << 0 << "";
+        QTest::newRow("SJXL") << "SJXL"
+                              << ""
+                              << "" << QStringList{"Form10"} << QStringList{"Form10"} << "上机"
+                              << "训练"
+                              << "请选择训练题(共60套上机题)" << 60 << "78888985";
+        QTest::newRow("SJKS") << "SJKS"
+                              << ""
+                              << "" << QStringList{"Form12"} << QStringList{"Form10", "Form12"} << "上机"
+                              << "考试"
+                              << "请选择习题套数" << 0 << "";
     }
 
     void roads()

@@ -187,7 +187,8 @@ private slots:
         QCOMPARE(run.visibleForms(), QStringList{Draw});
         QVERIFY(!run.registry.isLoaded(QStringLiteral("Form21")));
         QCOMPARE(run.registry.currentQuestionNo(), qint16(0));
-        QCOMPARE(run.text(Draw, QStringLiteral("Label1")), QStringLiteral(" 全国计算机等级考试二级C语言程序设计笔试模拟考试"));
+        QCOMPARE(run.text(Draw, QStringLiteral("Label1")),
+                 QStringLiteral(" 全国计算机等级考试二级C语言程序设计笔试模拟考试"));
 
         // "退出考试" finds the mock-exam menu as it was left, and its "返回" the main menu; the session
         // stays with the paper-set window, loaded and out of sight.

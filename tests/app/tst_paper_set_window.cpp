@@ -109,19 +109,43 @@ private slots:
         QTest::addColumn<QString>("setName");
         QTest::addColumn<QStringList>("visible");
 
-        QTest::newRow("笔试 第1套") << "笔试" << "训练" << "第1套" << QStringList{"Form20"};
-        QTest::newRow("笔试 第4套") << "笔试" << "训练" << "第4套" << QStringList{"Form21"};
-        QTest::newRow("笔试 第10套") << "笔试" << "训练" << "第10套" << QStringList{"Form24"};
-        QTest::newRow("上机 第1套") << "上机" << "训练" << "第1套" << QStringList{"Form16", "Form32"};
-        QTest::newRow("上机 第40套") << "上机" << "训练" << "第40套" << QStringList{"Form16", "Form32"};
+        QTest::newRow("笔试 第1套") << "笔试"
+                                    << "训练"
+                                    << "第1套" << QStringList{"Form20"};
+        QTest::newRow("笔试 第4套") << "笔试"
+                                    << "训练"
+                                    << "第4套" << QStringList{"Form21"};
+        QTest::newRow("笔试 第10套") << "笔试"
+                                     << "训练"
+                                     << "第10套" << QStringList{"Form24"};
+        QTest::newRow("上机 第1套") << "上机"
+                                    << "训练"
+                                    << "第1套" << QStringList{"Form16", "Form32"};
+        QTest::newRow("上机 第40套") << "上机"
+                                     << "训练"
+                                     << "第40套" << QStringList{"Form16", "Form32"};
         // Nothing to open: the window stays in sight with its session.
-        QTest::newRow("笔试 trailing blank") << "笔试" << "训练" << "第1套 " << QStringList{"Form10"};
-        QTest::newRow("笔试 bare number") << "笔试" << "训练" << "1" << QStringList{"Form10"};
-        QTest::newRow("笔试 第11套") << "笔试" << "训练" << "第11套" << QStringList{"Form10"};
-        QTest::newRow("上机 第41套") << "上机" << "训练" << "第41套" << QStringList{"Form10"};
-        QTest::newRow("笔试 考试") << "笔试" << "考试" << "第1套" << QStringList{"Form10"};
-        QTest::newRow("上机 考试") << "上机" << "考试" << "第1套" << QStringList{"Form10"};
-        QTest::newRow("load values") << "模拟" << "考试" << "第1套" << QStringList{"Form10"};
+        QTest::newRow("笔试 trailing blank") << "笔试"
+                                             << "训练"
+                                             << "第1套 " << QStringList{"Form10"};
+        QTest::newRow("笔试 bare number") << "笔试"
+                                          << "训练"
+                                          << "1" << QStringList{"Form10"};
+        QTest::newRow("笔试 第11套") << "笔试"
+                                     << "训练"
+                                     << "第11套" << QStringList{"Form10"};
+        QTest::newRow("上机 第41套") << "上机"
+                                     << "训练"
+                                     << "第41套" << QStringList{"Form10"};
+        QTest::newRow("笔试 考试") << "笔试"
+                                   << "考试"
+                                   << "第1套" << QStringList{"Form10"};
+        QTest::newRow("上机 考试") << "上机"
+                                   << "考试"
+                                   << "第1套" << QStringList{"Form10"};
+        QTest::newRow("load values") << "模拟"
+                                     << "考试"
+                                     << "第1套" << QStringList{"Form10"};
     }
 
     void confirmOpensTheTrainingWindow()
@@ -181,10 +205,18 @@ private slots:
         QTest::addColumn<QString>("examType");
         QTest::addColumn<QString>("studyMode");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("written training") << "笔试" << "训练" << "Form10";
-        QTest::newRow("written exam") << "笔试" << "考试" << "Form34";
-        QTest::newRow("load values") << "模拟" << "考试" << "Form34";
-        QTest::newRow("machine training") << "上机" << "训练" << "Form34";
+        QTest::newRow("written training") << "笔试"
+                                          << "训练"
+                                          << "Form10";
+        QTest::newRow("written exam") << "笔试"
+                                      << "考试"
+                                      << "Form34";
+        QTest::newRow("load values") << "模拟"
+                                     << "考试"
+                                     << "Form34";
+        QTest::newRow("machine training") << "上机"
+                                          << "训练"
+                                          << "Form34";
     }
 
     void returnFromWrittenPaperFollowsTheSession()

@@ -83,9 +83,15 @@ private slots:
         QTest::addColumn<QString>("examType");
         QTest::addColumn<QString>("studyMode");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("timed exam") << "笔试" << "考试" << "Form34";
-        QTest::newRow("written training") << "笔试" << "训练" << "Form10";
-        QTest::newRow("load values") << "模拟" << "考试" << "Form34";
+        QTest::newRow("timed exam") << "笔试"
+                                    << "考试"
+                                    << "Form34";
+        QTest::newRow("written training") << "笔试"
+                                          << "训练"
+                                          << "Form10";
+        QTest::newRow("load values") << "模拟"
+                                     << "考试"
+                                     << "Form34";
     }
 
     void leavingTheWrittenExamFollowsTheSession()

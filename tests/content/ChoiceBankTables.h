@@ -44,10 +44,10 @@ struct Conventions {
     int oneLineStems = -1;
     int fewestLinesOfALongerStem = 2;  // a stem that is not one line has at least this many
     int mostStemLines = -1;
-    int mostLeadingBlanks = -1;       // of a listing line
+    int mostLeadingBlanks = -1;  // of a listing line
     int mostTrailingBlanksOfALine = -1;
-    QMap<QString, int> stemLines;            // the line count of a stem
-    QMap<QString, QString> stemBeginnings;   // where a stem does not begin "n." and its text
+    QMap<QString, int> stemLines;           // the line count of a stem
+    QMap<QString, QString> stemBeginnings;  // where a stem does not begin "n." and its text
     // The answer blank: when this holds, every stem holds exactly one, which closes its question line:
     // the first line, or the last one for the stems of questionLast. It is "（）" right after the text,
     // or the form that blankForms gives: " （）", "（） ", "（）。" or the half-width "()。" (then the stem holds
@@ -61,7 +61,7 @@ struct Conventions {
     QMap<QString, QString> answerBlanks;
     QMap<int, int> stemsByTrailingBlanks;  // trailing blanks -> stems
     // Options.
-    QMap<int, int> captionsByTrailingBlanks;  // trailing blanks -> captions
+    QMap<int, int> captionsByTrailingBlanks;   // trailing blanks -> captions
     int captionsWithBlankAfterPrefix = -1;     // "(A) text"
     QMap<QString, QString> captionBeginnings;  // where an option does not begin "(A)" .. "(D)"
     // Captions named one by one: the only ones whose text follows the prefix at once (all others have one

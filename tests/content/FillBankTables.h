@@ -53,7 +53,7 @@ struct Conventions {
     // Underscore runs that mark a blank are this long; 0: not fixed.
     int shortestRun = 0;
     int longestRun = 0;
-    int mostLines = 0;        // 0: not fixed
+    int mostLines = 0;           // 0: not fixed
     int mostLeadingBlanks = -1;  // of a listing line; -1: not fixed
     QMap<QString, int> lineCounts;
     QMap<QString, int> firstLines;  // the first line after "k.", and how many texts have it

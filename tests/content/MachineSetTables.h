@@ -16,7 +16,7 @@ namespace machine_tables {
 // The fill-in question: its task lines and the answer, every line of it.
 struct FillInRow {
     int taskLines = 1;
-    QString function;        // the function the statement names; empty: it speaks of the program as a whole
+    QString function;         // the function the statement names; empty: it speaks of the program as a whole
     QList<int> exampleLines;  // task lines that begin with "例如"
     QStringList answer;
 };
@@ -47,10 +47,10 @@ struct ModifyRow {
 
 struct DesignRow {
     int taskLines = 1;
-    int statementLine = 1;  // the task line that states what the function does
-    QString function;       // as the statement writes it ("fun()", "fun", a whole head); empty: not named
-    QString spacer;         // the line after the task lines
-    QString fileNote;       // empty: "注意:部分源程序存放在考生文件夹下PROGn.C文件中."
+    int statementLine = 1;          // the task line that states what the function does
+    QString function;               // as the statement writes it ("fun()", "fun", a whole head); empty: not named
+    QString spacer;                 // the line after the task lines
+    QString fileNote;               // empty: "注意:部分源程序存放在考生文件夹下PROGn.C文件中."
     bool completeFunction = false;  // heading, the model function and an analysis; else the function alone
     int answerLines = 1;
     int indentedAnswerLine = 0;  // the one line of a function alone that begins with blanks

@@ -32,11 +32,11 @@ struct SetTable {
     QMap<QChar, int> tally;
     QStringList answers;  // the expected answers of blanks 1..20
     // Line counts of the texts with more than one line; every other text is one line.
-    QMap<int, int> questionLines;  // choice question q
-    QMap<int, int> fillInLines;    // fill-in question k
-    QMap<int, int> optionLines;    // choice question q: each of its four options
+    QMap<int, int> questionLines;           // choice question q
+    QMap<int, int> fillInLines;             // fill-in question k
+    QMap<int, int> optionLines;             // choice question q: each of its four options
     QMap<int, QList<int>> optionLinesEach;  // choice question q whose options differ: (A) to (D) in turn
-    QMap<int, int> analysisLines;  // CardNumber
+    QMap<int, int> analysisLines;           // CardNumber
     // Choice questions among (1)-(10) whose option prefixes have no blank after them: "(A)text".
     QList<int> unspacedPrefixes;
     // Choice questions whose answer placeholder stands on neither the first nor the last line: that line.

@@ -176,7 +176,8 @@ public:
                 problem(question, QStringLiteral("has a main function but neither check nor not_checkable"));
             return std::nullopt;
         }
-        static const QStringList kinds{QStringLiteral("output"), QStringLiteral("fill"), QStringLiteral("compile_error")};
+        static const QStringList kinds{QStringLiteral("output"), QStringLiteral("fill"),
+                                       QStringLiteral("compile_error")};
         if (!kinds.contains(*check)) {
             problem(question, QStringLiteral("unknown check \"%1\"").arg(*check));
             return std::nullopt;
@@ -304,7 +305,8 @@ void readChoice(const TomlReader& reader, const toml::table& entry, MarkReader& 
         // The gap is a run of underscores unless the question names the text that stands for it.
         const auto namedGap = reader.optionalText(entry, "gap");
         const QRegularExpressionMatch gap =
-            namedGap ? QRegularExpression(QRegularExpression::escape(*namedGap)).match(listing) : choiceGap().match(listing);
+            namedGap ? QRegularExpression(QRegularExpression::escape(*namedGap)).match(listing)
+                     : choiceGap().match(listing);
         const QString option = key.size() == 1 && key.at(0) >= u'A' && key.at(0) <= u'D'
                                    ? reader.text(entry, "option_" + key.toLower().toStdString())
                                    : QString();
@@ -331,7 +333,8 @@ void readChoice(const TomlReader& reader, const toml::table& entry, MarkReader& 
             if (QString::fromLatin1(letter).toUpper() == key)
                 program.accepted << option;
             else
-                program.rejected << qMakePair(QStringLiteral("option %1").arg(QString::fromLatin1(letter).toUpper()), option);
+                program.rejected << qMakePair(QStringLiteral("option %1").arg(QString::fromLatin1(letter).toUpper()),
+                                              option);
         }
     }
     if (program.accepted.isEmpty())
@@ -356,7 +359,8 @@ void addCompletions(const TomlReader& reader, const toml::table& entry, MarkRead
                 marks.problem(question, QStringLiteral("its listing has a marker of a blank it does not own"));
                 return;
             }
-            Program program = marks.program(question, *source, expected ? Program::Expect::Output : Program::Expect::Runs);
+            Program program =
+                marks.program(question, *source, expected ? Program::Expect::Output : Program::Expect::Runs);
             if (blankIndex >= 0)
                 program.label += QStringLiteral(" (%1)").arg(alternatives[blankIndex][alternative]);
             if (expected)
@@ -422,7 +426,8 @@ QString studyAnswerBody(const QString& answer)
 
 // A fill-in question of chapter study, labelled "section n": its answer is what the program prints, or
 // its fills complete the blank markers of its listing.
-void readStudyFill(const TomlReader& reader, const toml::table& entry, MarkReader& marks, Bank& bank, const QString& section)
+void readStudyFill(const TomlReader& reader, const toml::table& entry, MarkReader& marks, Bank& bank,
+                   const QString& section)
 {
     const auto marked = marks.marked(section, entry, "blank_question_text");
     if (!marked)
@@ -450,14 +455,16 @@ void readStudyFill(const TomlReader& reader, const toml::table& entry, MarkReade
     }
     const QStringList fills = reader.optionalTexts(entry, "fills").value_or(QStringList());
     if (fills.size() != markers.size()) {
-        marks.problem(question, QStringLiteral("needs one fill for each of the %1 blanks of its listing").arg(markers.size()));
+        marks.problem(question,
+                      QStringLiteral("needs one fill for each of the %1 blanks of its listing").arg(markers.size()));
         return;
     }
     QList<QStringList> alternatives;
     for (const QString& fill : fills) {
         alternatives << alternativesOf(fill);
         for (const QString& alternative : std::as_const(alternatives.last())) {
-            if (alternative.isEmpty() || !halfWidth(asciiQuotes(answer)).contains(halfWidth(asciiQuotes(alternative)))) {
+            if (alternative.isEmpty() ||
+                !halfWidth(asciiQuotes(answer)).contains(halfWidth(asciiQuotes(alternative)))) {
                 marks.problem(question, QStringLiteral("the fill \"%1\" is not in its answer").arg(alternative));
                 return;
             }
@@ -506,7 +513,8 @@ std::optional<QStringList> statementsOf(const QString& text, const QString& lead
     qsizetype previousEnd = -1;
     while (it.hasNext()) {
         const QRegularExpressionMatch match = it.next();
-        if (match.captured(1).toInt() != expected++ || (previousEnd < 0 && !body.left(match.capturedStart()).trimmed().isEmpty()))
+        if (match.captured(1).toInt() != expected++ ||
+            (previousEnd < 0 && !body.left(match.capturedStart()).trimmed().isEmpty()))
             return std::nullopt;
         if (previousEnd >= 0)
             statements << body.mid(previousEnd, match.capturedStart() - previousEnd).trimmed();
@@ -609,8 +617,8 @@ QString surrounded(const TomlReader& reader, const toml::table& entry, const QSt
 {
     const QString prelude = lf(reader.optionalText(entry, "prelude").value_or(QString()));
     const QString driver = lf(reader.optionalText(entry, "driver").value_or(QString()));
-    return (prelude.isEmpty() ? QString() : prelude + QLatin1Char('\n')) + lines
-           + (driver.isEmpty() ? QString() : QLatin1Char('\n') + driver);
+    return (prelude.isEmpty() ? QString() : prelude + QLatin1Char('\n')) + lines +
+           (driver.isEmpty() ? QString() : QLatin1Char('\n') + driver);
 }
 
 // The program run with stdin printing expected_output, and once more for each of further_runs.
@@ -720,8 +728,9 @@ Bank read(const QString& bankPath)
 namespace {
 
 // A chapter file of a study bank: each question read with its section caption as the label's kind.
-Bank readChapter(const QString& chapterPath,
-                 const std::function<void(const TomlReader&, const toml::table&, MarkReader&, Bank&, const QString&)>& readQuestion)
+Bank readChapter(
+    const QString& chapterPath,
+    const std::function<void(const TomlReader&, const toml::table&, MarkReader&, Bank&, const QString&)>& readQuestion)
 {
     const TomlReader reader(chapterPath);
     Bank bank;
@@ -738,8 +747,9 @@ Bank readChapter(const QString& chapterPath,
 
 Bank readStudyChoices(const QString& chapterPath)
 {
-    return readChapter(chapterPath, [](const TomlReader& reader, const toml::table& entry, MarkReader& marks, Bank& bank,
-                                       const QString& caption) { readChoice(reader, entry, marks, bank, caption, Captions::Study); });
+    return readChapter(
+        chapterPath, [](const TomlReader& reader, const toml::table& entry, MarkReader& marks, Bank& bank,
+                        const QString& caption) { readChoice(reader, entry, marks, bank, caption, Captions::Study); });
 }
 
 Bank readStudyFills(const QString& chapterPath)
@@ -760,7 +770,8 @@ Bank readFixExercises(const QString& bankPath)
     Bank bank;
     MarkReader marks(reader, bank);
     for (const toml::table* entry : reader.tables(reader.root(), "exercise")) {
-        const Question question{numberOf(reader.text(*entry, "fix_title")), reader.text(*entry, "exercise_lines"), entry};
+        const Question question{numberOf(reader.text(*entry, "fix_title")), reader.text(*entry, "exercise_lines"),
+                                entry};
         const auto listing = programLines(marks, question, 0);
         if (!listing)
             continue;
@@ -793,7 +804,8 @@ Bank readFixExercises(const QString& bankPath)
             marks.problem(question, problem);
             continue;
         }
-        addRuns(reader, marks, question, surrounded(reader, *entry, *fixed), question.label + QStringLiteral(" corrected"), bank);
+        addRuns(reader, marks, question, surrounded(reader, *entry, *fixed),
+                question.label + QStringLiteral(" corrected"), bank);
 
         // The program as given shows the fault the exercise is about.
         const auto faultyOutput = reader.optionalText(*entry, "faulty_output");
@@ -811,7 +823,9 @@ Bank readFixExercises(const QString& bankPath)
             program = marks.program(question, given, Program::Expect::Fails);
             program.rejected << qMakePair(QStringLiteral("the corrected program's output"), expectedText(*expected));
         } else {
-            marks.problem(question, QStringLiteral("needs a fault: compile_error, wrong_result (with faulty_output or not) or hangs"));
+            marks.problem(
+                question,
+                QStringLiteral("needs a fault: compile_error, wrong_result (with faulty_output or not) or hangs"));
             continue;
         }
         program.label = question.label + QStringLiteral(" as given");
@@ -846,7 +860,8 @@ Bank readProgramTasks(const QString& bankPath)
             marks.problem(question, QStringLiteral("needs check = \"output\" or \"runs\", or not_checkable"));
             continue;
         }
-        const auto lines = programLines(marks, question, hint || asksQuestion(question.text.section(CrLf, 0, 0)) ? 1 : 0);
+        const auto lines =
+            programLines(marks, question, hint || asksQuestion(question.text.section(CrLf, 0, 0)) ? 1 : 0);
         if (!lines)
             continue;
         const QString source = surrounded(reader, *entry, *lines);
@@ -895,7 +910,8 @@ QString compilable(const QString& listing)
         {"ctype.h", "isalpha|isdigit|isalnum|isspace|isupper|islower|ispunct|toupper|tolower"},
     };
     // A few listings print a comparison with the full-width signs; they are read as < and >.
-    QString source = asciiQuotes(listing).replace(QChar(0xFF1C), QLatin1Char('<')).replace(QChar(0xFF1E), QLatin1Char('>'));
+    QString source =
+        asciiQuotes(listing).replace(QChar(0xFF1C), QLatin1Char('<')).replace(QChar(0xFF1E), QLatin1Char('>'));
     // Ideographic spaces indent a few display lines; the compiler takes blanks only.
     static const QRegularExpression ideographicIndent(QStringLiteral("^([ \u3000]*)\u3000"),
                                                       QRegularExpression::MultilineOption);
@@ -905,11 +921,12 @@ QString compilable(const QString& listing)
     QString includes;
     for (const Header& header : headers) {
         const QString name = QString::fromLatin1(header.name);
-        const QRegularExpression included(QStringLiteral("#\\s*include\\s*[<\"]%1[>\"]").arg(QRegularExpression::escape(name)));
+        const QRegularExpression included(
+            QStringLiteral("#\\s*include\\s*[<\"]%1[>\"]").arg(QRegularExpression::escape(name)));
         if (source.contains(included))
             continue;
-        if (header.functions &&
-            !source.contains(QRegularExpression(QStringLiteral("\\b(%1)\\s*\\(").arg(QString::fromLatin1(header.functions)))))
+        if (header.functions && !source.contains(QRegularExpression(
+                                    QStringLiteral("\\b(%1)\\s*\\(").arg(QString::fromLatin1(header.functions)))))
             continue;
         includes += QStringLiteral("#include <%1>\n").arg(name);
     }
@@ -961,8 +978,8 @@ QStringList run(const QList<Program>& programs, const QString& compiler, int run
         filesWritten << written;
         Job job;
         job.program = compiler;
-        job.arguments = {QStringLiteral("-std=gnu89"), QStringLiteral("-w"), QStringLiteral("-o"), QStringLiteral("program"),
-                         QStringLiteral("program.c")};
+        job.arguments = {QStringLiteral("-std=gnu89"), QStringLiteral("-w"), QStringLiteral("-o"),
+                         QStringLiteral("program"), QStringLiteral("program.c")};
         // A program of several source files: its other .c files are compiled and linked with it.
         for (const auto& file : programs[i].files) {
             if (file.first.endsWith(QStringLiteral(".c")))
@@ -1016,16 +1033,18 @@ QStringList run(const QList<Program>& programs, const QString& compiler, int run
         const Job& job = runs[r];
         if (program.expect == Program::Expect::Hangs) {
             if (!job.timedOut)
-                failures << QStringLiteral("%1: %2").arg(program.label, job.started ? QStringLiteral("ends, but it should not")
-                                                                                   : QStringLiteral("could not be started"));
+                failures << QStringLiteral("%1: %2").arg(program.label, job.started
+                                                                            ? QStringLiteral("ends, but it should not")
+                                                                            : QStringLiteral("could not be started"));
             continue;
         }
         if (program.expect == Program::Expect::Fails && job.started && (job.timedOut || job.crashed))
             continue;
         if (!job.started || job.timedOut || job.crashed) {
             failures << QStringLiteral("%1: %2").arg(program.label, job.timedOut ? QStringLiteral("did not end in time")
-                                                                    : job.crashed ? QStringLiteral("crashed")
-                                                                                  : QStringLiteral("could not be started"));
+                                                                    : job.crashed
+                                                                        ? QStringLiteral("crashed")
+                                                                        : QStringLiteral("could not be started"));
             continue;
         }
         if (program.expect == Program::Expect::Runs)
@@ -1045,7 +1064,8 @@ QStringList run(const QList<Program>& programs, const QString& compiler, int run
             QStringList expected;
             for (const QString& text : program.accepted)
                 expected << quoted(text);
-            failures << QStringLiteral("%1: prints %2, expected %3").arg(program.label, quoted(output), expected.join(QStringLiteral(" or ")));
+            failures << QStringLiteral("%1: prints %2, expected %3")
+                            .arg(program.label, quoted(output), expected.join(QStringLiteral(" or ")));
         }
         for (const auto& other : program.rejected) {
             if (other.second == output)

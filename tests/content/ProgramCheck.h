@@ -103,9 +103,9 @@ struct Program {
     QString label;  // "choice 37", "fill-in 17"
     QString source;
     QByteArray input;
-    QStringList arguments;  // its command line after the program name
+    QStringList arguments;                    // its command line after the program name
     QList<QPair<QString, QByteArray>> files;  // (name, content): written into its folder before it runs
-    QString outputFile;  // compared in place of its output when not empty
+    QString outputFile;                       // compared in place of its output when not empty
     Expect expect = Expect::Output;
     QStringList accepted;                     // outputs that pass (Output)
     QList<QPair<QString, QString>> rejected;  // (what, text): outputs that must not be printed

@@ -8,8 +8,7 @@
 namespace text_checks {
 
 // The sections of one chapter in a study bank, in bank order.
-template <class Section>
-QList<const Section*> sectionsOf(const QList<Section>& sections, const QString& chapter)
+template <class Section> QList<const Section*> sectionsOf(const QList<Section>& sections, const QString& chapter)
 {
     QList<const Section*> result;
     for (const Section& section : sections) {
@@ -20,8 +19,7 @@ QList<const Section*> sectionsOf(const QList<Section>& sections, const QString& 
 }
 
 // The table row of a chapter in a list of rows with a `caption`, or nullptr.
-template <class Rows>
-const Rows* rowsOf(const QList<Rows>& rows, const QString& caption)
+template <class Rows> const Rows* rowsOf(const QList<Rows>& rows, const QString& caption)
 {
     for (const Rows& row : rows) {
         if (row.caption == caption)

@@ -3,8 +3,8 @@
 // marked program compiled and run (ProgramCheck.h). A missing chapter fails.
 #include "ChoiceBankTables.h"
 #include "ProgramCheck.h"
-#include "TextChecks.h"
 #include "TestSupport.h"
+#include "TextChecks.h"
 
 #include "content/ChapterTable.h"
 #include "content/ChoiceBank.h"
@@ -68,8 +68,7 @@ QString blankFault(const QString& stem, const QString& name, const Conventions& 
 }
 
 // "key: count" pairs in key order, for comparing tallies in a report.
-template <class Key>
-QString described(const QMap<Key, int>& tally)
+template <class Key> QString described(const QMap<Key, int>& tally)
 {
     QStringList pairs;
     for (auto it = tally.cbegin(); it != tally.cend(); ++it)
@@ -146,19 +145,24 @@ private slots:
             if (bank.findSection(chapterTable, otherHost, chapter, row.caption))
                 faults << QStringLiteral("%1: found by the other trainer window").arg(row.caption);
             if (section->count() != row.keys.size())
-                faults << QStringLiteral("%1: %2 questions instead of %3").arg(row.caption).arg(section->count()).arg(row.keys.size());
+                faults << QStringLiteral("%1: %2 questions instead of %3")
+                              .arg(row.caption)
+                              .arg(section->count())
+                              .arg(row.keys.size());
             for (const ChoiceQuestion& question : section->questions) {
                 const int n = question.number;
                 const QString name = nameOf(*section, n);
                 if (n <= row.keys.size() && Letters.at(question.answerKey) != row.keys.at(n - 1))
-                    faults << QStringLiteral("%1: key %2 instead of %3").arg(name, Letters.at(question.answerKey), row.keys.at(n - 1));
+                    faults << QStringLiteral("%1: key %2 instead of %3")
+                                  .arg(name, Letters.at(question.answerKey), row.keys.at(n - 1));
 
                 if (const QString fault = textFault(question.questionText, false); !fault.isEmpty())
                     faults << name + QStringLiteral(": the stem ") + fault;
                 const QString beginning = group.stemBeginnings.value(name, QStringLiteral("%1.").arg(n));
                 const QString after = question.questionText.mid(beginning.size(), 1);
                 const bool textAtOnce = !after.isEmpty() && after != QLatin1String(" ") && !after.at(0).isDigit();
-                if (!question.questionText.startsWith(beginning) || (!group.stemBeginnings.contains(name) && !textAtOnce))
+                if (!question.questionText.startsWith(beginning) ||
+                    (!group.stemBeginnings.contains(name) && !textAtOnce))
                     faults << name + QStringLiteral(": the stem does not begin \"%1\" and its text").arg(beginning);
 
                 for (int i = 0; i < 4; ++i) {
@@ -166,14 +170,17 @@ private slots:
                     const QString optionName = name + Letters.at(i);
                     if (const QString fault = textFault(option, true); !fault.isEmpty())
                         faults << QStringLiteral("%1: option %2 %3").arg(name, Letters.at(i), fault);
-                    const QString prefix = group.captionBeginnings.value(optionName, QStringLiteral("(%1)").arg(Letters.at(i)));
+                    const QString prefix =
+                        group.captionBeginnings.value(optionName, QStringLiteral("(%1)").arg(Letters.at(i)));
                     if (!option.startsWith(prefix))
-                        faults << QStringLiteral("%1: option %2 does not begin \"%3\"").arg(name, Letters.at(i), prefix);
+                        faults
+                            << QStringLiteral("%1: option %2 does not begin \"%3\"").arg(name, Letters.at(i), prefix);
                 }
 
                 const bool analysed = !row.withoutAnalysis.contains(n);
                 if (question.questionAnalysis.has_value() != analysed) {
-                    faults << name + (analysed ? QStringLiteral(": has no analysis") : QStringLiteral(": has an analysis"));
+                    faults << name + (analysed ? QStringLiteral(": has no analysis")
+                                               : QStringLiteral(": has an analysis"));
                 } else if (analysed) {
                     const QString& analysis = *question.questionAnalysis;
                     if (const QString fault = textFault(analysis, true); !fault.isEmpty())
@@ -230,23 +237,35 @@ private slots:
                 const QStringList lines = question.questionText.split(CrLf);
                 oneLineStems += lines.size() == 1 ? 1 : 0;
                 if (conventions.stemLines.contains(name) && conventions.stemLines.value(name) != lines.size())
-                    faults << QStringLiteral("%1: %2 lines instead of %3").arg(name).arg(lines.size()).arg(conventions.stemLines.value(name));
+                    faults << QStringLiteral("%1: %2 lines instead of %3")
+                                  .arg(name)
+                                  .arg(lines.size())
+                                  .arg(conventions.stemLines.value(name));
                 if (lines.size() > 1 && lines.size() < conventions.fewestLinesOfALongerStem)
                     faults << QStringLiteral("%1: %2 lines").arg(name).arg(lines.size());
                 if (conventions.mostStemLines >= 0 && lines.size() > conventions.mostStemLines)
                     faults << QStringLiteral("%1: %2 lines").arg(name).arg(lines.size());
                 for (int i = 0; i < lines.size(); ++i) {
-                    if (i > 0 && conventions.mostLeadingBlanks >= 0 && leadingBlanks(lines[i]) > conventions.mostLeadingBlanks)
-                        faults << QStringLiteral("%1: line %2 begins with %3 blanks").arg(name).arg(i + 1).arg(leadingBlanks(lines[i]));
-                    if (conventions.mostTrailingBlanksOfALine >= 0 && trailingBlanks(lines[i]) > conventions.mostTrailingBlanksOfALine)
-                        faults << QStringLiteral("%1: line %2 ends with %3 blanks").arg(name).arg(i + 1).arg(trailingBlanks(lines[i]));
+                    if (i > 0 && conventions.mostLeadingBlanks >= 0 &&
+                        leadingBlanks(lines[i]) > conventions.mostLeadingBlanks)
+                        faults << QStringLiteral("%1: line %2 begins with %3 blanks")
+                                      .arg(name)
+                                      .arg(i + 1)
+                                      .arg(leadingBlanks(lines[i]));
+                    if (conventions.mostTrailingBlanksOfALine >= 0 &&
+                        trailingBlanks(lines[i]) > conventions.mostTrailingBlanksOfALine)
+                        faults << QStringLiteral("%1: line %2 ends with %3 blanks")
+                                      .arg(name)
+                                      .arg(i + 1)
+                                      .arg(trailingBlanks(lines[i]));
                 }
                 if (conventions.blankClosesQuestion) {
                     if (const QString fault = blankFault(question.questionText, name, conventions); !fault.isEmpty())
                         faults << name + QStringLiteral(": ") + fault;
                 }
                 if (conventions.oneAnswerBlank) {
-                    if (const QString fault = answerBlankFault(question.questionText, name, conventions); !fault.isEmpty())
+                    if (const QString fault = answerBlankFault(question.questionText, name, conventions);
+                        !fault.isEmpty())
                         faults << name + QStringLiteral(": ") + fault;
                 }
                 ++stemsByTrailingBlanks[trailingBlanks(question.questionText)];
@@ -260,7 +279,8 @@ private slots:
                     captionsWithBlankAfterPrefix += blankAfter ? 1 : 0;
                     if (!blankAfter)
                         captionsWithoutBlankAfterPrefix << optionName;
-                    else if (!conventions.captionsWithoutBlankAfterPrefix.isEmpty() && option.mid(4, 1) == QLatin1String(" "))
+                    else if (!conventions.captionsWithoutBlankAfterPrefix.isEmpty() &&
+                             option.mid(4, 1) == QLatin1String(" "))
                         faults << optionName + QStringLiteral(": more than one blank after the prefix");
                     if (trailingBlanks(option) > 0)
                         captionsEndingInBlanks[optionName] = trailingBlanks(option);
@@ -278,19 +298,23 @@ private slots:
         }
         const auto compare = [&faults](const QString& what, const auto& actual, const auto& expected, bool fixed) {
             if (fixed && actual != expected)
-                faults << QStringLiteral("%1: %2 instead of %3").arg(what, QTest::toString(actual), QTest::toString(expected));
+                faults << QStringLiteral("%1: %2 instead of %3")
+                              .arg(what, QTest::toString(actual), QTest::toString(expected));
         };
-        compare(QStringLiteral("one-line stems"), oneLineStems, conventions.oneLineStems, conventions.oneLineStems >= 0);
+        compare(QStringLiteral("one-line stems"), oneLineStems, conventions.oneLineStems,
+                conventions.oneLineStems >= 0);
         compare(QStringLiteral("captions with a blank after the prefix"), captionsWithBlankAfterPrefix,
                 conventions.captionsWithBlankAfterPrefix, conventions.captionsWithBlankAfterPrefix >= 0);
         for (auto it = captionsByTrailingBlanks.cbegin(); it != captionsByTrailingBlanks.cend(); ++it) {
-            if (!conventions.captionsByTrailingBlanks.isEmpty() && conventions.captionsByTrailingBlanks.value(it.key()) != it.value())
+            if (!conventions.captionsByTrailingBlanks.isEmpty() &&
+                conventions.captionsByTrailingBlanks.value(it.key()) != it.value())
                 faults << QStringLiteral("%1 captions end with %2 blanks, not %3")
                               .arg(it.value())
                               .arg(it.key())
                               .arg(conventions.captionsByTrailingBlanks.value(it.key()));
         }
-        for (auto it = conventions.captionsByTrailingBlanks.cbegin(); it != conventions.captionsByTrailingBlanks.cend(); ++it) {
+        for (auto it = conventions.captionsByTrailingBlanks.cbegin(); it != conventions.captionsByTrailingBlanks.cend();
+             ++it) {
             if (!captionsByTrailingBlanks.contains(it.key()))
                 faults << QStringLiteral("no caption ends with %1 blanks, not %2").arg(it.key()).arg(it.value());
         }
@@ -313,13 +337,15 @@ private slots:
             compareText(QStringLiteral("captions ending in blanks"), described(captionsEndingInBlanks),
                         described(conventions.captionsEndingInBlanks));
         for (auto it = conventions.textsHolding.cbegin(); it != conventions.textsHolding.cend(); ++it)
-            compare(QStringLiteral("stems and captions holding \"%1\"").arg(it.key()), textsHolding.value(it.key()), it.value(), true);
+            compare(QStringLiteral("stems and captions holding \"%1\"").arg(it.key()), textsHolding.value(it.key()),
+                    it.value(), true);
         for (auto it = conventions.questionsHolding.cbegin(); it != conventions.questionsHolding.cend(); ++it) {
             QStringList holding = questionsHolding.value(it.key());
             QStringList expected = it.value();
             holding.sort();
             expected.sort();
-            compare(QStringLiteral("questions holding \"%1\"").arg(it.key()), holding.join(u'、'), expected.join(u'、'), true);
+            compare(QStringLiteral("questions holding \"%1\"").arg(it.key()), holding.join(u'、'), expected.join(u'、'),
+                    true);
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
@@ -375,7 +401,8 @@ private slots:
         QCOMPARE(program_check::labels(bank.notCheckable), QStringList{QStringLiteral("乙 3")});
         const QStringList failures = program_check::run(bank.programs, m_compiler);
         QCOMPARE(program_check::labels(failures), QStringList{QStringLiteral("乙 1")});
-        QVERIFY2(failures.first().contains(QStringLiteral("prints \"3\", expected \"3.5\"")), qPrintable(failures.first()));
+        QVERIFY2(failures.first().contains(QStringLiteral("prints \"3\", expected \"3.5\"")),
+                 qPrintable(failures.first()));
     }
 
     void everyMarkedProgramOfAChapter_data()
@@ -409,7 +436,8 @@ private slots:
             QCOMPARE(notCheckable, expected);
         }
         qInfo("%s: %d programs compiled and run; not checkable: %s", qPrintable(QFileInfo(file).fileName()),
-              int(bank.programs.size()), notCheckable.isEmpty() ? "none" : qPrintable(bank.notCheckable.join(QStringLiteral("; "))));
+              int(bank.programs.size()),
+              notCheckable.isEmpty() ? "none" : qPrintable(bank.notCheckable.join(QStringLiteral("; "))));
     }
 
 private:

@@ -102,12 +102,28 @@ const QString CopyAndDebugHint = QStringLiteral("将源程序复制到记事本�
 
 // Exercise 5_1 and task 9_2, quoted in full.
 const QStringList Exercise51Lines{
-    "#include  <stdio.h>", "main()", "{ int a,b,c,i;", "  a=c=0;", "  for(i=0;i<=10;i+=2)", "  { a+=i;",
-    "  　b=i+2;", "  c+=b;}", "  printf(“偶数和=%d\\n”,a);", "  printf(“奇数和=%d\\n”,c-11);", "}",
+    "#include  <stdio.h>",
+    "main()",
+    "{ int a,b,c,i;",
+    "  a=c=0;",
+    "  for(i=0;i<=10;i+=2)",
+    "  { a+=i;",
+    "  　b=i+2;",
+    "  c+=b;}",
+    "  printf(“偶数和=%d\\n”,a);",
+    "  printf(“奇数和=%d\\n”,c-11);",
+    "}",
 };
 const QStringList Model92Lines{
-    "main()", "{  int  i,j,m[100][100];", "  for(i=0;i<100;i++)", "    for(j=0;j<100;j++)", "      if(i==j)",
-    "        m[i][j]=1;", "     else", "       m[i][j]=0;", " }",
+    "main()",
+    "{  int  i,j,m[100][100];",
+    "  for(i=0;i<100;i++)",
+    "    for(j=0;j<100;j++)",
+    "      if(i==j)",
+    "        m[i][j]=1;",
+    "     else",
+    "       m[i][j]=0;",
+    " }",
 };
 
 // Faults of the display text of both banks: those of every stored text (an optional text may be empty),
@@ -155,7 +171,8 @@ QList<int> numbersOf(const QString& statements)
 // not ended by a semicolon.
 QStringList definedFunctions(const QStringList& lines)
 {
-    static const QRegularExpression head(QStringLiteral("^\\s*(?:[A-Za-z_][\\w\\s]*[\\s*])?([A-Za-z_]\\w*)\\s*\\([^;]*\\)\\s*(\\{.*)?$"));
+    static const QRegularExpression head(
+        QStringLiteral("^\\s*(?:[A-Za-z_][\\w\\s]*[\\s*])?([A-Za-z_]\\w*)\\s*\\([^;]*\\)\\s*(\\{.*)?$"));
     static const QRegularExpression literal(QStringLiteral("“[^”]*”|'[^']*'"));
     QStringList names;
     int depth = 0;
@@ -230,16 +247,19 @@ private slots:
         QFETCH(int, row);
         const FixRow& table = FixRows[row];
         ContentLibrary library;
-        const FixExercise* exercise = FixExerciseBank::of(library).find(QString::fromUtf8(table.chapter), table.set - 1);
+        const FixExercise* exercise =
+            FixExerciseBank::of(library).find(QString::fromUtf8(table.chapter), table.set - 1);
         QVERIFY(exercise);
         Faults faults;
         const QString prefix = QString::fromUtf8(table.prefix);
-        if (!exercise->fixTitle.startsWith(prefix) || exercise->fixTitle.size() <= prefix.size()
-            || exercise->fixTitle[prefix.size()].isSpace())
+        if (!exercise->fixTitle.startsWith(prefix) || exercise->fixTitle.size() <= prefix.size() ||
+            exercise->fixTitle[prefix.size()].isSpace())
             faults << QStringLiteral("the title is not the prefix and its task: ") + exercise->fixTitle;
         faults.displayText(QStringLiteral("the title"), exercise->fixTitle, true);
         if (exercise->exerciseLines.size() != table.lines)
-            faults << QStringLiteral("%1 program lines instead of %2").arg(exercise->exerciseLines.size()).arg(table.lines);
+            faults << QStringLiteral("%1 program lines instead of %2")
+                          .arg(exercise->exerciseLines.size())
+                          .arg(table.lines);
         faults.listing(QStringLiteral("the program"), exercise->exerciseLines);
         faults.displayText(QStringLiteral("the wrong statements"), exercise->wrongStatements, true);
         faults.displayText(QStringLiteral("the corrected statements"), exercise->correctedStatements, true);
@@ -251,7 +271,8 @@ private slots:
             numbers << n;
         if (table.listed == 0 && !(exercise->wrongStatements.isEmpty() && exercise->correctedStatements.isEmpty()))
             faults << QStringLiteral("an exercise without errors has wrong or corrected statements");
-        if (table.listed > 0 && (numbersOf(exercise->wrongStatements) != numbers || numbersOf(exercise->correctedStatements) != numbers))
+        if (table.listed > 0 &&
+            (numbersOf(exercise->wrongStatements) != numbers || numbersOf(exercise->correctedStatements) != numbers))
             faults << QStringLiteral("the statements are not numbered (1) to (%1)").arg(table.listed);
 
         const QStringList answer = exercise->answerText().split(CrLf);
@@ -276,7 +297,8 @@ private slots:
         ContentLibrary library;
         const FixExercise* loops = FixExerciseBank::of(library).find(QStringLiteral("循环结构"), 0);
         QVERIFY(loops);
-        QCOMPARE(loops->fixTitle, QStringLiteral("5_1.下列程序的功能是计算1到10之间的奇数的和及其偶数的和。请改正程序中的错误。"));
+        QCOMPARE(loops->fixTitle,
+                 QStringLiteral("5_1.下列程序的功能是计算1到10之间的奇数的和及其偶数的和。请改正程序中的错误。"));
         QCOMPARE(loops->exerciseLines, Exercise51Lines);
         QCOMPARE(loops->wrongStatements, QStringLiteral("错误语句：b=i+2;"));
         QCOMPARE(loops->correctedStatements, QStringLiteral("改正语句：b=i+1;"));
@@ -285,8 +307,10 @@ private slots:
                                 "printf(“奇数和=%d\\n”,c-11);语句可以看出，奇数和是c-11。"));
 
         // The exercise without errors begins as the task of its chapter does.
-        const FixExercise* scope = FixExerciseBank::of(library).find(QStringLiteral("C语言中用户标识符的作用域和存储类"), 0);
-        const ProgramTask* task = ProgramTaskBank::of(library).find(QStringLiteral("C语言中用户标识符的作用域和存储类"), 0);
+        const FixExercise* scope =
+            FixExerciseBank::of(library).find(QStringLiteral("C语言中用户标识符的作用域和存储类"), 0);
+        const ProgramTask* task =
+            ProgramTaskBank::of(library).find(QStringLiteral("C语言中用户标识符的作用域和存储类"), 0);
         QVERIFY(scope && task);
         QCOMPARE(scope->fixTitle, QStringLiteral("12_1.调试下列程序，观看其输出结果。"));
         QCOMPARE(task->taskText.section(CrLf, 0, 0), scope->fixTitle);
@@ -395,14 +419,16 @@ private slots:
         const program_check::Bank exercises =
             program_check::readFixExercises(QStringLiteral(EXAM_FIXTURES "/program_check/fix_exercises.toml"));
         QCOMPARE(program_check::labels(exercises.problems), (QStringList{"3_2", "6_1", "7_1"}));
-        QCOMPARE(program_check::labels(program_check::run(exercises.programs, m_compiler, 5000)),
-                 (QStringList{"2_2 as given", "3_1 corrected", "4_1 as given", "4_2 as given", "4_2 corrected (run 3)"}));
+        QCOMPARE(
+            program_check::labels(program_check::run(exercises.programs, m_compiler, 5000)),
+            (QStringList{"2_2 as given", "3_1 corrected", "4_1 as given", "4_2 as given", "4_2 corrected (run 3)"}));
 
         const program_check::Bank tasks =
             program_check::readProgramTasks(QStringLiteral(EXAM_FIXTURES "/program_check/program_tasks.toml"));
         QCOMPARE(program_check::labels(tasks.problems), QStringList{"5_1"});
         QCOMPARE(program_check::labels(tasks.notCheckable), QStringList{"5_2"});
-        QCOMPARE(program_check::labels(program_check::run(tasks.programs, m_compiler, 5000)), (QStringList{"3_1 (run 2)", "4_1"}));
+        QCOMPARE(program_check::labels(program_check::run(tasks.programs, m_compiler, 5000)),
+                 (QStringList{"3_1 (run 2)", "4_1"}));
     }
 
     void everyProgramOfTheBuiltInBanks_data()
@@ -416,8 +442,9 @@ private slots:
     {
         QFETCH(QString, bank);
         const QString path = ContentLibrary().path(bank);
-        const program_check::Bank programs = bank == FixExerciseBank::RelativePath ? program_check::readFixExercises(path)
-                                                                                    : program_check::readProgramTasks(path);
+        const program_check::Bank programs = bank == FixExerciseBank::RelativePath
+                                                 ? program_check::readFixExercises(path)
+                                                 : program_check::readProgramTasks(path);
         QVERIFY2(programs.problems.isEmpty(), qPrintable(programs.problems.join(QLatin1Char('\n'))));
         QVERIFY2(programs.notCheckable.isEmpty(), qPrintable(programs.notCheckable.join(QLatin1Char('\n'))));
         const QStringList failures = program_check::run(programs.programs, m_compiler);

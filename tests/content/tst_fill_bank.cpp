@@ -3,8 +3,8 @@
 // every marked program compiled and run (ProgramCheck.h). A missing chapter fails.
 #include "FillBankTables.h"
 #include "ProgramCheck.h"
-#include "TextChecks.h"
 #include "TestSupport.h"
+#include "TextChecks.h"
 
 #include "content/ChapterTable.h"
 #include "content/ContentLibrary.h"
@@ -68,9 +68,12 @@ QStringList tagsOf(const FillQuestion& question)
     const QString last = end.right(1);
 
     QStringList tags{QStringLiteral("indent:") + first.left(indent),
-                     afterNumber.startsWith(QLatin1Char(' ')) ? QStringLiteral("after number:blank") : QStringLiteral("after number:text"),
-                     QStringLiteral("end:") + (!last.isEmpty() && QStringLiteral("。.：）").contains(last) ? last : QStringLiteral("none")),
-                     text.endsWith(QLatin1Char(' ')) ? QStringLiteral("closing blank:yes") : QStringLiteral("closing blank:no"),
+                     afterNumber.startsWith(QLatin1Char(' ')) ? QStringLiteral("after number:blank")
+                                                              : QStringLiteral("after number:text"),
+                     QStringLiteral("end:") +
+                         (!last.isEmpty() && QStringLiteral("。.：）").contains(last) ? last : QStringLiteral("none")),
+                     text.endsWith(QLatin1Char(' ')) ? QStringLiteral("closing blank:yes")
+                                                     : QStringLiteral("closing blank:no"),
                      lines.size() == 1 ? QStringLiteral("lines:one") : QStringLiteral("lines:more")};
     int blanks = 0;
     for (const QRegularExpressionMatch& match : program_check::studyFillMarker().globalMatch(text)) {
@@ -163,7 +166,10 @@ private slots:
                 continue;
             }
             if (section->count() != row.count)
-                faults << QStringLiteral("%1: %2 questions instead of %3").arg(row.caption).arg(section->count()).arg(row.count);
+                faults << QStringLiteral("%1: %2 questions instead of %3")
+                              .arg(row.caption)
+                              .arg(section->count())
+                              .arg(row.count);
             for (const FillQuestion& question : section->questions) {
                 const QString name = QStringLiteral("%1 %2").arg(row.caption).arg(question.number);
                 const QString& text = question.blankQuestionText;
@@ -174,7 +180,8 @@ private slots:
                 QString words = afterIndent.mid(number.size());
                 if (words.startsWith(QLatin1Char(' ')))
                     words.remove(0, 1);
-                if (!afterIndent.startsWith(number) || words.isEmpty() || isBlank(words.front()) || words.front().isDigit())
+                if (!afterIndent.startsWith(number) || words.isEmpty() || isBlank(words.front()) ||
+                    words.front().isDigit())
                     faults << name + QStringLiteral(": the text does not begin \"%1\" and its words").arg(number);
                 const QString& answer = question.answer;
                 if (const QString fault = textFault(answer, true); !fault.isEmpty())
@@ -265,19 +272,28 @@ private slots:
 
             const QStringList lines = question.blankQuestionText.split(CrLf);
             if (conventions.lineCounts.contains(name) && conventions.lineCounts.value(name) != lines.size())
-                faults << QStringLiteral("%1: %2 lines instead of %3").arg(name).arg(lines.size()).arg(conventions.lineCounts.value(name));
+                faults << QStringLiteral("%1: %2 lines instead of %3")
+                              .arg(name)
+                              .arg(lines.size())
+                              .arg(conventions.lineCounts.value(name));
             if (conventions.mostLines > 0 && lines.size() > conventions.mostLines)
                 faults << QStringLiteral("%1: %2 lines").arg(name).arg(lines.size());
             for (int i = 1; i < lines.size(); ++i) {
                 if (conventions.mostLeadingBlanks >= 0 && leadingBlanks(lines[i]) > conventions.mostLeadingBlanks)
-                    faults << QStringLiteral("%1: line %2 begins with %3 blanks").arg(name).arg(i + 1).arg(leadingBlanks(lines[i]));
+                    faults << QStringLiteral("%1: line %2 begins with %3 blanks")
+                                  .arg(name)
+                                  .arg(i + 1)
+                                  .arg(leadingBlanks(lines[i]));
                 if (isBlank(lines[i].front()) && lines[i].front() != QLatin1Char(' '))
-                    faults << QStringLiteral("%1: line %2 is indented with other blanks than ASCII ones").arg(name).arg(i + 1);
+                    faults << QStringLiteral("%1: line %2 is indented with other blanks than ASCII ones")
+                                  .arg(name)
+                                  .arg(i + 1);
             }
             const int indent = indentation(lines.first());
             ++firstLines[lines.first().mid(indent + QString::number(question.number).size() + 1)];
             QSet<QString> kinds;
-            for (const QRegularExpressionMatch& match : program_check::studyFillMarker().globalMatch(question.blankQuestionText)) {
+            for (const QRegularExpressionMatch& match :
+                 program_check::studyFillMarker().globalMatch(question.blankQuestionText)) {
                 const int run = int(match.capturedLength());
                 kinds << (match.captured().count(QLatin1Char('_')) == run ? QStringLiteral("_") : match.captured());
                 if (match.captured().count(QLatin1Char('_')) == run &&
@@ -303,19 +319,27 @@ private slots:
             if (question.answer.startsWith(AnswerPrefix) != prefixed)
                 faults << name + (prefixed ? QStringLiteral(": the answer does not begin \"%1\"").arg(AnswerPrefix)
                                            : QStringLiteral(": the answer begins \"%1\"").arg(AnswerPrefix));
-            const QString body = question.answer.startsWith(AnswerPrefix) ? question.answer.mid(AnswerPrefix.size()) : question.answer;
+            const QString body =
+                question.answer.startsWith(AnswerPrefix) ? question.answer.mid(AnswerPrefix.size()) : question.answer;
             if (body.isEmpty() || isBlank(body.front()))
                 faults << name + QStringLiteral(": the answer has no words right after its prefix");
 
             if (separatorsFixed) {
-                const int blanks = tags.filter(QRegularExpression(QStringLiteral("^blanks:"))).first().section(QLatin1Char(':'), 1).toInt();
+                const int blanks = tags.filter(QRegularExpression(QStringLiteral("^blanks:")))
+                                       .first()
+                                       .section(QLatin1Char(':'), 1)
+                                       .toInt();
                 const fill_tables::Separator* separator = separatorOf.value(name);
                 if (blanks < 2) {
                     if (separator)
-                        faults << name + QStringLiteral(": named among the answers of several blanks, but has %1").arg(blanks);
+                        faults << name + QStringLiteral(": named among the answers of several blanks, but has %1")
+                                             .arg(blanks);
                 } else if (!separator && conventions.separator.isEmpty()) {
-                    faults << name + QStringLiteral(": has %1 blanks, but the table names no separator for its answer").arg(blanks);
-                } else if (const QString fault = separatorFault(body, blanks, separator ? *separator : defaultSeparator); !fault.isEmpty()) {
+                    faults << name + QStringLiteral(": has %1 blanks, but the table names no separator for its answer")
+                                         .arg(blanks);
+                } else if (const QString fault =
+                               separatorFault(body, blanks, separator ? *separator : defaultSeparator);
+                           !fault.isEmpty()) {
                     faults << name + QStringLiteral(": the answer ") + fault;
                 }
             }
@@ -323,23 +347,36 @@ private slots:
 
         for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
             if (families.contains(family(it.key())) && !conventions.counts.contains(it.key()))
-                faults << QStringLiteral("%1 texts carry \"%2\", which the table does not allow").arg(it.value()).arg(it.key());
+                faults << QStringLiteral("%1 texts carry \"%2\", which the table does not allow")
+                              .arg(it.value())
+                              .arg(it.key());
         }
         for (auto it = conventions.counts.cbegin(); it != conventions.counts.cend(); ++it) {
             if (counts.value(it.key()) != it.value())
-                faults << QStringLiteral("\"%1\": %2 instead of %3").arg(it.key()).arg(counts.value(it.key())).arg(it.value());
+                faults << QStringLiteral("\"%1\": %2 instead of %3")
+                              .arg(it.key())
+                              .arg(counts.value(it.key()))
+                              .arg(it.value());
         }
         for (auto it = conventions.tagged.cbegin(); it != conventions.tagged.cend(); ++it) {
             if (sorted(tagged.value(it.key())) != sorted(it.value()))
-                faults << QStringLiteral("\"%1\" on %2 instead of %3").arg(it.key(), sorted(tagged.value(it.key())).join(u'、'), sorted(it.value()).join(u'、'));
+                faults << QStringLiteral("\"%1\" on %2 instead of %3")
+                              .arg(it.key(), sorted(tagged.value(it.key())).join(u'、'),
+                                   sorted(it.value()).join(u'、'));
         }
         for (auto it = conventions.textsWithMarker.cbegin(); it != conventions.textsWithMarker.cend(); ++it) {
             if (textsWithMarker.value(it.key()) != it.value())
-                faults << QStringLiteral("texts with \"%1\": %2 instead of %3").arg(it.key()).arg(textsWithMarker.value(it.key())).arg(it.value());
+                faults << QStringLiteral("texts with \"%1\": %2 instead of %3")
+                              .arg(it.key())
+                              .arg(textsWithMarker.value(it.key()))
+                              .arg(it.value());
         }
         for (auto it = conventions.firstLines.cbegin(); it != conventions.firstLines.cend(); ++it) {
             if (firstLines.value(it.key()) != it.value())
-                faults << QStringLiteral("first line \"%1\": %2 texts instead of %3").arg(it.key()).arg(firstLines.value(it.key())).arg(it.value());
+                faults << QStringLiteral("first line \"%1\": %2 texts instead of %3")
+                              .arg(it.key())
+                              .arg(firstLines.value(it.key()))
+                              .arg(it.value());
         }
         for (const QString& answer : conventions.quotedAnswers) {
             if (answers.value(answer) != 1)
@@ -350,7 +387,8 @@ private slots:
             for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
                 if (sorted(actual.value(it.key())) != sorted(it.value()))
                     faults << QStringLiteral("%1 holding \"%2\": %3 instead of %4")
-                                  .arg(what, it.key(), sorted(actual.value(it.key())).join(u'、'), sorted(it.value()).join(u'、'));
+                                  .arg(what, it.key(), sorted(actual.value(it.key())).join(u'、'),
+                                       sorted(it.value()).join(u'、'));
             }
         };
         compareHolders(QStringLiteral("texts"), textsHolding, conventions.textsHolding);
@@ -403,12 +441,16 @@ private slots:
     {
         const program_check::Bank bank =
             program_check::readStudyFills(QStringLiteral(EXAM_FIXTURES "/program_check/study_fill_chapter.toml"));
-        QCOMPARE(program_check::labels(bank.problems), (QStringList{QStringLiteral("乙 2"), QStringLiteral("乙 3"), QStringLiteral("乙 4")}));
-        QVERIFY2(bank.problems.join(u'\n').contains(QStringLiteral("the fill \"i<n\" is not in its answer")), qPrintable(bank.problems.join(u'\n')));
+        QCOMPARE(program_check::labels(bank.problems),
+                 (QStringList{QStringLiteral("乙 2"), QStringLiteral("乙 3"), QStringLiteral("乙 4")}));
+        QVERIFY2(bank.problems.join(u'\n').contains(QStringLiteral("the fill \"i<n\" is not in its answer")),
+                 qPrintable(bank.problems.join(u'\n')));
         QCOMPARE(program_check::labels(bank.notCheckable), QStringList{QStringLiteral("乙 5")});
         const QStringList failures = program_check::run(bank.programs, m_compiler);
-        QCOMPARE(program_check::labels(failures), (QStringList{QStringLiteral("乙 1"), QStringLiteral("乙 6 (max>c)")}));
-        QVERIFY2(failures.join(u'\n').contains(QStringLiteral("prints \"3\", expected \"3.5\"")), qPrintable(failures.join(u'\n')));
+        QCOMPARE(program_check::labels(failures),
+                 (QStringList{QStringLiteral("乙 1"), QStringLiteral("乙 6 (max>c)")}));
+        QVERIFY2(failures.join(u'\n').contains(QStringLiteral("prints \"3\", expected \"3.5\"")),
+                 qPrintable(failures.join(u'\n')));
     }
 
     void everyMarkedProgramOfAChapter_data()
@@ -443,7 +485,8 @@ private slots:
         }
         QCOMPARE(program_check::labels(bank.notCheckable), sorted(expected));
         qInfo("%s: %d programs compiled and run; not checkable: %s", qPrintable(QFileInfo(file).fileName()),
-              int(bank.programs.size()), bank.notCheckable.isEmpty() ? "none" : qPrintable(bank.notCheckable.join(QStringLiteral("; "))));
+              int(bank.programs.size()),
+              bank.notCheckable.isEmpty() ? "none" : qPrintable(bank.notCheckable.join(QStringLiteral("; "))));
     }
 
 private:

@@ -27,9 +27,12 @@ const QChar IdeographicSpace(0x3000);
 QString typeName(MachineQuestionType type)
 {
     switch (type) {
-    case MachineQuestionType::FillIn: return QStringLiteral("fill-in");
-    case MachineQuestionType::Modify: return QStringLiteral("modification");
-    case MachineQuestionType::Design: break;
+    case MachineQuestionType::FillIn:
+        return QStringLiteral("fill-in");
+    case MachineQuestionType::Modify:
+        return QStringLiteral("modification");
+    case MachineQuestionType::Design:
+        break;
     }
     return QStringLiteral("design");
 }
@@ -46,13 +49,15 @@ QStringList modifyTail(const ModifyRow& row, int set)
 {
     switch (row.tail) {
     case ModifyTail::SourceNote:
-        return {QStringLiteral("源程序MODI%1.C存放在考生文件夹中。请改正程序中的错误,使它能计算出正确的结果.").arg(set), Blanks40,
-                QStringLiteral("注意: 不要改动main()函数,不得增行或删行,也不得更改程序的结构.")};
+        return {QStringLiteral("源程序MODI%1.C存放在考生文件夹中。请改正程序中的错误,使它能计算出正确的结果.").arg(set),
+                Blanks40, QStringLiteral("注意: 不要改动main()函数,不得增行或删行,也不得更改程序的结构.")};
     case ModifyTail::CorrectFun:
         return {QStringLiteral("请改正函数fun()中的错误,使程序能计算出正确的结果."), QString(),
                 QStringLiteral("注意: 不要改动main()函数,不得增加或删行,也不得更改程序的结构.") + Blanks40};
-    case ModifyTail::Own: return {row.instruction, QString(), row.closingNote};
-    case ModifyTail::Plain: break;
+    case ModifyTail::Own:
+        return {row.instruction, QString(), row.closingNote};
+    case ModifyTail::Plain:
+        break;
     }
     return {row.instruction, QStringLiteral("注意：不要改动main函数，不得增行或删行，也不得更改程序的结构！")};
 }
@@ -60,8 +65,10 @@ QStringList modifyTail(const ModifyRow& row, int set)
 QStringList designTail(const DesignRow& row, int set)
 {
     return {row.spacer,
-            row.fileNote.isEmpty() ? QStringLiteral("注意:部分源程序存放在考生文件夹下PROG%1.C文件中.").arg(set) : row.fileNote,
-            QStringLiteral("请勿改动主函数main()和其他函数中的任何内容,仅在函数fun()的花括号中填入你编写的若干语句.") + Blanks40};
+            row.fileNote.isEmpty() ? QStringLiteral("注意:部分源程序存放在考生文件夹下PROG%1.C文件中.").arg(set)
+                                   : row.fileNote,
+            QStringLiteral("请勿改动主函数main()和其他函数中的任何内容,仅在函数fun()的花括号中填入你编写的若干语句.") +
+                Blanks40};
 }
 
 const QStringList& lines(const MachineSet& set, MachineQuestionType type, Text text)
@@ -77,8 +84,8 @@ public:
     void add(MachineQuestionType type, Text text, const QString& message)
     {
         m_faults << QStringLiteral("%1 %2: %3")
-                        .arg(typeName(type), text == Text::Question ? QStringLiteral("question") : QStringLiteral("answer"),
-                             message);
+                        .arg(typeName(type),
+                             text == Text::Question ? QStringLiteral("question") : QStringLiteral("answer"), message);
     }
 
     bool isEmpty() const { return m_faults.isEmpty(); }
@@ -98,12 +105,18 @@ public:
         const QStringList& question = of(type, Text::Question);
         if (question.size() != taskLines + tail.size()) {
             add(type, Text::Question,
-                QStringLiteral("%1 lines instead of %2 task lines and %3 of the tail").arg(question.size()).arg(taskLines).arg(tail.size()));
+                QStringLiteral("%1 lines instead of %2 task lines and %3 of the tail")
+                    .arg(question.size())
+                    .arg(taskLines)
+                    .arg(tail.size()));
             return;
         }
         for (int i = 0; i < tail.size(); ++i) {
             if (question[taskLines + i] != tail[i])
-                add(type, Text::Question, QStringLiteral("line %1 is \"%2\" instead of \"%3\"").arg(taskLines + i + 1).arg(question[taskLines + i], tail[i]));
+                add(type, Text::Question,
+                    QStringLiteral("line %1 is \"%2\" instead of \"%3\"")
+                        .arg(taskLines + i + 1)
+                        .arg(question[taskLines + i], tail[i]));
         }
         for (int i = 0; i < taskLines; ++i) {
             if (question[i].trimmed().isEmpty() && !ruled(type, Text::Question, i + 1))
@@ -114,7 +127,8 @@ public:
     void answerLineCount(MachineQuestionType type, int count)
     {
         if (of(type, Text::Answer).size() != count)
-            add(type, Text::Answer, QStringLiteral("%1 lines instead of %2").arg(of(type, Text::Answer).size()).arg(count));
+            add(type, Text::Answer,
+                QStringLiteral("%1 lines instead of %2").arg(of(type, Text::Answer).size()).arg(count));
     }
 
     void rules()
@@ -124,12 +138,21 @@ public:
             const QString actual = rule.line <= text.size() ? text[rule.line - 1] : QStringLiteral("(no such line)");
             bool holds = false;
             switch (rule.match) {
-            case LineRule::Exact: holds = actual == rule.expected; break;
-            case LineRule::StartsWith: holds = actual.startsWith(rule.expected); break;
-            case LineRule::Pattern: holds = QRegularExpression(rule.expected).match(actual).hasMatch(); break;
+            case LineRule::Exact:
+                holds = actual == rule.expected;
+                break;
+            case LineRule::StartsWith:
+                holds = actual.startsWith(rule.expected);
+                break;
+            case LineRule::Pattern:
+                holds = QRegularExpression(rule.expected).match(actual).hasMatch();
+                break;
             }
             if (!holds)
-                add(rule.type, rule.text, QStringLiteral("line %1 is \"%2\", not as its rule \"%3\"").arg(rule.line).arg(actual, rule.expected));
+                add(rule.type, rule.text,
+                    QStringLiteral("line %1 is \"%2\", not as its rule \"%3\"")
+                        .arg(rule.line)
+                        .arg(actual, rule.expected));
         }
     }
 
@@ -147,7 +170,9 @@ public:
                 QStringList numbers;
                 for (int line : found)
                     numbers << QString::number(line);
-                add(sections.type, Text::Answer, QStringLiteral("the analysis has its section headings on lines %1").arg(numbers.join(QLatin1Char(','))));
+                add(sections.type, Text::Answer,
+                    QStringLiteral("the analysis has its section headings on lines %1")
+                        .arg(numbers.join(QLatin1Char(','))));
             } else if (!found.isEmpty() && !answer[found.last() - 1].contains(QStringLiteral("知识点"))) {
                 add(sections.type, Text::Answer, QStringLiteral("the last section is not the knowledge points"));
             }
@@ -165,15 +190,17 @@ private:
 bool names(const QString& line, const QString& function)
 {
     const bool bare = QRegularExpression(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$")).match(function).hasMatch();
-    const QString pattern = QStringLiteral("(?<![A-Za-z0-9_])%1%2").arg(QRegularExpression::escape(function),
-                                                                            bare ? QStringLiteral("(?![A-Za-z0-9_(])") : QString());
+    const QString pattern =
+        QStringLiteral("(?<![A-Za-z0-9_])%1%2")
+            .arg(QRegularExpression::escape(function), bare ? QStringLiteral("(?![A-Za-z0-9_(])") : QString());
     return QRegularExpression(pattern).match(line).hasMatch();
 }
 
 // Whether a statement names any function ("函数fun", "main函数", "fun()函数").
 bool namesAFunction(const QString& line)
 {
-    static const QRegularExpression named(QStringLiteral("[A-Za-z_][A-Za-z0-9_]*\\s*(\\(\\))?\\s*函数|函数\\s*[A-Za-z_]|(?<![A-Za-z0-9_])fun(?![A-Za-z0-9_])"));
+    static const QRegularExpression named(QStringLiteral(
+        "[A-Za-z_][A-Za-z0-9_]*\\s*(\\(\\))?\\s*函数|函数\\s*[A-Za-z_]|(?<![A-Za-z0-9_])fun(?![A-Za-z0-9_])"));
     return named.match(line).hasMatch();
 }
 
@@ -196,20 +223,24 @@ void checkFillIn(const SetRow& row, Faults& faults)
 
     const QStringList& answer = faults.of(type, Text::Answer);
     if (answer != fillIn.answer)
-        faults.add(type, Text::Answer, QStringLiteral("is \"%1\" instead of \"%2\"").arg(answer.join(QLatin1Char('|')), fillIn.answer.join(QLatin1Char('|'))));
+        faults.add(type, Text::Answer,
+                   QStringLiteral("is \"%1\" instead of \"%2\"")
+                       .arg(answer.join(QLatin1Char('|')), fillIn.answer.join(QLatin1Char('|'))));
     // Sets 1-10 list the blanks as "【k】" after "正确答案：", the others label them "第k处填空".
     for (int i = 0; i < answer.size(); ++i) {
         const QString& line = answer[i];
         bool laidOut = false;
         if (row.number <= 10) {
             laidOut = i == 0 ? line == QStringLiteral("正确答案：")
-                             : line == QString(IdeographicSpace) ||
-                                   (line.startsWith(QStringLiteral("【%1】").arg(i)) && line.endsWith(IdeographicSpace));
+                             : line == QString(IdeographicSpace) || (line.startsWith(QStringLiteral("【%1】").arg(i)) &&
+                                                                     line.endsWith(IdeographicSpace));
         } else {
-            laidOut = line.startsWith(i == 2 ? QStringLiteral("第3处填空:") : QStringLiteral("第%1处填空：").arg(i + 1));
+            laidOut =
+                line.startsWith(i == 2 ? QStringLiteral("第3处填空:") : QStringLiteral("第%1处填空：").arg(i + 1));
         }
         if (!laidOut)
-            faults.add(type, Text::Answer, QStringLiteral("line %1 \"%2\" is not laid out as its set's answers are").arg(i + 1).arg(line));
+            faults.add(type, Text::Answer,
+                       QStringLiteral("line %1 \"%2\" is not laid out as its set's answers are").arg(i + 1).arg(line));
     }
 }
 
@@ -235,7 +266,7 @@ void checkModify(const SetRow& row, Faults& faults)
         }
         static const QString circled = QStringLiteral("①②③④⑤");
         for (int i = 1; i < answer.size(); ++i) {
-            const bool numbered = i < analysis    ? answer[i].startsWith(QStringLiteral("（%1）").arg(i))
+            const bool numbered = i < analysis   ? answer[i].startsWith(QStringLiteral("（%1）").arg(i))
                                   : i > analysis ? answer[i].startsWith(circled.at(qMin(i - analysis - 1, 4)))
                                                  : true;
             if (!numbered)
@@ -247,8 +278,10 @@ void checkModify(const SetRow& row, Faults& faults)
         for (int i = 0; i < answer.size(); ++i) {
             if (faults.ruled(type, Text::Answer, i + 1))
                 continue;
-            if (!answer[i].startsWith(QStringLiteral("第%1处：").arg(i + 1)) || !answer[i].contains(QStringLiteral("应改为")))
-                faults.add(type, Text::Answer, QStringLiteral("line %1 is no correction \"第%1处：...应改为...\"").arg(i + 1));
+            if (!answer[i].startsWith(QStringLiteral("第%1处：").arg(i + 1)) ||
+                !answer[i].contains(QStringLiteral("应改为")))
+                faults.add(type, Text::Answer,
+                           QStringLiteral("line %1 is no correction \"第%1处：...应改为...\"").arg(i + 1));
         }
         break;
     case ModifyAnswer::Sentence:
@@ -267,8 +300,9 @@ void checkDesign(const SetRow& row, Faults& faults)
     const QString statement = question.value(design.statementLine - 1);
     if (design.function.isEmpty() ? namesAFunction(statement) : !names(statement, design.function))
         faults.add(type, Text::Question,
-                   design.function.isEmpty() ? QStringLiteral("the statement names the function")
-                                             : QStringLiteral("the statement does not write \"%1\"").arg(design.function));
+                   design.function.isEmpty()
+                       ? QStringLiteral("the statement names the function")
+                       : QStringLiteral("the statement does not write \"%1\"").arg(design.function));
 
     faults.answerLineCount(type, design.answerLines);
     const QStringList& answer = faults.of(type, Text::Answer);
@@ -284,7 +318,9 @@ void checkDesign(const SetRow& row, Faults& faults)
     for (int i = 0; i < answer.size(); ++i) {
         const bool indented = !answer[i].isEmpty() && answer[i].at(0).isSpace();
         if (indented != (i + 1 == design.indentedAnswerLine))
-            faults.add(type, Text::Answer, QStringLiteral("line %1 is %2indented").arg(i + 1).arg(indented ? QString() : QStringLiteral("not ")));
+            faults.add(
+                type, Text::Answer,
+                QStringLiteral("line %1 is %2indented").arg(i + 1).arg(indented ? QString() : QStringLiteral("not ")));
     }
 }
 
@@ -372,13 +408,17 @@ private slots:
             for (const ListingCheck& check : table->listings) {
                 const QStringList& answer = set.entry(check.type).answerLines;
                 QVERIFY2(check.first >= 1 && check.first <= check.last && check.last <= answer.size(),
-                         qPrintable(QStringLiteral("set %1: the function's lines lie outside the %2 answer").arg(n).arg(typeName(check.type))));
+                         qPrintable(QStringLiteral("set %1: the function's lines lie outside the %2 answer")
+                                        .arg(n)
+                                        .arg(typeName(check.type))));
                 // The listing is indented with ideographic spaces, which the compiler does not take.
-                const QString function =
-                    answer.mid(check.first - 1, check.last - check.first + 1).join(QLatin1Char('\n')).replace(IdeographicSpace, QStringLiteral("  "));
+                const QString function = answer.mid(check.first - 1, check.last - check.first + 1)
+                                             .join(QLatin1Char('\n'))
+                                             .replace(IdeographicSpace, QStringLiteral("  "));
                 program_check::Program program;
                 program.label = QStringLiteral("set %1 %2").arg(n).arg(typeName(check.type));
-                program.source = program_check::compilable(check.prelude + QLatin1Char('\n') + function + QLatin1Char('\n') + check.driver);
+                program.source = program_check::compilable(check.prelude + QLatin1Char('\n') + function +
+                                                           QLatin1Char('\n') + check.driver);
                 program.accepted << check.expected;
                 programs << program;
             }

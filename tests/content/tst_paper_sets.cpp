@@ -102,7 +102,9 @@ void checkChoices(const PaperSet& set, const SetTable& table, Faults& faults)
         if (!question.questionText.contains(QRegularExpression(QStringLiteral("^%1\\.(?!\\d)").arg(q))))
             faults << name + QStringLiteral(" does not begin with \"%1.\"").arg(q);
         const QStringList lines = question.questionText.split(CrLf);
-        const auto asks = [&](int line) { return line >= 1 && line <= lines.size() && lines[line - 1].contains(placeholder); };
+        const auto asks = [&](int line) {
+            return line >= 1 && line <= lines.size() && lines[line - 1].contains(placeholder);
+        };
         if (table.listingGaps.contains(q)) {
             const QString gap = table.listingGaps.value(q);
             const QRegularExpression exactRun(QStringLiteral("(?<!_)%1(?!_)").arg(gap));
@@ -116,7 +118,8 @@ void checkChoices(const PaperSet& set, const SetTable& table, Faults& faults)
                 faults << name + QStringLiteral(" has an answer placeholder, but its table says it has none");
         } else if (table.placeholderLines.contains(q)) {
             if (!asks(table.placeholderLines.value(q)))
-                faults << name + QStringLiteral(" has no answer placeholder on line %1").arg(table.placeholderLines.value(q));
+                faults << name + QStringLiteral(" has no answer placeholder on line %1")
+                                     .arg(table.placeholderLines.value(q));
         } else if (!asks(1) && !asks(int(lines.size()))) {
             faults << name + QStringLiteral(" has no answer placeholder on its first or last line");
         }
@@ -124,7 +127,7 @@ void checkChoices(const PaperSet& set, const SetTable& table, Faults& faults)
         const QStringList options{question.optionA, question.optionB, question.optionC, question.optionD};
         for (int letter = 0; letter < 4; ++letter) {
             const QChar upper(u'A' + letter);
-            const QString prefix = q > table.halfWidthOptionsUpTo     ? QStringLiteral("（%1）").arg(upper)
+            const QString prefix = q > table.halfWidthOptionsUpTo       ? QStringLiteral("（%1）").arg(upper)
                                    : table.unspacedPrefixes.contains(q) ? QStringLiteral("(%1)").arg(upper)
                                                                         : QStringLiteral("(%1) ").arg(upper);
             const QString what = QStringLiteral("%1 option %2").arg(name).arg(upper);
@@ -199,13 +202,20 @@ void checkLeadIns(const PaperSet& set, const SetTable& table, Faults& faults)
 QString fixedElement(const PaperSet& set, const FixedText& fixed)
 {
     switch (fixed.element) {
-    case FixedText::QuestionText: return set.questionText(fixed.index);
-    case FixedText::OptionA: return set.option(fixed.index, 0);
-    case FixedText::OptionB: return set.option(fixed.index, 1);
-    case FixedText::OptionC: return set.option(fixed.index, 2);
-    case FixedText::OptionD: return set.option(fixed.index, 3);
-    case FixedText::BlankQuestionText: return set.blankQuestionText(fixed.index);
-    case FixedText::Analysis: return set.questionAnalysis(fixed.index);
+    case FixedText::QuestionText:
+        return set.questionText(fixed.index);
+    case FixedText::OptionA:
+        return set.option(fixed.index, 0);
+    case FixedText::OptionB:
+        return set.option(fixed.index, 1);
+    case FixedText::OptionC:
+        return set.option(fixed.index, 2);
+    case FixedText::OptionD:
+        return set.option(fixed.index, 3);
+    case FixedText::BlankQuestionText:
+        return set.blankQuestionText(fixed.index);
+    case FixedText::Analysis:
+        return set.questionAnalysis(fixed.index);
     }
     return {};
 }
@@ -271,7 +281,7 @@ private slots:
             }
             const QStringList lines = element.split(CrLf);
             const int count = int(fixed.lines.size());
-            QStringList part = fixed.part == FixedText::First ? lines.mid(0, count)
+            QStringList part = fixed.part == FixedText::First  ? lines.mid(0, count)
                                : fixed.part == FixedText::Last ? lines.mid(qMax(0, int(lines.size()) - count))
                                                                : lines;
             if (fixed.part == FixedText::Among) {
@@ -303,16 +313,19 @@ private slots:
     // question names, an old-style main, missing headers and typographic quotes.
     void faultsAreNamed()
     {
-        const program_check::Bank bank = program_check::read(QStringLiteral(EXAM_FIXTURES "/program_check/marked.toml"));
+        const program_check::Bank bank =
+            program_check::read(QStringLiteral(EXAM_FIXTURES "/program_check/marked.toml"));
         QCOMPARE(program_check::labels(bank.problems),
                  (QStringList{QStringLiteral("choice 15"), QStringLiteral("choice 19"), QStringLiteral("choice 8")}));
         QCOMPARE(program_check::labels(bank.notCheckable), QStringList{QStringLiteral("choice 9")});
         const QStringList failures = program_check::run(bank.programs, m_compiler, 1000);
-        QCOMPARE(program_check::labels(failures), (QStringList{QStringLiteral("choice 13"), QStringLiteral("choice 2"),
-                                                QStringLiteral("choice 3"), QStringLiteral("choice 4"),
-                                                QStringLiteral("choice 7"),
-                                                QStringLiteral("fill-in 3 (n%16)"), QStringLiteral("fill-in 4")}));
-        QVERIFY2(failures.filter(QStringLiteral("choice 2")).first().contains(QStringLiteral("prints \"14\", expected \"15\"")),
+        QCOMPARE(program_check::labels(failures),
+                 (QStringList{QStringLiteral("choice 13"), QStringLiteral("choice 2"), QStringLiteral("choice 3"),
+                              QStringLiteral("choice 4"), QStringLiteral("choice 7"),
+                              QStringLiteral("fill-in 3 (n%16)"), QStringLiteral("fill-in 4")}));
+        QVERIFY2(failures.filter(QStringLiteral("choice 2"))
+                     .first()
+                     .contains(QStringLiteral("prints \"14\", expected \"15\"")),
                  qPrintable(failures.join(QLatin1Char('\n'))));
     }
 

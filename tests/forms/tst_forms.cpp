@@ -49,19 +49,21 @@ private slots:
         QTest::addColumn<QString>("state");  // the text box after the steps, when loaded
 
         QTest::newRow("touch loads hidden") << QStringList{"touch"} << 1 << true << false << "design";
-        QTest::newRow("second touch does not reload") << QStringList{"touch", "touch"} << 1 << true << false << "design";
+        QTest::newRow("second touch does not reload")
+            << QStringList{"touch", "touch"} << 1 << true << false << "design";
         QTest::newRow("hide of an unloaded window loads it") << QStringList{"hide"} << 1 << true << false << "design";
         QTest::newRow("show loads and shows") << QStringList{"show"} << 1 << true << true << "design";
         QTest::newRow("show of a loaded window keeps its state")
             << QStringList{"show", "write", "hide", "show"} << 1 << true << true << "typed";
-        QTest::newRow("unload discards state") << QStringList{"show", "write", "unload", "touch"} << 2 << true << false
-                                               << "design";
-        QTest::newRow("unload of an unloaded window does nothing") << QStringList{"unload"} << 0 << false << false << "";
+        QTest::newRow("unload discards state")
+            << QStringList{"show", "write", "unload", "touch"} << 2 << true << false << "design";
+        QTest::newRow("unload of an unloaded window does nothing")
+            << QStringList{"unload"} << 0 << false << false << "";
         QTest::newRow("unload twice") << QStringList{"show", "unload", "unload"} << 1 << false << false << "";
         QTest::newRow("handler unloads its own window and goes on")
             << QStringList{"show", "leave"} << 1 << false << false << "";
-        QTest::newRow("reload after a handler unloaded it") << QStringList{"show", "leave", "show"} << 2 << true << true
-                                                             << "design";
+        QTest::newRow("reload after a handler unloaded it")
+            << QStringList{"show", "leave", "show"} << 2 << true << true << "design";
     }
 
     void life()
@@ -107,7 +109,8 @@ private slots:
             forms::addTimer(window, QStringLiteral("Timer1"), 1000, true);
             return window;
         });
-        QPointer<QTimer> timer = run.registry.get(QStringLiteral("Counting"))->control<QTimer>(QStringLiteral("Timer1"));
+        QPointer<QTimer> timer =
+            run.registry.get(QStringLiteral("Counting"))->control<QTimer>(QStringLiteral("Timer1"));
         QVERIFY(timer->isActive());
         run.registry.unload(QStringLiteral("Counting"));
         QVERIFY(timer && !timer->isActive());
@@ -187,7 +190,8 @@ private slots:
                 popup->close();
             }
         });
-        QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(5, 5), box->viewport()->mapToGlobal(QPoint(5, 5)));
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                                  box->viewport()->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(box->viewport(), &request);
         QApplication::sendEvent(box, &request);
         QCoreApplication::processEvents();
@@ -254,7 +258,8 @@ private slots:
     void crLfShowsAsOneLineBreak()
     {
         QWidget parent;
-        QTextEdit* box = forms::addMultiLineBox(&parent, QStringLiteral("Text1"), QStringLiteral("a\r\nb\r\nc"), {}, true);
+        QTextEdit* box =
+            forms::addMultiLineBox(&parent, QStringLiteral("Text1"), QStringLiteral("a\r\nb\r\nc"), {}, true);
         QCOMPARE(box->document()->blockCount(), 3);
         QCOMPARE(forms::textOf(box), QStringLiteral("a\nb\nc"));
         QLabel* label = forms::addLabel(&parent, QStringLiteral("Label1"), QStringLiteral("a\r\nb"), {});
@@ -279,8 +284,8 @@ private slots:
     void doubleClickOnALabelIsOneClick()
     {
         QWidget parent;
-        forms::ClickableLabel* label = forms::addClickableLabel(&parent, QStringLiteral("Label1"), QStringLiteral("x"),
-                                                                {0, 0, 600, 300});
+        forms::ClickableLabel* label =
+            forms::addClickableLabel(&parent, QStringLiteral("Label1"), QStringLiteral("x"), {0, 0, 600, 300});
         int clicks = 0;
         QObject::connect(label, &forms::ClickableLabel::clicked, [&clicks] { ++clicks; });
         // A double click as the desktop delivers it: press, release, double-click press, release.

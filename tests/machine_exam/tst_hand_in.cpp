@@ -58,9 +58,9 @@ private slots:
         QCOMPARE(run.text(HandIn, QStringLiteral("Label1")), QStringLiteral("交卷正常，请监考老师输入结束密码："));
         for (const char* name : {"Text1", "Command1", "Label4"})
             QVERIFY(run.control(HandIn, QString::fromLatin1(name))->isVisible());
-        QCOMPARE(run.text(HandIn, QStringLiteral("Label4")), QStringLiteral("提示：密码为：") + settings::invigilatorPassword()
-                                                                 + QString(14, QLatin1Char(' '))
-                                                                 + QStringLiteral("真正考试时，由监考老师输入密码！"));
+        QCOMPARE(run.text(HandIn, QStringLiteral("Label4")),
+                 QStringLiteral("提示：密码为：") + settings::invigilatorPassword() + QString(14, QLatin1Char(' ')) +
+                     QStringLiteral("真正考试时，由监考老师输入密码！"));
         // One "*" for each character typed.
         run.type(HandIn, QStringLiteral("Text1"), QStringLiteral("806"));
         QCOMPARE(run.control<QLineEdit>(HandIn, QStringLiteral("Text1"))->displayText(), QStringLiteral("***"));
@@ -109,13 +109,15 @@ private slots:
         run.click(Review, QStringLiteral("Command1"));
 
         QVERIFY(!run.registry.isLoaded(Review));
-        QCOMPARE(run.text(Window, QStringLiteral("Label5")), QStringLiteral("单击“评析”按钮可查看试题答案和试题评析！"));
+        QCOMPARE(run.text(Window, QStringLiteral("Label5")),
+                 QStringLiteral("单击“评析”按钮可查看试题答案和试题评析！"));
         QVERIFY(run.control(Window, QStringLiteral("Command1"))->isEnabled());
         QCOMPARE(run.text(Bar, QStringLiteral("Label6")), QStringLiteral("退出"));
         QVERIFY(!run.timerRuns(Bar, QStringLiteral("Timer1")) && !run.timerRuns(Bar, QStringLiteral("Timer2")));
         QCOMPARE(run.text(Bar, QStringLiteral("Label5")), QStringLiteral("58"));
         run.click(Window, QStringLiteral("Command1"));
-        QVERIFY(run.text(QStringLiteral("Form47"), QStringLiteral("Text1")).startsWith(QStringLiteral("第1处填空：(*a)++")));
+        QVERIFY(run.text(QStringLiteral("Form47"), QStringLiteral("Text1"))
+                    .startsWith(QStringLiteral("第1处填空：(*a)++")));
     }
 
     void reviewAfterTheEndOfTheExamTime()

@@ -54,27 +54,44 @@ private slots:
         QTest::addColumn<QString>("name");
 
         const QString number = settings::simulatedCandidateNumber();
-        const QString confirmation = QStringLiteral("您输入的准考证号是：") + number + QStringLiteral("\n您的姓名是：模拟者\n您的身份证号是：")
-                                     + settings::simulatedIdCardNumber() + QStringLiteral("\n请问是否正确？");
+        const QString confirmation = QStringLiteral("您输入的准考证号是：") + number +
+                                     QStringLiteral("\n您的姓名是：模拟者\n您的身份证号是：") +
+                                     settings::simulatedIdCardNumber() + QStringLiteral("\n请问是否正确？");
         const QString loginTitle = QStringLiteral("全国计算机等级考试");
-        auto notFound = [](const QString& typed) { return QStringLiteral("准考证号：") + typed + QStringLiteral("不存在，退出登录系统吗？"); };
+        auto notFound = [](const QString& typed) {
+            return QStringLiteral("准考证号：") + typed + QStringLiteral("不存在，退出登录系统吗？");
+        };
         const int notFoundFlags = mb::YesNo | mb::Exclamation | mb::DefaultButton2;
         QCOMPARE(notFoundFlags, 308);
 
-        QTest::newRow("right number, Yes") << number << int(mb::Yes) << confirmation << 52 << loginTitle << "抽取试题" << "模拟者";
-        QTest::newRow("right number, No") << number << int(mb::No) << confirmation << 52 << loginTitle << "考号验证" << "模拟者";
-        QTest::newRow("empty") << "" << int(mb::Ok) << "准考证号不能为空，请重新登录！" << 48 << "" << "考号验证" << "";
-        QTest::newRow("blanks only, No") << "   " << int(mb::No) << notFound("   ") << notFoundFlags << "" << "考号验证" << "";
+        QTest::newRow("right number, Yes") << number << int(mb::Yes) << confirmation << 52 << loginTitle << "抽取试题"
+                                           << "模拟者";
+        QTest::newRow("right number, No") << number << int(mb::No) << confirmation << 52 << loginTitle << "考号验证"
+                                          << "模拟者";
+        QTest::newRow("empty") << "" << int(mb::Ok) << "准考证号不能为空，请重新登录！" << 48 << ""
+                               << "考号验证"
+                               << "";
+        QTest::newRow("blanks only, No") << "   " << int(mb::No) << notFound("   ") << notFoundFlags << ""
+                                         << "考号验证"
+                                         << "";
         const QString leading = QLatin1Char(' ') + number;
-        QTest::newRow("leading blank, No") << leading << int(mb::No) << notFound(leading) << notFoundFlags << "" << "考号验证" << "";
+        QTest::newRow("leading blank, No") << leading << int(mb::No) << notFound(leading) << notFoundFlags << ""
+                                           << "考号验证"
+                                           << "";
         const QString trailing = number + QLatin1Char(' ');
-        QTest::newRow("trailing blank, Yes") << trailing << int(mb::Yes) << notFound(trailing) << notFoundFlags << "" << "" << "";
+        QTest::newRow("trailing blank, Yes") << trailing << int(mb::Yes) << notFound(trailing) << notFoundFlags << ""
+                                             << ""
+                                             << "";
         QString fullWidth;
         for (QChar digit : number)
             fullWidth += QChar(digit.unicode() - '0' + 0xFF10);
-        QTest::newRow("full-width digits, No") << fullWidth << int(mb::No) << notFound(fullWidth) << notFoundFlags << "" << "考号验证" << "";
+        QTest::newRow("full-width digits, No") << fullWidth << int(mb::No) << notFound(fullWidth) << notFoundFlags << ""
+                                               << "考号验证"
+                                               << "";
         const QString odd = QStringLiteral("<b>%1</b>&amp;") + QString(300, QLatin1Char('9'));
-        QTest::newRow("long markup, Yes") << odd << int(mb::Yes) << notFound(odd) << notFoundFlags << "" << "" << "";
+        QTest::newRow("long markup, Yes") << odd << int(mb::Yes) << notFound(odd) << notFoundFlags << ""
+                                          << ""
+                                          << "";
     }
 
     void loginChecksTheNumberExactly()
@@ -103,9 +120,11 @@ private slots:
         }
         QCOMPARE(run.visibleForms(), QStringList{Login});
         QCOMPARE(run.text(Login, QStringLiteral("Label1")), checkCaption);
-        QCOMPARE(run.text(Login, QStringLiteral("Label2")), checkCaption == QStringLiteral("抽取试题") ? QStringLiteral("重输考号") : QStringLiteral("退出登录"));
+        QCOMPARE(run.text(Login, QStringLiteral("Label2")),
+                 checkCaption == QStringLiteral("抽取试题") ? QStringLiteral("重输考号") : QStringLiteral("退出登录"));
         QCOMPARE(run.text(Login, QStringLiteral("Label3")), name);
-        QCOMPARE(run.text(Login, QStringLiteral("Label4")), name.isEmpty() ? QString() : settings::simulatedIdCardNumber());
+        QCOMPARE(run.text(Login, QStringLiteral("Label4")),
+                 name.isEmpty() ? QString() : settings::simulatedIdCardNumber());
         // The check never clears what was typed; the focus is back in the number box.
         QCOMPARE(run.text(Login, QStringLiteral("Text1")), typed);
         QCOMPARE(run.form(Login)->focusWidget(), run.control(Login, QStringLiteral("Text1")));

@@ -47,7 +47,8 @@ private slots:
         run.click(QStringLiteral("Form38"), QStringLiteral("Command1"));
         run.click(QStringLiteral("Form39"), QStringLiteral("Command1"));
         run.click(QStringLiteral("Form16"), QStringLiteral("Command1"));
-        QVERIFY(run.text(QStringLiteral("Form47"), QStringLiteral("Text1")).startsWith(QStringLiteral("第1处：t=s[k];应改为t+=s[k];\n")));
+        QVERIFY(run.text(QStringLiteral("Form47"), QStringLiteral("Text1"))
+                    .startsWith(QStringLiteral("第1处：t=s[k];应改为t+=s[k];\n")));
 
         run.click(QStringLiteral("Form32"), QStringLiteral("Label6"));
         // The answer window stays open after the exam is left.
@@ -81,16 +82,19 @@ private slots:
         QCOMPARE(run.visibleForms(), (QStringList{QStringLiteral("Form16"), QStringLiteral("Form32")}));
         QVERIFY(!run.timerRuns(QStringLiteral("Form32"), QStringLiteral("Timer1")));
         QVERIFY(!run.timerRuns(QStringLiteral("Form32"), QStringLiteral("Timer2")));
-        QCOMPARE(run.text(QStringLiteral("Form32"), QStringLiteral("Label5")) + run.text(QStringLiteral("Form32"), QStringLiteral("Label4"))
-                     + run.text(QStringLiteral("Form32"), QStringLiteral("Label3")),
+        QCOMPARE(run.text(QStringLiteral("Form32"), QStringLiteral("Label5")) +
+                     run.text(QStringLiteral("Form32"), QStringLiteral("Label4")) +
+                     run.text(QStringLiteral("Form32"), QStringLiteral("Label3")),
                  QStringLiteral("时间不限"));
         QVERIFY(QFileInfo(run.candidateFolder()).isDir());
         QVERIFY(run.text(QStringLiteral("Form16"), QStringLiteral("Text1")).contains(QStringLiteral("BLANK17.C")));
-        QCOMPARE(run.text(QStringLiteral("Form16"), QStringLiteral("Label5")), QStringLiteral("单击“评析”按钮可查看试题答案和试题评析！"));
+        QCOMPARE(run.text(QStringLiteral("Form16"), QStringLiteral("Label5")),
+                 QStringLiteral("单击“评析”按钮可查看试题答案和试题评析！"));
 
         run.click(QStringLiteral("Form16"), QStringLiteral("Command5"));
         run.click(QStringLiteral("Form16"), QStringLiteral("Command1"));
-        QVERIFY(run.text(QStringLiteral("Form47"), QStringLiteral("Text1")).startsWith(QStringLiteral("void fun(int m,int *a,int *n)\n")));
+        QVERIFY(run.text(QStringLiteral("Form47"), QStringLiteral("Text1"))
+                    .startsWith(QStringLiteral("void fun(int m,int *a,int *n)\n")));
 
         run.click(QStringLiteral("Form32"), QStringLiteral("Label6"));
         QCOMPARE(run.visibleForms(), (QStringList{QStringLiteral("Form10"), QStringLiteral("Form47")}));

@@ -45,14 +45,30 @@ private slots:
         QTest::addColumn<QString>("set");
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("title");
-        QTest::newRow("fill-in") << "第14套" << "Command3" << "一、程序填空题（1小题，计30分）";
-        QTest::newRow("modification") << "第14套" << "Command4" << "二、程序修改题（1小题，计40分）";
-        QTest::newRow("design") << "第17套" << "Command5" << "三、程序设计题（1小题，计30分）";
-        QTest::newRow("fill-in answer ending in an ideographic space") << "第5套" << "Command3" << "一、程序填空题（1小题，计30分）";
-        QTest::newRow("set 41 has no entry") << "第41套" << "Command4" << "二、程序修改题（1小题，计40分）";
-        QTest::newRow("trailing blank") << "第1套 " << "Command5" << "三、程序设计题（1小题，计30分）";
-        QTest::newRow("leading zero") << "第01套" << "Command3" << "一、程序填空题（1小题，计30分）";
-        QTest::newRow("empty") << "" << "Command3" << "一、程序填空题（1小题，计30分）";
+        QTest::newRow("fill-in") << "第14套"
+                                 << "Command3"
+                                 << "一、程序填空题（1小题，计30分）";
+        QTest::newRow("modification") << "第14套"
+                                      << "Command4"
+                                      << "二、程序修改题（1小题，计40分）";
+        QTest::newRow("design") << "第17套"
+                                << "Command5"
+                                << "三、程序设计题（1小题，计30分）";
+        QTest::newRow("fill-in answer ending in an ideographic space") << "第5套"
+                                                                       << "Command3"
+                                                                       << "一、程序填空题（1小题，计30分）";
+        QTest::newRow("set 41 has no entry") << "第41套"
+                                             << "Command4"
+                                             << "二、程序修改题（1小题，计40分）";
+        QTest::newRow("trailing blank") << "第1套 "
+                                        << "Command5"
+                                        << "三、程序设计题（1小题，计30分）";
+        QTest::newRow("leading zero") << "第01套"
+                                      << "Command3"
+                                      << "一、程序填空题（1小题，计30分）";
+        QTest::newRow("empty") << ""
+                               << "Command3"
+                               << "一、程序填空题（1小题，计30分）";
     }
 
     void typeButtonShowsQuestionAndAnswerOfTheSet()
@@ -66,8 +82,9 @@ private slots:
         const QStringList question = entry ? entry->questionLines : QStringList();
         const QStringList answer = entry ? entry->answerLines : QStringList();
         const QString number = settings::simulatedCandidateNumber();
-        const QStringList header{title, QStringLiteral("注意下面出现的“考生文件夹”均为C：\\WEXAM\\") + number.left(4) + number.right(4),
-                                 QString()};
+        const QStringList header{
+            title, QStringLiteral("注意下面出现的“考生文件夹”均为C：\\WEXAM\\") + number.left(4) + number.right(4),
+            QString()};
 
         run.registry.show(Window);
         run.click(Window, button);
@@ -75,7 +92,8 @@ private slots:
         run.click(Window, button);
         QCOMPARE(run.text(Window, QStringLiteral("Text1")), joinedLf(header + question, 73));
         for (const char* other : {"Command3", "Command4", "Command5"}) {
-            const SystemColour expected = QLatin1String(other) == button ? SystemColour::Highlight3D : SystemColour::InactiveCaptionText;
+            const SystemColour expected =
+                QLatin1String(other) == button ? SystemColour::Highlight3D : SystemColour::InactiveCaptionText;
             QCOMPARE(system_colours::backColour(run.control(Window, QString::fromLatin1(other))), expected);
         }
 
@@ -93,10 +111,12 @@ private slots:
         run.setSession(QStringLiteral("上机"), QStringLiteral("训练"), QStringLiteral("第14套"));
         run.registry.show(Window);
         run.click(Window, QStringLiteral("Command1"));
-        QVERIFY(run.text(QStringLiteral("Form47"), QStringLiteral("Text1")).startsWith(QStringLiteral("第1处填空：(*a)++\n")));
+        QVERIFY(run.text(QStringLiteral("Form47"), QStringLiteral("Text1"))
+                    .startsWith(QStringLiteral("第1处填空：(*a)++\n")));
         run.click(Window, QStringLiteral("Command5"));
         run.click(Window, QStringLiteral("Command1"));
-        QVERIFY(run.text(QStringLiteral("Form47"), QStringLiteral("Text1")).startsWith(QStringLiteral("void fun(int tt[M][N],int pp[N])\n{\n")));
+        QVERIFY(run.text(QStringLiteral("Form47"), QStringLiteral("Text1"))
+                    .startsWith(QStringLiteral("void fun(int tt[M][N],int pp[N])\n{\n")));
     }
 
     void candidateFolderIsPreparedOnEveryLoad_data()
@@ -179,10 +199,14 @@ private slots:
         QTest::addColumn<QString>("studyMode");
         QTest::addColumn<QString>("barCaption");  // empty: no timer bar
         QTest::addColumn<bool>("open");
-        QTest::newRow("exam") << "考试" << "交卷" << false;
-        QTest::newRow("exam, review begun") << "考试" << "退出" << true;
-        QTest::newRow("training") << "训练" << "退出" << true;
-        QTest::newRow("training before the bar is set") << "训练" << "" << true;
+        QTest::newRow("exam") << "考试"
+                              << "交卷" << false;
+        QTest::newRow("exam, review begun") << "考试"
+                                            << "退出" << true;
+        QTest::newRow("training") << "训练"
+                                  << "退出" << true;
+        QTest::newRow("training before the bar is set") << "训练"
+                                                        << "" << true;
     }
 
     void answersOpenOnlyInTrainingAndReview()

@@ -35,7 +35,8 @@ private slots:
         QCOMPARE(run.platform.keptOnTop.size(), 1);
         QCOMPARE(run.platform.keptOnTop[0].data(), run.form(Bar));
         QVERIFY(run.form(Bar)->windowFlags() & Qt::FramelessWindowHint);
-        QCOMPARE(run.text(Bar, QStringLiteral("Label2")), settings::simulatedCandidateNumber() + QStringLiteral("|模拟"));
+        QCOMPARE(run.text(Bar, QStringLiteral("Label2")),
+                 settings::simulatedCandidateNumber() + QStringLiteral("|模拟"));
         QCOMPARE(run.text(Bar, QStringLiteral("Label5")), QStringLiteral("59"));
         QCOMPARE(run.text(Bar, QStringLiteral("Label3")), QStringLiteral("60"));
         QVERIFY(run.timerRuns(Bar, QStringLiteral("Timer1")) && run.timerRuns(Bar, QStringLiteral("Timer2")));
@@ -123,7 +124,8 @@ private slots:
         QCOMPARE(run.control(Window, QStringLiteral("Command1"))->isEnabled(), reviewed);
         if (reviewed) {
             run.click(Window, QStringLiteral("Command1"));
-            QVERIFY(run.text(QStringLiteral("Form47"), QStringLiteral("Text1")).startsWith(QStringLiteral("第1处填空：(*a)++")));
+            QVERIFY(run.text(QStringLiteral("Form47"), QStringLiteral("Text1"))
+                        .startsWith(QStringLiteral("第1处填空：(*a)++")));
         }
     }
 
@@ -180,7 +182,8 @@ private slots:
         QCOMPARE(run.platform.messages[0].text, QStringLiteral("确认要交卷吗？若要交卷，则考生不能再次进入！"));
         QCOMPARE(run.platform.messages[0].flags, 33);
         QCOMPARE(run.platform.messages[0].title, QStringLiteral("全国计算机等级考试_信息提示"));
-        const QStringList expected = answer == mb::Ok ? QStringList{Window, QStringLiteral("Form38")} : QStringList{Window, Bar};
+        const QStringList expected =
+            answer == mb::Ok ? QStringList{Window, QStringLiteral("Form38")} : QStringList{Window, Bar};
         QCOMPARE(run.visibleForms(), expected);
         // Either way the clock runs on.
         QVERIFY(run.timerRuns(Bar, QStringLiteral("Timer1")) && run.timerRuns(Bar, QStringLiteral("Timer2")));
@@ -192,10 +195,13 @@ private slots:
         QTest::addColumn<QString>("examType");
         QTest::addColumn<QString>("studyMode");
         QTest::addColumn<QStringList>("visible");
-        QTest::newRow("machine training") << "上机" << "训练" << QStringList{QStringLiteral("Form10")};
-        QTest::newRow("machine exam") << "上机" << "考试" << QStringList{QStringLiteral("Form12")};
+        QTest::newRow("machine training") << "上机"
+                                          << "训练" << QStringList{QStringLiteral("Form10")};
+        QTest::newRow("machine exam") << "上机"
+                                      << "考试" << QStringList{QStringLiteral("Form12")};
         // No road leads anywhere: the bar stays rather than leave nothing on screen.
-        QTest::newRow("no machine session") << "笔试" << "训练" << QStringList{Bar};
+        QTest::newRow("no machine session") << "笔试"
+                                            << "训练" << QStringList{Bar};
     }
 
     void exitFollowsTheSession()

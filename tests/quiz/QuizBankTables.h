@@ -51,7 +51,7 @@ struct Conventions {
     QString name;
     QStringList chapters;
     // Stems.
-    QStringList blankAfterNumber;  // "k. text": one blank after the full stop
+    QStringList blankAfterNumber;        // "k. text": one blank after the full stop
     std::optional<QStringList> oneLine;  // exactly these stems are one line
     QMap<QString, int> lines;            // line counts
     int fewestLinesOfALongerStem = 2;
@@ -59,7 +59,7 @@ struct Conventions {
     int mostLeadingBlanks = -1;
     int mostTrailingBlanksOfALine = -1;
     std::optional<QStringList> endingInBlank;  // exactly these stems end in a blank
-    QMap<QString, int> numberedLine;  // where the numbered line is not the first: its 1-based line
+    QMap<QString, int> numberedLine;           // where the numbered line is not the first: its 1-based line
     // The answer blank: each stem holds exactly one, "（）" unless blankForms gives its form (an empty form:
     // the stem has none). It stands on the numbered line, or on the last line for questionLast.
     QMap<QString, QString> blankForms;

@@ -77,18 +77,25 @@ private slots:
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("to");
         QTest::addColumn<QString>("message");
-        QTest::newRow("a key that is no letter") << "keys = \"ABBDDC\"" << "keys = \"ABBDEC\"" << "key \"E\"";
-        QTest::newRow("a gap between sections")
-            << "{ name = \"算法\", first = 4, last = 4 }" << "{ name = \"算法\", first = 5, last = 5 }" << "covers 5-5";
-        QTest::newRow("sections that end early")
-            << "{ name = \"结构化程序设计和模块化结构\", first = 5, last = 6 }"
-            << "{ name = \"结构化程序设计和模块化结构\", first = 5, last = 5 }" << "the sections end at 5";
+        QTest::newRow("a key that is no letter") << "keys = \"ABBDDC\""
+                                                 << "keys = \"ABBDEC\""
+                                                 << "key \"E\"";
+        QTest::newRow("a gap between sections") << "{ name = \"算法\", first = 4, last = 4 }"
+                                                << "{ name = \"算法\", first = 5, last = 5 }"
+                                                << "covers 5-5";
+        QTest::newRow("sections that end early") << "{ name = \"结构化程序设计和模块化结构\", first = 5, last = 6 }"
+                                                 << "{ name = \"结构化程序设计和模块化结构\", first = 5, last = 5 }"
+                                                 << "the sections end at 5";
         QTest::newRow("one section") << "    { name = \"字符型常量和变量\", first = 1, last = 7 },\n"
                                         "    { name = \"字符的输入和输出\", first = 8, last = 10 },\n"
-                                     << "    { name = \"字符型常量和变量\", first = 1, last = 10 },\n" << "1 sections";
-        QTest::newRow("more keys than cells") << "keys = \"DBAC\"" << "keys = \"" + QString(41, QLatin1Char('A')) + "\""
+                                     << "    { name = \"字符型常量和变量\", first = 1, last = 10 },\n"
+                                     << "1 sections";
+        QTest::newRow("more keys than cells") << "keys = \"DBAC\""
+                                              << "keys = \"" + QString(41, QLatin1Char('A')) + "\""
                                               << "41 keys";
-        QTest::newRow("a chapter twice") << "caption = \"函数\"" << "caption = \"指针\"" << "given twice";
+        QTest::newRow("a chapter twice") << "caption = \"函数\""
+                                         << "caption = \"指针\""
+                                         << "given twice";
     }
 
     void faultsAreRefused()
@@ -178,15 +185,23 @@ private slots:
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("to");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no such source") << "{ section = \"算法\", numbers = [1] }" << "{ section = \"算法\", numbers = [2] }"
+        QTest::newRow("no such source") << "{ section = \"算法\", numbers = [1] }"
+                                        << "{ section = \"算法\", numbers = [2] }"
                                         << "no question 2 of \"算法\"";
         QTest::newRow("no such section") << "{ section = \"查找技术\", numbers = [1] }"
-                                         << "{ section = \"查找\", numbers = [1] }" << "no question 1 of \"查找\"";
-        QTest::newRow("an own row beyond the end") << "number = 10\nquestion_text" << "number = 19\nquestion_text"
+                                         << "{ section = \"查找\", numbers = [1] }"
+                                         << "no question 1 of \"查找\"";
+        QTest::newRow("an own row beyond the end") << "number = 10\nquestion_text"
+                                                   << "number = 19\nquestion_text"
                                                    << "own question 19";
-        QTest::newRow("a change of no question") << "number = 7\nfield" << "number = 19\nfield" << "question 19";
-        QTest::newRow("a change of no field") << "field = \"option_d\"" << "field = \"option_e\"" << "unknown field";
-        QTest::newRow("a piece that is not there") << "text = \"(B) n+i\"" << "replace = [\"n-i\", \"n+i\"]"
+        QTest::newRow("a change of no question") << "number = 7\nfield"
+                                                 << "number = 19\nfield"
+                                                 << "question 19";
+        QTest::newRow("a change of no field") << "field = \"option_d\""
+                                              << "field = \"option_e\""
+                                              << "unknown field";
+        QTest::newRow("a piece that is not there") << "text = \"(B) n+i\""
+                                                   << "replace = [\"n-i\", \"n+i\"]"
                                                    << "does not occur once";
     }
 
@@ -234,9 +249,11 @@ private slots:
                 QuizQuestion question = chapter.questions[n - 1];
                 for (const TextChange& change : layout.changes(chapter.caption, n))
                     QVERIFY2(change.apply(question), qPrintable(QStringLiteral("%1 %2").arg(chapter.caption).arg(n)));
-                const QString fault = reviewTextFault(library, chapter.caption, n,
-                                                      quiz_review::reviewText(library, chapter.caption, n).value_or(QString()));
-                QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("%1 %2: %3").arg(chapter.caption).arg(n).arg(fault)));
+                const QString fault =
+                    reviewTextFault(library, chapter.caption, n,
+                                    quiz_review::reviewText(library, chapter.caption, n).value_or(QString()));
+                QVERIFY2(fault.isEmpty(),
+                         qPrintable(QStringLiteral("%1 %2: %3").arg(chapter.caption).arg(n).arg(fault)));
             }
             QVERIFY(!quiz_review::reviewText(library, chapter.caption, entry->count() + 1));
         }
@@ -308,8 +325,9 @@ AnswerBlank answerBlankOf(const QStringList& lines, const QString& form, int que
         return {-1, -1, QStringLiteral("holds %1 full-width answer blanks").arg(fullWidthBlanks)};
     if (form.isEmpty()) {
         static const QRegularExpression halfWidthBlank(QStringLiteral("\\( *\\)"));
-        return lines[questionLine].contains(halfWidthBlank) ? AnswerBlank{-1, -1, QStringLiteral("holds an answer blank")}
-                                                            : AnswerBlank{};
+        return lines[questionLine].contains(halfWidthBlank)
+                   ? AnswerBlank{-1, -1, QStringLiteral("holds an answer blank")}
+                   : AnswerBlank{};
     }
     const QString& line = lines[questionLine];
     if (line.count(form) != 1)
@@ -368,8 +386,10 @@ private slots:
                 if (difference.number != k)
                     continue;
                 QString& text = fieldOf(expected, difference.field);
-                QVERIFY2(text.count(difference.twin) == 1,
-                         qPrintable(QStringLiteral("question %1: the twin does not hold \"%2\" once").arg(k).arg(difference.twin)));
+                QVERIFY2(
+                    text.count(difference.twin) == 1,
+                    qPrintable(
+                        QStringLiteral("question %1: the twin does not hold \"%2\" once").arg(k).arg(difference.twin)));
                 text.replace(difference.twin, difference.quiz);
             }
             QCOMPARE(shown->questionText, expected.questionText);
@@ -403,7 +423,9 @@ private slots:
             for (int k = 1; k <= count; ++k) {
                 const QuizQuestion& question = *bank.question(chapter, k);
                 const QString name = nameOf(chapter, k);
-                const auto fail = [&](const QString& what) { return qPrintable(QStringLiteral("%1: %2").arg(name, what)); };
+                const auto fail = [&](const QString& what) {
+                    return qPrintable(QStringLiteral("%1: %2").arg(name, what));
+                };
                 const QString stemFault = textFault(question.questionText, false);
                 QVERIFY2(stemFault.isEmpty(), fail(stemFault));
 
@@ -411,15 +433,19 @@ private slots:
                 const QStringList lines = question.questionText.split(CrLf);
                 const int lineCount = int(lines.size());
                 if (group.oneLine)
-                    QVERIFY2((lineCount == 1) == group.oneLine->contains(name), fail(QStringLiteral("%1 lines").arg(lineCount)));
+                    QVERIFY2((lineCount == 1) == group.oneLine->contains(name),
+                             fail(QStringLiteral("%1 lines").arg(lineCount)));
                 if (group.lines.contains(name))
                     QVERIFY2(lineCount == group.lines.value(name), fail(QStringLiteral("%1 lines").arg(lineCount)));
-                QVERIFY2(lineCount == 1 || lineCount >= group.fewestLinesOfALongerStem, fail(QStringLiteral("too few lines")));
-                QVERIFY2(group.mostLines < 0 || lineCount <= group.mostLines, fail(QStringLiteral("%1 lines").arg(lineCount)));
+                QVERIFY2(lineCount == 1 || lineCount >= group.fewestLinesOfALongerStem,
+                         fail(QStringLiteral("too few lines")));
+                QVERIFY2(group.mostLines < 0 || lineCount <= group.mostLines,
+                         fail(QStringLiteral("%1 lines").arg(lineCount)));
                 for (const QString& line : lines) {
                     QVERIFY2(group.mostLeadingBlanks < 0 || leadingBlanks(line) <= group.mostLeadingBlanks,
                              fail(QStringLiteral("the line \"%1\" is indented too far").arg(line)));
-                    QVERIFY2(group.mostTrailingBlanksOfALine < 0 || trailingBlanks(line) <= group.mostTrailingBlanksOfALine,
+                    QVERIFY2(group.mostTrailingBlanksOfALine < 0 ||
+                                 trailingBlanks(line) <= group.mostTrailingBlanksOfALine,
                              fail(QStringLiteral("the line \"%1\" ends in too many blanks").arg(line)));
                 }
                 if (question.questionText.endsWith(QLatin1Char(' ')))
@@ -429,11 +455,14 @@ private slots:
                 const int numbered = group.numberedLine.value(name, 1) - 1;
                 QVERIFY2(numbered < lineCount, fail(QStringLiteral("no numbered line")));
                 const QString prefix = QString::number(k) + QLatin1Char('.');
-                QVERIFY2(lines[numbered].startsWith(prefix), fail(QStringLiteral("line %1 does not begin \"%2\"").arg(numbered + 1).arg(prefix)));
-                QVERIFY2((lines[numbered].mid(prefix.size(), 1) == QStringLiteral(" ")) == group.blankAfterNumber.contains(name),
+                QVERIFY2(lines[numbered].startsWith(prefix),
+                         fail(QStringLiteral("line %1 does not begin \"%2\"").arg(numbered + 1).arg(prefix)));
+                QVERIFY2((lines[numbered].mid(prefix.size(), 1) == QStringLiteral(" ")) ==
+                             group.blankAfterNumber.contains(name),
                          fail(QStringLiteral("the blank after the number")));
                 for (int i = 0; i < numbered; ++i)
-                    QVERIFY2(!lines[i].contains(QRegularExpression(QStringLiteral("^\\d"))), fail(QStringLiteral("a number above")));
+                    QVERIFY2(!lines[i].contains(QRegularExpression(QStringLiteral("^\\d"))),
+                             fail(QStringLiteral("a number above")));
 
                 // The answer blank.
                 const bool questionLast = group.questionLast.contains(name);
@@ -441,17 +470,21 @@ private slots:
                 const AnswerBlank blank = answerBlankOf(lines, form, questionLast ? lineCount - 1 : numbered);
                 QVERIFY2(blank.fault.isEmpty(), fail(blank.fault));
                 if (questionLast)
-                    QVERIFY2(lineCount > 1 && !lines.first().contains(form), fail(QStringLiteral("the first line asks the question")));
+                    QVERIFY2(lineCount > 1 && !lines.first().contains(form),
+                             fail(QStringLiteral("the first line asks the question")));
                 if (blank.line >= 0) {
                     const QString& line = lines[blank.line];
                     const bool blankBefore = blank.at > 0 && line[blank.at - 1] == QLatin1Char(' ');
                     if (group.blankBefore)
-                        QVERIFY2(blankBefore == group.blankBefore->contains(name), fail(QStringLiteral("the blank before the answer blank")));
+                        QVERIFY2(blankBefore == group.blankBefore->contains(name),
+                                 fail(QStringLiteral("the blank before the answer blank")));
                     const QString closing = line.mid(blank.at + form.size());
                     if (group.closingOf.contains(name))
-                        QVERIFY2(closing == group.closingOf.value(name), fail(QStringLiteral("\"%1\" follows the answer blank").arg(closing)));
+                        QVERIFY2(closing == group.closingOf.value(name),
+                                 fail(QStringLiteral("\"%1\" follows the answer blank").arg(closing)));
                     else
-                        QVERIFY2(group.closings.contains(closing), fail(QStringLiteral("\"%1\" follows the answer blank").arg(closing)));
+                        QVERIFY2(group.closings.contains(closing),
+                                 fail(QStringLiteral("\"%1\" follows the answer blank").arg(closing)));
                 }
 
                 // Options.
@@ -465,7 +498,8 @@ private slots:
                     if (group.trailingBlanksOf.contains(optionName))
                         QVERIFY2(trailing == group.trailingBlanksOf.value(optionName), qPrintable(optionName));
                     else
-                        QVERIFY2(group.mostTrailingBlanksOfACaption < 0 || trailing <= group.mostTrailingBlanksOfACaption,
+                        QVERIFY2(group.mostTrailingBlanksOfACaption < 0 ||
+                                     trailing <= group.mostTrailingBlanksOfACaption,
                                  qPrintable(optionName));
                     if (group.captionBeginnings.contains(optionName)) {
                         QVERIFY2(option.startsWith(group.captionBeginnings.value(optionName)), qPrintable(optionName));
@@ -477,8 +511,8 @@ private slots:
                 }
 
                 // Characters.
-                for (const QString& piece : group.questionsHolding.keys() + group.questionCountHolding.keys()
-                                                + group.textsHolding.keys()) {
+                for (const QString& piece :
+                     group.questionsHolding.keys() + group.questionCountHolding.keys() + group.textsHolding.keys()) {
                     int texts = question.questionText.contains(piece) ? 1 : 0;
                     for (const QString& option : question.options)
                         texts += option.contains(piece) ? 1 : 0;
@@ -498,7 +532,8 @@ private slots:
             QCOMPARE(endingInBlank, expected);
         }
         for (auto it = group.questionsHolding.begin(); it != group.questionsHolding.end(); ++it)
-            QVERIFY2(holding.value(it.key()) == it.value(), qPrintable(it.key() + QStringLiteral(": ") + holding.value(it.key()).join(u',')));
+            QVERIFY2(holding.value(it.key()) == it.value(),
+                     qPrintable(it.key() + QStringLiteral(": ") + holding.value(it.key()).join(u',')));
         for (auto it = group.questionCountHolding.begin(); it != group.questionCountHolding.end(); ++it)
             QVERIFY2(holding.value(it.key()).size() == it.value(), qPrintable(it.key()));
         for (auto it = group.textsHolding.begin(); it != group.textsHolding.end(); ++it)

@@ -36,20 +36,20 @@ private slots:
         QTest::addColumn<QList<int>>("rates");
         QTest::addColumn<QString>("conclusion");
         const QString weakOne = WeakHead + QStringLiteral("[节1]") + WeakTail;
-        QTest::newRow("6 of 7 passes the basics") << true << QList<int>{7, 4} << QList<int>{6, 4} << QList<int>{85, 100}
-                                                  << BasicsPassConclusion;
-        QTest::newRow("6 of 7 is no excellence in C") << false << QList<int>{7, 4} << QList<int>{6, 4}
-                                                      << QList<int>{85, 100} << PassConclusion;
-        QTest::newRow("2 of 3 truncates to 66") << false << QList<int>{3, 1} << QList<int>{2, 1} << QList<int>{66, 100}
-                                                << PassConclusion;
-        QTest::newRow("5 of 6 is weak in the basics") << true << QList<int>{6, 1} << QList<int>{5, 1}
-                                                      << QList<int>{83, 100} << weakOne;
-        QTest::newRow("3 of 5 is 60, not weak") << false << QList<int>{5, 2} << QList<int>{3, 2} << QList<int>{60, 100}
-                                                << PassConclusion;
+        QTest::newRow("6 of 7 passes the basics")
+            << true << QList<int>{7, 4} << QList<int>{6, 4} << QList<int>{85, 100} << BasicsPassConclusion;
+        QTest::newRow("6 of 7 is no excellence in C")
+            << false << QList<int>{7, 4} << QList<int>{6, 4} << QList<int>{85, 100} << PassConclusion;
+        QTest::newRow("2 of 3 truncates to 66")
+            << false << QList<int>{3, 1} << QList<int>{2, 1} << QList<int>{66, 100} << PassConclusion;
+        QTest::newRow("5 of 6 is weak in the basics")
+            << true << QList<int>{6, 1} << QList<int>{5, 1} << QList<int>{83, 100} << weakOne;
+        QTest::newRow("3 of 5 is 60, not weak")
+            << false << QList<int>{5, 2} << QList<int>{3, 2} << QList<int>{60, 100} << PassConclusion;
         QTest::newRow("4 of 7 is weak") << false << QList<int>{7, 2} << QList<int>{4, 2} << QList<int>{57, 100}
                                         << weakOne;
-        QTest::newRow("9 of 10 is excellent") << false << QList<int>{10, 3} << QList<int>{9, 3}
-                                              << QList<int>{90, 100} << ExcellentConclusion;
+        QTest::newRow("9 of 10 is excellent")
+            << false << QList<int>{10, 3} << QList<int>{9, 3} << QList<int>{90, 100} << ExcellentConclusion;
         QTest::newRow("all right in the basics") << true << QList<int>{4, 7, 4, 3} << QList<int>{4, 7, 4, 3}
                                                  << QList<int>{100, 100, 100, 100} << BasicsPassConclusion;
         QTest::newRow("the weak sections only, in order")
@@ -111,7 +111,8 @@ private slots:
         QTest::newRow("one line") << "2.C目标文件的扩展名是（）。" << 5 << "5.C目标文件的扩展名是（）。";
         QTest::newRow("two digits, blank kept") << "12. 以下选项中（）" << 3 << "3. 以下选项中（）";
         QTest::newRow("no full stop in the source") << "1若要打开文件（）" << 3 << "3.若要打开文件（）";
-        QTest::newRow("program lines untouched") << "1.输出（）\r\nint a=1;\r\n2.5" << 14 << "14.输出（）\r\nint a=1;\r\n2.5";
+        QTest::newRow("program lines untouched")
+            << "1.输出（）\r\nint a=1;\r\n2.5" << 14 << "14.输出（）\r\nint a=1;\r\n2.5";
         QTest::newRow("under a figure") << " a[0] a[1]\r\n|____|\r\n       P↑    \r\n1.已知指针p（）" << 6
                                         << " a[0] a[1]\r\n|____|\r\n       P↑    \r\n6.已知指针p（）";
     }
@@ -132,23 +133,25 @@ private slots:
                                      QStringLiteral("(D)2")}};
         // Two to a line: (B) and (D) share a column, the trailing blanks of (A) give way to the gap.
         QCOMPARE(quiz_review::compose(question, QStringLiteral("C"), false, false),
-                 QStringLiteral("4.以下程序（）\r\nmain()\r\n{ }\r\n(A)8") + QString(10, QLatin1Char(' '))
-                     + QStringLiteral("(B)30 \r\n(C)数组十六   (D)2\r\n正确答案：C"));
+                 QStringLiteral("4.以下程序（）\r\nmain()\r\n{ }\r\n(A)8") + QString(10, QLatin1Char(' ')) +
+                     QStringLiteral("(B)30 \r\n(C)数组十六   (D)2\r\n正确答案：C"));
         QCOMPARE(quiz_review::compose(question, QStringLiteral("B"), true, false),
-                 QStringLiteral("4.以下程序（）\r\nmain()\r\n{ }\r\n(A)8  \r\n(B)30 \r\n(C)数组十六\r\n(D)2\r\n正确答案：B"));
+                 QStringLiteral(
+                     "4.以下程序（）\r\nmain()\r\n{ }\r\n(A)8  \r\n(B)30 \r\n(C)数组十六\r\n(D)2\r\n正确答案：B"));
         // Ideographic gaps: a few blanks, then one to four ideographic spaces.
         const QString ideographic = quiz_review::compose(question, QStringLiteral("A"), false, true);
         QCOMPARE(ideographic.split(QStringLiteral("\r\n")).mid(3, 2),
                  (QStringList{QStringLiteral("(A)8 ") + QString(4, QChar(0x3000)) + QStringLiteral("(B)30 "),
                               QStringLiteral("(C)数组十六") + QChar(0x3000) + QStringLiteral("(D)2")}));
         // However long the first option, the gap keeps to its bounds.
-        const QuizQuestion wide{QStringLiteral("1.x（）"),
-                                {QStringLiteral("(A)1"), QStringLiteral("(B)2"), QString(40, QChar(0x6570)),
-                                 QStringLiteral("(D)4")}};
+        const QuizQuestion wide{
+            QStringLiteral("1.x（）"),
+            {QStringLiteral("(A)1"), QStringLiteral("(B)2"), QString(40, QChar(0x6570)), QStringLiteral("(D)4")}};
         QCOMPARE(quiz_review::compose(wide, QStringLiteral("A"), false, false).split(QStringLiteral("\r\n"))[1],
                  QStringLiteral("(A)1") + QString(14, QLatin1Char(' ')) + QStringLiteral("(B)2"));
         QCOMPARE(quiz_review::compose(wide, QStringLiteral("A"), false, true).split(QStringLiteral("\r\n"))[1],
-                 QStringLiteral("(A)1") + QString(6, QLatin1Char(' ')) + QString(4, QChar(0x3000)) + QStringLiteral("(B)2"));
+                 QStringLiteral("(A)1") + QString(6, QLatin1Char(' ')) + QString(4, QChar(0x3000)) +
+                     QStringLiteral("(B)2"));
     }
 };
 

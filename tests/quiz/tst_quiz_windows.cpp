@@ -140,8 +140,10 @@ private slots:
         QTest::addColumn<QString>("own");
         QTest::addColumn<QString>("other");
         QTest::addColumn<QString>("twin");
-        QTest::newRow("Form4 to Form29") << Form4 << "程序设计基本概念" << "数组" << Form29;
-        QTest::newRow("Form29 to Form4") << Form29 << "对函数的进一步讨论" << "指针" << Form4;
+        QTest::newRow("Form4 to Form29") << Form4 << "程序设计基本概念"
+                                         << "数组" << Form29;
+        QTest::newRow("Form29 to Form4") << Form29 << "对函数的进一步讨论"
+                                         << "指针" << Form4;
     }
 
     void twinRouting()
@@ -195,12 +197,12 @@ private slots:
         QCOMPARE(run.text(Form4, QStringLiteral("Text2")), StartPrompt);
 
         run.next(Form4);
-        QCOMPARE(run.text(Form4, QStringLiteral("Text2")), QStringLiteral("1.程序设计基本概念／程序和程序设计 第1题（）"));
+        QCOMPARE(run.text(Form4, QStringLiteral("Text2")),
+                 QStringLiteral("1.程序设计基本概念／程序和程序设计 第1题（）"));
         run.next(Form4);
         QCOMPARE(run.text(Form4, QStringLiteral("Text2")), QStringLiteral("2.C目标文件的扩展名是（）。"));
-        QCOMPARE(run.options(Form4),
-                 (QStringList{QStringLiteral("(A).C"), QStringLiteral("(B).OBJ"), QStringLiteral("(C).EXE"),
-                              QStringLiteral("(D).PRG")}));
+        QCOMPARE(run.options(Form4), (QStringList{QStringLiteral("(A).C"), QStringLiteral("(B).OBJ"),
+                                                  QStringLiteral("(C).EXE"), QStringLiteral("(D).PRG")}));
         run.choose(Form4, 1);
         run.previous(Form4);
         run.previous(Form4);
@@ -356,8 +358,10 @@ private slots:
         QTest::addColumn<QString>("form");
         QTest::addColumn<QString>("messageWindow");
         QTest::addColumn<QString>("message");
-        QTest::newRow("Form4") << Form4 << "Form19" << "你必须先选择测验章节！";
-        QTest::newRow("Form29") << Form29 << "Form46" << "你必须先选择测验评析项目！";
+        QTest::newRow("Form4") << Form4 << "Form19"
+                               << "你必须先选择测验章节！";
+        QTest::newRow("Form29") << Form29 << "Form46"
+                                << "你必须先选择测验评析项目！";
     }
 
     void emptyChapterMarksNothing()
@@ -412,7 +416,8 @@ private slots:
         // 2 of 4 is weak for the basics; 6 of 7 (85) is not.
         const QStringList names{QStringLiteral("算法与数据结构基本概念"), QStringLiteral("线性表、栈和队列"),
                                 QStringLiteral("树与二叉树"), QStringLiteral("查找与排序")};
-        const QStringList rates{QStringLiteral("50"), QStringLiteral("85"), QStringLiteral("100"), QStringLiteral("100")};
+        const QStringList rates{QStringLiteral("50"), QStringLiteral("85"), QStringLiteral("100"),
+                                QStringLiteral("100")};
         for (int k = 1; k <= 4; ++k) {
             QCOMPARE(run.text(Form3, quiz_grids::sectionNameCell(k)), names[k - 1]);
             QCOMPARE(run.text(Form3, quiz_grids::sectionRateCell(k)), rates[k - 1]);
@@ -432,7 +437,8 @@ private slots:
             QCOMPARE(run.text(Form3, quiz_grids::sectionNameCell(k)), QString());
             QCOMPARE(run.text(Form3, quiz_grids::sectionRateCell(k)), QString());
         }
-        QCOMPARE(run.text(Form3, QStringLiteral("Text1")), QStringLiteral("   你本章的学习已达到优秀水平，向你表示祝贺！"));
+        QCOMPARE(run.text(Form3, QStringLiteral("Text1")),
+                 QStringLiteral("   你本章的学习已达到优秀水平，向你表示祝贺！"));
         QCOMPARE(run.numberColour(6), Pink);
         QCOMPARE(run.text(Form3, quiz_grids::reviewKeyCell(6)), QString());
         // The window that was hidden by the routing comes back as it was left.
@@ -457,7 +463,8 @@ private slots:
         run.pick(Form4, QStringLiteral("程序设计基本概念"));
         run.answer(Form4, QStringLiteral("ABBDDC"));
         run.click(Form4, QStringLiteral("Command1"));
-        QCOMPARE(run.text(Form3, QStringLiteral("Text1")), QStringLiteral("   你本章的学习已达到优秀水平，向你表示祝贺！"));
+        QCOMPARE(run.text(Form3, QStringLiteral("Text1")),
+                 QStringLiteral("   你本章的学习已达到优秀水平，向你表示祝贺！"));
         run.click(Form3, QStringLiteral("Command5"));
 
         run.type(Form4, QStringLiteral("Combo1"), typed);
@@ -536,11 +543,11 @@ private slots:
         // The letter is the key's, B, wherever the question came from.
         QCOMPARE(lines(3).last(), QStringLiteral("正确答案：B"));
         QCOMPARE(lines(3).size(), 6);
-        QCOMPARE(lines(10),
-                 (QStringList{QStringLiteral("10.下列关于栈的叙述正确的是（   ） "),
-                              QStringLiteral("(A) 栈是非线性结构") + QString(9, QLatin1Char(' ')) + QStringLiteral("(B) 栈是一种树状结构"),
-                              QStringLiteral("(C) 栈具有先进先出的特征   (D) 栈具有后进先出的特征"),
-                              QStringLiteral("正确答案：D")}));
+        QCOMPARE(lines(10), (QStringList{QStringLiteral("10.下列关于栈的叙述正确的是（   ） "),
+                                         QStringLiteral("(A) 栈是非线性结构") + QString(9, QLatin1Char(' ')) +
+                                             QStringLiteral("(B) 栈是一种树状结构"),
+                                         QStringLiteral("(C) 栈具有先进先出的特征   (D) 栈具有后进先出的特征"),
+                                         QStringLiteral("正确答案：D")}));
     }
 
     void returnShowsTheQuizWindowOfTheChapter_data()
@@ -605,7 +612,8 @@ private slots:
         QCOMPARE(run.visibleForms(), QStringList{Form3});
         QCOMPARE(run.text(Form3, QStringLiteral("Text1")), QStringLiteral("   你应该加强[函数的递归调用]的学习和训练"));
         run.click(Form3, quiz_grids::reviewNumberCell(2));
-        QVERIFY(run.text(Form3, QStringLiteral("Text2")).startsWith(QStringLiteral("2.以下程序的输出结果是（）\nmain()\n")));
+        QVERIFY(run.text(Form3, QStringLiteral("Text2"))
+                    .startsWith(QStringLiteral("2.以下程序的输出结果是（）\nmain()\n")));
         run.click(Form3, QStringLiteral("Command5"));
         QCOMPARE(run.visibleForms(), QStringList{Form29});
         QCOMPARE(run.text(Form29, QStringLiteral("Text2")), forms::toLf(IntroText));

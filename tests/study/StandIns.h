@@ -19,7 +19,8 @@ public:
         addLabel(client(), QStringLiteral("Label4"), QStringLiteral("Label4"), {3000, 0, 3000, 300});
         addMultiLineBox(client(), QStringLiteral("Text2"), QString(), {0, 400, 6000, 2000}, true);
         for (int i = 0; i < 4; ++i)
-            addOptionButton(client(), arrayName(QStringLiteral("Optbutton"), i), QString(), {0, 2600 + 300 * i, 3000, 300});
+            addOptionButton(client(), arrayName(QStringLiteral("Optbutton"), i), QString(),
+                            {0, 2600 + 300 * i, 3000, 300});
         m_types = addComboBox(client(), QStringLiteral("Combo3"), {6000, 0, 1200, 300}, true);
         m_sets = addListBox(client(), QStringLiteral("List1"), {6000, 400, 1200, 600});
     }

@@ -23,7 +23,10 @@ private slots:
         QScrollBar* scroll = box->verticalScrollBar();
         QVERIFY(scroll->maximum() > 0);
         scroll->setValue(scroll->maximum());
-        QVERIFY(box->cursorForPosition(QPoint(4, box->viewport()->height() - 4)).block().text().startsWith(QStringLiteral("第50行")));
+        QVERIFY(box->cursorForPosition(QPoint(4, box->viewport()->height() - 4))
+                    .block()
+                    .text()
+                    .startsWith(QStringLiteral("第50行")));
         QTest::keyClicks(box, QStringLiteral("x"));
         QCOMPARE(forms::textOf(box), lines.join(QLatin1Char('\n')));
     }

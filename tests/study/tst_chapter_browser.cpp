@@ -58,11 +58,12 @@ private slots:
         auto chosen = run.control<QRadioButton>(Browser, QStringLiteral("Optton_16"));
         QVERIFY(chosen->isChecked());
         QCOMPARE(forms::textOf(chosen), QStringLiteral("数据结构与算法"));
-        QCOMPARE(items(sectionList(run)),
-                 (QStringList{"算法", "数据结构的基本概念", "线性表及其顺序存储结构", "栈和队列", "线性链表",
-                              "树与二叉树", "查找技术", "排序技术"}));
+        QCOMPARE(items(sectionList(run)), (QStringList{"算法", "数据结构的基本概念", "线性表及其顺序存储结构",
+                                                       "栈和队列", "线性链表", "树与二叉树", "查找技术", "排序技术"}));
         QCOMPARE(sectionList(run)->currentRow(), 0);
-        QCOMPARE(overview(run), QStringLiteral("    本部分主要掌握算法的基本概念，算法复杂度（时间复杂度和空间复杂度）的概念和意义。"));
+        QCOMPARE(
+            overview(run),
+            QStringLiteral("    本部分主要掌握算法的基本概念，算法复杂度（时间复杂度和空间复杂度）的概念和意义。"));
         QCOMPARE(run.text(Browser, QStringLiteral("Label4")), QStringLiteral("公共基础知识"));
         QCOMPARE(run.text(Browser, QStringLiteral("Label5")), QStringLiteral("C语言程序设计"));
     }
@@ -130,8 +131,7 @@ private slots:
             "您现在看到的是“选择题”训练界面，单击习题类型旁的下拉三角按钮，可选择“填空题”切换到“填空题”训练界面。");
         const QString fixHint = QStringLiteral(
             "您现在看到的是“改错题”训练界面，单击习题类型旁的下拉三角按钮，可选择“编程题”切换到“编程题”训练界面。");
-        QTest::newRow("选择结构, a section of C in group A")
-            << 3 << 1 << "Form6" << QStringList{"Form7"} << choiceHint;
+        QTest::newRow("选择结构, a section of C in group A") << 3 << 1 << "Form6" << QStringList{"Form7"} << choiceHint;
         QTest::newRow("数组, a section of C in group B") << 8 << 0 << "Form31" << QStringList{"Form7"} << choiceHint;
         QTest::newRow("软件工程基础, a basics chapter") << 18 << 4 << "Form31" << QStringList{} << choiceHint;
         QTest::newRow("程序实例 of 数组") << 8 << 2 << "Form7" << QStringList{"Form31"} << fixHint;

@@ -240,7 +240,8 @@ private slots:
         QCOMPARE(t.run.registry.currentQuestionNo(), qint16(9));
         QVERIFY(!t.run.registry.isLoaded(Fix));
         QVERIFY(t.run.registry.isLoaded(Program));
-        QCOMPARE(t.run.text(Answer, QStringLiteral("Text1")), QStringLiteral("错误语句：for(i=0;i<=3;i++)\n改正语句：for(i=0;i<3;i++)"));
+        QCOMPARE(t.run.text(Answer, QStringLiteral("Text1")),
+                 QStringLiteral("错误语句：for(i=0;i<=3;i++)\n改正语句：for(i=0;i<3;i++)"));
     }
 
     void programTrainerReturns_data()
@@ -315,9 +316,9 @@ private slots:
         QCOMPARE(tasks.tasks().size(), 3);
         QVERIFY(exercises.find(QStringLiteral("循环结构"), 0));
         QCOMPARE(tasks.find(QStringLiteral("数组"), 1)->modelProgram, Model92.join(QStringLiteral("\r\n")));
-        const QList<std::pair<QString, int>> absent{
-            {QStringLiteral("循环结构 "), 0}, {QStringLiteral("循环结构"), -1}, {QStringLiteral("循环结构"), 2},
-            {QStringLiteral("位运算"), 0},     {QStringLiteral("数组"), 2},     {QString(), 0}};
+        const QList<std::pair<QString, int>> absent{{QStringLiteral("循环结构 "), 0}, {QStringLiteral("循环结构"), -1},
+                                                    {QStringLiteral("循环结构"), 2},  {QStringLiteral("位运算"), 0},
+                                                    {QStringLiteral("数组"), 2},      {QString(), 0}};
         for (const auto& [caption, set] : absent) {
             QVERIFY(!exercises.find(caption, set));
             QVERIFY(!tasks.find(caption, set));
@@ -329,10 +330,11 @@ private slots:
         QTest::addColumn<QString>("chapter");
         QTest::addColumn<int>("set");
         QTest::addColumn<QString>("answer");
-        QTest::newRow("wrong and corrected") << "数组" << 0 << "错误语句：for(i=0;i<=3;i++)\r\n改正语句：for(i=0;i<3;i++)";
+        QTest::newRow("wrong and corrected")
+            << "数组" << 0 << "错误语句：for(i=0;i<=3;i++)\r\n改正语句：for(i=0;i<3;i++)";
         QTest::newRow("with the explanation") << "循环结构" << 0 << Answer51.join(QStringLiteral("\r\n"));
-        QTest::newRow("explanation alone")
-            << "C语言中用户标识符的作用域和存储类" << 0 << "本题没有错误。main函数中的局部变量d屏蔽了全局变量d，所以输出2。";
+        QTest::newRow("explanation alone") << "C语言中用户标识符的作用域和存储类" << 0
+                                           << "本题没有错误。main函数中的局部变量d屏蔽了全局变量d，所以输出2。";
     }
 
     void answerShapes()
@@ -345,8 +347,8 @@ private slots:
         const FixExercise* exercise = FixExerciseBank::of(library).find(chapter, set);
         QCOMPARE(exercise->answerText(), answer);
         // The footer is the same for every exercise, also for the one without errors.
-        QVERIFY(exercise->exerciseText().endsWith(QStringLiteral("}\r\n\r\n\r\n") + FixExerciseBank::FooterFirstLine
-                                                  + QStringLiteral("\r\n") + FixExerciseBank::FooterSecondLine));
+        QVERIFY(exercise->exerciseText().endsWith(QStringLiteral("}\r\n\r\n\r\n") + FixExerciseBank::FooterFirstLine +
+                                                  QStringLiteral("\r\n") + FixExerciseBank::FooterSecondLine));
     }
 
     void malformedBanksNameTheEntry_data()
@@ -354,22 +356,25 @@ private slots:
         QTest::addColumn<QString>("bank");
         QTest::addColumn<QByteArray>("entry");
         QTest::addColumn<QString>("message");
-        const QByteArray program = "exercise_lines = 'main(){}'\nwrong_statements = '错误语句：x'\ncorrected_statements = '改正语句：y'\n";
-        QTest::newRow("title of another set") << "fix"
-                                              << "chapter = \"循环结构\"\nset = 1\nfix_title = '5_2.x'\n" + program
-                                              << "must start with \"5_1.\"";
-        QTest::newRow("chapter without 程序实例") << "fix" << "chapter = \"位运算\"\nset = 1\nfix_title = '15_1.x'\n" + program
-                                                  << "no chapter with";
-        QTest::newRow("set the trainer does not list") << "fix"
-                                                       << "chapter = \"顺序结构\"\nset = 2\nfix_title = '3_2.x'\n" + program
-                                                       << "lists no set 2";
+        const QByteArray program =
+            "exercise_lines = 'main(){}'\nwrong_statements = '错误语句：x'\ncorrected_statements = '改正语句：y'\n";
+        QTest::newRow("title of another set")
+            << "fix"
+            << "chapter = \"循环结构\"\nset = 1\nfix_title = '5_2.x'\n" + program << "must start with \"5_1.\"";
+        QTest::newRow("chapter without 程序实例")
+            << "fix"
+            << "chapter = \"位运算\"\nset = 1\nfix_title = '15_1.x'\n" + program << "no chapter with";
+        QTest::newRow("set the trainer does not list")
+            << "fix"
+            << "chapter = \"顺序结构\"\nset = 2\nfix_title = '3_2.x'\n" + program << "lists no set 2";
         QTest::newRow("corrected statement missing")
-            << "fix" << QByteArray("chapter = \"顺序结构\"\nset = 1\nfix_title = '3_1.x'\nexercise_lines = 'x'\n"
-                                   "wrong_statements = '错误语句：x'\n")
+            << "fix"
+            << QByteArray("chapter = \"顺序结构\"\nset = 1\nfix_title = '3_1.x'\nexercise_lines = 'x'\n"
+                          "wrong_statements = '错误语句：x'\n")
             << "come together";
-        QTest::newRow("no answer at all") << "fix"
-                                          << QByteArray("chapter = \"顺序结构\"\nset = 1\nfix_title = '3_1.x'\nexercise_lines = 'x'\n")
-                                          << "needs its explanation";
+        QTest::newRow("no answer at all")
+            << "fix" << QByteArray("chapter = \"顺序结构\"\nset = 1\nfix_title = '3_1.x'\nexercise_lines = 'x'\n")
+            << "needs its explanation";
         QTest::newRow("task set the trainer does not list")
             << "task" << QByteArray("chapter = \"文件\"\nset = 2\ntask_text = '16_2.x'\nmodel_program = 'x'\n")
             << "lists no set 2";

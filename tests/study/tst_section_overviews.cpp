@@ -37,8 +37,8 @@ private slots:
                 QVERIFY2(text.startsWith(Prefix + (understand.count(key) ? "了解" : "掌握")), qPrintable(where));
                 QVERIFY2(text.endsWith(QStringLiteral("。")) != bool(withoutFullStop.count(key)), qPrintable(where));
                 QVERIFY2(text.size() >= 19 && text.size() <= 97, qPrintable(where));
-                QVERIFY2(!text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n'))
-                             && !text.contains(QLatin1Char('\t')) && !text.contains(QLatin1Char('"')),
+                QVERIFY2(!text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n')) &&
+                             !text.contains(QLatin1Char('\t')) && !text.contains(QLatin1Char('"')),
                          qPrintable(where));
                 QVERIFY2(!seen.contains(text), qPrintable(where));
                 seen.insert(text);
@@ -61,10 +61,11 @@ private slots:
     {
         ContentLibrary library;
         const SectionOverviews& overviews = SectionOverviews::of(library);
-        const QString shared = QStringLiteral("    本部分主要通过程序实例对本章内容进行综合训练。包括改错题和编程题两种类型。");
+        const QString shared =
+            QStringLiteral("    本部分主要通过程序实例对本章内容进行综合训练。包括改错题和编程题两种类型。");
         QCOMPARE(overviews.programExamples(), shared);
         QCOMPARE(shared.size(), 41);
-        const QList<std::pair<int, int>> examples{{1, 7}, {2, 4}, {3, 3}, {4, 3}, {5, 2}, {6, 3}, {7, 4},
+        const QList<std::pair<int, int>> examples{{1, 7}, {2, 4}, {3, 3},  {4, 3},  {5, 2},  {6, 3},  {7, 4},
                                                   {8, 2}, {9, 3}, {10, 3}, {11, 4}, {12, 2}, {13, 3}, {15, 4}};
         for (const auto& [chapter, item] : examples)
             QCOMPARE(overviews.text(chapter, item), std::optional<QString>(shared));

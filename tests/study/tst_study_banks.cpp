@@ -39,15 +39,24 @@ private slots:
         QTest::addColumn<QString>("keys");  // the keys of the section found; empty for none
         const int a = int(HostGroup::A);
         const int b = int(HostGroup::B);
-        QTest::newRow("chapter 0 algorithm in Form6") << "程序设计基本概念" << "算法" << a << "D";
-        QTest::newRow("chapter 16 algorithm in Form31") << "数据结构与算法" << "算法" << b << "CDCD";
-        QTest::newRow("chapter 0 pair in Form31") << "程序设计基本概念" << "算法" << b << "";
-        QTest::newRow("chapter 16 pair in Form6") << "数据结构与算法" << "算法" << a << "";
-        QTest::newRow("chapter with a blank added") << "数据结构与算法 " << "算法" << b << "";
-        QTest::newRow("section with a blank added") << "程序设计基本概念" << " 算法" << a << "";
-        QTest::newRow("section of another chapter") << "程序设计基本概念" << "赋值表达式" << a << "";
-        QTest::newRow("beginning of a section caption") << "指针" << "对指针变量" << a << "";
-        QTest::newRow("design captions") << "Label3" << "Label4" << b << "";
+        QTest::newRow("chapter 0 algorithm in Form6") << "程序设计基本概念"
+                                                      << "算法" << a << "D";
+        QTest::newRow("chapter 16 algorithm in Form31") << "数据结构与算法"
+                                                        << "算法" << b << "CDCD";
+        QTest::newRow("chapter 0 pair in Form31") << "程序设计基本概念"
+                                                  << "算法" << b << "";
+        QTest::newRow("chapter 16 pair in Form6") << "数据结构与算法"
+                                                  << "算法" << a << "";
+        QTest::newRow("chapter with a blank added") << "数据结构与算法 "
+                                                    << "算法" << b << "";
+        QTest::newRow("section with a blank added") << "程序设计基本概念"
+                                                    << " 算法" << a << "";
+        QTest::newRow("section of another chapter") << "程序设计基本概念"
+                                                    << "赋值表达式" << a << "";
+        QTest::newRow("beginning of a section caption") << "指针"
+                                                        << "对指针变量" << a << "";
+        QTest::newRow("design captions") << "Label3"
+                                         << "Label4" << b << "";
     }
 
     void captionPairs()
@@ -78,12 +87,13 @@ private slots:
         const ChoiceBank& bank = ChoiceBank::of(library);
 
         // A listing: its lines joined with CR LF, blanks inside and at the ends kept.
-        const ChoiceQuestion* listing = bank.question(QStringLiteral("C程序设计的初步知识"), QStringLiteral("赋值表达式"), 3);
+        const ChoiceQuestion* listing =
+            bank.question(QStringLiteral("C程序设计的初步知识"), QStringLiteral("赋值表达式"), 3);
         QVERIFY(listing);
-        QCOMPARE(listing->questionText, crLf({QStringLiteral("3.若有以下程序：main()   { int k=2,I=2,m;"),
-                                              QStringLiteral("m=(k+=I* =k);"),
-                                              QStringLiteral(" printf(“%d、%d\\n”、m、I);"),
-                                              QStringLiteral(" }"), QStringLiteral("执行后的输出结果是（）。 ")}));
+        QCOMPARE(listing->questionText,
+                 crLf({QStringLiteral("3.若有以下程序：main()   { int k=2,I=2,m;"), QStringLiteral("m=(k+=I* =k);"),
+                       QStringLiteral(" printf(“%d、%d\\n”、m、I);"), QStringLiteral(" }"),
+                       QStringLiteral("执行后的输出结果是（）。 ")}));
         QCOMPARE(listing->options[3], QStringLiteral("(D)7，4    "));
         QCOMPARE(listing->answerKey, 2);
         QVERIFY(listing->questionAnalysis->startsWith(QStringLiteral("    本题考查")));
@@ -94,7 +104,8 @@ private slots:
         QCOMPARE(figured->questionText,
                  crLf({QStringLiteral(" a[0] a[1] a[2] a[3] a[4]"), QStringLiteral("_________________________"),
                        QStringLiteral("| 10 | 20 | 30 | 40 | 50 |"), QStringLiteral("|____|____|____|____|____|"),
-                       QStringLiteral("       P↑    "), QStringLiteral("2.已知指针p的指向如图所示，则表达式*++p的值是（）")}));
+                       QStringLiteral("       P↑    "),
+                       QStringLiteral("2.已知指针p的指向如图所示，则表达式*++p的值是（）")}));
 
         // Questions without an analysis have none, not an empty one.
         const ChoiceSection* model = bank.findSection(QStringLiteral("数据库设计基础"), QStringLiteral("数据模型"));
@@ -115,21 +126,28 @@ private slots:
         const QString choice = QStringLiteral(
             "[[section.question]]\nnumber = %1\nquestion_text = \"%1.题\"\noption_a = \"(A)\"\noption_b = \"%2\"\n"
             "option_c = \"(C)\"\noption_d = \"(D)\"\nanswer_key = \"%3\"\n");
-        const QString fill = QStringLiteral("[[section.question]]\nnumber = %1\nblank_question_text = \"%1.（）\"\nanswer = \"%2\"\n");
+        const QString fill =
+            QStringLiteral("[[section.question]]\nnumber = %1\nblank_question_text = \"%1.（）\"\nanswer = \"%2\"\n");
 
-        QTest::newRow("a gap in the numbers") << "choice" << head + choice.arg(1).arg("(B)", "A") + choice.arg(3).arg("(B)", "A")
-                                              << 12 << "question 3 where 2 was expected";
-        QTest::newRow("a key that is no option") << "choice" << head + choice.arg(1).arg("(B)", "E") << 4
-                                                 << "answer_key \"E\" is not one of A, B, C, D";
-        QTest::newRow("an option of two lines") << "choice" << head + choice.arg(1).arg("(B)\\n二", "A") << 4
-                                                << "option_b must be one line";
-        QTest::newRow("a section given twice") << "fill" << head + fill.arg(1).arg("答") + QStringLiteral("[[section]]\ncaption = \"甲\"\n") + fill.arg(1).arg("答")
-                                               << 8 << "section \"甲\" of chapter \"算法\" is given twice";
+        QTest::newRow("a gap in the numbers")
+            << "choice" << head + choice.arg(1).arg("(B)", "A") + choice.arg(3).arg("(B)", "A") << 12
+            << "question 3 where 2 was expected";
+        QTest::newRow("a key that is no option")
+            << "choice" << head + choice.arg(1).arg("(B)", "E") << 4 << "answer_key \"E\" is not one of A, B, C, D";
+        QTest::newRow("an option of two lines")
+            << "choice" << head + choice.arg(1).arg("(B)\\n二", "A") << 4 << "option_b must be one line";
+        QTest::newRow("a section given twice")
+            << "fill"
+            << head + fill.arg(1).arg("答") + QStringLiteral("[[section]]\ncaption = \"甲\"\n") + fill.arg(1).arg("答")
+            << 8 << "section \"甲\" of chapter \"算法\" is given twice";
         QTest::newRow("a section without questions") << "fill" << head << 2 << "section \"甲\" has no questions";
-        QTest::newRow("an answer of two lines") << "fill" << head + fill.arg(1).arg("答\\n案") << 4 << "answer must be one line";
-        QTest::newRow("a missing text") << "fill" << head + QStringLiteral("[[section.question]]\nnumber = 1\nanswer = \"答\"\n")
+        QTest::newRow("an answer of two lines")
+            << "fill" << head + fill.arg(1).arg("答\\n案") << 4 << "answer must be one line";
+        QTest::newRow("a missing text") << "fill"
+                                        << head + QStringLiteral("[[section.question]]\nnumber = 1\nanswer = \"答\"\n")
                                         << 4 << "missing key \"blank_question_text\"";
-        QTest::newRow("no bank file") << "choice" << "" << 0 << "no bank files";
+        QTest::newRow("no bank file") << "choice"
+                                      << "" << 0 << "no bank files";
     }
 
     void malformedBanksNameFileAndLine()
@@ -180,9 +198,10 @@ private slots:
 
         const FillQuestion* listing =
             bank.findSection(QStringLiteral("C程序设计的初步知识"), QStringLiteral("赋值表达式"))->question(2);
-        QCOMPARE(listing->blankQuestionText,
-                 crLf({QStringLiteral("2.以下程序的输出结果是（）。"), QStringLiteral("main()"), QStringLiteral("{int a=0;"),
-                       QStringLiteral(" a+=(a=8);"), QStringLiteral(" printf(“%d\\n”,a);"), QStringLiteral("}")}));
+        QCOMPARE(
+            listing->blankQuestionText,
+            crLf({QStringLiteral("2.以下程序的输出结果是（）。"), QStringLiteral("main()"), QStringLiteral("{int a=0;"),
+                  QStringLiteral(" a+=(a=8);"), QStringLiteral(" printf(“%d\\n”,a);"), QStringLiteral("}")}));
         QCOMPARE(listing->answer, QStringLiteral("正确答案是：16"));
     }
 };

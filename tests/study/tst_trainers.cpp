@@ -43,7 +43,8 @@ struct Trainers {
     QString analysis()
     {
         FormWindow* popup = run.registry.loaded(QStringLiteral("Form9"));
-        return popup && popup->isVisible() ? run.text(QStringLiteral("Form9"), QStringLiteral("Text1")) : QStringLiteral("(hidden)");
+        return popup && popup->isVisible() ? run.text(QStringLiteral("Form9"), QStringLiteral("Text1"))
+                                           : QStringLiteral("(hidden)");
     }
 
     // The chapter browser's "本章节同步习题训练" on a chapter and section; its hint is closed at once.
@@ -54,7 +55,8 @@ struct Trainers {
         const Chapter* entry = ChapterTable::of(run.content).byCaption(chapter);
         QVERIFY(entry);
         run.click(browser, forms::arrayName(QStringLiteral("Optton"), entry->index));
-        run.control<QListWidget>(browser, QStringLiteral("List1"))->setCurrentRow(int(entry->sections.indexOf(section)));
+        run.control<QListWidget>(browser, QStringLiteral("List1"))
+            ->setCurrentRow(int(entry->sections.indexOf(section)));
         run.click(browser, QStringLiteral("Command1"));
         run.registry.unload(QStringLiteral("Form58"));
         QCOMPARE(run.visibleForms(), QStringList{form});
@@ -108,28 +110,37 @@ private slots:
         const QString structures = QStringLiteral("数据结构与算法");
         const QString algorithm = QStringLiteral("算法");
         const QString one = QStringLiteral("1.程序设计基本概念／算法 第1题（）");
-        QTest::newRow("choice: previous before the first") << Form6 << basics << algorithm << "P" << 0 << "start" << "";
+        QTest::newRow("choice: previous before the first") << Form6 << basics << algorithm << "P" << 0 << "start"
+                                                           << "";
         QTest::newRow("choice: next from the start") << Form6 << basics << algorithm << "N" << 1 << "" << one;
         QTest::newRow("choice: previous at question 1") << Form6 << basics << algorithm << "NP" << 1 << "start" << one;
-        QTest::newRow("choice: next past a one-question section") << Form6 << basics << algorithm << "NN" << 1 << "done" << one;
-        QTest::newRow("choice: next past question 4 of 4") << Form31 << structures << algorithm << "NNNNN" << 4 << "done"
-                                                           << "4.数据结构与算法／算法 第4题（）";
-        QTest::newRow("choice: previous after the done notice") << Form31 << structures << algorithm << "NNNNNP" << 3 << ""
-                                                                << "3.数据结构与算法／算法 第3题（）";
-        QTest::newRow("choice: a section without rows moves but shows nothing")
-            << Form6 << "指针" << "变量的地址和指针" << "NN" << 2 << "" << "";
+        QTest::newRow("choice: next past a one-question section")
+            << Form6 << basics << algorithm << "NN" << 1 << "done" << one;
+        QTest::newRow("choice: next past question 4 of 4")
+            << Form31 << structures << algorithm << "NNNNN" << 4 << "done"
+            << "4.数据结构与算法／算法 第4题（）";
+        QTest::newRow("choice: previous after the done notice")
+            << Form31 << structures << algorithm << "NNNNNP" << 3 << ""
+            << "3.数据结构与算法／算法 第3题（）";
+        QTest::newRow("choice: a section without rows moves but shows nothing") << Form6 << "指针"
+                                                                                << "变量的地址和指针"
+                                                                                << "NN" << 2 << ""
+                                                                                << "";
 
         const QString assignment = QStringLiteral("赋值表达式");
         const QString chapter1 = QStringLiteral("C程序设计的初步知识");
-        QTest::newRow("fill: previous before the first") << Form5 << chapter1 << assignment << "P" << 0 << "start" << "";
+        QTest::newRow("fill: previous before the first") << Form5 << chapter1 << assignment << "P" << 0 << "start"
+                                                         << "";
         QTest::newRow("fill: previous at question 1") << Form5 << chapter1 << assignment << "NP" << 1 << "start"
                                                       << "1.赋值表达式 填空第1题（　　）。";
         QTest::newRow("fill: next past question 3 of 3") << Form5 << chapter1 << assignment << "NNNN" << 3 << "done"
                                                          << "3.赋值表达式 填空第3题（　　）。";
-        QTest::newRow("fill: previous after the done notice") << Form5 << chapter1 << assignment << "NNNNP" << 2 << ""
-                                                              << "2.以下程序的输出结果是（）。\nmain()\n{int a=0;\n a+=(a=8);\n printf(“%d\\n”,a);\n}";
-        QTest::newRow("fill: namesake section of chapter 16") << Form5 << structures << algorithm << "N" << 1 << ""
-                                                              << "   1.一个算法通常由两种基本要素组成：一是（），二是（）.";
+        QTest::newRow("fill: previous after the done notice")
+            << Form5 << chapter1 << assignment << "NNNNP" << 2 << ""
+            << "2.以下程序的输出结果是（）。\nmain()\n{int a=0;\n a+=(a=8);\n printf(“%d\\n”,a);\n}";
+        QTest::newRow("fill: namesake section of chapter 16")
+            << Form5 << structures << algorithm << "N" << 1 << ""
+            << "   1.一个算法通常由两种基本要素组成：一是（），二是（）.";
     }
 
     void stepsStayWithinTheSection()
@@ -162,7 +173,9 @@ private slots:
         QCOMPARE(int(t.number()), number);
         const QString start = fill ? FillSetStartMessage : ChoiceSetStartMessage;
         const QString done = fill ? FillSetDoneMessage : ChoiceSetDoneMessage;
-        QCOMPARE(t.takeNotice(), notice == QLatin1String("start") ? start : notice == QLatin1String("done") ? done : QString());
+        QCOMPARE(t.takeNotice(), notice == QLatin1String("start")  ? start
+                                 : notice == QLatin1String("done") ? done
+                                                                   : QString());
         QCOMPARE(t.stem(form)->toPlainText(), stem.isEmpty() ? prompt : stem);
         // Whatever the step did, the box is left-aligned at 14 points and the typed answer or verdict is gone.
         QCOMPARE(forms::alignment(t.stem(form)), int(forms::AlignLeft));
@@ -207,8 +220,12 @@ private slots:
         QTest::newRow("Form6") << Form6 << basics << algorithm << TypeFill << Form5;
         QTest::newRow("Form31") << Form31 << "数据结构与算法" << algorithm << TypeFill << Form5;
         QTest::newRow("Form5") << Form5 << basics << algorithm << TypeChoice << Form6;
-        QTest::newRow("Form7") << Form7 << "循环结构" << "程序实例" << "编程题" << Form8;
-        QTest::newRow("Form8") << Form8 << "循环结构" << "程序实例" << "改错题" << Form7;
+        QTest::newRow("Form7") << Form7 << "循环结构"
+                               << "程序实例"
+                               << "编程题" << Form8;
+        QTest::newRow("Form8") << Form8 << "循环结构"
+                               << "程序实例"
+                               << "改错题" << Form7;
     }
 
     void typingIntoTheTypeBoxIsNoChoice()
@@ -313,19 +330,26 @@ private slots:
         QTest::addColumn<int>("number");
         QTest::addColumn<QString>("stem");
         QTest::addColumn<QStringList>("options");
-        QTest::newRow("a listing") << Form6 << "C程序设计的初步知识" << "赋值表达式" << 3
-                                   << "3.若有以下程序：main()   { int k=2,I=2,m;\nm=(k+=I* =k);\n printf(“%d、%d\\n”、m、I);\n }\n执行后的输出结果是（）。 "
+        QTest::newRow("a listing") << Form6 << "C程序设计的初步知识"
+                                   << "赋值表达式" << 3
+                                   << "3.若有以下程序：main()   { int k=2,I=2,m;\nm=(k+=I* =k);\n "
+                                      "printf(“%d、%d\\n”、m、I);\n }\n执行后的输出结果是（）。 "
                                    << QStringList{"(A)8，6 ", "(B)8，3 ", "(C)6，4 ", "(D)7，4    "};
         QTest::newRow("a stem under the section's figure")
-            << Form6 << "指针" << "对指针变量的操作" << 2
-            << " a[0] a[1] a[2] a[3] a[4]\n_________________________\n| 10 | 20 | 30 | 40 | 50 |\n|____|____|____|____|____|\n       P↑    \n2.已知指针p的指向如图所示，则表达式*++p的值是（）"
+            << Form6 << "指针"
+            << "对指针变量的操作" << 2
+            << " a[0] a[1] a[2] a[3] a[4]\n_________________________\n| 10 | 20 | 30 | 40 | 50 "
+               "|\n|____|____|____|____|____|\n       P↑    \n2.已知指针p的指向如图所示，则表达式*++p的值是（）"
             << QStringList{"(A)20 ", "(B)30 ", "(C)21 ", "(D)31 "};
-        QTest::newRow("ampersands and angle brackets") << Form31 << "数据结构与算法" << "算法" << 2
-                                                       << "2.数据结构与算法／算法 第2题（）"
+        QTest::newRow("ampersands and angle brackets") << Form31 << "数据结构与算法"
+                                                       << "算法" << 2 << "2.数据结构与算法／算法 第2题（）"
                                                        << QStringList{"(A)a&&b ", "(B)a&b", "(C)a<b", "(D)a|b"};
-        QTest::newRow("a call through a pointer") << Form31 << "对函数的进一步讨论" << "指向函数的指针变量" << 1
-                                                  << "1.若有以下说明和定义，则对fun函数的正确调用语句是（）\nmain()\n { int (*a)(int*), *b(), w[10],c;\n┆\n }\n fun(int *c) {┅}"
-                                                  << QStringList{"(A)a=fun: a(w); ", "(B)a=fun: (*a)(&c); ", "(C)b=fun: *b(w);", "(D)fun(b); "};
+        QTest::newRow("a call through a pointer")
+            << Form31 << "对函数的进一步讨论"
+            << "指向函数的指针变量" << 1
+            << "1.若有以下说明和定义，则对fun函数的正确调用语句是（）\nmain()\n { int (*a)(int*), *b(), w[10],c;\n┆\n "
+               "}\n fun(int *c) {┅}"
+            << QStringList{"(A)a=fun: a(w); ", "(B)a=fun: (*a)(&c); ", "(C)b=fun: *b(w);", "(D)fun(b); "};
     }
 
     void questionsShowAsStored()
@@ -412,8 +436,10 @@ private slots:
         QTest::addColumn<QString>("chapter");
         QTest::addColumn<QString>("section");
         QTest::addColumn<bool>("closesProgramTrainers");
-        QTest::newRow("Form6") << Form6 << "程序设计基本概念" << "算法" << true;
-        QTest::newRow("Form31") << Form31 << "数据结构与算法" << "算法" << false;
+        QTest::newRow("Form6") << Form6 << "程序设计基本概念"
+                               << "算法" << true;
+        QTest::newRow("Form31") << Form31 << "数据结构与算法"
+                                << "算法" << false;
     }
 
     void typeSwitchesKeepChapterAndSection()
@@ -490,9 +516,15 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("report");
-        QTest::newRow("typed") << "abc" << "正确答案是：5" << "你输入的答案是：abc\n\n正确答案是：5\n\n ";
-        QTest::newRow("nothing typed") << "" << "正确答案是：5" << "你输入的答案是：\n\n正确答案是：5\n\n ";
-        QTest::newRow("typed text is plain") << "a<b>&c" << "j<=M" << "你输入的答案是：a<b>&c\n\nj<=M\n\n ";
+        QTest::newRow("typed") << "abc"
+                               << "正确答案是：5"
+                               << "你输入的答案是：abc\n\n正确答案是：5\n\n ";
+        QTest::newRow("nothing typed") << ""
+                                       << "正确答案是：5"
+                                       << "你输入的答案是：\n\n正确答案是：5\n\n ";
+        QTest::newRow("typed text is plain") << "a<b>&c"
+                                             << "j<=M"
+                                             << "你输入的答案是：a<b>&c\n\nj<=M\n\n ";
     }
 
     void answerReportIsExact()
@@ -531,11 +563,16 @@ private slots:
         QTest::addColumn<QString>("section");
         QTest::addColumn<bool>("doubleClick");
         QTest::addColumn<QString>("target");
-        QTest::newRow("指针, type box") << Form6 << "指针" << "对指针变量的操作" << false << Form6;
-        QTest::newRow("数组, type box") << Form31 << "数组" << "一维数组" << false << Form31;
-        QTest::newRow("程序设计基本概念, set list") << Form6 << "程序设计基本概念" << "算法" << true << Form6;
-        QTest::newRow("数据结构与算法, set list") << Form31 << "数据结构与算法" << "算法" << true << Form31;
-        QTest::newRow("design captions, type box") << Form6 << "" << "" << false << Form31;
+        QTest::newRow("指针, type box") << Form6 << "指针"
+                                        << "对指针变量的操作" << false << Form6;
+        QTest::newRow("数组, type box") << Form31 << "数组"
+                                        << "一维数组" << false << Form31;
+        QTest::newRow("程序设计基本概念, set list") << Form6 << "程序设计基本概念"
+                                                    << "算法" << true << Form6;
+        QTest::newRow("数据结构与算法, set list") << Form31 << "数据结构与算法"
+                                                  << "算法" << true << Form31;
+        QTest::newRow("design captions, type box") << Form6 << ""
+                                                   << "" << false << Form31;
     }
 
     void choiceTrainerOfTheChaptersGroup()

@@ -62,7 +62,8 @@ void writePaperSet(const QString& root, int setNumber, int fillInCount, const QH
             numbers << QString::number(blank);
             const QString answer = expected.value(blank, blankAnswer(blank));
             QString escaped = answer;
-            escaped.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('"'), QStringLiteral("\\\""));
+            escaped.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
+                .replace(QLatin1Char('"'), QStringLiteral("\\\""));
             answers << QLatin1Char('"') + escaped + QLatin1Char('"');
         }
         out << "\n[[fill_in]]\nnumber = " << k << "\n";

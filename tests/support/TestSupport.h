@@ -25,8 +25,8 @@ int registerTestClass(const char* name, std::function<std::unique_ptr<QObject>()
 
 }  // namespace test_support
 
-#define EXAM_TEST(Class)                                                                                          \
-    static const int exam_test_registered_##Class =                                                              \
+#define EXAM_TEST(Class)                                                                                               \
+    static const int exam_test_registered_##Class =                                                                    \
         test_support::registerTestClass(#Class, [] { return std::unique_ptr<QObject>(new Class); });
 
 // One run of the program: a fake platform, a content library and the registry with every window known.
@@ -46,8 +46,7 @@ public:
     FormWindow* form(const QString& name) { return registry.get(name); }
     // A control of a window (loading the window when needed); fails the test when it does not exist.
     QWidget* control(const QString& form, const QString& name);
-    template <class T>
-    T* control(const QString& form, const QString& name)
+    template <class T> T* control(const QString& form, const QString& name)
     {
         return qobject_cast<T*>(control(form, name));
     }

@@ -40,8 +40,8 @@ QString display(int setNumber, int card, int fillIns = 18)
         QStringList lines{questionText(setNumber, card)};
         for (int letter = 0; letter < 4; ++letter) {
             const QChar name(u'A' + letter);
-            lines << (card > 10 ? QStringLiteral("（%1）").arg(name) : QStringLiteral("(%1) ").arg(name))
-                         + QStringLiteral("选项%1%2").arg(card).arg(name);
+            lines << (card > 10 ? QStringLiteral("（%1）").arg(name) : QStringLiteral("(%1) ").arg(name)) +
+                         QStringLiteral("选项%1%2").arg(card).arg(name);
         }
         return lines.join(QLatin1Char('\n'));
     }
@@ -58,9 +58,9 @@ QString display(int setNumber, int card, int fillIns = 18)
 void addCellRows(const char* form, const QStringList& fillInCells, const std::function<QString(int)>& header)
 {
     for (int q = 1; q <= 50; ++q) {
-        QTest::addRow("%s choice (%d)", form, q) << QString::fromLatin1(form) << q
-                                                 << QStringLiteral("Label%1").arg(q <= 30 ? q + 7 : q + 11) << header(q)
-                                                 << QString() << QStringList{paper_fixture::choiceKey(q)};
+        QTest::addRow("%s choice (%d)", form, q)
+            << QString::fromLatin1(form) << q << QStringLiteral("Label%1").arg(q <= 30 ? q + 7 : q + 11) << header(q)
+            << QString() << QStringList{paper_fixture::choiceKey(q)};
     }
     const int fillIns = int(fillInCells.size());
     for (int k = 1; k <= fillIns; ++k) {
@@ -69,10 +69,9 @@ void addCellRows(const char* form, const QStringList& fillInCells, const std::fu
         QStringList answers;
         for (int j : blanks)
             answers << paper_fixture::blankAnswer(j);
-        QTest::addRow("%s fill-in (%d)", form, k) << QString::fromLatin1(form) << 50 + k << fillInCells[k - 1]
-                                                  << header(50 + k)
-                                                  << QStringLiteral("Text%1").arg(first <= 15 ? first + 2 : first + 3)
-                                                  << answers;
+        QTest::addRow("%s fill-in (%d)", form, k)
+            << QString::fromLatin1(form) << 50 + k << fillInCells[k - 1] << header(50 + k)
+            << QStringLiteral("Text%1").arg(first <= 15 ? first + 2 : first + 3) << answers;
     }
 }
 
@@ -128,7 +127,8 @@ private slots:
         for (int q = 1; q <= 50; ++q) {
             for (int index = 1; index <= 4; ++index) {
                 QCOMPARE(exam.bubbleColour(q, index), card_colours::Unanswered);
-                QCOMPARE(designText(window->card().bubble(q, index)), QStringLiteral("[%1]").arg(QChar(u'A' + index - 1)));
+                QCOMPARE(designText(window->card().bubble(q, index)),
+                         QStringLiteral("[%1]").arg(QChar(u'A' + index - 1)));
             }
         }
         for (int j = 1; j <= 20; ++j) {
@@ -148,30 +148,54 @@ private slots:
         QTest::addColumn<QString>("form");
         QTest::addColumn<QString>("control");
         QTest::addColumn<QRect>("place");  // twips: left, top, width, height
-        QTest::newRow("Form20 Label7") << "Form20" << "Label7" << QRect(240, 120, 1575, 255);
-        QTest::newRow("Form21 Label7") << "Form21" << "Label7" << QRect(240, 240, 1575, 255);
-        QTest::newRow("Form21 Label2") << "Form21" << "Label2" << QRect(3720, 600, 2895, 375);
-        QTest::newRow("Form21 Label11") << "Form21" << "Label11" << QRect(960, 240, 240, 190);
-        QTest::newRow("Form21 Frame4") << "Form21" << "Frame4" << QRect(240, 3600, 9855, 2775);
-        QTest::newRow("Form21 Label148") << "Form21" << "Label148" << QRect(120, 2040, 375, 255);
-        QTest::newRow("Form21 Label150") << "Form21" << "Label150" << QRect(5160, 2040, 375, 255);
-        QTest::newRow("Form21 Text19") << "Form21" << "Text19" << QRect(840, 2040, 735, 255);
-        QTest::newRow("Form21 Text22") << "Form21" << "Text22" << QRect(6000, 2040, 975, 270);
-        QTest::newRow("Form22 Label7") << "Form22" << "Label7" << QRect(240, 240, 1575, 255);
-        QTest::newRow("Form22 Label2") << "Form22" << "Label2" << QRect(3720, 600, 3015, 375);
-        QTest::newRow("Form22 Label11") << "Form22" << "Label11" << QRect(960, 240, 240, 195);
-        QTest::newRow("Form22 Label14") << "Form22" << "Label14" << QRect(1680, 240, 240, 195);
-        QTest::newRow("Form22 Frame4") << "Form22" << "Frame4" << QRect(240, 3600, 9855, 2655);
-        QTest::newRow("Form22 Label148") << "Form22" << "Label148" << QRect(1680, 2040, 375, 255);
-        QTest::newRow("Form22 Label149") << "Form22" << "Label149" << QRect(5160, 2040, 375, 255);
-        QTest::newRow("Form22 Label143") << "Form22" << "Label143" << QRect(480, 2040, 375, 255);
-        QTest::newRow("Form22 Text19") << "Form22" << "Text19" << QRect(960, 2040, 615, 255);
-        QTest::newRow("Form22 Text11") << "Form22" << "Text11" << QRect(5880, 840, 855, 270);
-        QTest::newRow("Form22 Text22") << "Form22" << "Text22" << QRect(5880, 2040, 975, 270);
-        QTest::newRow("Form23 Label2") << "Form23" << "Label2" << QRect(3720, 600, 3015, 375);
-        QTest::newRow("Form23 Frame4") << "Form23" << "Frame4" << QRect(240, 3600, 9855, 2655);
-        QTest::newRow("Form24 Label7") << "Form24" << "Label7" << QRect(240, 240, 1575, 255);
-        QTest::newRow("Form24 Label2") << "Form24" << "Label2" << QRect(3720, 600, 3015, 375);
+        QTest::newRow("Form20 Label7") << "Form20"
+                                       << "Label7" << QRect(240, 120, 1575, 255);
+        QTest::newRow("Form21 Label7") << "Form21"
+                                       << "Label7" << QRect(240, 240, 1575, 255);
+        QTest::newRow("Form21 Label2") << "Form21"
+                                       << "Label2" << QRect(3720, 600, 2895, 375);
+        QTest::newRow("Form21 Label11") << "Form21"
+                                        << "Label11" << QRect(960, 240, 240, 190);
+        QTest::newRow("Form21 Frame4") << "Form21"
+                                       << "Frame4" << QRect(240, 3600, 9855, 2775);
+        QTest::newRow("Form21 Label148") << "Form21"
+                                         << "Label148" << QRect(120, 2040, 375, 255);
+        QTest::newRow("Form21 Label150") << "Form21"
+                                         << "Label150" << QRect(5160, 2040, 375, 255);
+        QTest::newRow("Form21 Text19") << "Form21"
+                                       << "Text19" << QRect(840, 2040, 735, 255);
+        QTest::newRow("Form21 Text22") << "Form21"
+                                       << "Text22" << QRect(6000, 2040, 975, 270);
+        QTest::newRow("Form22 Label7") << "Form22"
+                                       << "Label7" << QRect(240, 240, 1575, 255);
+        QTest::newRow("Form22 Label2") << "Form22"
+                                       << "Label2" << QRect(3720, 600, 3015, 375);
+        QTest::newRow("Form22 Label11") << "Form22"
+                                        << "Label11" << QRect(960, 240, 240, 195);
+        QTest::newRow("Form22 Label14") << "Form22"
+                                        << "Label14" << QRect(1680, 240, 240, 195);
+        QTest::newRow("Form22 Frame4") << "Form22"
+                                       << "Frame4" << QRect(240, 3600, 9855, 2655);
+        QTest::newRow("Form22 Label148") << "Form22"
+                                         << "Label148" << QRect(1680, 2040, 375, 255);
+        QTest::newRow("Form22 Label149") << "Form22"
+                                         << "Label149" << QRect(5160, 2040, 375, 255);
+        QTest::newRow("Form22 Label143") << "Form22"
+                                         << "Label143" << QRect(480, 2040, 375, 255);
+        QTest::newRow("Form22 Text19") << "Form22"
+                                       << "Text19" << QRect(960, 2040, 615, 255);
+        QTest::newRow("Form22 Text11") << "Form22"
+                                       << "Text11" << QRect(5880, 840, 855, 270);
+        QTest::newRow("Form22 Text22") << "Form22"
+                                       << "Text22" << QRect(5880, 2040, 975, 270);
+        QTest::newRow("Form23 Label2") << "Form23"
+                                       << "Label2" << QRect(3720, 600, 3015, 375);
+        QTest::newRow("Form23 Frame4") << "Form23"
+                                       << "Frame4" << QRect(240, 3600, 9855, 2655);
+        QTest::newRow("Form24 Label7") << "Form24"
+                                       << "Label7" << QRect(240, 240, 1575, 255);
+        QTest::newRow("Form24 Label2") << "Form24"
+                                       << "Label2" << QRect(3720, 600, 3015, 375);
     }
 
     void designDiffersByWindow()
@@ -251,8 +275,7 @@ private slots:
             const char* form;
             int first;
             int other;
-        } windows[] = {{"Form20", 1, 3}, {"Form21", 3, 5}, {"Form22", 5, 3},
-                       {"Form23", 7, 9}, {"Form24", 9, 7}};
+        } windows[] = {{"Form20", 1, 3}, {"Form21", 3, 5}, {"Form22", 5, 3}, {"Form23", 7, 9}, {"Form24", 9, 7}};
         for (const auto& window : windows) {
             const QString form = QString::fromLatin1(window.form);
             auto row = [&form](const QString& name, int loaded) {
@@ -280,7 +303,8 @@ private slots:
         exam.clickCell(1);
         // With no set, the display holds only the four line breaks and the pop-up the two labels.
         if (loaded) {
-            QCOMPARE(exam.text(QStringLiteral("Text18")).section(QLatin1Char('\n'), 0, 0), paper_fixture::questionText(loaded, 1));
+            QCOMPARE(exam.text(QStringLiteral("Text18")).section(QLatin1Char('\n'), 0, 0),
+                     paper_fixture::questionText(loaded, 1));
         } else {
             QCOMPARE(exam.text(QStringLiteral("Text18")), QStringLiteral("\n\n\n\n"));
             QCOMPARE(exam.analysisText(), QStringLiteral("答案：\n分析："));
@@ -298,8 +322,8 @@ private slots:
         QTest::addColumn<QString>("focus");
         QTest::addColumn<QStringList>("answers");
         using namespace written_texts;
-        const QStringList fillIns68{"Label67", "Label68", "Label69", "Label70", "Label71", "Label72",
-                                    "Label73", "Label74", "Label75", "Label76", "Label62", "Label63",
+        const QStringList fillIns68{"Label67", "Label68", "Label69", "Label70",  "Label71",  "Label72",
+                                    "Label73", "Label74", "Label75", "Label76",  "Label62",  "Label63",
                                     "Label64", "Label65", "Label66", "Label148", "Label149", "Label150"};
         const QStringList fillIns67 = fillIns68.mid(0, 17);
         addCellRows("Form20", fillIns68, [](int card) { return card <= 50 ? ChoiceHeader10 : FillInHeader; });
@@ -338,7 +362,8 @@ private slots:
         exam.typeBlank(16, QStringLiteral("z"));
         exam.typeBlank(18, QStringLiteral("x"));
         exam.typeBlank(20, QStringLiteral("y"));
-        const QList<int> answered = fillIns == 18 ? QList<int>{3, 50, 56, 66, 67, 68} : QList<int>{3, 50, 56, 65, 66, 67};
+        const QList<int> answered =
+            fillIns == 18 ? QList<int>{3, 50, 56, 66, 67, 68} : QList<int>{3, 50, 56, 65, 66, 67};
         window->control(QStringLiteral("Command1_1"))->setFocus();
 
         exam.run.click(form, cell);
@@ -349,13 +374,14 @@ private slots:
         QCOMPARE(forms::alignment(text18), int(forms::AlignLeft));
         QCOMPARE(text18->font().pointSizeF(), 10.0);
         QCOMPARE(window->focusWidget()->objectName(), focus.isEmpty() ? QStringLiteral("Command1_1") : focus);
-        QCOMPARE(exam.analysisText(), QStringLiteral("答案：") + answers.join(QLatin1Char('\n')) + QStringLiteral("\n分析：")
-                                          + paper_fixture::analysis(exam.firstSet(), card));
+        QCOMPARE(exam.analysisText(), QStringLiteral("答案：") + answers.join(QLatin1Char('\n')) +
+                                          QStringLiteral("\n分析：") + paper_fixture::analysis(exam.firstSet(), card));
         QVERIFY(!exam.run.registry.loaded(QStringLiteral("Form9"))->isVisible());
         QCOMPARE(exam.greenCells(), QList<int>{card});
         for (int other = 1; other <= 50 + fillIns; ++other) {
             if (other != card)
-                QCOMPARE(exam.cellColour(other), answered.contains(other) ? card_colours::Answered : card_colours::Unanswered);
+                QCOMPARE(exam.cellColour(other),
+                         answered.contains(other) ? card_colours::Answered : card_colours::Unanswered);
         }
     }
 
@@ -462,7 +488,8 @@ private slots:
         QCOMPARE(exam.greenCells(), shown ? QList<int>{shown} : QList<int>{});
         if (shown > 50) {
             const int first = fixtureBlanks(fillIns, shown - 50).first();
-            QCOMPARE(window->focusWidget()->objectName(), QStringLiteral("Text%1").arg(first <= 15 ? first + 2 : first + 3));
+            QCOMPARE(window->focusWidget()->objectName(),
+                     QStringLiteral("Text%1").arg(first <= 15 ? first + 2 : first + 3));
         }
     }
 
@@ -646,9 +673,15 @@ private slots:
         QTest::addColumn<QString>("examType");
         QTest::addColumn<QString>("studyMode");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("written training") << "笔试" << "训练" << "Form10";
-        QTest::newRow("timed exam") << "笔试" << "考试" << "Form34";
-        QTest::newRow("initial session") << "模拟" << "考试" << "Form34";
+        QTest::newRow("written training") << "笔试"
+                                          << "训练"
+                                          << "Form10";
+        QTest::newRow("timed exam") << "笔试"
+                                    << "考试"
+                                    << "Form34";
+        QTest::newRow("initial session") << "模拟"
+                                         << "考试"
+                                         << "Form34";
     }
 
     void backLeavesThePaper()

@@ -63,42 +63,46 @@ class HandInTest : public QObject {
 private slots:
     void marking_data()
     {
-        QTest::addColumn<QString>("mode");          // the caption of Label132
+        QTest::addColumn<QString>("mode");  // the caption of Label132
         QTest::addColumn<QStringList>("answers");
-        QTest::addColumn<QStringList>("figures");   // exam: right, wrong, score, unanswered; training: right,
-                                                    // wrong, unanswered, total, accuracy
+        QTest::addColumn<QStringList>("figures");  // exam: right, wrong, score, unanswered; training: right,
+                                                   // wrong, unanswered, total, accuracy
         QTest::addColumn<QList<int>>("rightItems");
         QTest::addColumn<QList<int>>("wrongItems");
         const QString exam = QStringLiteral("考试剩余时间");
         const QString training = QStringLiteral("笔试训练模式");
-        QTest::newRow("nothing answered, exam") << exam << QStringList{} << QStringList{"0", "0", "0", "70"}
-                                                << QList<int>{} << QList<int>{};
+        QTest::newRow("nothing answered, exam")
+            << exam << QStringList{} << QStringList{"0", "0", "0", "70"} << QList<int>{} << QList<int>{};
         QTest::newRow("nothing answered, training")
             << training << QStringList{} << QStringList{"0", "0", "70", "70", " 0%"} << QList<int>{} << QList<int>{};
         QTest::newRow("everything right is 100 points")
-            << exam << QStringList{"all"} << QStringList{"70", "0", "100", "0"} << QList<int>{1, 50, 51, 70} << QList<int>{};
+            << exam << QStringList{"all"} << QStringList{"70", "0", "100", "0"} << QList<int>{1, 50, 51, 70}
+            << QList<int>{};
         QTest::newRow("everything right in training")
-            << training << QStringList{"all"} << QStringList{"70", "0", "0", "70", " 100%"} << QList<int>{} << QList<int>{};
+            << training << QStringList{"all"} << QStringList{"70", "0", "0", "70", " 100%"} << QList<int>{}
+            << QList<int>{};
         QTest::newRow("choice points: (40) one, (41) two")
             << exam << QStringList{"c40=D", "c41=A", "c1=B"} << QStringList{"2", "1", "3", "67"} << QList<int>{40, 41}
             << QList<int>{1};
-        QTest::newRow("exact blank") << exam << QStringList{"b1=答案1", "b4=p->next"} << QStringList{"2", "0", "4", "68"}
-                                     << QList<int>{51, 54} << QList<int>{};
+        QTest::newRow("exact blank") << exam << QStringList{"b1=答案1", "b4=p->next"}
+                                     << QStringList{"2", "0", "4", "68"} << QList<int>{51, 54} << QList<int>{};
         QTest::newRow("case, trailing blank and a box of blanks")
-            << exam << QStringList{"b4=P->next", "b1=答案1 ", "b2=   "} << QStringList{"0", "3", "0", "67"} << QList<int>{}
-            << QList<int>{54, 51, 52};
+            << exam << QStringList{"b4=P->next", "b1=答案1 ", "b2=   "} << QStringList{"0", "3", "0", "67"}
+            << QList<int>{} << QList<int>{54, 51, 52};
         QTest::newRow("one alternative of 或")
-            << exam << QStringList{"b19=n/16", "b18=struct st"} << QStringList{"2", "0", "4", "68"} << QList<int>{69, 68}
-            << QList<int>{};
-        QTest::newRow("the whole text with 或") << exam << QStringList{"b19=n/base或n/16"} << QStringList{"1", "0", "2", "69"}
-                                                << QList<int>{69} << QList<int>{};
+            << exam << QStringList{"b19=n/16", "b18=struct st"} << QStringList{"2", "0", "4", "68"}
+            << QList<int>{69, 68} << QList<int>{};
+        QTest::newRow("the whole text with 或") << exam << QStringList{"b19=n/base或n/16"}
+                                                << QStringList{"1", "0", "2", "69"} << QList<int>{69} << QList<int>{};
         QTest::newRow("ASCII quotes for typographic ones")
-            << exam << QStringList{"b20=printf(\"\\n\")"} << QStringList{"1", "0", "2", "69"} << QList<int>{70} << QList<int>{};
-        QTest::newRow("the two blanks of (17) apart") << exam << QStringList{"b17=答案17", "b18=答案18"}
-                                                       << QStringList{"1", "1", "2", "68"} << QList<int>{67} << QList<int>{68};
-        QTest::newRow("any other caption is the exam")
-            << QStringLiteral("笔试训练模式 ") << QStringList{"c2=B"} << QStringList{"1", "0", "1", "69"} << QList<int>{2}
+            << exam << QStringList{"b20=printf(\"\\n\")"} << QStringList{"1", "0", "2", "69"} << QList<int>{70}
             << QList<int>{};
+        QTest::newRow("the two blanks of (17) apart")
+            << exam << QStringList{"b17=答案17", "b18=答案18"} << QStringList{"1", "1", "2", "68"} << QList<int>{67}
+            << QList<int>{68};
+        QTest::newRow("any other caption is the exam")
+            << QStringLiteral("笔试训练模式 ") << QStringList{"c2=B"} << QStringList{"1", "0", "1", "69"}
+            << QList<int>{2} << QList<int>{};
     }
 
     void marking()

@@ -17,32 +17,58 @@ private slots:
         QTest::addColumn<Verdict>("verdict");
         const auto right = Verdict::Right;
         const auto wrong = Verdict::Wrong;
-        QTest::newRow("exact") << "p->next" << "p->next" << right;
-        QTest::newRow("other case") << "p->next" << "P->next" << wrong;
-        QTest::newRow("trailing blank") << "p->next" << "p->next " << wrong;
-        QTest::newRow("inner blanks count") << "2 20.000000" << "2  20.000000" << wrong;
-        QTest::newRow("full width is not half width") << "a+b" << "ａ+b" << wrong;
-        QTest::newRow("only blanks") << "p->next" << "   " << wrong;
-        QTest::newRow("empty box") << "p->next" << "" << Verdict::Unanswered;
-        QTest::newRow("whole text with alternatives") << "n/base或n/16" << "n/base或n/16" << right;
-        QTest::newRow("first alternative") << "n/base或n/16" << "n/base" << right;
-        QTest::newRow("second alternative") << "n/base或n/16" << "n/16" << right;
-        QTest::newRow("alternative without its blanks") << "struct st 或ex" << "struct st" << right;
-        QTest::newRow("alternative typed with a blank") << "struct st 或ex" << " ex" << wrong;
-        QTest::newRow("alternatives with blanks on both sides") << "1对多 或 1：N" << "1：N" << right;
-        QTest::newRow("form before a bracketed alternative") << "一对多（或1:N）" << "一对多" << right;
-        QTest::newRow("bracketed alternative") << "一对多（或1:N）" << "1:N" << right;
-        QTest::newRow("whole text with a bracketed alternative") << "一对多（或1:N）" << "一对多（或1:N）" << right;
-        QTest::newRow("ASCII brackets") << "x++(或++x)" << "++x" << right;
-        QTest::newRow("a bracket of a bracketed alternative") << "一对多（或1:N）" << "一对多（" << wrong;
-        QTest::newRow("part of an alternative") << "n/base或n/16" << "n" << wrong;
-        QTest::newRow("或 at the end of a word") << "按位或" << "按位" << wrong;
-        QTest::newRow("或 at the start of a word") << "或运算" << "运算" << wrong;
-        QTest::newRow("ASCII for typographic double quotes") << "printf(“\\n”)" << "printf(\"\\n\")" << right;
-        QTest::newRow("typographic for ASCII double quotes") << "s=\"ab\"" << "s=“ab”" << right;
-        QTest::newRow("apostrophes for typographic single quotes") << "c==‘a’" << "c=='a'" << right;
-        QTest::newRow("double quote for single quote") << "c=='a'" << "c==\"a\"" << wrong;
-        QTest::newRow("quotes inside an alternative") << "“r”或“w”" << "\"w\"" << right;
+        QTest::newRow("exact") << "p->next"
+                               << "p->next" << right;
+        QTest::newRow("other case") << "p->next"
+                                    << "P->next" << wrong;
+        QTest::newRow("trailing blank") << "p->next"
+                                        << "p->next " << wrong;
+        QTest::newRow("inner blanks count") << "2 20.000000"
+                                            << "2  20.000000" << wrong;
+        QTest::newRow("full width is not half width") << "a+b"
+                                                      << "ａ+b" << wrong;
+        QTest::newRow("only blanks") << "p->next"
+                                     << "   " << wrong;
+        QTest::newRow("empty box") << "p->next"
+                                   << "" << Verdict::Unanswered;
+        QTest::newRow("whole text with alternatives") << "n/base或n/16"
+                                                      << "n/base或n/16" << right;
+        QTest::newRow("first alternative") << "n/base或n/16"
+                                           << "n/base" << right;
+        QTest::newRow("second alternative") << "n/base或n/16"
+                                            << "n/16" << right;
+        QTest::newRow("alternative without its blanks") << "struct st 或ex"
+                                                        << "struct st" << right;
+        QTest::newRow("alternative typed with a blank") << "struct st 或ex"
+                                                        << " ex" << wrong;
+        QTest::newRow("alternatives with blanks on both sides") << "1对多 或 1：N"
+                                                                << "1：N" << right;
+        QTest::newRow("form before a bracketed alternative") << "一对多（或1:N）"
+                                                             << "一对多" << right;
+        QTest::newRow("bracketed alternative") << "一对多（或1:N）"
+                                               << "1:N" << right;
+        QTest::newRow("whole text with a bracketed alternative") << "一对多（或1:N）"
+                                                                 << "一对多（或1:N）" << right;
+        QTest::newRow("ASCII brackets") << "x++(或++x)"
+                                        << "++x" << right;
+        QTest::newRow("a bracket of a bracketed alternative") << "一对多（或1:N）"
+                                                              << "一对多（" << wrong;
+        QTest::newRow("part of an alternative") << "n/base或n/16"
+                                                << "n" << wrong;
+        QTest::newRow("或 at the end of a word") << "按位或"
+                                                 << "按位" << wrong;
+        QTest::newRow("或 at the start of a word") << "或运算"
+                                                   << "运算" << wrong;
+        QTest::newRow("ASCII for typographic double quotes") << "printf(“\\n”)"
+                                                             << "printf(\"\\n\")" << right;
+        QTest::newRow("typographic for ASCII double quotes") << "s=\"ab\""
+                                                             << "s=“ab”" << right;
+        QTest::newRow("apostrophes for typographic single quotes") << "c==‘a’"
+                                                                   << "c=='a'" << right;
+        QTest::newRow("double quote for single quote") << "c=='a'"
+                                                       << "c==\"a\"" << wrong;
+        QTest::newRow("quotes inside an alternative") << "“r”或“w”"
+                                                      << "\"w\"" << right;
     }
 
     void blank()

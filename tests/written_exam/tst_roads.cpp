@@ -101,7 +101,8 @@ private slots:
         QVERIFY(!window->control<QTimer>(QStringLiteral("Timer2"))->isActive());
 
         road.answer();
-        QCOMPARE(run.text(exam, QStringLiteral("Text18")).section(QLatin1Char('\n'), 0, 0), paper_fixture::questionText(set, 2));
+        QCOMPARE(run.text(exam, QStringLiteral("Text18")).section(QLatin1Char('\n'), 0, 0),
+                 paper_fixture::questionText(set, 2));
         run.click(exam, QStringLiteral("Command2"));  // 评析
         QCOMPARE(road.figures(QStringLiteral("Form49"), {"Label7", "Label8", "Label9", "Label10", "Label11"}),
                  (QStringList{"2", "2", "66", "70", " 2%"}));
@@ -114,8 +115,8 @@ private slots:
         QCOMPARE(run.text(QStringLiteral("Form9"), QStringLiteral("Text1")), ReviewHint);
         run.click(exam, QStringLiteral("Label67"));
         QCOMPARE(run.text(QStringLiteral("Form9"), QStringLiteral("Text1")),
-                 QStringLiteral("答案：") + paper_fixture::blankAnswer(1) + QStringLiteral("\n分析：")
-                     + paper_fixture::analysis(set, 51));
+                 QStringLiteral("答案：") + paper_fixture::blankAnswer(1) + QStringLiteral("\n分析：") +
+                     paper_fixture::analysis(set, 51));
         QVERIFY(road.isVisible(QStringLiteral("Form9")));
 
         run.click(exam, QStringLiteral("Command3"));  // 返回
@@ -174,7 +175,7 @@ private slots:
         Road road;
         Harness& run = road.run;
         const QString& exam = road.exam;
-        run.platform.randomFractions.enqueue(0.05);  // the draw gives "第1套"
+        run.platform.randomFractions.enqueue(0.05);                                     // the draw gives "第1套"
         road.chooseMockExam(QStringLiteral("Option2_0"), QStringLiteral("Option1_1"));  // 笔试, 考试
         QCOMPARE(run.visibleForms(), QStringList{"Form34"});
         run.click(QStringLiteral("Form34"), QStringLiteral("Command1"));  // 抽取试题
@@ -190,7 +191,8 @@ private slots:
         QVERIFY(window->control<QTimer>(QStringLiteral("Timer1"))->isActive());
 
         road.answer();
-        QCOMPARE(run.text(exam, QStringLiteral("Text18")).section(QLatin1Char('\n'), 0, 0), paper_fixture::questionText(1, 2));
+        QCOMPARE(run.text(exam, QStringLiteral("Text18")).section(QLatin1Char('\n'), 0, 0),
+                 paper_fixture::questionText(1, 2));
         window->onTimer2Tick();
         window->onTimer1Tick();
         run.click(exam, QStringLiteral("Command2"));  // 交卷
