@@ -740,6 +740,8 @@ SetTable set10()
          Fixed::First},
         {Fixed::BlankQuestionText, 16, {QStringLiteral("{__【17】__")}, Fixed::Among},
         {Fixed::BlankQuestionText, 16, {QStringLiteral("  __【18】__")}, Fixed::Among},
+        {Fixed::BlankQuestionText, 17, {QStringLiteral("    ┇")}, Fixed::Among},
+        {Fixed::BlankQuestionText, 17, {QStringLiteral("    ┇ }")}, Fixed::Among},
         {Fixed::Analysis,
          52,
          {QStringLiteral("结构化程序设计方法的主要原则可概括自顶向下、逐步求精、模块化和限制使用goto语句。")},

@@ -21,6 +21,8 @@ namespace program_check {
 namespace {
 
 const QString CrLf = QStringLiteral("\r\n");
+// The sign a listing shows in place of code it leaves out ("    ┇").
+const QChar OmittedCode(0x2507);
 
 // "____【17】____" or "_【18】__": a blank marker with the underscores around it.
 const QRegularExpression& blankMarker()
@@ -206,11 +208,31 @@ public:
         }
         QString driver = m_reader.optionalText(*question.entry, "driver").value_or(QString());
         QString listing = lines.mid(first, last - first + 1).join(QLatin1Char('\n'));
+        if (!fillOmitted(question, listing))
+            return std::nullopt;
         if (m_reader.boolean(*question.entry, "statements", false))
             listing = QStringLiteral("main()\n{\n") + listing + QStringLiteral("\n}");
         if (!driver.isEmpty())
             listing += QLatin1Char('\n') + driver.replace(CrLf, QStringLiteral("\n"));
         return listing;
+    }
+
+    // Puts the code of the omitted mark in place of the signs ┇ that stand for code the paper leaves out,
+    // in order; false when their numbers differ (noted as a problem).
+    bool fillOmitted(const Question& question, QString& listing)
+    {
+        const QStringList omitted = m_reader.optionalTexts(*question.entry, "omitted").value_or(QStringList());
+        const qsizetype signs = listing.count(OmittedCode);
+        if (signs != omitted.size()) {
+            problem(question,
+                    QStringLiteral("needs one text of omitted code for each of the %1 signs %2 of its listing")
+                        .arg(signs)
+                        .arg(OmittedCode));
+            return false;
+        }
+        for (const QString& code : omitted)
+            listing.replace(listing.indexOf(OmittedCode), 1, QString(code).replace(CrLf, QStringLiteral("\n")));
+        return true;
     }
 
     Program program(const Question& question, const QString& source, Program::Expect expect)

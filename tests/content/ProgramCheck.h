@@ -47,6 +47,10 @@
 //   listing = [first, last]      the lines of the text that are the program, 1-based and inclusive; by
 //                                default every line after the first, without a last line that asks the
 //                                question (one with a Chinese character outside quotes and comments)
+//   omitted = ["...", ...]       the code that each sign ┇ of the listing stands for, in order (a paper
+//                                shows "    ┇" where it leaves code out); the check puts it in place of
+//                                the sign, so that what it runs is the listing the learner sees,
+//                                completed. A listing with such a sign needs this mark.
 //
 // Marks on an [[exercise]] of the error-correction bank (content/study/fix_exercises.toml); its programs
 // are labelled by the title's number ("5_1 as given", "5_1 corrected"):

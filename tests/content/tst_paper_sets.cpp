@@ -307,16 +307,18 @@ private slots:
     }
 
     // Wrong keys (also one that fills a gap), options that say the same, compile errors that are none,
-    // programs that never end, wrong fill-in answers, missing marks, a named gap that the listing lacks and
-    // a file outside the program's folder are all named; sound programs pass, also with input, arguments,
-    // files (a header and a second source file among them), a file that holds the answer, a gap the
-    // question names, an old-style main, missing headers and typographic quotes.
+    // programs that never end, wrong fill-in answers, missing marks, a named gap that the listing lacks,
+    // code left out of a listing without its mark and a file outside the program's folder are all named;
+    // sound programs pass, also with input, arguments, files (a header and a second source file among
+    // them), a file that holds the answer, a gap the question names, code a listing leaves out, an
+    // old-style main, missing headers and typographic quotes.
     void faultsAreNamed()
     {
         const program_check::Bank bank =
             program_check::read(QStringLiteral(EXAM_FIXTURES "/program_check/marked.toml"));
         QCOMPARE(program_check::labels(bank.problems),
-                 (QStringList{QStringLiteral("choice 15"), QStringLiteral("choice 19"), QStringLiteral("choice 8")}));
+                 (QStringList{QStringLiteral("choice 15"), QStringLiteral("choice 19"), QStringLiteral("choice 8"),
+                              QStringLiteral("fill-in 8")}));
         QCOMPARE(program_check::labels(bank.notCheckable), QStringList{QStringLiteral("choice 9")});
         const QStringList failures = program_check::run(bank.programs, m_compiler, 1000);
         QCOMPARE(program_check::labels(failures),
