@@ -189,19 +189,10 @@ QRadioButton* addOptionButton(QWidget* parent, const QString& name, const QStrin
     return option;
 }
 
-QComboBox* addComboBox(QWidget* parent, const QString& name, Box box, bool editable)
-{
-    auto combo = named(new QComboBox(parent), name, box);
-    combo->setEditable(editable);
-    if (editable)
-        combo->setInsertPolicy(QComboBox::NoInsert);
-    return combo;
-}
-
 namespace {
 
-// The edit field of a combo box that tells the end of typing (Return, loss of focus), after which the box
-// selects a typed item by itself, apart from a pick.
+// The edit field of every editable combo box. It tells the end of typing (Return, loss of focus), after
+// which the box selects a typed item by itself: that is no pick from the list.
 class PickOnlyField : public QLineEdit {
 public:
     using QLineEdit::QLineEdit;
@@ -227,14 +218,27 @@ private:
 
 }  // namespace
 
+QComboBox* addComboBox(QWidget* parent, const QString& name, Box box, bool editable)
+{
+    auto combo = named(new QComboBox(parent), name, box);
+    if (!editable)
+        return combo;
+    combo->setEditable(true);
+    combo->setLineEdit(new PickOnlyField(combo));
+    // What is typed stays as typed: a new edit field gets a completer of the list, which would fill in the
+    // rest of an item after a few characters (and let the box match items regardless of case).
+    combo->setCompleter(nullptr);
+    // Typed text never becomes an item either.
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    return combo;
+}
+
 void onListPick(QComboBox* combo, const std::function<void()>& handler)
 {
-    auto field = new PickOnlyField(combo);
-    combo->setLineEdit(field);
-    combo->setCompleter(nullptr);
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    QObject::connect(combo, &QComboBox::activated, combo, [field, handler] {
-        if (!field->finishingEdit())
+    QObject::connect(combo, &QComboBox::activated, combo, [combo, handler] {
+        // A box that takes no typing has no edit field: every activation is a pick.
+        const auto field = dynamic_cast<const PickOnlyField*>(combo->lineEdit());
+        if (!field || !field->finishingEdit())
             handler();
     });
 }

@@ -3,6 +3,7 @@
 #include "app/FormCatalog.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -88,6 +89,36 @@ void Harness::type(const QString& form, const QString& name, const QString& text
         edit->insertPlainText(text);
     } else if (widget) {
         forms::setTextOf(widget, text);
+    }
+}
+
+void Harness::typeKeys(const QString& form, const QString& name, const QString& text)
+{
+    QWidget* widget = control(form, name);
+    if (!widget)
+        return;
+    QWidget* window = widget->window();
+    if (!window->isVisible()) {
+        QTest::qFail(qPrintable(QStringLiteral("%1 is not on screen").arg(form)), __FILE__, __LINE__);
+        return;
+    }
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window)) {
+        QTest::qFail(qPrintable(QStringLiteral("%1 does not become active").arg(form)), __FILE__, __LINE__);
+        return;
+    }
+    widget->setFocus(Qt::OtherFocusReason);
+    QWidget* focused = QApplication::focusWidget();
+    if (focused != widget && focused != widget->focusProxy()) {
+        QTest::qFail(qPrintable(QStringLiteral("%1 of %2 takes no focus").arg(name, form)), __FILE__, __LINE__);
+        return;
+    }
+    QTest::keyClick(focused, Qt::Key_A, Qt::ControlModifier);
+    for (const QChar character : text) {
+        if (character.unicode() < 0x80)
+            QTest::keyClick(focused, character.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, focused, Qt::Key_unknown, QString(character), Qt::NoModifier);
     }
 }
 

@@ -55,6 +55,10 @@ public:
     void click(const QString& form, const QString& name);
     // Replaces the text of a text box as if typed.
     void type(const QString& form, const QString& name, const QString& text);
+    // Types with the keyboard, one key event a character, into a box of a visible window: the window is
+    // made active and the box takes the focus, Ctrl+A selects what it holds, and the typed text replaces it.
+    // A character beyond ASCII comes as the key event of an input method's commit does, with its text only.
+    void typeKeys(const QString& form, const QString& name, const QString& text);
     // Picks the item of that text from a combo box's drop-down list, as the user does.
     void choose(const QString& form, const QString& name, const QString& item);
     // The windows on screen, sorted by name.
