@@ -48,6 +48,11 @@ void setAnalysisText(FormRegistry& registry, const QString& text)
     writeText(registry, QStringLiteral("Form9"), QStringLiteral("Text1"), text);
 }
 
+void closeAnalysis(FormRegistry& registry)
+{
+    registry.unload(QStringLiteral("Form9"));
+}
+
 void showTimeAlarm(FormRegistry& registry)
 {
     registry.show(QStringLiteral("Form17"));

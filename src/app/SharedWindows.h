@@ -17,6 +17,8 @@ void showNotice(FormRegistry& registry, const QString& text);
 void showAnalysis(FormRegistry& registry, const QString& text);
 // Form9: text only; a hidden pop-up stays hidden (the first write loads it).
 void setAnalysisText(FormRegistry& registry, const QString& text);
+// Form9 hidden and unloaded if it is loaded; the next analysis loads it afresh.
+void closeAnalysis(FormRegistry& registry);
 // Form17 shown.
 void showTimeAlarm(FormRegistry& registry);
 // Form18 shown.

@@ -1,5 +1,6 @@
 #include "written_exam/HandIn.h"
 
+#include "app/SharedWindows.h"
 #include "content/PaperSet.h"
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
@@ -62,11 +63,7 @@ void showTrainingResult(FormRegistry& registry, const paper_scoring::Tally& tall
                   {QStringLiteral("Label10"), QString::number(tally.total())},
                   {QStringLiteral("Label11"), paper_scoring::accuracyText(tally.accuracyPercent())}});
     registry.show(result);
-    const QString analysis = QStringLiteral("Form9");
-    if (registry.isLoaded(analysis)) {
-        registry.hide(analysis);
-        registry.unload(analysis);
-    }
+    shared_windows::closeAnalysis(registry);
 }
 
 }  // namespace hand_in

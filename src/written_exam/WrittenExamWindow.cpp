@@ -292,11 +292,7 @@ void WrittenExamWindow::onCommand3Click()
 {
     FormRegistry& forms = registry();
     mock_exam_session::returnFromWrittenPaper(forms);
-    const QString analysis = QStringLiteral("Form9");
-    if (forms.isLoaded(analysis)) {
-        forms.hide(analysis);
-        forms.unload(analysis);
-    }
+    shared_windows::closeAnalysis(forms);
     closeSelf();
 }
 
