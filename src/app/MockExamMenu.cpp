@@ -186,7 +186,7 @@ void MockExamMenu::onBSXLClick()
 
 void MockExamMenu::onBSKSClick()
 {
-    // The draw writes the session itself.
+    // The written draw writes the session itself.
     switchTo(QStringLiteral("Form34"));
 }
 
@@ -199,7 +199,7 @@ void MockExamMenu::onSJXLClick()
 
 void MockExamMenu::onSJKSClick()
 {
-    session::setSessionMode(registry(), session::Machine, session::Exam);
+    // The machine draw writes the session itself.
     switchTo(QStringLiteral("Form12"));
 }
 

@@ -121,7 +121,8 @@ private slots:
                               << "" << QStringList{"Form10"} << QStringList{"Form10"} << "笔试"
                               << "训练"
                               << "请选择训练题(共30套笔试题)" << 30 << "1233";
-        // The shortcut to the draw writes no session: it reads as a freshly loaded paper-set window.
+        // The shortcuts to the exams write no session (each draw writes it): it reads as a freshly loaded
+        // paper-set window.
         QTest::newRow("BSKS") << "BSKS"
                               << ""
                               << "" << QStringList{"Form34"} << QStringList{"Form34"} << "模拟"
@@ -134,7 +135,7 @@ private slots:
                               << "请选择训练题(共60套上机题)" << 60 << "78888985";
         QTest::newRow("SJKS") << "SJKS"
                               << ""
-                              << "" << QStringList{"Form12"} << QStringList{"Form10", "Form12"} << "上机"
+                              << "" << QStringList{"Form12"} << QStringList{"Form12"} << "模拟"
                               << "考试"
                               << "请选择习题套数" << 0 << "";
     }
@@ -174,6 +175,32 @@ private slots:
             QCOMPARE(list->itemText(items - 1), QStringLiteral("第%1套").arg(items));
         QCOMPARE(run.text(QStringLiteral("Form10"), QStringLiteral("Text1")),
                  information.isEmpty() ? forms::toLf(PaperSetWindow::examInformation()) : information);
+    }
+
+    void examShortcutsLeaveTheSession_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("BSKS") << "BSKS"
+                              << "Form34";
+        QTest::newRow("SJKS") << "SJKS"
+                              << "Form12";
+    }
+
+    void examShortcutsLeaveTheSession()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, shown);
+        Harness run;
+        addRoadStandIns(run);
+        run.registry.show(Menu);
+        // A session that an earlier road left in the paper-set window, loaded out of sight.
+        mock_exam_session::setSessionMode(run.registry, mock_exam_session::Written, mock_exam_session::Training);
+        trigger(run, item);
+        QCOMPARE(run.visibleForms(), QStringList{shown});
+        QVERIFY(!run.registry.isLoaded(Menu));
+        QCOMPARE(mock_exam_session::examType(run.registry), QStringLiteral("笔试"));
+        QCOMPARE(mock_exam_session::studyMode(run.registry), QStringLiteral("训练"));
     }
 
     void menuComesBackAsItWasLeft()

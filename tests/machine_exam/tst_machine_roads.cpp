@@ -15,10 +15,34 @@ namespace mb = platform::mb;
 class MachineRoadsTest : public QObject {
     Q_OBJECT
 private slots:
+    // Entered by the mock-exam menu's "确定" or its menu item "上机" > "考试", which writes no session: the
+    // draw writes it either way, so the end of the exam leads back to the splash.
+    void examFromSplashToSplash_data()
+    {
+        QTest::addColumn<bool>("byMenuItem");
+        QTest::addColumn<QString>("typeOption");  // the mock-exam menu's choice on the way back
+        QTest::addColumn<QString>("modeOption");
+        // Only hidden after "确定", the menu shows the road's choice again.
+        QTest::newRow("确定") << false << "Option2_1"
+                              << "Option1_1";
+        // The menu item unloads the menu: it comes back freshly loaded.
+        QTest::newRow("SJKS") << true << "Option2_0"
+                              << "Option1_0";
+    }
+
     void examFromSplashToSplash()
     {
+        QFETCH(bool, byMenuItem);
+        QFETCH(QString, typeOption);
+        QFETCH(QString, modeOption);
         MachineRun run;
-        run.chooseMachineRoad(false);
+        if (byMenuItem) {
+            run.registry.show(QStringLiteral("Form59"));
+            run.click(QStringLiteral("Form59"), QStringLiteral("Command4"));
+            run.form(QStringLiteral("Form33"))->findChild<QAction*>(QStringLiteral("SJKS"))->trigger();
+        } else {
+            run.chooseMachineRoad(false);
+        }
         QCOMPARE(run.visibleForms(), QStringList{QStringLiteral("Form12")});
 
         run.click(QStringLiteral("Form12"), QStringLiteral("Label2"));
@@ -56,12 +80,14 @@ private slots:
         QVERIFY(!run.registry.isLoaded(QStringLiteral("Form16")) && !run.registry.isLoaded(QStringLiteral("Form32")));
         QCOMPARE(run.platform.messages.size(), 2);  // the confirmation of the login and of the hand-in
 
-        // "退出系统" leads back through the mock-exam menu, only hidden since its "确定", to the main menu;
-        // the session stays with the paper-set window, loaded and out of sight.
+        // "退出系统" leads back through the mock-exam menu to the main menu; the session stays with the
+        // paper-set window, loaded and out of sight.
         run.click(QStringLiteral("Form12"), QStringLiteral("Label1"));
-        run.leaveForTheMainMenu(QStringLiteral("Option2_1"), QStringLiteral("Option1_1"));
+        run.leaveForTheMainMenu(typeOption, modeOption);
         QCOMPARE(run.visibleForms(), (QStringList{QStringLiteral("Form47"), QStringLiteral("Form59")}));
+        QVERIFY(run.registry.isLoaded(QStringLiteral("Form10")));
         QCOMPARE(run.text(QStringLiteral("Form10"), QStringLiteral("Label3")), QStringLiteral("上机"));
+        QCOMPARE(run.text(QStringLiteral("Form10"), QStringLiteral("Label4")), QStringLiteral("考试"));
         QCOMPARE(run.paperSetName(), QStringLiteral("第14套"));
     }
 
