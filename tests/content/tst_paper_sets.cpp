@@ -295,6 +295,50 @@ private slots:
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.report()));
     }
+
+    // A question that two papers share, with the same stem and the same four options in any order, has
+    // one right option: a learner must not be marked right in one paper for what is wrong in another.
+    void sharedQuestionHasOneAnswer()
+    {
+        static const QRegularExpression number(QStringLiteral("^\\d+\\."));
+        static const QRegularExpression prefix(QStringLiteral("^(\\([A-D]\\) ?|（[A-D]）)"));
+        struct Seen {
+            QString where;
+            QString keyed;
+        };
+        QMap<QString, Seen> seen;  // stem and sorted options: the first question that has them
+        QStringList faults;
+        for (int n = 1; n <= 10; ++n) {
+            const QString path = bankPath(n);
+            if (path.isEmpty())
+                QFAIL(qPrintable(QStringLiteral("the built-in paper set %1 is missing").arg(n)));
+            PaperSet set;
+            try {
+                set = PaperSet::load(path);
+            } catch (const ContentError& error) {
+                QFAIL(error.what());
+            }
+            for (int q = 1; q <= set.choices.size(); ++q) {
+                const PaperChoiceQuestion& question = set.choices[q - 1];
+                QStringList options;
+                for (const QString& option : {question.optionA, question.optionB, question.optionC, question.optionD})
+                    options << QString(option).remove(prefix);
+                const int key = question.answerKey.isEmpty() ? -1 : question.answerKey.at(0).unicode() - u'A';
+                const QString keyed = options.value(key);
+                options.sort();
+                const QString identity =
+                    QString(question.questionText).remove(number) + QChar(0) + options.join(QChar(0));
+                const QString where = QStringLiteral("set %1 choice %2").arg(n).arg(q);
+                const auto first = seen.constFind(identity);
+                if (first == seen.constEnd())
+                    seen.insert(identity, {where, keyed});
+                else if (first->keyed != keyed)
+                    faults << QStringLiteral("%1 keys \"%2\", %3 keys \"%4\"")
+                                  .arg(first->where, first->keyed, where, keyed);
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
 };
 
 class ProgramCheckTest : public QObject {
