@@ -85,10 +85,11 @@ SetRow set01()
 {
     SetRow set;
     set.number = 1;
+    // The first blank reads "x>=0.0或x>=0": a score of 0 is a score, and only a negative one ends the input.
     set.fillIn = {1,
                   QStringLiteral("main"),
                   {},
-                  {AnswerHeading, QStringLiteral("【1】x>0.0或x>=0　"), QStringLiteral("【2】x<amin或x<=amin　")}};
+                  {AnswerHeading, QStringLiteral("【1】x>=0.0或x>=0　"), QStringLiteral("【2】x<amin或x<=amin　")}};
     set.modify = {1, ModifyTail::SourceNote, {}, {}, ModifyAnswer::CorrectedFunction, 24};
     set.design = {2, 1, QStringLiteral("fun()"), Blanks40, {}, true, 16};
     set.rules = {
