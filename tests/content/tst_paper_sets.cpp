@@ -1,6 +1,6 @@
 // The written paper-set banks: each against its table (PaperSetTables.cpp) and the text conventions of
-// the exam window, every marked program compiled and run (ProgramCheck.h), and a full-score hand-in in
-// the set's exam window. A missing set fails.
+// the exam window, a question that two papers share keyed alike, every marked program compiled and run
+// (ProgramCheck.h), and a full-score hand-in in the set's exam window. A missing set fails.
 #include "PaperSetTables.h"
 #include "ProgramCheck.h"
 #include "TestSupport.h"
