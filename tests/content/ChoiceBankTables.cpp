@@ -200,9 +200,12 @@ QList<FixedRow> allFixedRows()
                s(u" printf(〃%d\\n〃,*(p+2));"), s(u"}")},
               {QString(), QString(), QString(), QString()}, s(u"A")),
         fixed(u"数组", u"二维数组", 1,
-              {s(u"1.若有定义和语句："), s(u"int c[4][5], (*cp)[5];   cp=c;"), s(u"则对C数组元素的引用正确的是（）")},
+              {s(u"1.若有定义和语句："), s(u"int c[4][5], (*cp)[5];   cp=c;"),
+               s(u"则对C数组第3行c[3]的引用正确的是（）")},
               {s(u"(A)cp+1  "), s(u"(B)*(cp+3)  "), s(u"(C)*(cp+1)+3  "), s(u"(D)*(*cp+2)  ")}, s(u"B"),
-              s(u"   通过建立一个行指针来引用二维数组元素，正确的形式只能是答案B：*(cp+3)。")),
+              s(u"   cp是指向含5个整型元素的一维数组的行指针，cp=c后cp+3指向C数组的第3行，*(cp+3)就是这一行c[3]，"
+                u"正确的形式只能是答案B：*(cp+3)。cp+1指向第1行，*(cp+1)+3是元素c[1][3]的地址，*(*cp+2)是元素c[0]["
+                u"2]，都不是c[3]。")),
         fixed(u"字符串", u"字符串", 2,
               {s(u"2.以下程序段输出的结果是（）"), s(u"char  str[]=″ABCD″,*p=str; "), s(u"printf(″%d\\n″,*(p+4));")},
               {s(u"(A) 68"), s(u"(B) 0"), s(u"(C) 字符D的地址"), s(u"(D) 不确定的值")}, s(u"B")),
@@ -225,7 +228,7 @@ QList<FixedRow> allFixedRows()
         fixed(u"对函数的进一步讨论", u"指向函数的指针变量", 1,
               {s(u"1.若有以下说明和定义，则对fun函数的正确调用语句是（）"), s(u"main()"),
                s(u" { int (*a)(int*), *b(), w[10],c;"), s(u"┆"), s(u" }"), s(u" fun(int *c) {┅}")},
-              {s(u"(A)a=fun: a(w); "), s(u"(B)a=fun: (*a)(&c); "), s(u"(C)b=fun: *b(w);"), s(u"(D)fun(b); ")}, s(u"B"),
+              {s(u"(A)a=fun: *a(w); "), s(u"(B)a=fun: (*a)(&c); "), s(u"(C)b=fun: *b(w);"), s(u"(D)fun(b); ")}, s(u"B"),
               s(u"   "
                 u"语句a=fun；把fun函数的地址赋予指针变量a，此外，a的类型必须与fun的类型相同。语句(*a)(&c)"
                 u"；实现对函数的调用，它相当于"

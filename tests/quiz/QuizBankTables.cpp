@@ -121,7 +121,11 @@ const QList<ChapterRows>& chapters()
           {QStringLiteral("指针变量的定义和赋值"), span(1, 4)},
           {QStringLiteral("对指针变量的操作"), span(1, 3)},
           {QStringLiteral("函数之间地址值的传递"), span(1, 4)}}},
-        {Arrays, 21, {{QStringLiteral("一维数组"), span(1, 13)}, {QStringLiteral("二维数组"), span(1, 8)}}},
+        {Arrays,
+         21,
+         {{QStringLiteral("一维数组"), span(1, 13)}, {QStringLiteral("二维数组"), span(1, 8)}},
+         0,
+         {{12, Stem, QStringLiteral("12.有以下程序："), QStringLiteral("12.有如下程序：")}}},
         {Strings,
          14,
          {{QStringLiteral("字符串"), span(1, 5)},
@@ -436,7 +440,19 @@ const QList<FixedRow>& fixedRows()
          {QStringLiteral("12.有以下定义："), QString()},
          {QStringLiteral("(A)strcpy(strl,″HELLO1″) "), QString(), QString(), QString()}},
         {Arrays, 6, {}, {QString(), QString(), QStringLiteral("(C  4"), QString()}},
+        {Arrays, 12, {QStringLiteral("12.有如下程序："), QString(), QStringLiteral("程序运行后的输出结果是（）")}},
+        {Arrays,
+         14,
+         {QStringLiteral("14.若有定义和语句："), QStringLiteral("int c[4][5], (*cp)[5];   cp=c;"),
+          QStringLiteral("则对C数组第3行c[3]的引用正确的是（）")},
+         {QStringLiteral("(A)cp+1  "), QStringLiteral("(B)*(cp+3)  "), QStringLiteral("(C)*(cp+1)+3  "),
+          QStringLiteral("(D)*(*cp+2)  ")}},
         {Arrays, 21, {QStringLiteral("21.以下程序的输出结果是（）"), QString()}},
+        {MoreFunctions,
+         2,
+         {},
+         {QStringLiteral("(A)a=fun: *a(w); "), QStringLiteral("(B)a=fun: (*a)(&c); "),
+          QStringLiteral("(C)b=fun: *b(w);"), QStringLiteral("(D)fun(b); ")}},
         // Chapters 11-15.
         {Bits,
          2,
@@ -554,7 +570,7 @@ const QList<ReviewText>& reviewTexts()
          14,
          1,
          {QStringLiteral("14.若有定义和语句："), QStringLiteral("int c[4][5], (*cp)[5];   cp=c;"),
-          QStringLiteral("则对C数组元素的引用正确的是（）"), QStringLiteral("(A)cp+1          (B)*(cp+3)   "),
+          QStringLiteral("则对C数组第3行c[3]的引用正确的是（）"), QStringLiteral("(A)cp+1          (B)*(cp+3)   "),
           QStringLiteral("(C)*(cp+1)+3            (D)*(*cp+2) "), QStringLiteral("正确答案：B")}},
         {First, 19, 2, {QStringLiteral("(A)k=n,n=n+1　(B)n=n+1,k=n"), QStringLiteral("(C)k=++n　(D)k+=n+1")}},
         {Engineering, 16, 3, {QStringLiteral("(C)验证测试           (D)验收测试")}},
@@ -593,7 +609,7 @@ const QList<ReviewShape>& reviewShapes()
 
 const QStringList& changedPrograms()
 {
-    static const QStringList table{row(Characters, 8)};
+    static const QStringList table{row(Characters, 8), row(Arrays, 12)};
     return table;
 }
 
