@@ -18,6 +18,33 @@ QList<int> questionNumbers(const TomlReader& reader, const toml::table& table, s
     return numbers;
 }
 
+// The [[chapter.option_lines]] of a chapter: two lines per question, or four where the chapter shows
+// the question's options one to a line.
+QMap<int, QStringList> optionLines(const TomlReader& reader, const toml::table& chapter, const QList<int>& onePerLine)
+{
+    QMap<int, QStringList> result;
+    for (const toml::table* entry : reader.tables(chapter, "option_lines")) {
+        const int number = reader.integer(*entry, "number");
+        if (number < 1 || number > QuizKeyTable::MaxQuestions)
+            reader.fail(*entry, QStringLiteral("question %1 cannot exist").arg(number));
+        if (result.contains(number))
+            reader.fail(*entry, QStringLiteral("the option lines of question %1 are given twice").arg(number));
+        const QStringList lines = reader.texts(*entry, "lines");
+        const qsizetype expected = onePerLine.contains(number) ? 4 : 2;
+        if (lines.size() != expected)
+            reader.fail(*entry, QStringLiteral("question %1 needs %2 option lines, not %3")
+                                    .arg(number)
+                                    .arg(expected)
+                                    .arg(lines.size()));
+        for (const QString& line : lines) {
+            if (line.trimmed().isEmpty() || line.contains(QLatin1Char('\r')) || line.contains(QLatin1Char('\n')))
+                reader.fail(*entry, QStringLiteral("an option line of question %1 is empty or breaks").arg(number));
+        }
+        result.insert(number, lines);
+    }
+    return result;
+}
+
 }  // namespace
 
 const QuizReviewLayout& QuizReviewLayout::of(ContentLibrary& library)
@@ -34,6 +61,7 @@ QuizReviewLayout QuizReviewLayout::load(const QString& path)
         chapter.caption = quiz_banks::newCaption(reader, *entry, layout.m_chapters);
         chapter.onePerLine = questionNumbers(reader, *entry, "one_option_per_line");
         chapter.ideographicGaps = questionNumbers(reader, *entry, "ideographic_gaps");
+        chapter.optionLines = optionLines(reader, *entry, chapter.onePerLine);
         chapter.changes = TextChange::readAll(reader, *entry, QuizKeyTable::MaxQuestions);
         layout.m_chapters << chapter;
     }
@@ -45,16 +73,18 @@ const QuizReviewLayout::Chapter* QuizReviewLayout::chapter(const QString& captio
     return quiz_banks::byCaption(m_chapters, caption);
 }
 
-bool QuizReviewLayout::onePerLine(const QString& caption, int number) const
+QuizReviewLayout::Options QuizReviewLayout::options(const QString& caption, int number) const
 {
     const Chapter* found = chapter(caption);
-    return found && found->onePerLine.contains(number);
+    if (!found)
+        return {};
+    return {found->onePerLine.contains(number), found->ideographicGaps.contains(number),
+            found->optionLines.value(number)};
 }
 
-bool QuizReviewLayout::ideographicGaps(const QString& caption, int number) const
+bool QuizReviewLayout::onePerLine(const QString& caption, int number) const
 {
-    const Chapter* found = chapter(caption);
-    return found && found->ideographicGaps.contains(number);
+    return options(caption, number).onePerLine;
 }
 
 QList<TextChange> QuizReviewLayout::changes(const QString& caption, int number) const

@@ -3,7 +3,6 @@
 #include "content/ContentLibrary.h"
 #include "content/QuizBank.h"
 #include "content/QuizKeyTable.h"
-#include "content/QuizReviewLayout.h"
 
 #include <QStringList>
 
@@ -43,6 +42,21 @@ QString gap(int width, int column, bool ideographic)
     return QString(blanks, QLatin1Char(' ')) + QString(wide, IdeographicSpace);
 }
 
+QString withoutGaps(QString text)
+{
+    return text.remove(QLatin1Char(' ')).remove(IdeographicSpace);
+}
+
+// Whether option lines hold the four options in order and nothing else, apart from blanks and
+// ideographic spaces.
+bool holdOptions(const QStringList& lines, const std::array<QString, 4>& options)
+{
+    QString all;
+    for (const QString& option : options)
+        all += option;
+    return !lines.isEmpty() && withoutGaps(lines.join(QString())) == withoutGaps(all);
+}
+
 }  // namespace
 
 int displayWidth(const QString& text)
@@ -53,19 +67,22 @@ int displayWidth(const QString& text)
     return width;
 }
 
-QString compose(const QuizQuestion& question, const QString& key, bool onePerLine, bool ideographicGaps)
+QString compose(const QuizQuestion& question, const QString& key, const QuizReviewLayout::Options& layout)
 {
     QStringList lines{question.questionText};
     const auto& options = question.options;
-    if (onePerLine) {
+    if (holdOptions(layout.lines, options)) {
+        lines << layout.lines;
+    } else if (layout.onePerLine) {
         for (const QString& option : options)
             lines << option;
     } else {
         const QString a = withoutTrailingBlanks(options[0]);
         const QString c = withoutTrailingBlanks(options[2]);
-        const int column = qMax(displayWidth(a), displayWidth(c)) + (ideographicGaps ? 2 : MinBlankGap);
-        lines << a + gap(displayWidth(a), column, ideographicGaps) + options[1];
-        lines << c + gap(displayWidth(c), column, ideographicGaps) + options[3];
+        const bool ideographic = layout.ideographicGaps;
+        const int column = qMax(displayWidth(a), displayWidth(c)) + (ideographic ? 2 : MinBlankGap);
+        lines << a + gap(displayWidth(a), column, ideographic) + options[1];
+        lines << c + gap(displayWidth(c), column, ideographic) + options[3];
     }
     lines << KeyLineHead + key;
     return lines.join(QStringLiteral("\r\n"));
@@ -83,7 +100,7 @@ std::optional<QString> reviewText(ContentLibrary& library, const QString& captio
     const QuizReviewLayout& layout = QuizReviewLayout::of(library);
     for (const TextChange& change : layout.changes(caption, n))
         change.apply(question);
-    return compose(question, entry->key(n), layout.onePerLine(caption, n), layout.ideographicGaps(caption, n));
+    return compose(question, entry->key(n), layout.options(caption, n));
 }
 
 }  // namespace quiz_review

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "content/QuizQuestion.h"
+#include "content/QuizReviewLayout.h"
 
 #include <QString>
 
@@ -18,10 +19,12 @@ inline const QString KeyLineHead = QStringLiteral("正确答案：");
 // The width of a text in character cells: wide (CJK and full-width) characters take two.
 int displayWidth(const QString& text);
 
-// Two options to a line share one column for (B) and (D): the gap after (A) and after (C) fills up to
-// it, within 3 to 14 blanks; with ideographic gaps it is up to six blanks and one to four ideographic
-// spaces.
-QString compose(const QuizQuestion& question, const QString& key, bool onePerLine, bool ideographicGaps);
+// The review text of a question. The option lines given word for word stand in it when they hold the
+// question's four options in order, apart from blanks and ideographic spaces; otherwise (and when none
+// are given) the options are laid out one or two to a line. Two options to a line share one column for
+// (B) and (D): the gap after (A) and after (C) fills up to it, within 3 to 14 blanks; with ideographic
+// gaps it is up to six blanks and one to four ideographic spaces.
+QString compose(const QuizQuestion& question, const QString& key, const QuizReviewLayout::Options& layout);
 
 // The review text of question n of the chapter, with the review's own changes; none when the chapter
 // has no question n.

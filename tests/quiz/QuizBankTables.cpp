@@ -578,6 +578,23 @@ const QList<ReviewText>& reviewTexts()
     return table;
 }
 
+QString reviewGapPattern(const QString& chapter, int number, int line)
+{
+    // The texts of these chapters part their options with ideographic spaces.
+    const QStringList ideographic{Preprocessing, Structures, Bits, Files};
+    if (number == 2) {
+        if (!ideographic.contains(chapter))
+            return QStringLiteral(" +");
+        const bool afterBlank = (chapter == Preprocessing && line == 0) || (chapter == Bits && line == 1);
+        return afterBlank ? QStringLiteral(" \u3000+") : QStringLiteral("\u3000+");
+    }
+    if (number == 3)
+        return QStringLiteral(" +| *\u3000+");
+    if (number >= 14)
+        return chapter == First && number == 19 ? QStringLiteral("\u3000") : QStringLiteral(" +");
+    return ideographic.contains(chapter) ? QStringLiteral(" {0,6}\u3000{1,4}") : QStringLiteral(" {3,14}");
+}
+
 const QList<ReviewShape>& reviewShapes()
 {
     static const QList<ReviewShape> table = [] {

@@ -90,7 +90,7 @@ struct FixedRow {
 };
 
 // Lines of the review text of a question, from line `from` (1-based) on; from 1 the whole text. They are
-// compared without their blanks and ideographic spaces, since the review lays the options out itself.
+// compared character for character, blanks and ideographic spaces included.
 struct ReviewText {
     QString chapter;
     int number = 0;
@@ -110,6 +110,9 @@ const QList<Conventions>& conventions();
 const QList<FixedRow>& fixedRows();
 const QList<ReviewText>& reviewTexts();
 const QList<ReviewShape>& reviewShapes();
+// The gap between the two options of line `line` (0 or 1) of a review text that shows two options to a
+// line: a regular expression for the run of blanks and ideographic spaces before "(B)" or "(D)".
+QString reviewGapPattern(const QString& chapter, int number, int line);
 // The questions whose program the quiz shows otherwise than the trainer does and that ask what it prints:
 // the test compiles and runs them.
 const QStringList& changedPrograms();

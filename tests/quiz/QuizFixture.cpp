@@ -47,7 +47,8 @@ QString reviewTextFault(ContentLibrary& library, const QString& caption, int n, 
     if (text.contains(QLatin1Char('\n')) && text.count(QLatin1Char('\n')) != text.count(QStringLiteral("\r\n")))
         return QStringLiteral("a line break that is not CR LF");
     const int questionLines = int(question->questionText.split(QStringLiteral("\r\n")).size());
-    const bool onePerLine = QuizReviewLayout::of(library).onePerLine(caption, n);
+    const QuizReviewLayout& layout = QuizReviewLayout::of(library);
+    const bool onePerLine = layout.onePerLine(caption, n);
     const QStringList letters{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")};
     const int optionLines = onePerLine ? 4 : 2;
     if (lines.size() != questionLines + optionLines + 1)
@@ -60,14 +61,26 @@ QString reviewTextFault(ContentLibrary& library, const QString& caption, int n, 
     for (int i = 0; i < optionLines; ++i) {
         const QString& line = lines[questionLines + i];
         const QStringList shown = onePerLine ? QStringList{letters[i]} : letters.mid(2 * i, 2);
+        // A line may begin with one blank.
+        const qsizetype start = line.startsWith(QLatin1Char(' ')) ? 1 : 0;
         qsizetype at = 0;
         for (const QString& letter : shown) {
             // An option begins "(A)" .. "(D)"; one caption of the bank lacks its ")" ("(C  4").
             at = line.indexOf(QLatin1Char('(') + letter, at);
-            if (at < 0 || (at == 0) != (letter == shown.first()))
+            if (at < 0 || (at == start) != (letter == shown.first()))
                 return QStringLiteral("option line \"%1\" does not hold (%2) where it should").arg(line, letter);
         }
     }
+    // The options are the quiz's, as the review changes them, apart from blanks and ideographic spaces.
+    QuizQuestion reviewed = *question;
+    for (const TextChange& change : layout.changes(caption, n))
+        change.apply(reviewed);
+    QString options;
+    for (const QString& option : reviewed.options)
+        options += option;
+    const auto withoutGaps = [](QString text) { return text.remove(QLatin1Char(' ')).remove(QChar(0x3000)); };
+    if (withoutGaps(lines.mid(questionLines, optionLines).join(QString())) != withoutGaps(options))
+        return QStringLiteral("the option lines do not hold the options of the question");
     if (lines.last() != QStringLiteral("正确答案：") + entry->key(n))
         return QStringLiteral("the last line is \"%1\", the key %2").arg(lines.last(), entry->key(n));
     return {};

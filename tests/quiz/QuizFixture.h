@@ -22,6 +22,7 @@ private:
 
 // What is wrong with the review text of question n of a chapter, or the empty text: the lines of the
 // question text first (the numbered one beginning "n."), then two option lines ((A) (B), (C) (D)) or four
-// ((A) to (D)) as the review layout says, then "正确答案：" and the key letter; CR LF between lines, no
-// empty line, nothing after the last.
+// ((A) to (D)) as the review layout says, each beginning with its first option or one blank before it,
+// which hold the quiz's options with the review's changes apart from blanks and ideographic spaces; then
+// "正确答案：" and the key letter; CR LF between lines, no empty line, nothing after the last.
 QString reviewTextFault(ContentLibrary& library, const QString& caption, int n, const QString& text);

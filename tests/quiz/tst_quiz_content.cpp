@@ -6,10 +6,13 @@
 #include "QuizFixture.h"
 #include "TestSupport.h"
 
+#include "content/ChapterTable.h"
 #include "content/ChoiceBank.h"
 #include "content/QuizBank.h"
 #include "content/QuizKeyTable.h"
 #include "content/QuizReviewLayout.h"
+#include "forms/Design.h"
+#include "quiz/QuizGrids.h"
 #include "quiz/QuizReviewText.h"
 
 #include <QFile>
@@ -128,7 +131,7 @@ private slots:
         for (const QuizReviewLayout::Chapter& chapter : layout.chapters()) {
             const QuizKeyEntry* entry = keys.byCaption(chapter.caption);
             QVERIFY2(entry, qPrintable(chapter.caption));
-            QList<int> numbers = chapter.onePerLine + chapter.ideographicGaps;
+            QList<int> numbers = chapter.onePerLine + chapter.ideographicGaps + chapter.optionLines.keys();
             for (const TextChange& change : chapter.changes)
                 numbers << change.number;
             for (int n : numbers)
@@ -146,6 +149,43 @@ private slots:
         QCOMPARE(onePerLine(2, 2), 3);
         QCOMPARE(onePerLine(3, 3), 9);
         QCOMPARE(onePerLine(14, 21), 3);
+    }
+
+    void faultsAreRefused_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("two lines where the options stand one to a line")
+            << "    \"(B)数据    \",\n    \"(C)逻辑产品\",\n"
+            << ""
+            << "needs 4 option lines, not 2";
+        QTest::newRow("one line") << "    \"(C)4           (D) 5\",\n"
+                                  << ""
+                                  << "needs 2 option lines, not 1";
+        QTest::newRow("a question given twice") << "[[chapter.option_lines]]\nnumber = 19\n"
+                                                << "[[chapter.option_lines]]\nnumber = 14\n"
+                                                << "given twice";
+        QTest::newRow("an empty line") << "\"(C)-=         (D)&&\""
+                                       << "\"  \""
+                                       << "empty";
+    }
+
+    void faultsAreRefused()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, message);
+        QuizFixture root;
+        root.write(QuizReviewLayout::RelativePath,
+                   withFault(readFile(root.path(QuizReviewLayout::RelativePath)), from, to));
+        try {
+            QuizReviewLayout::load(root.path(QuizReviewLayout::RelativePath));
+            QFAIL("a faulty review layout was accepted");
+        } catch (const ContentError& error) {
+            QVERIFY(error.line() > 0);
+            QVERIFY2(error.message().contains(message), qPrintable(error.message()));
+        }
     }
 };
 
@@ -254,6 +294,13 @@ private slots:
                                     quiz_review::reviewText(library, chapter.caption, n).value_or(QString()));
                 QVERIFY2(fault.isEmpty(),
                          qPrintable(QStringLiteral("%1 %2: %3").arg(chapter.caption).arg(n).arg(fault)));
+                // Option lines given word for word are shown as given.
+                const QStringList given = layout.options(chapter.caption, n).lines;
+                if (builtIn && !given.isEmpty()) {
+                    const QStringList lines =
+                        quiz_review::reviewText(library, chapter.caption, n)->split(QStringLiteral("\r\n"));
+                    QCOMPARE(lines.mid(lines.size() - 1 - given.size(), given.size()), given);
+                }
             }
             QVERIFY(!quiz_review::reviewText(library, chapter.caption, entry->count() + 1));
         }
@@ -301,11 +348,6 @@ QString textFault(const QString& text, bool oneLine)
     if (text.contains(QLatin1Char('"')))
         return QStringLiteral("holds an ASCII double quote");
     return text_checks::textFault(text, oneLine);
-}
-
-QString withoutGaps(QString line)
-{
-    return line.remove(QLatin1Char(' ')).remove(QChar(0x3000));
 }
 
 // The answer blank of a stem: the line it stands on and where, or a fault.
@@ -396,6 +438,40 @@ private slots:
             for (int field = 0; field < 4; ++field)
                 QCOMPARE(shown->options[field], expected.options[field]);
         }
+    }
+
+    // The key of every quiz question taken from the choice bank is the key of the question it is taken
+    // from, so that the quiz never marks wrong what the trainer marks right.
+    void keysOfTakenQuestions_data()
+    {
+        QTest::addColumn<QString>("chapter");
+        QTest::addColumn<int>("k");
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<int>("n");
+        for (const quiz_tables::ChapterRows& rows : quiz_tables::chapters()) {
+            int k = 0;
+            for (const quiz_tables::Source& source : rows.sources) {
+                for (int n : source.numbers) {
+                    if (++k == rows.ownNumber)
+                        ++k;
+                    const QString name =
+                        QStringLiteral("%1 from %2 %3").arg(nameOf(rows.caption, k), source.section).arg(n);
+                    QTest::newRow(qPrintable(name)) << rows.caption << k << source.section << n;
+                }
+            }
+        }
+    }
+
+    void keysOfTakenQuestions()
+    {
+        QFETCH(QString, chapter);
+        QFETCH(int, k);
+        QFETCH(QString, section);
+        QFETCH(int, n);
+        const QuizKeyEntry* keys = QuizKeyTable::of(m_library).byCaption(chapter);
+        const ChoiceQuestion* source = ChoiceBank::of(m_library).question(chapter, section, n);
+        QVERIFY(keys && source);
+        QCOMPARE(keys->key(k), QString(QChar(u'A' + source->answerKey)));
     }
 
     void textConventions_data()
@@ -564,29 +640,78 @@ private slots:
         }
     }
 
-    // The review texts quoted for some questions, apart from the gaps of the option lines, and the number
-    // of lines of the question text that the review shows.
+    // The review texts quoted for some questions, as the review window shows them after a quiz of the
+    // chapter has been marked: every quoted line character for character, gaps and trailing blanks included.
+    void reviewTexts_data()
+    {
+        QTest::addColumn<int>("index");
+        const auto& texts = quiz_tables::reviewTexts();
+        for (int i = 0; i < texts.size(); ++i)
+            QTest::newRow(qPrintable(nameOf(texts[i].chapter, texts[i].number))) << i;
+    }
+
     void reviewTexts()
     {
+        QFETCH(int, index);
+        const quiz_tables::ReviewText& quoted = quiz_tables::reviewTexts()[index];
+        Harness run;
+        const Chapter* chapter = ChapterTable::of(run.content).byCaption(quoted.chapter);
+        QVERIFY(chapter);
+        const QString quiz = chapter->host == HostGroup::A ? QStringLiteral("Form4") : QStringLiteral("Form29");
+        run.registry.show(quiz);
+        run.choose(quiz, QStringLiteral("Combo1"), quoted.chapter);
+        run.click(quiz, QStringLiteral("Command1"));
+        QCOMPARE(run.visibleForms(), QStringList{QStringLiteral("Form3")});
+        run.click(QStringLiteral("Form3"), quiz_grids::reviewNumberCell(quoted.number));
+        // The box gives its text back with LF between the lines.
+        const QStringList lines = run.text(QStringLiteral("Form3"), QStringLiteral("Text2")).split(QLatin1Char('\n'));
+        if (quoted.from == 1)
+            QCOMPARE(lines.size(), quoted.lines.size());
+        QVERIFY(lines.size() >= quoted.from - 1 + quoted.lines.size());
+        for (int i = 0; i < quoted.lines.size(); ++i)
+            QCOMPARE(lines[quoted.from - 1 + i], quoted.lines[i]);
+        // What the window shows is the review text, CR LF between its lines.
+        QCOMPARE(run.text(QStringLiteral("Form3"), QStringLiteral("Text2")),
+                 forms::toLf(quiz_review::reviewText(run.content, quoted.chapter, quoted.number).value_or(QString())));
+    }
+
+    // The number of lines of the question text that the review shows.
+    void reviewShapes()
+    {
         ContentLibrary library;
-        for (const quiz_tables::ReviewText& quoted : quiz_tables::reviewTexts()) {
-            const QString name = nameOf(quoted.chapter, quoted.number);
-            const std::optional<QString> text = quiz_review::reviewText(library, quoted.chapter, quoted.number);
-            QVERIFY2(text, qPrintable(name));
-            const QStringList lines = text->split(CrLf);
-            if (quoted.from == 1)
-                QVERIFY2(lines.size() == quoted.lines.size(), qPrintable(name));
-            QVERIFY2(lines.size() >= quoted.from - 1 + quoted.lines.size(), qPrintable(name));
-            for (int i = 0; i < quoted.lines.size(); ++i) {
-                const QString& line = lines[quoted.from - 1 + i];
-                QVERIFY2(withoutGaps(line) == withoutGaps(quoted.lines[i]),
-                         qPrintable(QStringLiteral("%1, line %2: %3").arg(name).arg(quoted.from + i).arg(line)));
-            }
-        }
         for (const quiz_tables::ReviewShape& shape : quiz_tables::reviewShapes()) {
             const QuizQuestion* question = QuizBank::of(library).question(shape.chapter, shape.number);
             QVERIFY2(question && question->questionText.split(CrLf).size() == shape.lines,
                      qPrintable(nameOf(shape.chapter, shape.number)));
+        }
+    }
+
+    // The gap between the two options of a review line is of the kind that the texts of its number use.
+    void reviewGaps()
+    {
+        ContentLibrary library;
+        const QuizReviewLayout& layout = QuizReviewLayout::of(library);
+        for (const QuizKeyEntry& entry : QuizKeyTable::of(library).entries()) {
+            for (int n = 1; n <= entry.count(); ++n) {
+                if (layout.onePerLine(entry.caption, n))
+                    continue;
+                const QStringList lines = quiz_review::reviewText(library, entry.caption, n)->split(CrLf);
+                for (int line = 0; line < 2; ++line) {
+                    const QString& text = lines[lines.size() - 3 + line];
+                    // The run of blanks and ideographic spaces before "(B)" or "(D)".
+                    const QRegularExpression second(
+                        QStringLiteral("[ \u3000]*\\(%1\\)").arg(QLatin1Char(line == 0 ? 'B' : 'D')));
+                    QRegularExpressionMatch match;
+                    QVERIFY(text.indexOf(second, 1, &match) > 0);
+                    const QString gap = match.captured().chopped(3);
+                    const QRegularExpression kind(
+                        QRegularExpression::anchoredPattern(quiz_tables::reviewGapPattern(entry.caption, n, line)));
+                    QVERIFY2(kind.match(gap).hasMatch(), qPrintable(QStringLiteral("%1, option line %2: \"%3\"")
+                                                                        .arg(nameOf(entry.caption, n))
+                                                                        .arg(line + 1)
+                                                                        .arg(text)));
+                }
+            }
         }
     }
 
@@ -610,6 +735,9 @@ private slots:
         const QStringList failures = program_check::run(programs, compiler);
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
     }
+
+private:
+    ContentLibrary m_library;
 };
 
 EXAM_TEST(QuizKeyTableTest)
