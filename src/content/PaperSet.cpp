@@ -54,12 +54,29 @@ PaperSet PaperSet::load(const QString& path)
         if (question.blanks.isEmpty() || answers.size() != question.blanks.size())
             reader.fail(*entry,
                         QStringLiteral("fill-in question %1 needs one answer for each of its blanks").arg(number));
+        QList<QStringList> accepted(question.blanks.size());
+        if (const toml::table* further = reader.optionalTable(*entry, "accepted")) {
+            for (const auto& [key, value] : *further) {
+                bool isNumber = false;
+                const int j = TomlReader::toText(std::string(key.str())).toInt(&isNumber);
+                const qsizetype index = isNumber ? question.blanks.indexOf(j) : -1;
+                if (index < 0)
+                    reader.fail(value, QStringLiteral("accepted answers of blank \"%1\", which fill-in question %2 "
+                                                      "does not own")
+                                           .arg(TomlReader::toText(std::string(key.str())))
+                                           .arg(number));
+                accepted[index] = reader.texts(*further, key.str());
+                if (accepted[index].isEmpty() || accepted[index].contains(QString()))
+                    reader.fail(value, QStringLiteral("the accepted answers of blank %1 need one text each").arg(j));
+            }
+        }
         for (int i = 0; i < question.blanks.size(); ++i) {
             const int j = question.blanks[i];
             if (j != set.blankAnswers.size() + 1)
                 reader.fail(*entry,
                             QStringLiteral("blank %1 where %2 was expected").arg(j).arg(set.blankAnswers.size() + 1));
             set.blankAnswers << answers[i];
+            set.blankAcceptedAnswers << accepted[i];
         }
         question.questionAnalysis = reader.text(*entry, "question_analysis");
         set.blankQuestions << question;
@@ -107,6 +124,12 @@ QString PaperSet::answerKey(int item) const
     if (item > ChoiceCount && j <= blankAnswers.size())
         return blankAnswers[j - 1];
     return {};
+}
+
+QStringList PaperSet::acceptedAnswers(int item) const
+{
+    const int j = item - ChoiceCount;
+    return j >= 1 && j <= blankAcceptedAnswers.size() ? blankAcceptedAnswers[j - 1] : QStringList();
 }
 
 QString PaperSet::questionAnalysis(int card) const

@@ -20,6 +20,11 @@
 //     blank_question_text = '''17.以下程序 ... ____【17】____ ... ____【18】____ ...'''
 //     blanks = [17, 18]          # the paper-wide numbers of its blanks, rising; all blanks 1..20 once
 //     answers = ["...", "..."]   # the expected answer of each of its blanks
+//     accepted = { 18 = ['...', '...'] }
+//                                # optional: further right answers of some of its blanks, keyed by the
+//                                # blank's paper-wide number; each is one whole answer, never empty. Only
+//                                # the marking reads them: the analysis pop-up and the review show the
+//                                # expected answer alone
 //     question_analysis = '''...'''
 //
 // Further keys (the program check of the tests, for instance) are left to their readers.
@@ -69,6 +74,9 @@ public:
     QString option(int q, int letter) const;  // letter 0..3 for A..D
     QString blankQuestionText(int k) const;
     QString answerKey(int item) const;
+    // The further right answers of a blank (item 51..70) that the marking accepts besides its expected
+    // answer; empty for a choice question and for a blank that has none.
+    QStringList acceptedAnswers(int item) const;
     QString questionAnalysis(int card) const;
     // The blanks (paper-wide numbers) of fill-in question k; empty outside 1..K.
     QList<int> blanksOf(int k) const;
@@ -77,4 +85,5 @@ public:
     QList<PaperChoiceQuestion> choices;        // index q - 1
     QList<PaperBlankQuestion> blankQuestions;  // index k - 1
     QStringList blankAnswers;                  // index j - 1
+    QList<QStringList> blankAcceptedAnswers;   // index j - 1
 };

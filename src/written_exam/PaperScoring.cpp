@@ -7,24 +7,26 @@ namespace paper_scoring {
 
 namespace {
 
-// Typographic quotes and their ASCII forms are one character to the marking.
-QString foldQuotes(QString text)
+// The text as the marking compares it: no ASCII blank or ideographic space, the full-width forms of ASCII
+// characters (U+FF01-U+FF5E) as ASCII, typographic quotes as ASCII quotes.
+QString foldedForMarking(const QString& text)
 {
-    for (QChar& c : text) {
-        switch (c.unicode()) {
-        case 0x201C:
-        case 0x201D:
-            c = QLatin1Char('"');
-            break;
-        case 0x2018:
-        case 0x2019:
-            c = QLatin1Char('\'');
-            break;
-        default:
-            break;
-        }
+    QString folded;
+    folded.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t code = c.unicode();
+        if (code == u' ' || code == u'\u3000')
+            continue;
+        if (code >= 0xFF01 && code <= 0xFF5E)
+            folded += QChar(char16_t(code - 0xFEE0));
+        else if (code == u'\u201C' || code == u'\u201D')
+            folded += QLatin1Char('"');
+        else if (code == u'\u2018' || code == u'\u2019')
+            folded += QLatin1Char('\'');
+        else
+            folded += c;
     }
-    return text;
+    return folded;
 }
 
 // The forms an expected answer accepts besides its whole text, each without the blanks around it:
@@ -66,16 +68,17 @@ Verdict judgeChoice(const QString& chosenCaption, const QString& key)
     return chosenCaption == QLatin1Char('[') + key + QLatin1Char(']') ? Verdict::Right : Verdict::Wrong;
 }
 
-Verdict judgeBlank(const QString& typed, const QString& expected)
+Verdict judgeBlank(const QString& typed, const QString& expected, const QStringList& accepted)
 {
     if (typed.isEmpty())
         return Verdict::Unanswered;
-    const QString answer = foldQuotes(typed);
-    const QString whole = foldQuotes(expected);
-    if (answer == whole)
-        return Verdict::Right;
-    for (const QString& alternative : alternativesOf(whole)) {
-        if (answer == alternative)
+    const QString answer = foldedForMarking(typed);
+    if (answer.isEmpty())
+        return Verdict::Wrong;
+    // The alternatives come from the expected answer as written; each is folded on its own.
+    const QStringList forms = QStringList{expected} + alternativesOf(expected) + accepted;
+    for (const QString& form : forms) {
+        if (foldedForMarking(form) == answer)
             return Verdict::Right;
     }
     return Verdict::Wrong;

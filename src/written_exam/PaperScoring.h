@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace paper_scoring {
 
@@ -21,12 +22,14 @@ int pointsOf(int item);
 // the key letter.
 Verdict judgeChoice(const QString& chosenCaption, const QString& key);
 
-// A blank: an empty box is unanswered. Otherwise the typed text is right when it equals the expected
-// answer, or one of the alternatives that the expected answer joins with "或" (each without the blanks
-// around it; a 或 with nothing on one side belongs to a word and joins nothing). Typographic double quotes count as the
-// ASCII double quote, typographic single quotes as the apostrophe; everything else is compared exactly (case, width,
-// every blank).
-Verdict judgeBlank(const QString& typed, const QString& expected);
+// A blank: an empty box is unanswered. Otherwise the typed text is right when it matches the expected
+// answer, one of the alternatives that the expected answer joins with "或" (a 或 with nothing on one side
+// belongs to a word, as in "按位或", and joins nothing) or gives in brackets as "（或…）", or one of the
+// further accepted answers of the blank (each a whole answer, never split). Texts match when they are
+// equal after folding: every ASCII blank and ideographic space dropped, the full-width forms of ASCII
+// characters read as ASCII, typographic quotes as ASCII quotes. Case and everything else count, and a box
+// of blanks alone is answered and wrong.
+Verdict judgeBlank(const QString& typed, const QString& expected, const QStringList& accepted = {});
 
 // The figures of one hand-in.
 struct Tally {

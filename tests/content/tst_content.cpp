@@ -131,7 +131,7 @@ private slots:
     {
         QFETCH(int, fillIns);
         QTemporaryDir root;
-        paper_fixture::writePaperSet(root.path(), 3, fillIns);
+        paper_fixture::writePaperSet(root.path(), 3, fillIns, {}, {{20, {"其他20", "别的20"}}});
         ContentLibrary library(root.path());
         const PaperSet& set = PaperSet::of(library, 3);
         QCOMPARE(set.name, QStringLiteral("第3套"));
@@ -144,6 +144,9 @@ private slots:
         QCOMPARE(set.questionAnalysis(50 + fillIns), paper_fixture::analysis(3, 50 + fillIns));
         QCOMPARE(set.blanksOf(fillIns), (QList<int>{19, 20}));
         QCOMPARE(set.blanksOf(fillIns - 1), (QList<int>{17, 18}));
+        QCOMPARE(set.acceptedAnswers(70), (QStringList{"其他20", "别的20"}));
+        for (int none : {69, 20, 71})
+            QVERIFY(set.acceptedAnswers(none).isEmpty());
         for (int outside : {0, 71, -1})
             QVERIFY(set.answerKey(outside).isEmpty());
         for (int outside : {0, 51 + fillIns})
@@ -160,7 +163,7 @@ private slots:
     void inconsistentSetsAreRefused()
     {
         QTemporaryDir root;
-        paper_fixture::writePaperSet(root.path(), 1, 18);
+        paper_fixture::writePaperSet(root.path(), 1, 18, {}, {{20, {"其他20"}}});
         const QString path = root.path() + QStringLiteral("/written_exam/set01.toml");
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -171,6 +174,10 @@ private slots:
             {QStringLiteral("blanks = [17, 18]"), QStringLiteral("blanks = [18, 17]")},
             {QStringLiteral("answers = [\"答案17\", \"答案18\"]"), QStringLiteral("answers = [\"答案17\"]")},
             {QStringLiteral("number = 7\n"), QStringLiteral("number = 8\n")},
+            // Further answers of a blank the question does not own, of no blank, or an empty one.
+            {QStringLiteral("{ 20 = "), QStringLiteral("{ 18 = ")},
+            {QStringLiteral("{ 20 = "), QStringLiteral("{ x = ")},
+            {QStringLiteral("[\"其他20\"]"), QStringLiteral("[\"其他20\", \"\"]")},
         };
         for (const auto& fault : faults) {
             QString broken = original;

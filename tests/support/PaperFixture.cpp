@@ -31,7 +31,19 @@ QString analysis(int setNumber, int card)
     return QStringLiteral("第%1套第%2题的分析").arg(setNumber).arg(card);
 }
 
-void writePaperSet(const QString& root, int setNumber, int fillInCount, const QHash<int, QString>& expected)
+namespace {
+
+// A TOML basic string.
+QString quoted(QString text)
+{
+    text.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('"'), QStringLiteral("\\\""));
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+}  // namespace
+
+void writePaperSet(const QString& root, int setNumber, int fillInCount, const QHash<int, QString>& expected,
+                   const QHash<int, QStringList>& accepted)
 {
     QDir().mkpath(root + QStringLiteral("/written_exam"));
     QFile file(root + QStringLiteral("/written_exam/set%1.toml").arg(setNumber, 2, 10, QLatin1Char('0')));
@@ -57,19 +69,24 @@ void writePaperSet(const QString& root, int setNumber, int fillInCount, const QH
         QString text = blankQuestionText(setNumber, k);
         QStringList numbers;
         QStringList answers;
+        QStringList further;
         for (int i = 0; i < blanks; ++i, ++blank) {
             text += QStringLiteral("____【%1】____").arg(blank);
             numbers << QString::number(blank);
-            const QString answer = expected.value(blank, blankAnswer(blank));
-            QString escaped = answer;
-            escaped.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
-                .replace(QLatin1Char('"'), QStringLiteral("\\\""));
-            answers << QLatin1Char('"') + escaped + QLatin1Char('"');
+            answers << quoted(expected.value(blank, blankAnswer(blank)));
+            if (accepted.contains(blank)) {
+                QStringList forms;
+                for (const QString& form : accepted.value(blank))
+                    forms << quoted(form);
+                further << QStringLiteral("%1 = [%2]").arg(blank).arg(forms.join(QStringLiteral(", ")));
+            }
         }
         out << "\n[[fill_in]]\nnumber = " << k << "\n";
         out << "blank_question_text = '''" << text << "'''\n";
         out << "blanks = [" << numbers.join(QStringLiteral(", ")) << "]\n";
         out << "answers = [" << answers.join(QStringLiteral(", ")) << "]\n";
+        if (!further.isEmpty())
+            out << "accepted = { " << further.join(QStringLiteral(", ")) << " }\n";
         out << "question_analysis = '''" << analysis(setNumber, 50 + k) << "'''\n";
     }
 }

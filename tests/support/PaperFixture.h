@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 namespace paper_fixture {
 
@@ -18,7 +19,9 @@ QString analysis(int setNumber, int card);
 
 // Writes written_exam/setNN.toml under root for a set with 18 fill-in questions (the last two owning
 // blanks 17-18 and 19-20) or 17 (the last three owning 15-16, 17-18 and 19-20). Blanks named in
-// `answers` get that expected answer instead of blankAnswer(j).
-void writePaperSet(const QString& root, int setNumber, int fillInCount, const QHash<int, QString>& answers = {});
+// `answers` get that expected answer instead of blankAnswer(j), blanks named in `accepted` those further
+// right answers.
+void writePaperSet(const QString& root, int setNumber, int fillInCount, const QHash<int, QString>& answers = {},
+                   const QHash<int, QStringList>& accepted = {});
 
 }  // namespace paper_fixture

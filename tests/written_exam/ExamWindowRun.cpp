@@ -23,13 +23,17 @@ const WrittenExamProfile& profileOf(const QString& form)
 
 }  // namespace
 
-ExamWindowRun::ExamWindowRun(const QHash<int, QString>& answers) : ExamWindowRun(QStringLiteral("Form20"), answers) {}
+ExamWindowRun::ExamWindowRun(const QHash<int, QString>& answers, const QHash<int, QStringList>& accepted)
+    : ExamWindowRun(QStringLiteral("Form20"), answers, accepted)
+{
+}
 
-ExamWindowRun::ExamWindowRun(const QString& form, const QHash<int, QString>& answers)
+ExamWindowRun::ExamWindowRun(const QString& form, const QHash<int, QString>& answers,
+                             const QHash<int, QStringList>& accepted)
     : run(folder.path()), m_form(form), m_profile(&profileOf(form))
 {
     const int fillIns = m_profile->layout->fillInCount();
-    paper_fixture::writePaperSet(folder.path(), m_profile->paperSets[0], fillIns, answers);
+    paper_fixture::writePaperSet(folder.path(), m_profile->paperSets[0], fillIns, answers, accepted);
     paper_fixture::writePaperSet(folder.path(), m_profile->paperSets[1], fillIns);
 }
 

@@ -14,9 +14,11 @@ struct WrittenExamProfile;
 class ExamWindowRun {
 public:
     // Fixture sets of the window's two paper sets, with as many fill-in questions as its card has;
-    // `answers` replaces expected blank answers of its first set.
-    explicit ExamWindowRun(const QHash<int, QString>& answers = {});
-    explicit ExamWindowRun(const QString& form, const QHash<int, QString>& answers = {});
+    // `answers` replaces expected blank answers of its first set, `accepted` gives blanks of it further
+    // right answers.
+    explicit ExamWindowRun(const QHash<int, QString>& answers = {}, const QHash<int, QStringList>& accepted = {});
+    explicit ExamWindowRun(const QString& form, const QHash<int, QString>& answers = {},
+                           const QHash<int, QStringList>& accepted = {});
 
     // The session of the paper-set window.
     void setSession(const QString& examType, const QString& studyMode, const QString& paperSetName);

@@ -11,12 +11,14 @@
 
 namespace {
 
-// Expected answers of fixture set 1 that show the rules of blank matching.
+// Expected answers of fixture set 1 that show the rules of blank matching, and further right answers of
+// some of its blanks.
 const QHash<int, QString> SpecialAnswers{
-    {4, QStringLiteral("p->next")},
-    {18, QStringLiteral("struct st 或ex")},
-    {19, QStringLiteral("n/base或n/16")},
-    {20, QStringLiteral("printf(“\\n”)")},
+    {4, QStringLiteral("p->next")},         {6, QStringLiteral("a=1，b=2，c=3")}, {10, QStringLiteral("t*10")},
+    {18, QStringLiteral("struct st 或ex")}, {19, QStringLiteral("n/base或n/16")}, {20, QStringLiteral("printf(“\\n”)")},
+};
+const QHash<int, QStringList> AcceptedAnswers{
+    {10, {QStringLiteral("10*t")}},
 };
 
 QString expectedAnswer(int j)
@@ -86,9 +88,15 @@ private slots:
             << QList<int>{1};
         QTest::newRow("exact blank") << exam << QStringList{"b1=答案1", "b4=p->next"}
                                      << QStringList{"2", "0", "4", "68"} << QList<int>{51, 54} << QList<int>{};
-        QTest::newRow("case, trailing blank and a box of blanks")
-            << exam << QStringList{"b4=P->next", "b1=答案1 ", "b2=   "} << QStringList{"0", "3", "0", "67"}
-            << QList<int>{} << QList<int>{54, 51, 52};
+        QTest::newRow("case counts, a box of blanks is wrong")
+            << exam << QStringList{"b4=P->next", "b2=   "} << QStringList{"0", "2", "0", "68"} << QList<int>{}
+            << QList<int>{54, 52};
+        QTest::newRow("blanks and width fold")
+            << exam << QStringList{"b1= 答案 1 ", "b6=a=1, b=2, c=3", "b4=p　－＞next"}
+            << QStringList{"3", "0", "6", "67"} << QList<int>{51, 56, 54} << QList<int>{};
+        QTest::newRow("a further right answer of a blank")
+            << exam << QStringList{"b10=10 * t", "b9=10*t"} << QStringList{"1", "1", "2", "68"} << QList<int>{60}
+            << QList<int>{59};
         QTest::newRow("one alternative of 或")
             << exam << QStringList{"b19=n/16", "b18=struct st"} << QStringList{"2", "0", "4", "68"}
             << QList<int>{69, 68} << QList<int>{};
@@ -112,7 +120,7 @@ private slots:
         QFETCH(QStringList, figures);
         QFETCH(QList<int>, rightItems);
         QFETCH(QList<int>, wrongItems);
-        ExamWindowRun exam(SpecialAnswers);
+        ExamWindowRun exam(SpecialAnswers, AcceptedAnswers);
         WrittenExamWindow* window = exam.openForExam();
         forms::setTextOf(window->control(QStringLiteral("Label132")), mode);
         answer(exam, answers);
