@@ -392,6 +392,27 @@ void addCompletions(const TomlReader& reader, const toml::table& entry, MarkRead
     }
 }
 
+// The further right answers of each blank of a fill-in question (its `accepted` mark, keyed by blank
+// number), in the order of its blanks; nothing when the mark names a blank the question does not own.
+std::optional<QList<QStringList>> acceptedAnswers(const TomlReader& reader, const toml::table& entry,
+                                                  const QList<int>& blanks, MarkReader& marks, const Question& question)
+{
+    QList<QStringList> accepted(blanks.size());
+    const toml::table* table = reader.optionalTable(entry, "accepted");
+    if (!table)
+        return accepted;
+    for (const auto& [key, value] : *table) {
+        const QString name = TomlReader::toText(std::string(key.str()));
+        const qsizetype index = blanks.indexOf(name.toInt());
+        if (index < 0) {
+            marks.problem(question, QStringLiteral("accepted answers of blank %1, which it does not own").arg(name));
+            return std::nullopt;
+        }
+        accepted[index] = reader.texts(*table, key.str());
+    }
+    return accepted;
+}
+
 void readFillIn(const TomlReader& reader, const toml::table& entry, MarkReader& marks, Bank& bank)
 {
     const auto marked = marks.marked(QStringLiteral("fill-in"), entry, "blank_question_text");
@@ -410,7 +431,16 @@ void readFillIn(const TomlReader& reader, const toml::table& entry, MarkReader& 
         marks.problem(question, QStringLiteral("a fill-in question is checked by its output or by filling it"));
         return;
     }
+    const auto accepted = acceptedAnswers(reader, entry, blanks, marks, question);
+    if (!accepted)
+        return;
     if (check == QStringLiteral("output")) {
+        if (std::any_of(accepted->begin(), accepted->end(),
+                        [](const QStringList& forms) { return !forms.isEmpty(); })) {
+            marks.problem(question, QStringLiteral("an output check takes no accepted answers: what the program "
+                                                   "prints is its one answer"));
+            return;
+        }
         if (answers.size() != 1 || listing.contains(blankMarker())) {
             marks.problem(question, QStringLiteral("an output check needs one blank, outside the listing"));
             return;
@@ -421,10 +451,11 @@ void readFillIn(const TomlReader& reader, const toml::table& entry, MarkReader& 
         bank.programs << program;
         return;
     }
-    // "fill": the listing completed with the answers.
+    // "fill": the listing completed with the answers; the accepted answers of a blank are tried like its
+    // alternatives.
     QList<QStringList> alternatives;
-    for (const QString& answer : answers)
-        alternatives << alternativesOf(answer);
+    for (int i = 0; i < answers.size(); ++i)
+        alternatives << alternativesOf(answers[i]) + accepted->at(i);
     addCompletions(reader, entry, marks, question, alternatives, bank, [&](int blankIndex, int alternative) {
         QString source = listing;
         QRegularExpressionMatch match;

@@ -15,7 +15,10 @@
 //                             prints must be its answer without "正确答案是：" (or one of its alternatives).
 //   check = "fill"            A fill-in question: the listing with every blank marker replaced by its
 //                             expected answer must compile and run; it must print expected_output when
-//                             that is given. Each alternative of an answer joined by "或" is tried.
+//                             that is given. Each alternative of an answer joined by "或" is tried,
+//                             and so is each further right answer of a blank that the question's
+//                             `accepted` lists (PaperSet.h): the marking takes them, so they must be
+//                             right C in the listing. An output check takes no accepted answers.
 //                             A choice question: the gap of its listing, a run of three or more
 //                             underscores, replaced by the keyed option without its prefix, must print
 //                             expected_output.

@@ -1,21 +1,17 @@
 // The written paper-set banks: each against its table (PaperSetTables.cpp) and the text conventions of
-// the exam window, a question that two papers share keyed alike, every marked program compiled and run
-// (ProgramCheck.h), and a full-score hand-in in the set's exam window. A missing set fails.
+// the exam window, a question that two papers share keyed alike, and every marked program compiled and
+// run (ProgramCheck.h). A missing set fails. The full-score hand-in of every set in its exam window is in
+// tests/written_exam.
 #include "PaperSetTables.h"
 #include "ProgramCheck.h"
 #include "TestSupport.h"
 
 #include <QRegularExpression>
 
-#include "app/ExamWindows.h"
-#include "app/MockExamSession.h"
 #include "content/ContentLibrary.h"
 #include "content/PaperSet.h"
 #include "content/TomlReader.h"
-#include "written_exam/AnswerCard.h"
-#include "written_exam/WrittenExamWindow.h"
-
-#include <QLineEdit>
+#include "written_exam/PaperScoring.h"
 
 namespace {
 
@@ -183,6 +179,16 @@ void checkFillIns(const PaperSet& set, const SetTable& table, Faults& faults)
         faults.equal(name, answer, table.answers.value(j - 1));
         if (answer != answer.trimmed())
             faults << name + QStringLiteral(" begins or ends with a blank");
+        const QStringList accepted = set.acceptedAnswers(PaperSet::ChoiceCount + j);
+        for (int i = 0; i < accepted.size(); ++i) {
+            const QString what = QStringLiteral("accepted answer \"%1\" of %2").arg(accepted[i], name);
+            faults.text(what, accepted[i], 1);
+            if (accepted[i] != accepted[i].trimmed())
+                faults << what + QStringLiteral(" begins or ends with a blank");
+            // A form that the expected answer or an earlier form makes right already adds nothing.
+            if (paper_scoring::judgeBlank(accepted[i], answer, accepted.mid(0, i)) == paper_scoring::Verdict::Right)
+                faults << what + QStringLiteral(" is marked right without it");
+        }
     }
 }
 
@@ -351,23 +357,24 @@ private slots:
     }
 
     // Wrong keys (also one that fills a gap), options that say the same, compile errors that are none,
-    // programs that never end, wrong fill-in answers, missing marks, a named gap that the listing lacks,
-    // code left out of a listing without its mark and a file outside the program's folder are all named;
-    // sound programs pass, also with input, arguments, files (a header and a second source file among
-    // them), a file that holds the answer, a gap the question names, code a listing leaves out, an
-    // old-style main, missing headers and typographic quotes.
+    // programs that never end, wrong fill-in answers (also an accepted one), missing marks, accepted
+    // answers on an output check, a named gap that the listing lacks, code left out of a listing without
+    // its mark and a file outside the program's folder are all named; sound programs pass, also with
+    // input, arguments, files (a header and a second source file among them), a file that holds the
+    // answer, a gap the question names, code a listing leaves out, an old-style main, missing headers and
+    // typographic quotes.
     void faultsAreNamed()
     {
         const program_check::Bank bank =
             program_check::read(QStringLiteral(EXAM_FIXTURES "/program_check/marked.toml"));
         QCOMPARE(program_check::labels(bank.problems),
                  (QStringList{QStringLiteral("choice 15"), QStringLiteral("choice 19"), QStringLiteral("choice 8"),
-                              QStringLiteral("fill-in 8")}));
+                              QStringLiteral("fill-in 1"), QStringLiteral("fill-in 8")}));
         QCOMPARE(program_check::labels(bank.notCheckable), QStringList{QStringLiteral("choice 9")});
         const QStringList failures = program_check::run(bank.programs, m_compiler, 1000);
         QCOMPARE(program_check::labels(failures),
                  (QStringList{QStringLiteral("choice 13"), QStringLiteral("choice 2"), QStringLiteral("choice 3"),
-                              QStringLiteral("choice 4"), QStringLiteral("choice 7"),
+                              QStringLiteral("choice 4"), QStringLiteral("choice 7"), QStringLiteral("fill-in 2 (<0)"),
                               QStringLiteral("fill-in 3 (n%16)"), QStringLiteral("fill-in 4")}));
         QVERIFY2(failures.filter(QStringLiteral("choice 2"))
                      .first()
@@ -397,47 +404,6 @@ private:
     QString m_compiler;
 };
 
-class PaperSetHandInTest : public QObject {
-    Q_OBJECT
-private slots:
-    void everyKeyAndAnswerScoresFull_data() { addSetRows(); }
-
-    // A timed exam of the built-in set in its exam window: the key's bubble chosen in every row and the
-    // expected answer typed into every box (both from the table, not from the bank) mark all 70 right.
-    void everyKeyAndAnswerScoresFull()
-    {
-        QFETCH(int, setNumber);
-        const QString name = QStringLiteral("第%1套").arg(setNumber);
-        const QString form = exam_windows::examWindowForSet(name);
-        Harness run;
-        if (bankPath(setNumber).isEmpty() || !run.registry.isRegistered(form))
-            QFAIL("the paper set or its exam window is missing");
-        const SetTable* table = paper_tables::table(setNumber);
-        QVERIFY(table);
-
-        mock_exam_session::setSessionMode(run.registry, mock_exam_session::Written, mock_exam_session::Exam);
-        mock_exam_session::setPaperSetName(run.registry, name);
-        run.registry.show(QStringLiteral("Form35"));
-        run.click(QStringLiteral("Form35"), QStringLiteral("Command1"));  // 开始考试并计时
-        auto window = qobject_cast<WrittenExamWindow*>(run.registry.loaded(form));
-        QVERIFY(window && window->isVisible());
-        AnswerCard& card = window->card();
-        for (int q = 1; q <= PaperSet::ChoiceCount; ++q) {
-            clickWidget(card.cell(q));
-            clickWidget(card.bubble(q, table->keys.at(q - 1).unicode() - u'A' + 1));
-        }
-        for (int j = 1; j <= PaperSet::BlankCount; ++j)
-            run.type(form, card.blankBox(j)->objectName(), table->answers.at(j - 1));
-        run.click(form, QStringLiteral("Command2"));  // 交卷
-
-        QStringList figures;
-        for (const char* label : {"Label2", "Label4", "Label6", "Label8"})
-            figures << run.text(QStringLiteral("Form13"), QString::fromLatin1(label));
-        QCOMPARE(figures, (QStringList{"70", "0", "0", "100"}));  // right, wrong, unanswered, score
-    }
-};
-
 EXAM_TEST(PaperSetContentTest)
 EXAM_TEST(ProgramCheckTest)
-EXAM_TEST(PaperSetHandInTest)
 #include "tst_paper_sets.moc"
