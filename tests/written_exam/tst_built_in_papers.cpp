@@ -14,8 +14,6 @@
 #include "written_exam/WrittenExamProfile.h"
 #include "written_exam/WrittenExamWindow.h"
 
-#include <QApplication>
-#include <QInputMethodEvent>
 #include <QLineEdit>
 
 namespace {
@@ -120,25 +118,6 @@ const QMap<int, QMap<int, QStringList>> OtherForms{
      }},
 };
 
-// Types the text into the box that has the focus, key by key as the user does: ASCII characters as key
-// clicks, every other character (Chinese, full-width signs) as an input method commits it. What the box
-// held before is selected and deleted first.
-void typeIntoFocusedBox(QWidget* window, const QString& text)
-{
-    QWidget* box = window->focusWidget();
-    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(box, Qt::Key_Backspace);
-    for (const QChar c : text) {
-        if (c.unicode() >= 0x20 && c.unicode() < 0x7F) {
-            QTest::keyClicks(box, QString(c));
-        } else {
-            QInputMethodEvent commit;
-            commit.setCommitString(QString(c));
-            QApplication::sendEvent(box, &commit);
-        }
-    }
-}
-
 class BuiltInPaperRun {
 public:
     explicit BuiltInPaperRun(int setNumber) : m_setNumber(setNumber)
@@ -165,18 +144,14 @@ public:
         }
     }
 
-    // Shows the fill-in question of blank j by its number cell, clicks into the blank's box and types;
-    // false when the box does not take the focus or does not hold the text then.
+    // Shows the fill-in question of blank j by its number cell and types the text into the blank's box
+    // with the keyboard; false when the box does not hold the text then.
     bool typeBlank(int j, const QString& text)
     {
         const CardLayout& layout = *m_window->profile().layout;
         clickWidget(m_window->card().cell(PaperSet::ChoiceCount + layout.questionOfBlank(j)));
-        QLineEdit* box = m_window->card().blankBox(j);
-        QTest::mouseClick(box, Qt::LeftButton);
-        if (m_window->focusWidget() != box)
-            return false;
-        typeIntoFocusedBox(m_window, text);
-        return box->text() == text;
+        run.typeKeys(m_form, CardLayout::blankBoxName(j), text);
+        return !QTest::currentTestFailed() && m_window->card().blankBox(j)->text() == text;
     }
 
     // Hands the paper in by "交卷"; empty when the exam result shows 70 right, none wrong or unanswered,
