@@ -7,24 +7,36 @@ namespace paper_scoring {
 
 namespace {
 
-// The text as the marking compares it: no ASCII blank or ideographic space, the full-width forms of ASCII
-// characters (U+FF01-U+FF5E) as ASCII, typographic quotes as ASCII quotes.
+bool isWordCharacter(QChar c)
+{
+    return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_';
+}
+
+// The text as the marking compares it: the full-width forms of ASCII characters (U+FF01-U+FF5E) as ASCII,
+// typographic quotes as ASCII quotes, and no ASCII blank or ideographic space, except that a run of them
+// between two letters or digits stays as one blank: "int z" is not "intz", nor the output "1 1" "11".
 QString foldedForMarking(const QString& text)
 {
     QString folded;
     folded.reserve(text.size());
+    bool blanksPending = false;
     for (const QChar c : text) {
         const char16_t code = c.unicode();
-        if (code == u' ' || code == u'\u3000')
+        if (code == u' ' || code == u'\u3000') {
+            blanksPending = true;
             continue;
+        }
+        QChar mapped = c;
         if (code >= 0xFF01 && code <= 0xFF5E)
-            folded += QChar(char16_t(code - 0xFEE0));
+            mapped = QChar(char16_t(code - 0xFEE0));
         else if (code == u'\u201C' || code == u'\u201D')
-            folded += QLatin1Char('"');
+            mapped = QLatin1Char('"');
         else if (code == u'\u2018' || code == u'\u2019')
-            folded += QLatin1Char('\'');
-        else
-            folded += c;
+            mapped = QLatin1Char('\'');
+        if (blanksPending && !folded.isEmpty() && isWordCharacter(folded.back()) && isWordCharacter(mapped))
+            folded += QLatin1Char(' ');
+        blanksPending = false;
+        folded += mapped;
     }
     return folded;
 }

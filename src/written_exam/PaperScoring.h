@@ -26,9 +26,10 @@ Verdict judgeChoice(const QString& chosenCaption, const QString& key);
 // answer, one of the alternatives that the expected answer joins with "或" (a 或 with nothing on one side
 // belongs to a word, as in "按位或", and joins nothing) or gives in brackets as "（或…）", or one of the
 // further accepted answers of the blank (each a whole answer, never split). Texts match when they are
-// equal after folding: every ASCII blank and ideographic space dropped, the full-width forms of ASCII
-// characters read as ASCII, typographic quotes as ASCII quotes. Case and everything else count, and a box
-// of blanks alone is answered and wrong.
+// equal after folding: the full-width forms of ASCII characters read as ASCII, typographic quotes as ASCII
+// quotes, and every ASCII blank and ideographic space dropped, except that blanks between two letters or
+// digits count as one blank (they part two words or numbers: "int z", the output "1 1"). Case and
+// everything else count, and a box of blanks alone is answered and wrong.
 Verdict judgeBlank(const QString& typed, const QString& expected, const QStringList& accepted = {});
 
 // The figures of one hand-in.

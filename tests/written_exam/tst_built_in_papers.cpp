@@ -92,7 +92,7 @@ const QMap<int, QMap<int, QStringList>> OtherForms{
     {8,
      {
          {1, {"排错", "程序调试"}},
-         {2, {"O(nlog₂n)", "O(nlogn)", "O(n*log2n)", "O(n*log₂n)", "O(n log2 n)"}},
+         {2, {"O(nlog₂n)", "O(nlogn)", "O(n*log2n)", "O(n*log₂n)", "O(n log2 n)", "O(n log n)", "O(n  log2  n)"}},
          {4, {"一对多", "1对多", "1：N", "1:N"}},
          {7, {"p=(double*)malloc(sizeof(double))"}},
          {11, {"#include <stdio.h>", "#include \"stdio.h\""}},

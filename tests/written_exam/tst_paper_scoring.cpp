@@ -31,6 +31,14 @@ private slots:
         QTest::newRow("full-width commas expected, ASCII typed") << "a=1，b=2，c=3" << none << "a=1,b=2,c=3" << right;
         QTest::newRow("ASCII expected, full-width typed") << "i<10" << none << "ｉ＜１０" << right;
         QTest::newRow("full-width quotes and brackets") << "printf(\"\\n\")" << none << "printf（＂\\n＂）" << right;
+        QTest::newRow("more blanks between two numbers") << "2 20.000000" << none << "2   20.000000" << right;
+        QTest::newRow("ideographic space between two numbers") << "67 G" << none << "67　G" << right;
+        QTest::newRow("two numbers run together") << "1 1" << none << "11" << wrong;
+        QTest::newRow("a number and a letter run together") << "67 G" << none << "67G" << wrong;
+        QTest::newRow("two words run together") << "int z;" << none << "intz;" << wrong;
+        QTest::newRow("a word split") << "return j" << none << "re turn j" << wrong;
+        QTest::newRow("blanks beside a sign") << "struct link *head" << none << "struct link* head" << right;
+        QTest::newRow("blanks between Chinese words") << "4，不定值" << none << "4, 不 定 值" << right;
         QTest::newRow("a wrong answer stays wrong") << "t*10" << none << "t*100" << wrong;
         QTest::newRow("a blank does not hide a wrong sign") << "i<10" << none << "i <= 10" << wrong;
         QTest::newRow("only blanks") << "p->next" << none << "   " << wrong;
