@@ -35,7 +35,6 @@ ExamNotesWindow::ExamNotesWindow(FormRegistry& registry) : FormWindow(registry, 
     setForeColor(title, bgr(0x0000FF));
     setDesignFont(title, face::Hei, 24);
     title->setWordWrap(false);
-    title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     QGroupBox* frame = addFrame(area, QStringLiteral("Frame1"), QString(), {0, 720, 7575, 3375});
     // The blanks inside the rules belong to them: they push the rest of a line to the next line.

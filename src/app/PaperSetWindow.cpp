@@ -60,8 +60,6 @@ PaperSetWindow::PaperSetWindow(FormRegistry& registry) : FormWindow(registry, QS
     setForeColor(heading, rgb(0, 128, 0));
     setDesignFont(heading, face::Hei, 18, true);
     heading->setWordWrap(false);
-    // The substituted face is taller than the design's: centred, its glyphs stay inside the label.
-    heading->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     addMultiLineBox(area, QStringLiteral("Text1"), QStringLiteral("Text1\r\n"), {240, 1680, 9735, 3975}, true);
 

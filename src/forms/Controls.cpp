@@ -17,19 +17,19 @@
 
 namespace forms {
 
-ClickableLabel::ClickableLabel(QWidget* parent) : QLabel(parent) {}
+ClickableLabel::ClickableLabel(QWidget* parent) : Label(parent) {}
 
 void ClickableLabel::mousePressEvent(QMouseEvent* event)
 {
     m_pressed = event->button() == Qt::LeftButton;
-    QLabel::mousePressEvent(event);
+    Label::mousePressEvent(event);
 }
 
 void ClickableLabel::mouseReleaseEvent(QMouseEvent* event)
 {
     const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     m_pressed = false;
-    QLabel::mouseReleaseEvent(event);
+    Label::mouseReleaseEvent(event);
     if (click)
         emit clicked();
 }
@@ -115,7 +115,7 @@ int alignment(const QWidget* control)
 
 QLabel* addLabel(QWidget* parent, const QString& name, const QString& caption, Box box)
 {
-    auto label = named(new QLabel(parent), name, box);
+    auto label = named(new Label(parent), name, box);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);

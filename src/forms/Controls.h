@@ -2,6 +2,8 @@
 // Every control shows plain text only.
 #pragma once
 
+#include "forms/Label.h"
+
 #include <QLabel>
 #include <QString>
 #include <QWidget>
@@ -28,7 +30,7 @@ struct Box {
 };
 
 // A label that reports a left click, like the clickable captions, cells and bubbles of the forms.
-class ClickableLabel : public QLabel {
+class ClickableLabel : public Label {
     Q_OBJECT
 public:
     explicit ClickableLabel(QWidget* parent = nullptr);
@@ -67,6 +69,7 @@ enum Alignment { AlignLeft = 0, AlignRight = 1, AlignCenter = 2 };
 void setAlignment(QWidget* control, int alignment);
 int alignment(const QWidget* control);
 
+// Every label is a forms::Label (Label.h), which lays its text out as the design's faces did.
 QLabel* addLabel(QWidget* parent, const QString& name, const QString& caption, Box box);
 ClickableLabel* addClickableLabel(QWidget* parent, const QString& name, const QString& caption, Box box);
 // A single border around a label.

@@ -30,6 +30,8 @@ public:
     // Makes a form known by its name; windows that share a class register one factory per name.
     void registerForm(const QString& name, Factory factory);
     bool isRegistered(const QString& name) const;
+    // Every name a factory is registered under, sorted.
+    QStringList registeredForms() const;
 
     // The window of that name, loaded first when it is not loaded. Returns nullptr only for a name
     // that no factory was registered under.

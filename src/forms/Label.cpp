@@ -1,0 +1,170 @@
+#include "forms/Label.h"
+
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QImage>
+#include <QPainter>
+#include <QStyleOption>
+#include <QTextLayout>
+#include <QtMath>
+
+namespace forms {
+
+namespace {
+
+// Ideographs that reach as high as any: the first baseline of every label in a font sits as far below the top.
+const QString TallGlyphs = QStringLiteral("国真题答考试");
+
+// The pixel rows that hold ink, relative to the baseline: negative above it, 0 the row just below it.
+struct InkRows {
+    int first = 0;
+    int last = -1;
+    bool isEmpty() const { return last < first; }
+};
+
+// The ink of one laid-out line, drawn alone at the device pixel ratio it will be painted at.
+InkRows inkOf(const QTextLine& line, qreal dpr)
+{
+    const int reach = qCeil(line.height()) + 4;
+    const qreal natural = line.naturalTextWidth();
+    const int width = qCeil(qMax(line.width(), natural) + natural) + 2 * reach;
+    QImage image(QSize(width, 4 * reach) * dpr, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    image.fill(Qt::transparent);
+    const int baseline = 2 * reach;
+    {
+        QPainter painter(&image);
+        painter.setPen(Qt::black);
+        line.draw(&painter, QPointF(reach + natural, baseline - line.y() - line.ascent()));
+    }
+    int first = -1;
+    int last = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(row[x]) != 0) {
+                if (first < 0)
+                    first = y;
+                last = y;
+                break;
+            }
+        }
+    }
+    if (first < 0)
+        return {};
+    return {qFloor(first / dpr) - baseline, qCeil((last + 1) / dpr) - 1 - baseline};
+}
+
+// Lines of plain text as QLabel breaks them: CR as a blank, LF as a line break, a tab as a blank.
+QString lineText(QString text)
+{
+    for (QChar& c : text) {
+        if (c == QLatin1Char('\n'))
+            c = QChar::LineSeparator;
+        else if (c == QLatin1Char('\r') || c == QLatin1Char('\t'))
+            c = QLatin1Char(' ');
+    }
+    return text;
+}
+
+// How far above the baseline the tallest glyphs of a font reach, in pixels.
+int tallGlyphsReach(const QFont& font, const QPaintDevice* device, qreal dpr)
+{
+    static QHash<QString, int> known;
+    const QString key = font.key() + QLatin1Char('@') + QString::number(dpr);
+    const auto found = known.constFind(key);
+    if (found != known.constEnd())
+        return *found;
+    QTextLayout probe(TallGlyphs, font, device);
+    probe.beginLayout();
+    QTextLine line = probe.createLine();
+    line.setLineWidth(QFontMetricsF(font, device).horizontalAdvance(TallGlyphs) + 1);
+    probe.endLayout();
+    const InkRows ink = inkOf(line, dpr);
+    const int reach = ink.isEmpty() ? QFontInfo(font).pixelSize() : -ink.first;
+    known.insert(key, reach);
+    return reach;
+}
+
+}  // namespace
+
+Label::Label(QWidget* parent) : QLabel(parent) {}
+
+Label::~Label() = default;
+
+QRect Label::textRect() const
+{
+    QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    int indent = this->indent();
+    if (indent < 0 && frameWidth() > 0)
+        indent = fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - margin();
+    if (indent > 0) {
+        if (alignment() & Qt::AlignLeft)
+            area.setLeft(area.left() + indent);
+        if (alignment() & Qt::AlignRight)
+            area.setRight(area.right() - indent);
+    }
+    return area;
+}
+
+const QTextLayout& Label::laidOut(const QRect& area) const
+{
+    const qreal dpr = devicePixelRatioF();
+    const QString key = QStringList{text(),
+                                    font().key(),
+                                    QString::number(area.width()),
+                                    QString::number(int(alignment())),
+                                    QString::number(wordWrap()),
+                                    QString::number(dpr)}
+                            .join(QChar::Null);
+    if (m_layout && key == m_layoutKey)
+        return *m_layout;
+    m_layoutKey = key;
+    m_layout = std::make_unique<QTextLayout>(lineText(text()), font(), this);
+
+    QTextOption option(alignment() & Qt::AlignHorizontal_Mask);
+    option.setWrapMode(wordWrap() ? QTextOption::WordWrap : QTextOption::ManualWrap);
+    m_layout->setTextOption(option);
+    m_layout->beginLayout();
+    QList<QTextLine> lines;
+    for (QTextLine line = m_layout->createLine(); line.isValid(); line = m_layout->createLine()) {
+        line.setLineWidth(area.width());
+        lines << line;
+    }
+    m_layout->endLayout();
+
+    // The first baseline: as far below the top as the font's tall ideographs reach above it, or the first line's
+    // own glyphs when they reach higher.
+    const InkRows firstInk = lines.isEmpty() ? InkRows() : inkOf(lines.first(), dpr);
+    const int first = qMax(tallGlyphsReach(font(), this, dpr), firstInk.isEmpty() ? 0 : -firstInk.first);
+    const int pitch = QFontInfo(font()).pixelSize();
+    for (int i = 0; i < lines.size(); ++i)
+        lines[i].setPosition(QPointF(0, first + i * pitch - lines[i].ascent()));
+    return *m_layout;
+}
+
+int Label::lineCount() const
+{
+    return laidOut(textRect()).lineCount();
+}
+
+void Label::paintEvent(QPaintEvent* event)
+{
+    if (text().isEmpty() || textFormat() != Qt::PlainText || !pixmap().isNull() || movie()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    drawFrame(&painter);
+    const QRect area = textRect();
+    const QTextLayout& layout = laidOut(area);
+    QStyleOption option;
+    option.initFrom(this);
+    painter.setPen(QPen(option.palette.brush(foregroundRole()), 1));
+    // Glyphs that reach below their line may cover the border; they never leave the box.
+    painter.setClipRect(QRect(area.left(), 0, area.width(), height()), Qt::IntersectClip);
+    layout.draw(&painter, area.topLeft());
+}
+
+}  // namespace forms

@@ -1,0 +1,47 @@
+// The label of every window: plain text laid out as the design's faces laid it out, so that all of it shows
+// inside the design box whatever face stands in for them.
+#pragma once
+
+#include <QLabel>
+#include <QRect>
+#include <QString>
+
+#include <memory>
+
+class QTextLayout;
+
+namespace forms {
+
+// The boxes of the design were measured for faces whose lines are no taller than their size (宋体, 楷体,
+// 黑体). The faces that stand in for them draw taller lines, and a QLabel would cut off the bottom of its
+// text or a whole last line. A Label lays its text out as those faces did: lines one font size (in pixels)
+// apart, the first from the top of the box, its baseline as far down as the font's tall ideographs reach up
+// (or the first line's own glyphs, should they reach higher), whatever vertical alignment is set. The layout
+// depends on the box's width, never on its height. Glyphs that reach below their line may cover the lower
+// border; the text never leaves the box. Horizontal alignment, word wrap (between any two CJK characters, at
+// blanks in Latin text), indent, colours, font and border are QLabel's; text(), alignment() and the rest read
+// as on any QLabel.
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    explicit Label(QWidget* parent = nullptr);
+    ~Label() override;
+
+    // The number of lines the text takes at the label's width.
+    int lineCount() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // The part of the contents that QLabel gives its text: inside border and margin, and the indent on the
+    // side of the alignment (none at the top).
+    QRect textRect() const;
+    // Lays the text out again when what it depends on changed since the last paint.
+    const QTextLayout& laidOut(const QRect& area) const;
+
+    mutable std::unique_ptr<QTextLayout> m_layout;
+    mutable QString m_layoutKey;
+};
+
+}  // namespace forms
