@@ -3,6 +3,7 @@
 #include "PaperFixture.h"
 
 #include "app/MockExamSession.h"
+#include "content/PaperSet.h"
 #include "content/PaperSetNames.h"
 #include "forms/Controls.h"
 #include "written_exam/AnswerCard.h"
@@ -35,6 +36,11 @@ ExamWindowRun::ExamWindowRun(const QString& form, const QHash<int, QString>& ans
     const int fillIns = m_profile->layout->fillInCount();
     paper_fixture::writePaperSet(folder.path(), m_profile->paperSets[0], fillIns, answers, accepted);
     paper_fixture::writePaperSet(folder.path(), m_profile->paperSets[1], fillIns);
+}
+
+ExamWindowRun::ExamWindowRun(const QString& form, BuiltInBanks)
+    : run(ContentLibrary::builtInRoot()), m_form(form), m_profile(&profileOf(form))
+{
 }
 
 void ExamWindowRun::setSession(const QString& examType, const QString& studyMode, const QString& paperSetName)
@@ -104,6 +110,12 @@ void ExamWindowRun::choose(int q, QChar letter)
 void ExamWindowRun::typeBlank(int j, const QString& text)
 {
     run.type(m_form, CardLayout::blankBoxName(j), text);
+}
+
+void ExamWindowRun::typeBlankKeys(int j, const QString& text)
+{
+    clickCell(PaperSet::ChoiceCount + m_profile->layout->questionOfBlank(j));
+    run.typeKeys(m_form, CardLayout::blankBoxName(j), text);
 }
 
 void ExamWindowRun::step(int index)

@@ -1,6 +1,7 @@
 // One run of the program with one written exam window (Form20 unless named) and fixture sets of its two
-// paper sets, for the tests of the window itself. The window is opened as the shell opens it: for
-// training by the paper-set window's "确定", for a timed exam by the exam notes' "开始考试并计时".
+// paper sets, for the tests of the window itself, or the built-in banks, for the tests of their content. The window is
+// opened as the shell opens it: for training by the paper-set window's "确定", for a timed exam by the exam notes'
+// "开始考试并计时".
 #pragma once
 
 #include "TestSupport.h"
@@ -19,6 +20,9 @@ public:
     explicit ExamWindowRun(const QHash<int, QString>& answers = {}, const QHash<int, QStringList>& accepted = {});
     explicit ExamWindowRun(const QString& form, const QHash<int, QString>& answers = {},
                            const QHash<int, QStringList>& accepted = {});
+    // The window on the built-in banks.
+    struct BuiltInBanks {};
+    ExamWindowRun(const QString& form, BuiltInBanks);
 
     // The session of the paper-set window.
     void setSession(const QString& examType, const QString& studyMode, const QString& paperSetName);
@@ -41,6 +45,9 @@ public:
     void clickCell(int card);
     void choose(int q, QChar letter);
     void typeBlank(int j, const QString& text);
+    // Shows the fill-in question of blank j by its number cell and types the text into the blank's box
+    // with the keyboard.
+    void typeBlankKeys(int j, const QString& text);
     void step(int index);  // 0 "上一题", 1 "下一题"
     void handIn();
 

@@ -3,15 +3,12 @@
 // paper's table in tests/content, never from the bank) mark all 70 items right for 100 points; so does
 // every other right form of a blank listed below, typed in its place.
 #include "../content/PaperSetTables.h"
-#include "TestSupport.h"
+#include "ExamWindowRun.h"
 
 #include "app/ExamWindows.h"
-#include "app/MockExamSession.h"
 #include "content/PaperSet.h"
 #include "content/PaperSetNames.h"
 #include "written_exam/AnswerCard.h"
-#include "written_exam/CardLayout.h"
-#include "written_exam/WrittenExamProfile.h"
 #include "written_exam/WrittenExamWindow.h"
 
 #include <QLineEdit>
@@ -118,39 +115,30 @@ const QMap<int, QMap<int, QStringList>> OtherForms{
      }},
 };
 
+// A timed exam of one built-in set in its own exam window, opened by the exam notes.
 class BuiltInPaperRun {
 public:
-    explicit BuiltInPaperRun(int setNumber) : m_setNumber(setNumber)
+    explicit BuiltInPaperRun(int setNumber)
+        : exam(exam_windows::examWindowForSet(paper_sets::name(setNumber)), ExamWindowRun::BuiltInBanks{}),
+          m_setNumber(setNumber)
     {
-        const QString name = paper_sets::name(setNumber);
-        m_form = exam_windows::examWindowForSet(name);
-        if (!run.registry.isRegistered(m_form))
-            return;
-        mock_exam_session::setSessionMode(run.registry, mock_exam_session::Written, mock_exam_session::Exam);
-        mock_exam_session::setPaperSetName(run.registry, name);
-        run.registry.show(QStringLiteral("Form35"));
-        run.click(QStringLiteral("Form35"), QStringLiteral("Command1"));  // 开始考试并计时
-        m_window = qobject_cast<WrittenExamWindow*>(run.registry.loaded(m_form));
+        m_window = exam.openForExam(paper_sets::name(setNumber));
     }
 
     WrittenExamWindow* window() const { return m_window; }
 
     void chooseKeys(const QString& keys)
     {
-        AnswerCard& card = m_window->card();
         for (int q = 1; q <= PaperSet::ChoiceCount; ++q) {
-            clickWidget(card.cell(q));
-            clickWidget(card.bubble(q, keys.at(q - 1).unicode() - u'A' + 1));
+            exam.clickCell(q);
+            exam.choose(q, keys.at(q - 1));
         }
     }
 
-    // Shows the fill-in question of blank j by its number cell and types the text into the blank's box
-    // with the keyboard; false when the box does not hold the text then.
+    // Types the text into blank j's box with the keyboard; false when the box does not hold the text then.
     bool typeBlank(int j, const QString& text)
     {
-        const CardLayout& layout = *m_window->profile().layout;
-        clickWidget(m_window->card().cell(PaperSet::ChoiceCount + layout.questionOfBlank(j)));
-        run.typeKeys(m_form, CardLayout::blankBoxName(j), text);
+        exam.typeBlankKeys(j, text);
         return !QTest::currentTestFailed() && m_window->card().blankBox(j)->text() == text;
     }
 
@@ -158,10 +146,10 @@ public:
     // and 100 points, else the figures and what stands in each blank marked wrong.
     QString handInFaults()
     {
-        run.click(m_form, QStringLiteral("Command2"));
+        exam.handIn();
         QStringList figures;
         for (const char* label : {"Label2", "Label4", "Label6", "Label8"})
-            figures << run.text(QStringLiteral("Form13"), QString::fromLatin1(label));
+            figures << exam.run.text(QStringLiteral("Form13"), QString::fromLatin1(label));
         if (figures == QStringList{"70", "0", "0", "100"})  // right, wrong, unanswered, score
             return {};
         QStringList faults{QStringLiteral("set %1: right, wrong, unanswered, score: %2")
@@ -176,11 +164,10 @@ public:
         return faults.join(QLatin1Char('\n'));
     }
 
-    Harness run;
+    ExamWindowRun exam;
 
 private:
     int m_setNumber;
-    QString m_form;
     WrittenExamWindow* m_window = nullptr;
 };
 
@@ -228,7 +215,7 @@ private slots:
         }
 
         // Every further answer that the bank accepts stands in the table above: none is taken unreviewed.
-        const PaperSet& set = PaperSet::of(paper.run.content, setNumber);
+        const PaperSet& set = PaperSet::of(paper.exam.run.content, setNumber);
         for (int j = 1; j <= PaperSet::BlankCount; ++j) {
             for (const QString& form : set.acceptedAnswers(PaperSet::ChoiceCount + j))
                 QVERIFY2(others.value(j).contains(form),
