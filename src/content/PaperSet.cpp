@@ -57,13 +57,14 @@ PaperSet PaperSet::load(const QString& path)
         QList<QStringList> accepted(question.blanks.size());
         if (const toml::table* further = reader.optionalTable(*entry, "accepted")) {
             for (const auto& [key, value] : *further) {
+                const QString blank = TomlReader::toText(std::string(key.str()));
                 bool isNumber = false;
-                const int j = TomlReader::toText(std::string(key.str())).toInt(&isNumber);
+                const int j = blank.toInt(&isNumber);
                 const qsizetype index = isNumber ? question.blanks.indexOf(j) : -1;
                 if (index < 0)
                     reader.fail(value, QStringLiteral("accepted answers of blank \"%1\", which fill-in question %2 "
                                                       "does not own")
-                                           .arg(TomlReader::toText(std::string(key.str())))
+                                           .arg(blank)
                                            .arg(number));
                 accepted[index] = reader.texts(*further, key.str());
                 if (accepted[index].isEmpty() || accepted[index].contains(QString()))

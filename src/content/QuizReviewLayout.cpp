@@ -82,11 +82,6 @@ QuizReviewLayout::Options QuizReviewLayout::options(const QString& caption, int 
             found->optionLines.value(number)};
 }
 
-bool QuizReviewLayout::onePerLine(const QString& caption, int number) const
-{
-    return options(caption, number).onePerLine;
-}
-
 QList<TextChange> QuizReviewLayout::changes(const QString& caption, int number) const
 {
     QList<TextChange> result;

@@ -43,7 +43,6 @@ public:
         QStringList lines;  // the option lines given word for word; empty: laid out from the options
     };
     Options options(const QString& caption, int number) const;
-    bool onePerLine(const QString& caption, int number) const;
     // The changes of question `number` of the chapter, in bank order.
     QList<TextChange> changes(const QString& caption, int number) const;
 

@@ -48,7 +48,7 @@ QString reviewTextFault(ContentLibrary& library, const QString& caption, int n, 
         return QStringLiteral("a line break that is not CR LF");
     const int questionLines = int(question->questionText.split(QStringLiteral("\r\n")).size());
     const QuizReviewLayout& layout = QuizReviewLayout::of(library);
-    const bool onePerLine = layout.onePerLine(caption, n);
+    const bool onePerLine = layout.options(caption, n).onePerLine;
     const QStringList letters{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")};
     const int optionLines = onePerLine ? 4 : 2;
     if (lines.size() != questionLines + optionLines + 1)

@@ -142,7 +142,7 @@ private slots:
             int texts = 0;
             for (const QuizKeyEntry& entry : keys.entries()) {
                 for (int n = from; n <= qMin(to, entry.count()); ++n)
-                    texts += layout.onePerLine(entry.caption, n) ? 1 : 0;
+                    texts += layout.options(entry.caption, n).onePerLine ? 1 : 0;
             }
             return texts;
         };
@@ -693,7 +693,7 @@ private slots:
         const QuizReviewLayout& layout = QuizReviewLayout::of(library);
         for (const QuizKeyEntry& entry : QuizKeyTable::of(library).entries()) {
             for (int n = 1; n <= entry.count(); ++n) {
-                if (layout.onePerLine(entry.caption, n))
+                if (layout.options(entry.caption, n).onePerLine)
                     continue;
                 const QStringList lines = quiz_review::reviewText(library, entry.caption, n)->split(CrLf);
                 for (int line = 0; line < 2; ++line) {
