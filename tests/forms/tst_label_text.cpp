@@ -3,8 +3,10 @@
 // Checked on every window in its design state and in the states the roads bring the windows to.
 #include "TestSupport.h"
 
+#include "app/ExamWindows.h"
 #include "app/MockExamSession.h"
 #include "content/ChapterTable.h"
+#include "content/PaperSetNames.h"
 #include "content/QuizBank.h"
 #include "exam_settings.h"
 #include "forms/Controls.h"
@@ -95,7 +97,7 @@ void openWrittenPaper(Harness& run, int set, bool training)
 {
     mock_exam_session::setSessionMode(run.registry, mock_exam_session::Written,
                                       training ? mock_exam_session::Training : mock_exam_session::Exam);
-    mock_exam_session::setPaperSetName(run.registry, QStringLiteral("第%1套").arg(set));
+    mock_exam_session::setPaperSetName(run.registry, paper_sets::name(set));
     const QString opener = training ? QStringLiteral("Form10") : QStringLiteral("Form35");
     run.registry.show(opener);
     run.click(opener, training ? QStringLiteral("Command2") : QStringLiteral("Command1"));
@@ -103,7 +105,7 @@ void openWrittenPaper(Harness& run, int set, bool training)
 
 QString writtenExamWindow(int set)
 {
-    return QStringLiteral("Form%1").arg(20 + (set - 1) / 2);
+    return exam_windows::examWindowForSet(paper_sets::name(set));
 }
 
 // A written exam window in training on its first set, with a number cell clicked and then a step button
