@@ -54,23 +54,7 @@ PaperSet PaperSet::load(const QString& path)
         if (question.blanks.isEmpty() || answers.size() != question.blanks.size())
             reader.fail(*entry,
                         QStringLiteral("fill-in question %1 needs one answer for each of its blanks").arg(number));
-        QList<QStringList> accepted(question.blanks.size());
-        if (const toml::table* further = reader.optionalTable(*entry, "accepted")) {
-            for (const auto& [key, value] : *further) {
-                const QString blank = TomlReader::toText(std::string(key.str()));
-                bool isNumber = false;
-                const int j = blank.toInt(&isNumber);
-                const qsizetype index = isNumber ? question.blanks.indexOf(j) : -1;
-                if (index < 0)
-                    reader.fail(value, QStringLiteral("accepted answers of blank \"%1\", which fill-in question %2 "
-                                                      "does not own")
-                                           .arg(blank)
-                                           .arg(number));
-                accepted[index] = reader.texts(*further, key.str());
-                if (accepted[index].isEmpty() || accepted[index].contains(QString()))
-                    reader.fail(value, QStringLiteral("the accepted answers of blank %1 need one text each").arg(j));
-            }
-        }
+        const QList<QStringList> accepted = readAcceptedAnswers(reader, *entry, question.blanks, number);
         for (int i = 0; i < question.blanks.size(); ++i) {
             const int j = question.blanks[i];
             if (j != set.blankAnswers.size() + 1)
@@ -125,6 +109,30 @@ QString PaperSet::answerKey(int item) const
     if (item > ChoiceCount && j <= blankAnswers.size())
         return blankAnswers[j - 1];
     return {};
+}
+
+QList<QStringList> PaperSet::readAcceptedAnswers(const TomlReader& reader, const toml::table& entry,
+                                                 const QList<int>& blanks, int number)
+{
+    QList<QStringList> accepted(blanks.size());
+    const toml::table* further = reader.optionalTable(entry, "accepted");
+    if (!further)
+        return accepted;
+    for (const auto& [key, value] : *further) {
+        const QString blank = TomlReader::toText(std::string(key.str()));
+        bool isNumber = false;
+        const int j = blank.toInt(&isNumber);
+        const qsizetype index = isNumber ? blanks.indexOf(j) : -1;
+        if (index < 0)
+            reader.fail(value,
+                        QStringLiteral("accepted answers of blank \"%1\", which fill-in question %2 does not own")
+                            .arg(blank)
+                            .arg(number));
+        accepted[index] = reader.texts(*further, key.str());
+        if (accepted[index].isEmpty() || accepted[index].contains(QString()))
+            reader.fail(value, QStringLiteral("the accepted answers of blank %1 need one text each").arg(j));
+    }
+    return accepted;
 }
 
 QStringList PaperSet::acceptedAnswers(int item) const

@@ -1,5 +1,6 @@
 #include "ProgramCheck.h"
 
+#include "content/PaperSet.h"
 #include "content/TomlReader.h"
 
 #include <QDir>
@@ -392,25 +393,17 @@ void addCompletions(const TomlReader& reader, const toml::table& entry, MarkRead
     }
 }
 
-// The further right answers of each blank of a fill-in question (its `accepted` mark, keyed by blank
-// number), in the order of its blanks; nothing when the mark names a blank the question does not own.
+// The further right answers of each blank of a fill-in question, as the paper-set loader reads them;
+// nothing when the loader refuses them (noted as a problem).
 std::optional<QList<QStringList>> acceptedAnswers(const TomlReader& reader, const toml::table& entry,
                                                   const QList<int>& blanks, MarkReader& marks, const Question& question)
 {
-    QList<QStringList> accepted(blanks.size());
-    const toml::table* table = reader.optionalTable(entry, "accepted");
-    if (!table)
-        return accepted;
-    for (const auto& [key, value] : *table) {
-        const QString name = TomlReader::toText(std::string(key.str()));
-        const qsizetype index = blanks.indexOf(name.toInt());
-        if (index < 0) {
-            marks.problem(question, QStringLiteral("accepted answers of blank %1, which it does not own").arg(name));
-            return std::nullopt;
-        }
-        accepted[index] = reader.texts(*table, key.str());
+    try {
+        return PaperSet::readAcceptedAnswers(reader, entry, blanks, reader.integer(entry, "number"));
+    } catch (const ContentError& error) {
+        marks.problem(question, error.message());
+        return std::nullopt;
     }
-    return accepted;
 }
 
 void readFillIn(const TomlReader& reader, const toml::table& entry, MarkReader& marks, Bank& bank)
