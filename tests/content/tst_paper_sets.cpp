@@ -35,6 +35,24 @@ QString bankPath(int setNumber)
     return library.exists(relative) ? library.path(relative) : QString();
 }
 
+// Loads the built-in bank of set n; fails the test and returns false when it is missing or malformed.
+bool loadBuiltInSet(int setNumber, PaperSet& set)
+{
+    const QString path = bankPath(setNumber);
+    if (path.isEmpty()) {
+        QTest::qFail(qPrintable(QStringLiteral("the built-in paper set %1 is missing").arg(setNumber)), __FILE__,
+                     __LINE__);
+        return false;
+    }
+    try {
+        set = PaperSet::load(path);
+    } catch (const ContentError& error) {
+        QTest::qFail(error.what(), __FILE__, __LINE__);
+        return false;
+    }
+    return true;
+}
+
 int lineCount(const QString& text)
 {
     return int(text.count(CrLf)) + 1;
@@ -254,17 +272,11 @@ private slots:
     void bankMatchesItsTable()
     {
         QFETCH(int, setNumber);
-        const QString path = bankPath(setNumber);
-        if (path.isEmpty())
-            QFAIL("the built-in paper set is missing");
+        PaperSet set;
+        if (!loadBuiltInSet(setNumber, set))
+            return;
         const SetTable* table = paper_tables::table(setNumber);
         QVERIFY2(table, "the set has a bank but no table in PaperSetTables.cpp");
-        PaperSet set;
-        try {
-            set = PaperSet::load(path);
-        } catch (const ContentError& error) {
-            QFAIL(error.what());
-        }
         QCOMPARE(set.name, QStringLiteral("第%1套").arg(setNumber));
         QCOMPARE(set.choices.size(), PaperSet::ChoiceCount);
         QCOMPARE(set.blankQuestionCount(), table->fillInCount);
@@ -315,15 +327,9 @@ private slots:
         QMap<QString, Seen> seen;  // stem and sorted options: the first question that has them
         QStringList faults;
         for (int n = 1; n <= 10; ++n) {
-            const QString path = bankPath(n);
-            if (path.isEmpty())
-                QFAIL(qPrintable(QStringLiteral("the built-in paper set %1 is missing").arg(n)));
             PaperSet set;
-            try {
-                set = PaperSet::load(path);
-            } catch (const ContentError& error) {
-                QFAIL(error.what());
-            }
+            if (!loadBuiltInSet(n, set))
+                return;
             for (int q = 1; q <= set.choices.size(); ++q) {
                 const PaperChoiceQuestion& question = set.choices[q - 1];
                 QStringList options;
