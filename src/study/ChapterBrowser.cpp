@@ -191,7 +191,7 @@ void ChapterBrowser::onCommand1Click()
     // The chapter caption goes to the choice trainer of the chapter's group and, for a chapter of C, to the
     // error-correction trainer, whose load lists the chapter's exercise sets.
     const Chapter* chapter = ChapterTable::of(forms.content()).byIndex(selectedChapter(this));
-    const QString choiceTrainer = chapter && chapter->host == HostGroup::A ? ChoiceTrainerA : ChoiceTrainerB;
+    const QString choiceTrainer = choiceTrainerOf(chapter);
     if (chapter) {
         const QString caption = textOf(m_chapters[chapter->index]);
         study_windows::setTextOf(forms, choiceTrainer, QStringLiteral("Label3"), caption);

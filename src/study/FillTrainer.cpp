@@ -7,6 +7,7 @@
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
 #include "study/QuestionStepping.h"
+#include "study/StudyWindows.h"
 #include "study/TrainerTexts.h"
 
 #include <QComboBox>
@@ -148,7 +149,7 @@ void FillTrainer::openChoiceTrainer()
     const QString chapter = textOf(m_chapter);
     const QString sectionCaption = textOf(m_section);
     const Chapter* entry = ChapterTable::of(registry().content()).byCaption(chapter);
-    const QString target = entry && entry->host == HostGroup::A ? QStringLiteral("Form6") : QStringLiteral("Form31");
+    const QString target = study_windows::choiceTrainerOf(entry);
 
     registry().setCurrentQuestionNo(0);
     FormWindow* choice = registry().show(target);

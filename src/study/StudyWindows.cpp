@@ -1,5 +1,7 @@
 #include "study/StudyWindows.h"
 
+#include "content/ChapterTable.h"
+
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
 #include "forms/FormWindow.h"
@@ -7,6 +9,11 @@
 #include <QListWidget>
 
 namespace study_windows {
+
+QString choiceTrainerOf(const Chapter* chapter)
+{
+    return chapter && chapter->host == HostGroup::A ? QStringLiteral("Form6") : QStringLiteral("Form31");
+}
 
 QWidget* controlOf(FormRegistry& registry, const QString& form, const QString& control)
 {

@@ -5,10 +5,15 @@
 #include <QString>
 
 class FormRegistry;
+struct Chapter;
 class QListWidget;
 class QWidget;
 
 namespace study_windows {
+
+// The choice trainer of a chapter's group: Form6 for host group A, Form31 for the others (and for no
+// chapter).
+QString choiceTrainerOf(const Chapter* chapter);
 
 // The control of the window, loading the window when needed; nullptr when either does not exist.
 QWidget* controlOf(FormRegistry& registry, const QString& form, const QString& control);
