@@ -38,14 +38,7 @@ private slots:
         QFETCH(int, line);
         QFETCH(QString, message);
         const QString path = QStringLiteral(EXAM_FIXTURES "/broken/") + file;
-        try {
-            ChapterTable::load(path);
-            QFAIL("a malformed bank was accepted");
-        } catch (const ContentError& error) {
-            QCOMPARE(error.file(), path);
-            QCOMPARE(error.line(), line);
-            QVERIFY2(error.message().contains(message), qPrintable(error.message()));
-        }
+        expectContentError([&] { ChapterTable::load(path); }, message, line, path);
     }
 
     void libraryGivesAnEmptyRecordForABrokenBank()

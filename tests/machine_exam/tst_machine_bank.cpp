@@ -149,14 +149,7 @@ private slots:
         QFETCH(int, line);
         QFETCH(QString, message);
         const QString path = QStringLiteral(EXAM_FIXTURES "/broken/") + file;
-        try {
-            MachineSet::load(path, 2);
-            QFAIL("a malformed bank was accepted");
-        } catch (const ContentError& error) {
-            QCOMPARE(error.file(), path);
-            QCOMPARE(error.line(), line);
-            QVERIFY2(error.message().contains(message), qPrintable(error.message()));
-        }
+        expectContentError([&] { MachineSet::load(path, 2); }, message, line, path);
     }
 };
 

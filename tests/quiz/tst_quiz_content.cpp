@@ -109,13 +109,7 @@ private slots:
         QuizFixture root;
         root.write(QuizKeyTable::RelativePath,
                    withFault(readFile(ContentLibrary::builtInRoot() + QStringLiteral("/quiz/keys.toml")), from, to));
-        try {
-            QuizKeyTable::load(root.path(QuizKeyTable::RelativePath));
-            QFAIL("a faulty key table was accepted");
-        } catch (const ContentError& error) {
-            QVERIFY(error.line() > 0);
-            QVERIFY2(error.message().contains(message), qPrintable(error.message()));
-        }
+        expectContentError([&] { QuizKeyTable::load(root.path(QuizKeyTable::RelativePath)); }, message);
     }
 };
 
@@ -179,13 +173,7 @@ private slots:
         QuizFixture root;
         root.write(QuizReviewLayout::RelativePath,
                    withFault(readFile(root.path(QuizReviewLayout::RelativePath)), from, to));
-        try {
-            QuizReviewLayout::load(root.path(QuizReviewLayout::RelativePath));
-            QFAIL("a faulty review layout was accepted");
-        } catch (const ContentError& error) {
-            QVERIFY(error.line() > 0);
-            QVERIFY2(error.message().contains(message), qPrintable(error.message()));
-        }
+        expectContentError([&] { QuizReviewLayout::load(root.path(QuizReviewLayout::RelativePath)); }, message);
     }
 };
 
@@ -253,13 +241,8 @@ private slots:
         QuizFixture root;
         root.write(QuizBank::RelativePath, withFault(readFile(root.path(QuizBank::RelativePath)), from, to));
         ContentLibrary library(root.root());
-        try {
-            QuizBank::load(root.path(QuizBank::RelativePath), ChoiceBank::of(library));
-            QFAIL("a faulty quiz bank was accepted");
-        } catch (const ContentError& error) {
-            QVERIFY(error.line() > 0);
-            QVERIFY2(error.message().contains(message), qPrintable(error.message()));
-        }
+        expectContentError([&] { QuizBank::load(root.path(QuizBank::RelativePath), ChoiceBank::of(library)); },
+                           message);
     }
 
     // The quiz bank agrees with the keys and the review layout: every chapter has its N questions,

@@ -393,16 +393,14 @@ private slots:
         file.close();
         ContentLibrary library;
         const ChapterTable& chapters = ChapterTable::of(library);
-        try {
-            if (bank == QLatin1String("fix"))
-                FixExerciseBank::load(path, chapters);
-            else
-                ProgramTaskBank::load(path, chapters);
-            QFAIL("a malformed bank was accepted");
-        } catch (const ContentError& error) {
-            QCOMPARE(error.line(), 3);
-            QVERIFY2(error.message().contains(message), qPrintable(error.message()));
-        }
+        expectContentError(
+            [&] {
+                if (bank == QLatin1String("fix"))
+                    FixExerciseBank::load(path, chapters);
+                else
+                    ProgramTaskBank::load(path, chapters);
+            },
+            message, 3);
     }
 
     void aSecondEntryForOneSetIsRefused()

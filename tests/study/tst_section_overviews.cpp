@@ -85,13 +85,8 @@ private slots:
         file.write("program_examples = \"x\"\n\n[[chapter]]\nindex = 0\noverviews = [\"a\", \"b\"]\n");
         file.close();
         ContentLibrary library;
-        try {
-            SectionOverviews::load(path, ChapterTable::of(library));
-            QFAIL("a bank with a missing section was accepted");
-        } catch (const ContentError& error) {
-            QCOMPARE(error.line(), 3);
-            QVERIFY2(error.message().contains(QStringLiteral("3 sections")), qPrintable(error.message()));
-        }
+        expectContentError([&] { SectionOverviews::load(path, ChapterTable::of(library)); },
+                           QStringLiteral("3 sections"), 3);
     }
 };
 

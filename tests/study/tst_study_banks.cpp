@@ -163,17 +163,14 @@ private slots:
             QVERIFY(out.open(QIODevice::WriteOnly));
             out.write(file.toUtf8());
         }
-        try {
-            if (bank == QLatin1String("choice"))
-                ChoiceBank::load(folder.path());
-            else
-                FillBank::load(folder.path());
-            QFAIL("a malformed bank was accepted");
-        } catch (const ContentError& error) {
-            QCOMPARE(error.file(), file.isEmpty() ? folder.path() : path);
-            QCOMPARE(error.line(), line);
-            QVERIFY2(error.message().contains(message), qPrintable(error.message()));
-        }
+        expectContentError(
+            [&] {
+                if (bank == QLatin1String("choice"))
+                    ChoiceBank::load(folder.path());
+                else
+                    FillBank::load(folder.path());
+            },
+            message, line, file.isEmpty() ? folder.path() : path);
     }
 };
 

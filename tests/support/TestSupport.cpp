@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include "app/FormCatalog.h"
+#include "content/ContentError.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -165,4 +166,22 @@ void clickWidget(QWidget* widget)
 QString testSourceDir()
 {
     return QStringLiteral(EXAM_TEST_SOURCE_DIR);
+}
+
+void expectContentError(const std::function<void()>& load, const QString& message, int line, const QString& file)
+{
+    try {
+        load();
+    } catch (const ContentError& error) {
+        const QString where =
+            QStringLiteral("%1, line %2: %3").arg(error.file()).arg(error.line()).arg(error.message());
+        if (!error.message().contains(message))
+            QTest::qFail(qPrintable(QStringLiteral("\"%1\" expected in %2").arg(message, where)), __FILE__, __LINE__);
+        else if (line < 0 ? error.line() < 1 : error.line() != line)
+            QTest::qFail(qPrintable(QStringLiteral("line %1 expected in %2").arg(line).arg(where)), __FILE__, __LINE__);
+        else if (!file.isEmpty() && error.file() != file)
+            QTest::qFail(qPrintable(QStringLiteral("file %1 expected in %2").arg(file, where)), __FILE__, __LINE__);
+        return;
+    }
+    QTest::qFail("a malformed bank was accepted", __FILE__, __LINE__);
 }

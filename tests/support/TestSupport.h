@@ -70,5 +70,11 @@ public:
 // Clicks any clickable control with the left mouse button.
 void clickWidget(QWidget* widget);
 
+// Runs a loader on a malformed bank, which it must refuse: a ContentError whose message holds `message`,
+// at `line` (any line from 1 when -1; 0 for the file as a whole) of `file` (any file when empty). Fails
+// the test otherwise.
+void expectContentError(const std::function<void()>& load, const QString& message, int line = -1,
+                        const QString& file = QString());
+
 // The directory of the test sources, for fixture banks.
 QString testSourceDir();
