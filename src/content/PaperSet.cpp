@@ -54,14 +54,14 @@ PaperSet PaperSet::load(const QString& path)
         if (question.blanks.isEmpty() || answers.size() != question.blanks.size())
             reader.fail(*entry,
                         QStringLiteral("fill-in question %1 needs one answer for each of its blanks").arg(number));
-        const QList<QStringList> accepted = readAcceptedAnswers(reader, *entry, question.blanks, number);
+        const QList<BlankMarking> markings = readBlankMarkings(reader, *entry, question.blanks, number);
         for (int i = 0; i < question.blanks.size(); ++i) {
             const int j = question.blanks[i];
             if (j != set.blankAnswers.size() + 1)
                 reader.fail(*entry,
                             QStringLiteral("blank %1 where %2 was expected").arg(j).arg(set.blankAnswers.size() + 1));
             set.blankAnswers << answers[i];
-            set.blankAcceptedAnswers << accepted[i];
+            set.blankMarkings << markings[i];
         }
         question.questionAnalysis = reader.text(*entry, "question_analysis");
         set.blankQuestions << question;
@@ -111,34 +111,65 @@ QString PaperSet::answerKey(int item) const
     return {};
 }
 
-QList<QStringList> PaperSet::readAcceptedAnswers(const TomlReader& reader, const toml::table& entry,
-                                                 const QList<int>& blanks, int number)
+QList<BlankMarking> PaperSet::readBlankMarkings(const TomlReader& reader, const toml::table& entry,
+                                                const QList<int>& blanks, int number)
 {
-    QList<QStringList> accepted(blanks.size());
-    const toml::table* further = reader.optionalTable(entry, "accepted");
-    if (!further)
-        return accepted;
-    for (const auto& [key, value] : *further) {
-        const QString blank = TomlReader::toText(std::string(key.str()));
+    QList<BlankMarking> markings(blanks.size());
+    // The index of the blank that a key names among the question's own blanks.
+    const auto ownBlank = [&](const toml::node& where, const QString& blank, const QString& what) {
         bool isNumber = false;
         const int j = blank.toInt(&isNumber);
         const qsizetype index = isNumber ? blanks.indexOf(j) : -1;
         if (index < 0)
-            reader.fail(value,
-                        QStringLiteral("accepted answers of blank \"%1\", which fill-in question %2 does not own")
-                            .arg(blank)
-                            .arg(number));
-        accepted[index] = reader.texts(*further, key.str());
-        if (accepted[index].isEmpty() || accepted[index].contains(QString()))
-            reader.fail(value, QStringLiteral("the accepted answers of blank %1 need one text each").arg(j));
+            reader.fail(where, QStringLiteral("%1 of blank \"%2\", which fill-in question %3 does not own")
+                                   .arg(what, blank)
+                                   .arg(number));
+        return index;
+    };
+    const auto keyText = [](const toml::key& key) { return TomlReader::toText(std::string(key.str())); };
+
+    if (const toml::table* further = reader.optionalTable(entry, "accepted")) {
+        for (const auto& [key, value] : *further) {
+            QStringList& accepted =
+                markings[ownBlank(value, keyText(key), QStringLiteral("accepted answers"))].accepted;
+            accepted = reader.texts(*further, key.str());
+            if (accepted.isEmpty() || accepted.contains(QString()))
+                reader.fail(value,
+                            QStringLiteral("the accepted answers of blank %1 need one text each").arg(keyText(key)));
+        }
     }
-    return accepted;
+    const struct {
+        const char* key;
+        bool BlankMarking::*flag;
+    } flags[] = {{"exact", &BlankMarking::exact}, {"semicolon_after", &BlankMarking::semicolonAfter}};
+    for (const auto& [key, flag] : flags) {
+        if (!entry.contains(key))
+            continue;
+        const QString what = QStringLiteral("\"%1\"").arg(QLatin1String(key));
+        for (const int j : reader.integers(entry, key))
+            markings[ownBlank(*entry.get(key), QString::number(j), what)].*flag = true;
+    }
+    if (const toml::table* lists = reader.optionalTable(entry, "conditions")) {
+        for (const auto& [key, value] : *lists) {
+            QList<QStringList>& conditions =
+                markings[ownBlank(value, keyText(key), QStringLiteral("conditions"))].conditions;
+            conditions = reader.textLists(*lists, key.str());
+            if (conditions.size() < 2)
+                reader.fail(value, QStringLiteral("blank %1 needs two conditions or more").arg(keyText(key)));
+            for (const QStringList& forms : std::as_const(conditions)) {
+                if (forms.isEmpty() || forms.contains(QString()))
+                    reader.fail(value, QStringLiteral("each condition of blank %1 needs one text for each of its forms")
+                                           .arg(keyText(key)));
+            }
+        }
+    }
+    return markings;
 }
 
-QStringList PaperSet::acceptedAnswers(int item) const
+BlankMarking PaperSet::blankMarking(int item) const
 {
     const int j = item - ChoiceCount;
-    return j >= 1 && j <= blankAcceptedAnswers.size() ? blankAcceptedAnswers[j - 1] : QStringList();
+    return j >= 1 && j <= blankMarkings.size() ? blankMarkings[j - 1] : BlankMarking();
 }
 
 QString PaperSet::questionAnalysis(int card) const

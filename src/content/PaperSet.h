@@ -25,11 +25,20 @@
 //                                # blank's paper-wide number; each is one whole answer, never empty. Only
 //                                # the marking reads them: the analysis pop-up and the review show the
 //                                # expected answer alone
+//     exact = [17]               # optional: blanks whose blanks count as typed (a keyboard input line,
+//                                # an output whose spacing is the question's point)
+//     semicolon_after = [18]     # optional: blanks that hold a whole statement whose ";" the listing
+//                                # writes after the blank: each right form is right with one ";" more
+//     conditions = { 17 = [['a>0', '0<a'], ['b>0', '0<b']] }
+//                                # optional: a blank whose answer is two or more conditions joined by
+//                                # "&&", none with side effects: its conditions in any order, each with
+//                                # or without brackets around it, each in one of its listed forms
 //     question_analysis = '''...'''
 //
 // Further keys (the program check of the tests, for instance) are left to their readers.
 #pragma once
 
+#include "content/BlankMarking.h"
 #include "content/TomlReader.h"
 
 #include <QList>
@@ -76,14 +85,14 @@ public:
     QString option(int q, int letter) const;  // letter 0..3 for A..D
     QString blankQuestionText(int k) const;
     QString answerKey(int item) const;
-    // The `accepted` key of fill-in question `number` with those blanks: the further right answers of each
-    // blank, in the order of the blanks; throws ContentError for a blank the question does not own or an
-    // empty list or text.
-    static QList<QStringList> readAcceptedAnswers(const TomlReader& reader, const toml::table& entry,
-                                                  const QList<int>& blanks, int number);
-    // The further right answers of a blank (item 51..70) that the marking accepts besides its expected
-    // answer; empty for a choice question and for a blank that has none.
-    QStringList acceptedAnswers(int item) const;
+    // The marking keys (accepted, exact, semicolon_after, conditions) of fill-in question `number` with
+    // those blanks, one record for each blank in the order of the blanks; throws ContentError for a blank
+    // the question does not own, an empty list or text, or fewer than two conditions.
+    static QList<BlankMarking> readBlankMarkings(const TomlReader& reader, const toml::table& entry,
+                                                 const QList<int>& blanks, int number);
+    // How the marking reads a blank (item 51..70) besides its expected answer; the default record for a
+    // choice question and for a blank that the bank says nothing more of.
+    BlankMarking blankMarking(int item) const;
     QString questionAnalysis(int card) const;
     // The blanks (paper-wide numbers) of fill-in question k; empty outside 1..K.
     QList<int> blanksOf(int k) const;
@@ -92,5 +101,5 @@ public:
     QList<PaperChoiceQuestion> choices;        // index q - 1
     QList<PaperBlankQuestion> blankQuestions;  // index k - 1
     QStringList blankAnswers;                  // index j - 1
-    QList<QStringList> blankAcceptedAnswers;   // index j - 1
+    QList<BlankMarking> blankMarkings;         // index j - 1
 };

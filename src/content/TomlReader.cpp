@@ -84,12 +84,34 @@ QStringList TomlReader::texts(const toml::table& table, std::string_view key) co
     const toml::array* array = node.as_array();
     if (!array)
         fail(node, QStringLiteral("\"%1\" must be an array of strings").arg(keyName(key)));
+    return stringsOf(*array, QStringLiteral("\"%1\" must hold strings only").arg(keyName(key)));
+}
+
+QStringList TomlReader::stringsOf(const toml::array& array, const QString& fault) const
+{
     QStringList result;
-    for (const toml::node& element : *array) {
+    for (const toml::node& element : array) {
         const auto value = element.value<std::string>();
         if (!value)
-            fail(element, QStringLiteral("\"%1\" must hold strings only").arg(keyName(key)));
+            fail(element, fault);
         result << toText(*value);
+    }
+    return result;
+}
+
+QList<QStringList> TomlReader::textLists(const toml::table& table, std::string_view key) const
+{
+    const toml::node& node = require(table, key);
+    const toml::array* array = node.as_array();
+    if (!array)
+        fail(node, QStringLiteral("\"%1\" must be an array of arrays of strings").arg(keyName(key)));
+    const QString fault = QStringLiteral("\"%1\" must hold arrays of strings only").arg(keyName(key));
+    QList<QStringList> result;
+    for (const toml::node& element : *array) {
+        const toml::array* inner = element.as_array();
+        if (!inner)
+            fail(element, fault);
+        result << stringsOf(*inner, fault);
     }
     return result;
 }

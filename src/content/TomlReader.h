@@ -28,6 +28,8 @@ public:
     std::optional<QString> optionalText(const toml::table& table, std::string_view key) const;
     QStringList texts(const toml::table& table, std::string_view key) const;
     std::optional<QStringList> optionalTexts(const toml::table& table, std::string_view key) const;
+    // An array of arrays of strings.
+    QList<QStringList> textLists(const toml::table& table, std::string_view key) const;
     int integer(const toml::table& table, std::string_view key) const;
     std::optional<int> optionalInteger(const toml::table& table, std::string_view key) const;
     QList<int> integers(const toml::table& table, std::string_view key) const;
@@ -45,6 +47,8 @@ public:
 
 private:
     const toml::node& require(const toml::table& table, std::string_view key) const;
+    // The strings of an array; fails with `fault` at an element that is no string.
+    QStringList stringsOf(const toml::array& array, const QString& fault) const;
 
     QString m_file;
     toml::table m_root;

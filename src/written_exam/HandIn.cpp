@@ -35,7 +35,7 @@ paper_scoring::Tally markPaper(AnswerCard& card, const PaperSet& set)
     }
     for (int j = 1; j <= BlankCount; ++j) {
         const int item = ChoiceCount + j;
-        const Verdict verdict = judgeBlank(card.blankBox(j)->text(), set.answerKey(item), set.acceptedAnswers(item));
+        const Verdict verdict = judgeBlank(card.blankBox(j)->text(), set.answerKey(item), set.blankMarking(item));
         card.markItem(item, verdict);
         tally.add(item, verdict);
     }

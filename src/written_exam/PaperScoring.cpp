@@ -3,6 +3,9 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
+#include <numeric>
+
 namespace paper_scoring {
 
 namespace {
@@ -12,33 +15,152 @@ bool isWordCharacter(QChar c)
     return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_';
 }
 
-// The text as the marking compares it: the full-width forms of ASCII characters (U+FF01-U+FF5E) as ASCII,
-// typographic quotes as ASCII quotes, and no ASCII blank or ideographic space, except that a run of them
-// between two letters or digits stays as one blank: "int z" is not "intz", nor the output "1 1" "11".
+// A character as the marking reads it: the full-width forms of ASCII characters (U+FF01-U+FF5E) as ASCII,
+// the ideographic space as a blank, typographic quotes as ASCII quotes.
+QChar markedForm(QChar c)
+{
+    const char16_t code = c.unicode();
+    if (code >= 0xFF01 && code <= 0xFF5E)
+        return QChar(char16_t(code - 0xFEE0));
+    if (code == u'\u3000')
+        return QLatin1Char(' ');
+    if (code == u'\u201C' || code == u'\u201D')
+        return QLatin1Char('"');
+    if (code == u'\u2018' || code == u'\u2019')
+        return QLatin1Char('\'');
+    return c;
+}
+
+QString markedForms(const QString& text)
+{
+    QString mapped;
+    mapped.reserve(text.size());
+    for (const QChar c : text)
+        mapped += markedForm(c);
+    return mapped;
+}
+
+// Whether the text, blanks around it aside, is a header name alone, as "<stdio.h>": one pair of angle
+// brackets around a file name with a dot.
+bool isHeaderNameAlone(const QString& mapped)
+{
+    const QString name = mapped.trimmed();
+    return name.startsWith(QLatin1Char('<')) && name.endsWith(QLatin1Char('>')) && name.count(QLatin1Char('<')) == 1 &&
+           name.count(QLatin1Char('>')) == 1 && name.contains(QLatin1Char('.'));
+}
+
+// The text as the marking compares it: every character in its marked form (above), and no blank, except
+// that a run of blanks between two letters or digits stays as one blank ("int z" is not "intz", nor the
+// output "1 1" "11") and that a string literal, a character literal or a header name keeps its blanks as
+// typed. A literal begins at a quote, a header name at the "<" after #include or of a text that is a
+// header name alone; a backslash in a literal takes the next character with it ("\"" and '\'' close
+// nothing), and a literal left open runs to the end of the text.
 QString foldedForMarking(const QString& text)
 {
+    const QString mapped = markedForms(text);
+    const bool headerNameAlone = isHeaderNameAlone(mapped);
     QString folded;
-    folded.reserve(text.size());
+    folded.reserve(mapped.size());
+    QChar closing;  // the character that ends the literal being read; none outside literals
+    bool escaped = false;
     bool blanksPending = false;
-    for (const QChar c : text) {
-        const char16_t code = c.unicode();
-        if (code == u' ' || code == u'\u3000') {
+    for (const QChar c : mapped) {
+        if (!closing.isNull()) {
+            folded += c;
+            if (escaped)
+                escaped = false;
+            else if (c == u'\\' && closing != u'>')
+                escaped = true;
+            else if (c == closing)
+                closing = QChar();
+            continue;
+        }
+        if (c == u' ') {
             blanksPending = true;
             continue;
         }
-        QChar mapped = c;
-        if (code >= 0xFF01 && code <= 0xFF5E)
-            mapped = QChar(char16_t(code - 0xFEE0));
-        else if (code == u'\u201C' || code == u'\u201D')
-            mapped = QLatin1Char('"');
-        else if (code == u'\u2018' || code == u'\u2019')
-            mapped = QLatin1Char('\'');
-        if (blanksPending && !folded.isEmpty() && isWordCharacter(folded.back()) && isWordCharacter(mapped))
+        if (blanksPending && !folded.isEmpty() && isWordCharacter(folded.back()) && isWordCharacter(c))
             folded += QLatin1Char(' ');
         blanksPending = false;
-        folded += mapped;
+        if (c == u'"' || c == u'\'')
+            closing = c;
+        else if (c == u'<' && ((headerNameAlone && folded.isEmpty()) || folded.endsWith(QLatin1String("#include"))))
+            closing = QLatin1Char('>');
+        folded += c;
     }
     return folded;
+}
+
+// The text of an exact blank as the marking compares it: every character in its marked form, every blank
+// kept but those around the whole text.
+QString exactForMarking(const QString& text)
+{
+    return markedForms(text).trimmed();
+}
+
+// The text without the brackets that enclose all of it: "((a>b))" is "a>b", "(a)>(b)" stays.
+QString withoutEnclosingBrackets(QString text)
+{
+    while (text.startsWith(QLatin1Char('(')) && text.endsWith(QLatin1Char(')'))) {
+        int depth = 0;
+        for (qsizetype i = 0; i < text.size() - 1; ++i) {
+            if (text[i] == u'(')
+                ++depth;
+            else if (text[i] == u')')
+                --depth;
+            if (depth == 0)
+                return text;  // the first bracket closes before the end
+        }
+        text = text.mid(1, text.size() - 2);
+    }
+    return text;
+}
+
+// The conditions of a folded text joined by "&&" outside brackets, each without its enclosing brackets.
+QStringList conditionsOf(const QString& folded)
+{
+    const QString whole = withoutEnclosingBrackets(folded);
+    QStringList conditions;
+    int depth = 0;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < whole.size(); ++i) {
+        if (whole[i] == u'(')
+            ++depth;
+        else if (whole[i] == u')')
+            --depth;
+        else if (depth == 0 && whole.mid(i, 2) == QLatin1String("&&")) {
+            conditions << withoutEnclosingBrackets(whole.mid(start, i - start));
+            start = i + 2;
+            ++i;
+        }
+    }
+    conditions << withoutEnclosingBrackets(whole.mid(start));
+    return conditions;
+}
+
+// Whether a folded answer is the conditions of a blank joined by "&&", in any order, each in one of its
+// forms.
+bool holdsConditions(const QString& answer, const QList<QStringList>& conditions)
+{
+    const QStringList typed = conditionsOf(answer);
+    if (conditions.isEmpty() || typed.size() != conditions.size())
+        return false;
+    QList<QStringList> forms;
+    for (const QStringList& condition : conditions) {
+        forms << QStringList();
+        for (const QString& form : condition)
+            forms.last() << withoutEnclosingBrackets(foldedForMarking(form));
+    }
+    QList<int> order(conditions.size());
+    std::iota(order.begin(), order.end(), 0);
+    do {
+        bool all = true;
+        for (qsizetype i = 0; i < typed.size() && all; ++i)
+            all = forms[order[i]].contains(typed[i]);
+        if (all)
+            return true;
+    } while (std::next_permutation(order.begin(), order.end()));
+    return false;
 }
 
 // The forms an expected answer accepts besides its whole text, each without the blanks around it:
@@ -80,20 +202,24 @@ Verdict judgeChoice(const QString& chosenCaption, const QString& key)
     return chosenCaption == QLatin1Char('[') + key + QLatin1Char(']') ? Verdict::Right : Verdict::Wrong;
 }
 
-Verdict judgeBlank(const QString& typed, const QString& expected, const QStringList& accepted)
+Verdict judgeBlank(const QString& typed, const QString& expected, const BlankMarking& marking)
 {
     if (typed.isEmpty())
         return Verdict::Unanswered;
-    const QString answer = foldedForMarking(typed);
+    const auto fold = marking.exact ? exactForMarking : foldedForMarking;
+    const QString answer = fold(typed);
     if (answer.isEmpty())
         return Verdict::Wrong;
+    QStringList answers{answer};
+    if (marking.semicolonAfter && answer.endsWith(QLatin1Char(';')))
+        answers << answer.chopped(1);
     // The alternatives come from the expected answer as written; each is folded on its own.
-    const QStringList forms = QStringList{expected} + alternativesOf(expected) + accepted;
+    const QStringList forms = QStringList{expected} + alternativesOf(expected) + marking.accepted;
     for (const QString& form : forms) {
-        if (foldedForMarking(form) == answer)
+        if (answers.contains(fold(form)))
             return Verdict::Right;
     }
-    return Verdict::Wrong;
+    return holdsConditions(answer, marking.conditions) ? Verdict::Right : Verdict::Wrong;
 }
 
 void Tally::add(int item, Verdict verdict)

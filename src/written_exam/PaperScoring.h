@@ -3,6 +3,8 @@
 // hands them in here.
 #pragma once
 
+#include "content/BlankMarking.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -25,12 +27,21 @@ Verdict judgeChoice(const QString& chosenCaption, const QString& key);
 // A blank: an empty box is unanswered. Otherwise the typed text is right when it matches the expected
 // answer, one of the alternatives that the expected answer joins with "或" (a 或 with nothing on one side
 // belongs to a word, as in "按位或", and joins nothing) or gives in brackets as "（或…）", or one of the
-// further accepted answers of the blank (each a whole answer, never split). Texts match when they are
-// equal after folding: the full-width forms of ASCII characters read as ASCII, typographic quotes as ASCII
-// quotes, and every ASCII blank and ideographic space dropped, except that blanks between two letters or
-// digits count as one blank (they part two words or numbers: "int z", the output "1 1"). Case and
-// everything else count, and a box of blanks alone is answered and wrong.
-Verdict judgeBlank(const QString& typed, const QString& expected, const QStringList& accepted = {});
+// further accepted answers of the blank (each a whole answer, never split).
+//
+// Texts match when they are equal after folding what does not change an answer: the full-width forms of
+// ASCII characters read as ASCII, the ideographic space as a blank, typographic quotes as ASCII quotes; and
+// every blank is dropped, except that blanks between two letters or digits count as one blank (they part
+// two words or numbers: "int z", the output "1 1") and that blanks inside a string literal, a character
+// literal or a header name in <...> (after #include, or an answer that is only a header name) count as
+// typed. A literal left open runs to the end of the text. Case and everything else count, and a box of
+// blanks alone is answered and wrong.
+//
+// The marking of the blank may say more: an exact blank keeps all its blanks as typed (only those around
+// the whole answer are dropped; widths and quotes still fold); a blank that the listing ends with its own
+// ";" also takes each right form followed by one ";"; a blank of conditions takes them joined by "&&" in
+// any order, each with or without brackets around it and in one of its forms.
+Verdict judgeBlank(const QString& typed, const QString& expected, const BlankMarking& marking = {});
 
 // The figures of one hand-in.
 struct Tally {

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <numeric>
 #include <optional>
 #include <vector>
 
@@ -393,17 +394,52 @@ void addCompletions(const TomlReader& reader, const toml::table& entry, MarkRead
     }
 }
 
-// The further right answers of each blank of a fill-in question, as the paper-set loader reads them;
-// nothing when the loader refuses them (noted as a problem).
-std::optional<QList<QStringList>> acceptedAnswers(const TomlReader& reader, const toml::table& entry,
-                                                  const QList<int>& blanks, MarkReader& marks, const Question& question)
+// How the marking reads each blank of a fill-in question, as the paper-set loader reads it; nothing when
+// the loader refuses it (noted as a problem).
+std::optional<QList<BlankMarking>> blankMarkings(const TomlReader& reader, const toml::table& entry,
+                                                 const QList<int>& blanks, MarkReader& marks, const Question& question)
 {
     try {
-        return PaperSet::readAcceptedAnswers(reader, entry, blanks, reader.integer(entry, "number"));
+        return PaperSet::readBlankMarkings(reader, entry, blanks, reader.integer(entry, "number"));
     } catch (const ContentError& error) {
         marks.problem(question, error.message());
         return std::nullopt;
     }
+}
+
+// The forms that complete a blank in a "fill" check, the first of them the expected answer: its
+// alternatives and the accepted answers, each also with one ";" more where the listing ends the statement
+// with its own; for a blank of conditions, every order of its conditions in their first forms and every
+// form of each condition among the others' first forms, each in brackets (the conditions have no side
+// effects, so any other mix of order, forms and brackets runs as these do).
+QStringList fillForms(const QString& answer, const BlankMarking& marking)
+{
+    QStringList forms = alternativesOf(answer) + marking.accepted;
+    if (marking.semicolonAfter) {
+        for (const QString& form : QStringList(forms))
+            forms << form + QLatin1Char(';');
+    }
+    const QList<QStringList>& conditions = marking.conditions;
+    QList<int> order(conditions.size());
+    std::iota(order.begin(), order.end(), 0);
+    if (!conditions.isEmpty()) {
+        do {
+            QStringList terms;
+            for (const int i : order)
+                terms << conditions[i].first();
+            forms << terms.join(QStringLiteral("&&"));
+        } while (std::next_permutation(order.begin(), order.end()));
+    }
+    for (int i = 0; i < conditions.size(); ++i) {
+        for (const QString& form : conditions[i].mid(1)) {
+            QStringList terms;
+            for (int k = 0; k < conditions.size(); ++k)
+                terms << QLatin1Char('(') + (k == i ? form : conditions[k].first()) + QLatin1Char(')');
+            forms << terms.join(QStringLiteral("&&"));
+        }
+    }
+    forms.removeDuplicates();
+    return forms;
 }
 
 void readFillIn(const TomlReader& reader, const toml::table& entry, MarkReader& marks, Bank& bank)
@@ -424,14 +460,15 @@ void readFillIn(const TomlReader& reader, const toml::table& entry, MarkReader& 
         marks.problem(question, QStringLiteral("a fill-in question is checked by its output or by filling it"));
         return;
     }
-    const auto accepted = acceptedAnswers(reader, entry, blanks, marks, question);
-    if (!accepted)
+    const auto markings = blankMarkings(reader, entry, blanks, marks, question);
+    if (!markings)
         return;
     if (check == QStringLiteral("output")) {
-        if (std::any_of(accepted->begin(), accepted->end(),
-                        [](const QStringList& forms) { return !forms.isEmpty(); })) {
-            marks.problem(question, QStringLiteral("an output check takes no accepted answers: what the program "
-                                                   "prints is its one answer"));
+        if (std::any_of(markings->begin(), markings->end(), [](const BlankMarking& marking) {
+                return !marking.accepted.isEmpty() || marking.semicolonAfter || !marking.conditions.isEmpty();
+            })) {
+            marks.problem(question, QStringLiteral("an output check takes no further right forms: what the "
+                                                   "program prints is its one answer"));
             return;
         }
         if (answers.size() != 1 || listing.contains(blankMarker())) {
@@ -444,11 +481,11 @@ void readFillIn(const TomlReader& reader, const toml::table& entry, MarkReader& 
         bank.programs << program;
         return;
     }
-    // "fill": the listing completed with the answers; the accepted answers of a blank are tried like its
-    // alternatives.
+    // "fill": the listing completed with the answers; every further right form of a blank is tried like
+    // its alternatives.
     QList<QStringList> alternatives;
     for (int i = 0; i < answers.size(); ++i)
-        alternatives << alternativesOf(answers[i]) + accepted->at(i);
+        alternatives << fillForms(answers[i], markings->at(i));
     addCompletions(reader, entry, marks, question, alternatives, bank, [&](int blankIndex, int alternative) {
         QString source = listing;
         QRegularExpressionMatch match;

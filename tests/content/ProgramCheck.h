@@ -16,9 +16,11 @@
 //   check = "fill"            A fill-in question: the listing with every blank marker replaced by its
 //                             expected answer must compile and run; it must print expected_output when
 //                             that is given. Each alternative of an answer joined by "或" is tried,
-//                             and so is each further right answer of a blank that the question's
-//                             `accepted` lists (PaperSet.h): the marking takes them, so they must be
-//                             right C in the listing. An output check takes no accepted answers.
+//                             and so is each further right form that the marking takes (PaperSet.h),
+//                             so they must be right C in the listing: each answer of the question's
+//                             `accepted` lists, each of these with one ";" more for a blank named in
+//                             `semicolon_after`, and for a blank of `conditions` every order of its
+//                             conditions and every form of each. An output check takes none of them.
 //                             A choice question: the gap of its listing, a run of three or more
 //                             underscores, replaced by the keyed option without its prefix, must print
 //                             expected_output.

@@ -9,6 +9,40 @@
 #include "content/PaperSetNames.h"
 #include "content/TomlReader.h"
 
+namespace {
+
+// Fixture set 1 (18 fill-in questions, further answers of blank 20) in a folder of its own, whose text a
+// test may change.
+class EditedPaperSet {
+public:
+    EditedPaperSet()
+    {
+        paper_fixture::writePaperSet(m_root.path(), 1, 18, {}, {{20, {"其他20"}}});
+        QFile file(path());
+        if (file.open(QIODevice::ReadOnly))
+            m_original = QString::fromUtf8(file.readAll());
+    }
+
+    QString path() const { return m_root.path() + QStringLiteral("/written_exam/set01.toml"); }
+
+    // Writes the set's first text with the first `from` in it replaced by `to`; false when it lacks `from`.
+    bool replace(const QString& from, const QString& to)
+    {
+        const qsizetype at = m_original.indexOf(from);
+        QFile file(path());
+        if (at < 0 || !file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return false;
+        file.write(QString(m_original).replace(at, from.size(), to).toUtf8());
+        return true;
+    }
+
+private:
+    QTemporaryDir m_root;
+    QString m_original;
+};
+
+}  // namespace
+
 class ReaderTest : public QObject {
     Q_OBJECT
 private slots:
@@ -137,9 +171,9 @@ private slots:
         QCOMPARE(set.questionAnalysis(50 + fillIns), paper_fixture::analysis(3, 50 + fillIns));
         QCOMPARE(set.blanksOf(fillIns), (QList<int>{19, 20}));
         QCOMPARE(set.blanksOf(fillIns - 1), (QList<int>{17, 18}));
-        QCOMPARE(set.acceptedAnswers(70), (QStringList{"其他20", "别的20"}));
+        QCOMPARE(set.blankMarking(70).accepted, (QStringList{"其他20", "别的20"}));
         for (int none : {69, 20, 71})
-            QVERIFY(set.acceptedAnswers(none).isEmpty());
+            QVERIFY(set.blankMarking(none) == BlankMarking());
         for (int outside : {0, 71, -1})
             QVERIFY(set.answerKey(outside).isEmpty());
         for (int outside : {0, 51 + fillIns})
@@ -153,15 +187,28 @@ private slots:
         QVERIFY(missing.answerKey(51).isEmpty());
     }
 
+    // The marking keys of a question: each blank gets its own record.
+    void markingKeysAreRead()
+    {
+        EditedPaperSet fixture;
+        QVERIFY(fixture.replace(QStringLiteral("accepted = {"),
+                                QStringLiteral("exact = [19]\nsemicolon_after = [20]\n"
+                                               "conditions = { 19 = [[\"a>0\", \"0<a\"], [\"b>0\"]] }\naccepted = {")));
+        const PaperSet set = PaperSet::load(fixture.path());
+        BlankMarking first;
+        first.exact = true;
+        first.conditions = {{"a>0", "0<a"}, {"b>0"}};
+        BlankMarking second;
+        second.accepted = QStringList{"其他20"};
+        second.semicolonAfter = true;
+        QVERIFY(set.blankMarking(69) == first);
+        QVERIFY(set.blankMarking(70) == second);
+        QVERIFY(set.blankMarking(68) == BlankMarking());
+    }
+
     void inconsistentSetsAreRefused()
     {
-        QTemporaryDir root;
-        paper_fixture::writePaperSet(root.path(), 1, 18, {}, {{20, {"其他20"}}});
-        const QString path = root.path() + QStringLiteral("/written_exam/set01.toml");
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QString original = QString::fromUtf8(file.readAll());
-        file.close();
+        EditedPaperSet fixture;
         const QList<QPair<QString, QString>> faults{
             {QStringLiteral("answer_key = \"A\""), QStringLiteral("answer_key = \"E\"")},
             {QStringLiteral("blanks = [17, 18]"), QStringLiteral("blanks = [18, 17]")},
@@ -171,15 +218,20 @@ private slots:
             {QStringLiteral("{ 20 = "), QStringLiteral("{ 18 = ")},
             {QStringLiteral("{ 20 = "), QStringLiteral("{ x = ")},
             {QStringLiteral("[\"其他20\"]"), QStringLiteral("[\"其他20\", \"\"]")},
+            // Marks of a blank the question does not own, of no number, or conditions that are fewer than
+            // two, empty or no lists.
+            {QStringLiteral("accepted = {"), QStringLiteral("exact = [18]\naccepted = {")},
+            {QStringLiteral("accepted = {"), QStringLiteral("semicolon_after = [20, 21]\naccepted = {")},
+            {QStringLiteral("accepted = {"), QStringLiteral("exact = [\"19\"]\naccepted = {")},
+            {QStringLiteral("accepted = {"), QStringLiteral("conditions = { 18 = [[\"a\"], [\"b\"]] }\naccepted = {")},
+            {QStringLiteral("accepted = {"), QStringLiteral("conditions = { 19 = [[\"a\", \"0<a\"]] }\naccepted = {")},
+            {QStringLiteral("accepted = {"), QStringLiteral("conditions = { 19 = [[\"a\"], []] }\naccepted = {")},
+            {QStringLiteral("accepted = {"), QStringLiteral("conditions = { 19 = [[\"a\"], [\"\"]] }\naccepted = {")},
+            {QStringLiteral("accepted = {"), QStringLiteral("conditions = { 19 = [\"a\", \"b\"] }\naccepted = {")},
         };
         for (const auto& fault : faults) {
-            QString broken = original;
-            QVERIFY(broken.contains(fault.first));
-            broken.replace(broken.indexOf(fault.first), fault.first.size(), fault.second);
-            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            file.write(broken.toUtf8());
-            file.close();
-            QVERIFY_THROWS_EXCEPTION(ContentError, PaperSet::load(path));
+            QVERIFY(fixture.replace(fault.first, fault.second));
+            QVERIFY_THROWS_EXCEPTION(ContentError, PaperSet::load(fixture.path()));
         }
     }
 };

@@ -197,14 +197,18 @@ void checkFillIns(const PaperSet& set, const SetTable& table, Faults& faults)
         faults.equal(name, answer, table.answers.value(j - 1));
         if (answer != answer.trimmed())
             faults << name + QStringLiteral(" begins or ends with a blank");
-        const QStringList accepted = set.acceptedAnswers(PaperSet::ChoiceCount + j);
-        for (int i = 0; i < accepted.size(); ++i) {
-            const QString what = QStringLiteral("accepted answer \"%1\" of %2").arg(accepted[i], name);
-            faults.text(what, accepted[i], 1);
-            if (accepted[i] != accepted[i].trimmed())
+        const BlankMarking marking = set.blankMarking(PaperSet::ChoiceCount + j);
+        for (int i = 0; i < marking.accepted.size(); ++i) {
+            const QString& form = marking.accepted[i];
+            const QString what = QStringLiteral("accepted answer \"%1\" of %2").arg(form, name);
+            faults.text(what, form, 1);
+            if (form != form.trimmed())
                 faults << what + QStringLiteral(" begins or ends with a blank");
-            // A form that the expected answer or an earlier form makes right already adds nothing.
-            if (paper_scoring::judgeBlank(accepted[i], answer, accepted.mid(0, i)) == paper_scoring::Verdict::Right)
+            // A form that the expected answer, an earlier form or a rule of the blank makes right already
+            // adds nothing.
+            BlankMarking without = marking;
+            without.accepted = marking.accepted.mid(0, i);
+            if (paper_scoring::judgeBlank(form, answer, without) == paper_scoring::Verdict::Right)
                 faults << what + QStringLiteral(" is marked right without it");
         }
     }
@@ -363,10 +367,10 @@ private slots:
     }
 
     // Wrong keys (also one that fills a gap), options that say the same, compile errors that are none,
-    // programs that never end, wrong fill-in answers (also an accepted one), missing marks, accepted
-    // answers on an output check, a named gap that the listing lacks, code left out of a listing without
-    // its mark and a file outside the program's folder are all named; sound programs pass, also with
-    // input, arguments, files (a header and a second source file among them), a file that holds the
+    // programs that never end, wrong fill-in answers (also an accepted one, a form with one more ";" and
+    // a form of a condition), missing marks, accepted answers on an output check, a named gap that the listing lacks,
+    // code left out of a listing without its mark and a file outside the program's folder are all named; sound programs
+    // pass, also with input, arguments, files (a header and a second source file among them), a file that holds the
     // answer, a gap the question names, code a listing leaves out, an old-style main, missing headers and
     // typographic quotes.
     void faultsAreNamed()
@@ -380,8 +384,10 @@ private slots:
         const QStringList failures = program_check::run(bank.programs, m_compiler, 1000);
         QCOMPARE(program_check::labels(failures),
                  (QStringList{QStringLiteral("choice 13"), QStringLiteral("choice 2"), QStringLiteral("choice 3"),
-                              QStringLiteral("choice 4"), QStringLiteral("choice 7"), QStringLiteral("fill-in 2 (<0)"),
-                              QStringLiteral("fill-in 3 (n%16)"), QStringLiteral("fill-in 4")}));
+                              QStringLiteral("choice 4"), QStringLiteral("choice 7"),
+                              QStringLiteral("fill-in 10 ((a>0)&&(b>0)&&(c>=0))"), QStringLiteral("fill-in 2 (<0)"),
+                              QStringLiteral("fill-in 3 (n%16)"), QStringLiteral("fill-in 4"),
+                              QStringLiteral("fill-in 9 (i<3;)")}));
         QVERIFY2(failures.filter(QStringLiteral("choice 2"))
                      .first()
                      .contains(QStringLiteral("prints \"14\", expected \"15\"")),

@@ -217,7 +217,7 @@ private slots:
         // Every further answer that the bank accepts stands in the table above: none is taken unreviewed.
         const PaperSet& set = PaperSet::of(paper.exam.run.content, setNumber);
         for (int j = 1; j <= PaperSet::BlankCount; ++j) {
-            for (const QString& form : set.acceptedAnswers(PaperSet::ChoiceCount + j))
+            for (const QString& form : set.blankMarking(PaperSet::ChoiceCount + j).accepted)
                 QVERIFY2(others.value(j).contains(form),
                          qPrintable(
                              QStringLiteral("blank %1 accepts \"%2\", which the test's table lacks").arg(j).arg(form)));

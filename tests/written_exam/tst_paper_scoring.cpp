@@ -6,6 +6,40 @@
 using namespace paper_scoring;
 
 Q_DECLARE_METATYPE(paper_scoring::Verdict)
+Q_DECLARE_METATYPE(BlankMarking)
+
+namespace {
+
+BlankMarking acceptedForms(const QStringList& forms)
+{
+    BlankMarking marking;
+    marking.accepted = forms;
+    return marking;
+}
+
+BlankMarking exact()
+{
+    BlankMarking marking;
+    marking.exact = true;
+    return marking;
+}
+
+BlankMarking semicolonAfter(const QStringList& forms = {})
+{
+    BlankMarking marking = acceptedForms(forms);
+    marking.semicolonAfter = true;
+    return marking;
+}
+
+// The three conditions of a triangle, each in a few of its forms.
+BlankMarking triangle()
+{
+    BlankMarking marking;
+    marking.conditions = {{"a+b>c", "b+a>c", "c<a+b"}, {"a+c>b", "c+a>b"}, {"b+c>a", "c+b>a"}};
+    return marking;
+}
+
+}  // namespace
 
 class PaperScoringTest : public QObject {
     Q_OBJECT
@@ -13,12 +47,12 @@ private slots:
     void blank_data()
     {
         QTest::addColumn<QString>("expected");
-        QTest::addColumn<QStringList>("accepted");  // the blank's further right answers
+        QTest::addColumn<BlankMarking>("marking");  // what the bank says more of the blank
         QTest::addColumn<QString>("typed");
         QTest::addColumn<Verdict>("verdict");
         const auto right = Verdict::Right;
         const auto wrong = Verdict::Wrong;
-        const QStringList none;
+        const BlankMarking none;
         QTest::newRow("exact") << "p->next" << none << "p->next" << right;
         QTest::newRow("other case") << "p->next" << none << "P->next" << wrong;
         QTest::newRow("full-width letter of the other case") << "p->next" << none << "Ｐ->next" << wrong;
@@ -44,6 +78,80 @@ private slots:
         QTest::newRow("only blanks") << "p->next" << none << "   " << wrong;
         QTest::newRow("only ideographic spaces") << "p->next" << none << "　" << wrong;
         QTest::newRow("empty box") << "p->next" << none << "" << Verdict::Unanswered;
+
+        // Literals and header names keep their blanks; the code around them folds.
+        QTest::newRow("a blank added inside a string literal")
+            << "printf(“a=%d,b=%d”,a,b);" << none << "printf(\"a=%d, b=%d\",a,b);" << wrong;
+        QTest::newRow("blanks around a string literal")
+            << "printf(“a=%d,b=%d”,a,b);" << none << "printf ( \"a=%d,b=%d\" , a , b ) ;" << right;
+        QTest::newRow("a blank dropped from a string literal")
+            << "printf(“%d ”,j)" << none << "printf(\"%d\",j)" << wrong;
+        QTest::newRow("an ideographic space inside a string literal")
+            << "printf(“%d ”,j)" << none << "printf(\"%d　\",j)" << right;
+        QTest::newRow("full-width forms inside a string literal")
+            << "scanf(“a=%d，b=%d”,&a,&b)" << none << "scanf(\"a=%d,b=%d\",&a,&b)" << right;
+        QTest::newRow("a blank inside the literal of a file name")
+            << "“a1.dat”,“w+”" << none << "\" a1.dat\",\"w+\"" << wrong;
+        QTest::newRow("a blank inside a mode") << "“rb”" << none << "“r b”" << wrong;
+        QTest::newRow("a blank inside a character literal") << "c==' '" << none << "c==''" << wrong;
+        QTest::newRow("blanks around a character literal") << "c==' '" << none << "c == ' '" << right;
+        QTest::newRow("an escaped quote does not end the string literal")
+            << "puts(\"\\\" a\")" << none << "puts(\"\\\"a\")" << wrong;
+        QTest::newRow("an escaped apostrophe does not end the character literal")
+            << "c='\\'';d=' '" << none << "c='\\'';d=''" << wrong;
+        QTest::newRow("a double quote as a character literal") << "c=='\"' && d==1" << none << "c=='\"'&&d==1" << right;
+        QTest::newRow("a literal left open keeps its blanks to the end")
+            << "printf(\"%d " << none << "printf (\"%d" << wrong;
+        QTest::newRow("a literal left open, blanks before it") << "printf(\"%d " << none << "printf (\"%d " << right;
+        QTest::newRow("a blank inside an included header name")
+            << "#include<stdio.h>" << none << "#include < stdio.h>" << wrong;
+        QTest::newRow("blanks around #include") << "#include<stdio.h>" << none << " # include  <stdio.h>" << right;
+        QTest::newRow("a blank inside a header name alone") << "<stdio.h>" << none << "< stdio.h >" << wrong;
+        QTest::newRow("a less-than sign is no header name") << "a<b" << none << "a < b" << right;
+        QTest::newRow("angle signs around a member are no header name") << "a<b.x>c" << none << "a < b.x > c" << right;
+
+        // An exact blank keeps every blank but those around it; widths still fold.
+        QTest::newRow("exact input line, commas typed in ASCII")
+            << "a=1，b=2，c=3" << exact() << "a=1,b=2,c=3" << right;
+        QTest::newRow("exact input line with a blank added") << "a=1，b=2，c=3" << exact() << "a=1, b=2, c=3" << wrong;
+        QTest::newRow("exact input line, blanks around it") << "a=1，b=2，c=3" << exact() << " a=1,b=2,c=3 " << right;
+        QTest::newRow("exact output with its two blanks") << "10  11" << exact() << "10  11" << right;
+        QTest::newRow("exact output with one blank") << "10  11" << exact() << "10 11" << wrong;
+        QTest::newRow("exact output with three blanks") << "10  11" << exact() << "10   11" << wrong;
+        QTest::newRow("exact output without blanks") << "10  11" << exact() << "1011" << wrong;
+        QTest::newRow("exact output with ideographic spaces") << "10  11" << exact() << "10　　11" << right;
+        QTest::newRow("exact blank of blanks alone") << "10  11" << exact() << "  " << wrong;
+
+        // A statement that the listing ends with its own ";".
+        QTest::newRow("one more semicolon") << "return j" << semicolonAfter() << "return j;" << right;
+        QTest::newRow("one more semicolon after a blank") << "return j" << semicolonAfter() << "return j ;" << right;
+        QTest::newRow("one more semicolon after an accepted answer")
+            << "return j" << semicolonAfter({"return(j)"}) << "return(j);" << right;
+        QTest::newRow("two more semicolons") << "return j" << semicolonAfter() << "return j;;" << wrong;
+        QTest::newRow("a semicolon alone") << "return j" << semicolonAfter() << ";" << wrong;
+        QTest::newRow("one more semicolon where the listing has none") << "return j" << none << "return j;" << wrong;
+
+        // Conditions in any order, each in one of its forms, with or without brackets.
+        QTest::newRow("conditions as expected")
+            << "(a+b>c)&&(a+c>b)&&(b+c>a)" << triangle() << "(a+b>c)&&(a+c>b)&&(b+c>a)" << right;
+        QTest::newRow("conditions in another order")
+            << "(a+b>c)&&(a+c>b)&&(b+c>a)" << triangle() << "b+c>a&&a+b>c&&a+c>b" << right;
+        QTest::newRow("conditions in other forms")
+            << "(a+b>c)&&(a+c>b)&&(b+c>a)" << triangle() << "c<a+b && c+a>b && c+b>a" << right;
+        QTest::newRow("brackets around some conditions and the whole")
+            << "(a+b>c)&&(a+c>b)&&(b+c>a)" << triangle() << "((a+b>c)&&a+c>b&&((c+b>a)))" << right;
+        QTest::newRow("brackets that enclose no condition")
+            << "(a+b>c)&&(a+c>b)&&(b+c>a)" << triangle() << "(a+b>c)&&(a+c>b)&&(b+c)>a" << wrong;
+        QTest::newRow("a condition twice")
+            << "(a+b>c)&&(a+c>b)&&(b+c>a)" << triangle() << "a+b>c&&a+b>c&&b+c>a" << wrong;
+        QTest::newRow("a condition missing") << "(a+b>c)&&(a+c>b)&&(b+c>a)" << triangle() << "a+b>c&&a+c>b" << wrong;
+        QTest::newRow("a condition more")
+            << "(a+b>c)&&(a+c>b)&&(b+c>a)" << triangle() << "a+b>c&&a+c>b&&b+c>a&&a>0" << wrong;
+        QTest::newRow("conditions joined by ||")
+            << "(a+b>c)&&(a+c>b)&&(b+c>a)" << triangle() << "a+b>c||a+c>b||b+c>a" << wrong;
+        QTest::newRow("a form that is not listed")
+            << "(a+b>c)&&(a+c>b)&&(b+c>a)" << triangle() << "a+b>=c&&a+c>b&&b+c>a" << wrong;
+
         QTest::newRow("whole text with alternatives") << "n/base或n/16" << none << "n/base或n/16" << right;
         QTest::newRow("first alternative") << "n/base或n/16" << none << "n/base" << right;
         QTest::newRow("second alternative") << "n/base或n/16" << none << "n/16" << right;
@@ -67,24 +175,25 @@ private slots:
         QTest::newRow("apostrophes for typographic single quotes") << "c==‘a’" << none << "c=='a'" << right;
         QTest::newRow("double quote for single quote") << "c=='a'" << none << "c==\"a\"" << wrong;
         QTest::newRow("quotes inside an alternative") << "“r”或“w”" << none << "\"w\"" << right;
-        QTest::newRow("an accepted answer") << "t*10" << QStringList{"10*t"} << "10*t" << right;
-        QTest::newRow("the second accepted answer") << "n++;" << QStringList{"++n;", "n+=1;"} << "n+=1;" << right;
+        QTest::newRow("an accepted answer") << "t*10" << acceptedForms({"10*t"}) << "10*t" << right;
+        QTest::newRow("the second accepted answer") << "n++;" << acceptedForms({"++n;", "n+=1;"}) << "n+=1;" << right;
         QTest::newRow("an accepted answer folded")
-            << "“a1.dat”,“w+”" << QStringList{"\"a1.dat\",\"w\""} << "“a1.dat” , “w”" << right;
-        QTest::newRow("the expected answer beside accepted ones") << "t*10" << QStringList{"10*t"} << "t * 10" << right;
-        QTest::newRow("no accepted answer matches") << "t*10" << QStringList{"10*t"} << "10*t+i" << wrong;
+            << "“a1.dat”,“w+”" << acceptedForms({"\"a1.dat\",\"w\""}) << "“a1.dat” , “w”" << right;
+        QTest::newRow("the expected answer beside accepted ones")
+            << "t*10" << acceptedForms({"10*t"}) << "t * 10" << right;
+        QTest::newRow("no accepted answer matches") << "t*10" << acceptedForms({"10*t"}) << "10*t+i" << wrong;
         QTest::newRow("an accepted answer is not split at 或")
-            << "存储结构" << QStringList{"物理结构或存储方式"} << "物理结构" << wrong;
-        QTest::newRow("only blanks against an accepted answer") << "a" << QStringList{"b"} << "  " << wrong;
+            << "存储结构" << acceptedForms({"物理结构或存储方式"}) << "物理结构" << wrong;
+        QTest::newRow("only blanks against an accepted answer") << "a" << acceptedForms({"b"}) << "  " << wrong;
     }
 
     void blank()
     {
         QFETCH(QString, expected);
-        QFETCH(QStringList, accepted);
+        QFETCH(BlankMarking, marking);
         QFETCH(QString, typed);
         QFETCH(Verdict, verdict);
-        QCOMPARE(judgeBlank(typed, expected, accepted), verdict);
+        QCOMPARE(judgeBlank(typed, expected, marking), verdict);
     }
 
     void choice()

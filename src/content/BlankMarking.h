@@ -1,0 +1,20 @@
+// How the marking reads one blank of a written paper besides its expected answer: what the keys accepted,
+// exact, semicolon_after and conditions of its paper-set bank say of it (the format is in PaperSet.h).
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+struct BlankMarking {
+    QStringList accepted;           // further right answers, each one whole answer
+    bool exact = false;             // its blanks count as typed
+    bool semicolonAfter = false;    // the listing ends the statement with its own ";" after the blank
+    QList<QStringList> conditions;  // the right forms of each condition, when it is a list of conditions
+
+    bool operator==(const BlankMarking& other) const
+    {
+        return accepted == other.accepted && exact == other.exact && semicolonAfter == other.semicolonAfter &&
+               conditions == other.conditions;
+    }
+};
