@@ -17,90 +17,120 @@ namespace {
 
 // The right answers of each set other than its expected ones, by blank: what a careful teacher accepts in
 // the exam. They are the bank's further accepted answers, the alternatives that an expected answer joins
-// with 或, and forms that differ from the expected answer only in blanks, width or quotes.
+// with 或, forms that differ from the expected answer only in blanks outside literals, width or quotes, a
+// statement with one ";" more where the listing writes its own after the blank, and conditions in another
+// order or form.
 const QMap<int, QMap<int, QStringList>> OtherForms{
     {1,
      {
          {2, {"物理结构"}},
          {3, {"封装性"}},
-         {8, {"p=(double*)malloc(sizeof(double))", "p = (double *) malloc(sizeof(double))"}},
+         {5, {"驱动程序"}},
+         {8,
+          {"p=(double*)malloc(sizeof(double))", "p = (double *) malloc(sizeof(double))",
+           "p=(double*)malloc(sizeof(double));"}},
          {10, {"10*t"}},
-         {13, {"*t!='\\0'"}},
-         {17, {">=1"}},
+         {13, {"*t!='\\0'", "*t!=0", "*t != '\\0'"}},
+         {17, {">=1", "!=0"}},
      }},
     {2,
      {
-         {5, {"1对多", "一对多", "1:N", "1：N"}},
-         {6, {"a=1,b=2,c=3"}},
-         {14, {"连接两个字符数组中的字符串"}},
-         {18, {"return(j)"}},
+         {1, {"便于插入和删除", "便于插入、删除操作", "插入和删除操作方便", "插入和删除方便"}},
+         {5, {"1对多", "一对多", "1:N", "1：N", "1:n", "一对多联系"}},
+         {6, {"a=1,b=2,c=3", " a=1，b=2，c=3 "}},
+         {12, {"(*s-*t)", "*s - *t"}},
+         {14, {"连接两个字符数组中的字符串", "连接两个字符串", "字符串连接"}},
+         {18, {"return(j)", "return j;", "return(j);", "return j ;"}},
          {19, {"n/base", "n/16"}},
      }},
     {3,
      {
          {2, {"内模式", "物理模式", "存储模式"}},
+         {5, {"选择运算"}},
          {6, {"8,10"}},
          {8, {"p=(struct aa *)malloc(sizeof(struct aa))", "p=(struct aa*)malloc(sizeof(struct aa));"}},
+         {10, {"b=i+1;"}},
          {17, {"0"}},
          {18, {"&s[0]"}},
-         {19, {"\"a1.dat\",\"w\"", "\"a1.dat\",\"w+\""}},
+         {19, {"\"a1.dat\",\"w\"", "\"a1.dat\",\"w+\"", "“a1.dat” , “w+”"}},
          {20, {"++n;", "n+=1;", "n=n+1;"}},
      }},
     {4,
      {
-         {10, {"n/=10", "n=n/10"}},
+         {7, {"10　　11"}},
+         {10, {"n/=10", "n=n/10", "n/=10;", "n=n/10;"}},
          {11, {"i%2!=0", "i%2", "i%2==1"}},
          {15, {"\"rb\""}},
          {16, {"*++t"}},
+         {20, {"*(s++)"}},
      }},
     {5,
      {
+         {1, {"取栈顶元素", "读取栈顶元素"}},
          {4, {"数据库管理系统", "DBMS"}},
+         {6, {"100  300  400  "}},
+         {11, {"s=0;"}},
          {13, {"t[3]", "*(t+3)"}},
+         {14, {"字符串比较", "比较两个字符串", "比较两个字符串的大小", "比较字符串"}},
+         {15, {"sp=str[0];"}},
+         {16, {"sp=str[i];"}},
          {19, {"double y;", "long double y;"}},
          {20, {"struct stu*"}},
      }},
     {6,
      {
-         {6, {"printf(\"a=%d,b=%d\",a,b);"}},
+         {6, {"printf(\"a=%d,b=%d\",a,b);", "printf ( \"a=%d,b=%d\" , a , b ) ;"}},
          {7,
-          {"a+b>c&&a+c>b&&b+c>a", "(a+b>c)&&(b+c>a)&&(a+c>b)", "a+b>c&&b+c>a&&a+c>b", "(a+c>b)&&(a+b>c)&&(b+c>a)",
-           "a+c>b&&a+b>c&&b+c>a", "(a+c>b)&&(b+c>a)&&(a+b>c)", "a+c>b&&b+c>a&&a+b>c", "(b+c>a)&&(a+b>c)&&(a+c>b)",
-           "b+c>a&&a+b>c&&a+c>b", "(b+c>a)&&(a+c>b)&&(a+b>c)", "b+c>a&&a+c>b&&a+b>c", "a+b>c && a+c>b && b+c>a"}},
+          {"a+b>c&&a+c>b&&b+c>a", "a+b>c&&b+c>a&&c+a>b", "(a+b)>c&&(b+c)>a&&(a+c)>b", "c+a>b&&b+a>c&&c+b>a",
+           "((b+a)>c)&&((c+a)>b)&&((c+b)>a)", "c<a+b && b<a+c && a<b+c", "a<(b+c)&&c<(a+b)&&b<(a+c)",
+           "(c<b+a)&&(b<c+a)&&(a<c+b)", "b<(c+a)&&a<(c+b)&&c<(b+a)", "(b+c>a)&&(a+c>b)&&(a+b>c)"}},
          {12, {"&p[n]"}},
-         {14, {"4,不确定", "4,随机值", "4,不定值"}},
+         {14, {"4,不确定", "4,随机值", "4,不定值", "4,不确定值", "4,随机数"}},
          {15, {"i<=9"}},
          {16, {"j%3"}},
-         {17, {"return(0)"}},
-         {18, {"return(1)"}},
-         {19, {"++ch", "ch+=1", "ch=ch+1"}},
-         {20, {"putchar('\\n')", "printf(\"\\n\")"}},
+         {17, {"return(0)", "return 0;", "return(0);"}},
+         {18, {"return(1)", "return 1;", "return(1);"}},
+         {19, {"++ch", "ch+=1", "ch=ch+1", "ch++;", "++ch;"}},
+         {20, {"putchar('\\n')", "printf(\"\\n\")", "printf(\"\\n\");", "putchar('\\n');"}},
      }},
     {7,
      {
+         {1,
+          {"空间复杂度、时间复杂度", "空间复杂度与时间复杂度", "空间复杂度,时间复杂度", "空间复杂度，时间复杂度",
+           "时间复杂度和空间复杂度", "时间复杂度、空间复杂度", "时间复杂度与空间复杂度", "时间复杂度,空间复杂度"}},
          {2, {"物理结构"}},
          {3, {"可复用性"}},
          {6, {"max=(a>b)?a:b", "max=a>b?a:b;", "max=a>b?a:b", "max = (a > b) ? a : b;"}},
-         {7, {"double", "双精度型"}},
+         {7, {"double", "双精度型", "double型", "double类型", "双精度", "双精度类型", "双精度实型"}},
          {14, {"struct st", "ex"}},
-         {16, {"pk"}},
-         {19, {"p"}},
+         {15, {"*pk=a[i];"}},
+         {16, {"pk", "&*pk"}},
+         {19, {"p", "p!=0"}},
      }},
     {8,
      {
          {1, {"排错", "程序调试"}},
-         {2, {"O(nlog₂n)", "O(nlogn)", "O(n*log2n)", "O(n*log₂n)", "O(n log2 n)", "O(n log n)", "O(n  log2  n)"}},
-         {4, {"一对多", "1对多", "1：N", "1:N"}},
-         {7, {"p=(double*)malloc(sizeof(double))"}},
+         {2,
+          {"O(nlog₂n)", "O(nlogn)", "O(n*log2n)", "O(n*log₂n)", "O(n log2 n)", "O(n log n)", "O(n  log2  n)",
+           "O(n log2n)", "O(nlog2 n)", "O(n*log2 n)", "O(n log₂n)", "O(n logn)", "O(nlog n)", "O(n*logn)", "O(n*log n)",
+           "O(n log₂ n)"}},
+         {4, {"一对多", "1对多", "1：N", "1:N", "1:n"}},
+         {7, {"p=(double*)malloc(sizeof(double))", "p=(double *)malloc(sizeof(double));"}},
+         {10, {"ar=9  ar=9  ar=11  "}},
          {11, {"#include <stdio.h>", "#include \"stdio.h\""}},
+         {13, {"求出数组元素的平均值", "求数组元素的平均值", "求数组元素平均值"}},
+         {14, {"*n=j;"}},
+         {16, {"a[j]<a[i]"}},
+         {17, {"i<=n-1"}},
          {19, {"(feof(fp)==0)", "( !feof(fp) )"}},
-         {20, {"getc(fp)"}},
+         {20, {"getc(fp)", "fgetc(fp);", "getc(fp);"}},
      }},
     {9,
      {
          {11, {"#include \"a:\\myfile.txt\"", "#include <a:\\myfile.txt>"}},
-         {15, {"p*=i"}},
-         {16, {"p/=i"}},
+         {12, {"high<=low"}},
+         {15, {"p*=i", "p=p*i;", "p*=i;"}},
+         {16, {"p/=i", "p=p/i;", "p/=i;"}},
          {19, {"(*p).data"}},
      }},
     {10,
@@ -115,6 +145,17 @@ const QMap<int, QMap<int, QStringList>> OtherForms{
      }},
 };
 
+// Forms that a careless folding would take and the marking must not: the blanks of an exact blank changed,
+// a blank put inside a literal or a header name.
+const QMap<int, QMap<int, QString>> WrongForms{
+    {2, {{6, "a=1, b=2, c=3"}}},
+    {3, {{19, "\" a1.dat\",\"w+\""}}},
+    {4, {{7, "10 11"}}},
+    {5, {{6, "100 300 400"}}},
+    {6, {{6, "printf(\"a=%d, b=%d\",a,b);"}, {20, "printf(\" \\n\")"}}},
+    {8, {{10, "ar=9 ar=9 ar=11"}, {11, "#include < stdio.h>"}}},
+};
+
 // A timed exam of one built-in set in its own exam window, opened by the exam notes.
 class BuiltInPaperRun {
 public:
@@ -125,14 +166,25 @@ public:
         m_window = exam.openForExam(paper_sets::name(setNumber));
     }
 
-    WrittenExamWindow* window() const { return m_window; }
-
-    void chooseKeys(const QString& keys)
+    // Chooses the keyed bubble of every choice question and types every blank's expected answer, both from
+    // the paper's table, or the form given instead of a blank's answer; empty when all went in, else what
+    // did not.
+    QString answerFromTable(const QMap<int, QString>& instead = {})
     {
+        const paper_tables::SetTable* table = paper_tables::table(m_setNumber);
+        if (!table)
+            return QStringLiteral("the paper set has no table");
+        if (!m_window || !m_window->isVisible())
+            return QStringLiteral("the paper set or its exam window is missing");
         for (int q = 1; q <= PaperSet::ChoiceCount; ++q) {
             exam.clickCell(q);
-            exam.choose(q, keys.at(q - 1));
+            exam.choose(q, table->keys.at(q - 1));
         }
+        for (int j = 1; j <= PaperSet::BlankCount; ++j) {
+            if (!typeBlank(j, instead.value(j, table->answers.at(j - 1))))
+                return QStringLiteral("blank %1").arg(j);
+        }
+        return {};
     }
 
     // Types the text into blank j's box with the keyboard; false when the box does not hold the text then.
@@ -147,21 +199,37 @@ public:
     QString handInFaults()
     {
         exam.handIn();
-        QStringList figures;
-        for (const char* label : {"Label2", "Label4", "Label6", "Label8"})
-            figures << exam.run.text(QStringLiteral("Form13"), QString::fromLatin1(label));
-        if (figures == QStringList{"70", "0", "0", "100"})  // right, wrong, unanswered, score
+        const QStringList figures = resultFigures();
+        if (figures == QStringList{"70", "0", "0", "100"})
             return {};
         QStringList faults{QStringLiteral("set %1: right, wrong, unanswered, score: %2")
                                .arg(m_setNumber)
                                .arg(figures.join(QStringLiteral(", ")))};
+        for (const int j : blanksNotRight())
+            faults << QStringLiteral("blank %1 \"%2\" is not marked right")
+                          .arg(j)
+                          .arg(m_window->card().blankBox(j)->text());
+        return faults.join(QLatin1Char('\n'));
+    }
+
+    // What the exam result shows: right, wrong, unanswered, score.
+    QStringList resultFigures()
+    {
+        QStringList figures;
+        for (const char* label : {"Label2", "Label4", "Label6", "Label8"})
+            figures << exam.run.text(QStringLiteral("Form13"), QString::fromLatin1(label));
+        return figures;
+    }
+
+    // The blanks that the last hand-in did not mark right.
+    QList<int> blanksNotRight() const
+    {
+        QList<int> blanks;
         for (int j = 1; j <= PaperSet::BlankCount; ++j) {
             if (forms::foreColor(m_window->card().blankTag(j)) != card_colours::Right)
-                faults << QStringLiteral("blank %1 \"%2\" is not marked right")
-                              .arg(j)
-                              .arg(m_window->card().blankBox(j)->text());
+                blanks << j;
         }
-        return faults.join(QLatin1Char('\n'));
+        return blanks;
     }
 
     ExamWindowRun exam;
@@ -186,14 +254,9 @@ private slots:
     void everyRightAnswerScoresFull()
     {
         QFETCH(int, setNumber);
-        const paper_tables::SetTable* table = paper_tables::table(setNumber);
-        QVERIFY2(table, "the paper set has no table");
         BuiltInPaperRun paper(setNumber);
-        QVERIFY2(paper.window() && paper.window()->isVisible(), "the paper set or its exam window is missing");
-
-        paper.chooseKeys(table->keys);
-        for (int j = 1; j <= PaperSet::BlankCount; ++j)
-            QVERIFY2(paper.typeBlank(j, table->answers.at(j - 1)), qPrintable(QStringLiteral("blank %1").arg(j)));
+        const QString answered = paper.answerFromTable();
+        QVERIFY2(answered.isEmpty(), qPrintable(answered));
         QString faults = paper.handInFaults();
         QVERIFY2(faults.isEmpty(), qPrintable(faults));
 
@@ -214,14 +277,54 @@ private slots:
             QVERIFY2(faults.isEmpty(), qPrintable(faults));
         }
 
-        // Every further answer that the bank accepts stands in the table above: none is taken unreviewed.
+        // Every further right form that the bank gives stands in the tables above: none is taken
+        // unreviewed. An accepted answer stands there as it is, each form of a condition in some form of
+        // the blank, and a statement with one ";" more and a wrong form of an exact blank once at least.
         const PaperSet& set = PaperSet::of(paper.exam.run.content, setNumber);
         for (int j = 1; j <= PaperSet::BlankCount; ++j) {
-            for (const QString& form : set.blankMarking(PaperSet::ChoiceCount + j).accepted)
-                QVERIFY2(others.value(j).contains(form),
-                         qPrintable(
-                             QStringLiteral("blank %1 accepts \"%2\", which the test's table lacks").arg(j).arg(form)));
+            const BlankMarking marking = set.blankMarking(PaperSet::ChoiceCount + j);
+            const QStringList forms = others.value(j);
+            QStringList lacking;
+            for (const QString& form : marking.accepted) {
+                if (!forms.contains(form))
+                    lacking << form;
+            }
+            for (const QStringList& condition : marking.conditions) {
+                for (const QString& form : condition) {
+                    if (forms.filter(form).isEmpty())
+                        lacking << form;
+                }
+            }
+            if (marking.semicolonAfter && forms.filter(QRegularExpression(QStringLiteral(";\\s*$"))).isEmpty())
+                lacking << QStringLiteral("a form with one \";\" more");
+            if (marking.exact && !WrongForms.value(setNumber).contains(j))
+                lacking << QStringLiteral("a wrong form of its exact blanks");
+            QVERIFY2(lacking.isEmpty(), qPrintable(QStringLiteral("blank %1 takes what the test's tables lack: %2")
+                                                       .arg(j)
+                                                       .arg(lacking.join(QStringLiteral(", ")))));
         }
+    }
+
+    void wrongFormsAreMarkedWrong_data()
+    {
+        QTest::addColumn<int>("setNumber");
+        for (auto set = WrongForms.begin(); set != WrongForms.end(); ++set)
+            QTest::newRow(qPrintable(QStringLiteral("set %1").arg(set.key()))) << set.key();
+    }
+
+    // Each wrong form typed in place of its blank's expected answer is marked wrong, and nothing else.
+    void wrongFormsAreMarkedWrong()
+    {
+        QFETCH(int, setNumber);
+        BuiltInPaperRun paper(setNumber);
+        const QMap<int, QString> wrong = WrongForms.value(setNumber);
+        const QString answered = paper.answerFromTable(wrong);
+        QVERIFY2(answered.isEmpty(), qPrintable(answered));
+        paper.exam.handIn();
+        QCOMPARE(paper.blanksNotRight(), wrong.keys());
+        const int count = int(wrong.size());
+        QCOMPARE(paper.resultFigures(), (QStringList{QString::number(70 - count), QString::number(count), "0",
+                                                     QString::number(100 - 2 * count)}));
     }
 };
 
