@@ -349,7 +349,7 @@ private slots:
             << "指向函数的指针变量" << 1
             << "1.若有以下说明和定义，则对fun函数的正确调用语句是（）\nmain()\n { int (*a)(int*), *b(), w[10],c;\n┆\n "
                "}\n fun(int *c) {┅}"
-            << QStringList{"(A)a=fun: a(w); ", "(B)a=fun: (*a)(&c); ", "(C)b=fun: *b(w);", "(D)fun(b); "};
+            << QStringList{"(A)a=fun: *a(w); ", "(B)a=fun: (*a)(&c); ", "(C)b=fun: *b(w);", "(D)fun(b); "};
     }
 
     void questionsShowAsStored()
