@@ -1,8 +1,8 @@
-#include "app/FormCatalog.h"
 #include "content/ContentLibrary.h"
 #include "forms/FormRegistry.h"
 #include "forms/Toolkit.h"
 #include "platform/DesktopPlatform.h"
+#include "shell/FormCatalog.h"
 
 #include <QApplication>
 

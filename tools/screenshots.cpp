@@ -3,12 +3,12 @@
 // A scene is a window name ("Form59"), optionally with the paper set or machine set to open it on
 // ("Form20:第1套"). Without scenes every known scene is rendered. Nothing is clicked and nothing opens
 // outside the program.
-#include "app/FormCatalog.h"
 #include "content/ContentLibrary.h"
 #include "forms/FormRegistry.h"
 #include "forms/FormWindow.h"
 #include "forms/Toolkit.h"
 #include "platform/Platform.h"
+#include "shell/FormCatalog.h"
 
 #include <QApplication>
 #include <QComboBox>

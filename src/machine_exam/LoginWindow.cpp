@@ -1,12 +1,12 @@
 #include "machine_exam/LoginWindow.h"
 
-#include "app/MockExamSession.h"
 #include "content/PaperSetNames.h"
 #include "exam_settings.h"
 #include "forms/Controls.h"
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
 #include "platform/Platform.h"
+#include "session/MockExamSession.h"
 
 #include <QLineEdit>
 #include <QTimer>

@@ -1,4 +1,3 @@
-#include "app/FormCatalog.h"
 #include "forms/FormRegistry.h"
 #include "machine_exam/HandInScreen.h"
 #include "machine_exam/LoginWindow.h"
@@ -7,6 +6,7 @@
 #include "machine_exam/SplashWindow.h"
 #include "machine_exam/StartScreen.h"
 #include "machine_exam/TimerBar.h"
+#include "shell/FormCatalog.h"
 
 template <class Window> static void add(FormRegistry& registry, const char* name)
 {

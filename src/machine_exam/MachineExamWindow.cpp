@@ -1,7 +1,5 @@
 #include "machine_exam/MachineExamWindow.h"
 
-#include "app/MockExamSession.h"
-#include "app/SharedWindows.h"
 #include "exam_settings.h"
 #include "forms/Controls.h"
 #include "forms/Design.h"
@@ -10,6 +8,8 @@
 #include "machine_exam/SystemColours.h"
 #include "machine_exam/WindowControls.h"
 #include "platform/Platform.h"
+#include "session/MockExamSession.h"
+#include "session/SharedWindows.h"
 
 #include <QAction>
 #include <QDir>

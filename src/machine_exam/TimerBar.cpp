@@ -1,13 +1,13 @@
 #include "machine_exam/TimerBar.h"
 
-#include "app/MockExamSession.h"
-#include "app/SharedWindows.h"
 #include "exam_settings.h"
 #include "forms/Controls.h"
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
 #include "machine_exam/SystemColours.h"
 #include "platform/Platform.h"
+#include "session/MockExamSession.h"
+#include "session/SharedWindows.h"
 
 #include <QGroupBox>
 #include <QTimer>

@@ -1,9 +1,9 @@
 #include "machine_exam/WindowControls.h"
 
-#include "app/MockExamSession.h"
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
 #include "forms/FormWindow.h"
+#include "session/MockExamSession.h"
 
 namespace window_controls {
 

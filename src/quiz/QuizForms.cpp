@@ -1,7 +1,7 @@
-#include "app/FormCatalog.h"
 #include "forms/FormRegistry.h"
 #include "quiz/QuizWindow.h"
 #include "quiz/ReviewWindow.h"
+#include "shell/FormCatalog.h"
 
 void registerQuizForms(FormRegistry& registry)
 {

@@ -1,6 +1,5 @@
 #include "quiz/QuizWindow.h"
 
-#include "app/SharedWindows.h"
 #include "content/ContentLibrary.h"
 #include "content/QuizBank.h"
 #include "content/QuizKeyTable.h"
@@ -10,6 +9,7 @@
 #include "quiz/QuizGrids.h"
 #include "quiz/QuizLook.h"
 #include "quiz/QuizScoring.h"
+#include "session/SharedWindows.h"
 
 #include <QApplication>
 #include <QComboBox>

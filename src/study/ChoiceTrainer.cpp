@@ -1,9 +1,9 @@
 #include "study/ChoiceTrainer.h"
 
-#include "app/SharedWindows.h"
 #include "content/ChoiceBank.h"
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
+#include "session/SharedWindows.h"
 #include "study/QuestionStepping.h"
 #include "study/TrainerTexts.h"
 

@@ -1,9 +1,9 @@
 #include "study/ExerciseTrainer.h"
 
-#include "app/SharedWindows.h"
 #include "forms/Controls.h"
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
+#include "session/SharedWindows.h"
 #include "study/ChapterBrowser.h"
 #include "study/StudyWindows.h"
 

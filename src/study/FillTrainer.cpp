@@ -1,11 +1,11 @@
 #include "study/FillTrainer.h"
 
-#include "app/SharedWindows.h"
 #include "content/ChapterTable.h"
 #include "content/FillBank.h"
 #include "forms/Controls.h"
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
+#include "session/SharedWindows.h"
 #include "study/QuestionStepping.h"
 #include "study/StudyWindows.h"
 #include "study/TrainerTexts.h"

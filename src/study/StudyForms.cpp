@@ -1,6 +1,6 @@
-#include "app/FormCatalog.h"
 #include "forms/FormRegistry.h"
-#include "study/AnswerWindow.h"
+#include "session/AnswerWindow.h"
+#include "shell/FormCatalog.h"
 #include "study/ChapterBrowser.h"
 #include "study/ChoiceTrainer.h"
 #include "study/FillTrainer.h"

@@ -1,10 +1,10 @@
 #include "written_exam/HandIn.h"
 
-#include "app/SharedWindows.h"
 #include "content/PaperSet.h"
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
 #include "forms/FormWindow.h"
+#include "session/SharedWindows.h"
 #include "written_exam/AnswerCard.h"
 
 #include <QLineEdit>

@@ -1,5 +1,5 @@
-#include "app/FormCatalog.h"
 #include "forms/FormRegistry.h"
+#include "shell/FormCatalog.h"
 #include "written_exam/WrittenExamWindow.h"
 
 const QList<const WrittenExamProfile*>& writtenExamProfiles()

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "forms/FormWindow.h"
-#include "written_exam/ExamCountdown.h"
+#include "session/ExamCountdown.h"
 #include "written_exam/WrittenExamProfile.h"
 
 #include <QList>

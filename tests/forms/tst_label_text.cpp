@@ -3,13 +3,13 @@
 // Checked on every window in its design state and in the states the roads bring the windows to.
 #include "TestSupport.h"
 
-#include "app/ExamWindows.h"
-#include "app/MockExamSession.h"
 #include "content/ChapterTable.h"
 #include "content/PaperSetNames.h"
 #include "content/QuizBank.h"
 #include "exam_settings.h"
 #include "forms/Controls.h"
+#include "session/ExamWindows.h"
+#include "session/MockExamSession.h"
 #include "study/TrainerTexts.h"
 #include "written_exam/CardLayout.h"
 #include "written_exam/WrittenExamProfile.h"

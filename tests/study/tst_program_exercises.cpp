@@ -4,10 +4,10 @@
 #include "StandIns.h"
 #include "StudyFixture.h"
 
-#include "app/SharedWindows.h"
 #include "content/ChapterTable.h"
 #include "content/FixExerciseBank.h"
 #include "content/ProgramTaskBank.h"
+#include "session/SharedWindows.h"
 
 #include <QAbstractScrollArea>
 #include <QDir>

@@ -3,9 +3,9 @@
 #include "StudyFixture.h"
 #include "TestSupport.h"
 
-#include "app/SharedWindows.h"
 #include "content/ChapterTable.h"
 #include "forms/Controls.h"
+#include "session/SharedWindows.h"
 #include "study/FillTrainer.h"
 #include "study/TrainerTexts.h"
 

@@ -1,7 +1,7 @@
 #include "TestSupport.h"
 
-#include "app/FormCatalog.h"
 #include "content/ContentError.h"
+#include "shell/FormCatalog.h"
 
 #include <QAbstractButton>
 #include <QApplication>

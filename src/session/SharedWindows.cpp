@@ -1,4 +1,4 @@
-#include "app/SharedWindows.h"
+#include "session/SharedWindows.h"
 
 #include "forms/Controls.h"
 #include "forms/Design.h"

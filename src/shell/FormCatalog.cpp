@@ -1,4 +1,4 @@
-#include "app/FormCatalog.h"
+#include "shell/FormCatalog.h"
 
 void registerAllForms(FormRegistry& registry)
 {

@@ -1,11 +1,11 @@
-#include "app/ExamResultWindow.h"
+#include "written_exam/ExamResultWindow.h"
 
-#include "app/ExamWindows.h"
-#include "app/MockExamSession.h"
-#include "app/ResultWindowParts.h"
 #include "forms/Controls.h"
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
+#include "session/ExamWindows.h"
+#include "session/MockExamSession.h"
+#include "written_exam/ResultWindows.h"
 
 #include <QGroupBox>
 

@@ -1,9 +1,9 @@
-#include "app/ResultWindowParts.h"
+#include "written_exam/ResultWindows.h"
 
-#include "app/SharedWindows.h"
 #include "forms/Controls.h"
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
+#include "session/SharedWindows.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "app/Links.h"
+#include "shell/Links.h"
 
 #include "exam_settings.h"
 #include "forms/FormRegistry.h"

@@ -1,4 +1,4 @@
-#include "study/AnswerWindow.h"
+#include "session/AnswerWindow.h"
 
 #include "forms/Controls.h"
 

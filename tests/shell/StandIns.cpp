@@ -1,8 +1,8 @@
 #include "StandIns.h"
 
-#include "app/ExamWindows.h"
-#include "app/MockExamSession.h"
 #include "forms/Controls.h"
+#include "session/ExamWindows.h"
+#include "session/MockExamSession.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The shared small windows and the steps that write into them.
 #include "TestSupport.h"
 
-#include "app/SharedWindows.h"
 #include "forms/Controls.h"
+#include "session/SharedWindows.h"
 
 #include <QTextEdit>
 

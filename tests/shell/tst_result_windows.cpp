@@ -2,9 +2,9 @@
 // of a written exam by session.
 #include "StandIns.h"
 
-#include "app/MockExamSession.h"
-#include "app/SharedWindows.h"
 #include "forms/Controls.h"
+#include "session/MockExamSession.h"
+#include "session/SharedWindows.h"
 
 #include <QSignalSpy>
 

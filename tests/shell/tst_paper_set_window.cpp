@@ -2,9 +2,9 @@
 // "确定" for written and machine training, and the way back out of a written paper.
 #include "StandIns.h"
 
-#include "app/ExamWindows.h"
-#include "app/MockExamSession.h"
-#include "app/PaperSetWindow.h"
+#include "session/ExamWindows.h"
+#include "session/MockExamSession.h"
+#include "shell/PaperSetWindow.h"
 
 #include <QComboBox>
 #include <QSignalSpy>

@@ -2,8 +2,8 @@
 // bar the window is gone, and the next answer opens it afresh where it was designed.
 #include "TestSupport.h"
 
-#include "app/SharedWindows.h"
 #include "forms/Design.h"
+#include "session/SharedWindows.h"
 
 #include <QScrollBar>
 #include <QTextBlock>

@@ -1,13 +1,13 @@
-#include "app/ExamNotesWindow.h"
-#include "app/ExamResultWindow.h"
-#include "app/FormCatalog.h"
-#include "app/MainMenu.h"
-#include "app/MessageWindows.h"
-#include "app/MockExamMenu.h"
-#include "app/PaperDrawWindow.h"
-#include "app/PaperSetWindow.h"
-#include "app/TrainingResultWindow.h"
 #include "forms/FormRegistry.h"
+#include "session/MessageWindows.h"
+#include "shell/ExamNotesWindow.h"
+#include "shell/FormCatalog.h"
+#include "shell/MainMenu.h"
+#include "shell/MockExamMenu.h"
+#include "shell/PaperDrawWindow.h"
+#include "shell/PaperSetWindow.h"
+#include "written_exam/ExamResultWindow.h"
+#include "written_exam/TrainingResultWindow.h"
 
 template <class Window> static void add(FormRegistry& registry, const char* name)
 {

@@ -2,9 +2,9 @@
 // the help items and the way back.
 #include "StandIns.h"
 
-#include "app/MockExamSession.h"
-#include "app/PaperSetWindow.h"
 #include "exam_settings.h"
+#include "session/MockExamSession.h"
+#include "shell/PaperSetWindow.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "app/MessageWindows.h"
+#include "session/MessageWindows.h"
 
 #include "forms/Controls.h"
 #include "forms/Design.h"

@@ -1,11 +1,11 @@
-#include "app/PaperSetWindow.h"
+#include "shell/PaperSetWindow.h"
 
-#include "app/ExamWindows.h"
-#include "app/MockExamSession.h"
 #include "content/PaperSetNames.h"
 #include "forms/Controls.h"
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
+#include "session/ExamWindows.h"
+#include "session/MockExamSession.h"
 
 #include <QComboBox>
 #include <QGroupBox>

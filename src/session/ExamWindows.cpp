@@ -1,4 +1,4 @@
-#include "app/ExamWindows.h"
+#include "session/ExamWindows.h"
 
 #include "content/PaperSetNames.h"
 

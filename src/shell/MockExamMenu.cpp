@@ -1,10 +1,10 @@
-#include "app/MockExamMenu.h"
+#include "shell/MockExamMenu.h"
 
-#include "app/Links.h"
-#include "app/MockExamSession.h"
 #include "forms/Controls.h"
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
+#include "session/MockExamSession.h"
+#include "shell/Links.h"
 
 #include <QAction>
 #include <QGroupBox>

@@ -1,10 +1,10 @@
-#include "app/MainMenu.h"
+#include "shell/MainMenu.h"
 
-#include "app/Links.h"
 #include "exam_settings.h"
 #include "forms/Controls.h"
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
+#include "shell/Links.h"
 
 #include <QPushButton>
 

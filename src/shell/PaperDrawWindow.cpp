@@ -1,10 +1,10 @@
-#include "app/PaperDrawWindow.h"
+#include "shell/PaperDrawWindow.h"
 
-#include "app/MockExamSession.h"
 #include "content/PaperSetNames.h"
 #include "forms/Controls.h"
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
+#include "session/MockExamSession.h"
 
 #include <QPushButton>
 #include <QTimer>

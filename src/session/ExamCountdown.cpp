@@ -1,4 +1,4 @@
-#include "written_exam/ExamCountdown.h"
+#include "session/ExamCountdown.h"
 
 ExamCountdown::MinuteEvent ExamCountdown::tickMinute()
 {

@@ -1,4 +1,4 @@
-#include "app/MockExamSession.h"
+#include "session/MockExamSession.h"
 
 #include "content/PaperSetNames.h"
 #include "forms/Design.h"

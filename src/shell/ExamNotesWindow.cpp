@@ -1,10 +1,10 @@
-#include "app/ExamNotesWindow.h"
+#include "shell/ExamNotesWindow.h"
 
-#include "app/ExamWindows.h"
-#include "app/MockExamSession.h"
 #include "forms/Controls.h"
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
+#include "session/ExamWindows.h"
+#include "session/MockExamSession.h"
 
 #include <QGroupBox>
 #include <QPushButton>

@@ -1,10 +1,10 @@
-#include "app/TrainingResultWindow.h"
+#include "written_exam/TrainingResultWindow.h"
 
-#include "app/ResultWindowParts.h"
-#include "app/SharedWindows.h"
 #include "forms/Controls.h"
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
+#include "session/SharedWindows.h"
+#include "written_exam/ResultWindows.h"
 
 #include <QGroupBox>
 

@@ -2,9 +2,9 @@
 // random source; the notes open the drawn set's exam window with its countdown running.
 #include "StandIns.h"
 
-#include "app/MockExamSession.h"
-#include "app/PaperDrawWindow.h"
-#include "app/SharedWindows.h"
+#include "session/MockExamSession.h"
+#include "session/SharedWindows.h"
+#include "shell/PaperDrawWindow.h"
 
 #include <QRadioButton>
 #include <QSignalSpy>
