@@ -45,7 +45,7 @@ FormWindow* FormRegistry::get(const QString& name)
         return nullptr;
     }
     FormWindow* window = (*factory)(*this);
-    Q_ASSERT(window && window->objectName() == name);
+    window->setObjectName(name);
     // Known before its load handler runs, so that the handler (and whatever it touches) finds this
     // instance instead of loading a second one.
     m_loaded.insert(name, window);

@@ -27,8 +27,15 @@ public:
     FormRegistry(platform::Platform& platform, ContentLibrary& content);
     ~FormRegistry() override;
 
-    // Makes a form known by its name; windows that share a class register one factory per name.
+    // Makes a form known by its name; windows that share a class register one factory per name. The
+    // registry gives each window it builds that name as its object name.
     void registerForm(const QString& name, Factory factory);
+    // Makes a window class known by a name: the window is built as Window(registry, arguments...).
+    template <class Window, class... Arguments> void add(const QString& name, Arguments... arguments)
+    {
+        registerForm(
+            name, [arguments...](FormRegistry& registry) -> FormWindow* { return new Window(registry, arguments...); });
+    }
     bool isRegistered(const QString& name) const;
     // Every name a factory is registered under, sorted.
     QStringList registeredForms() const;

@@ -10,6 +10,7 @@
 #include "platform/Platform.h"
 #include "session/MockExamSession.h"
 #include "session/SharedWindows.h"
+#include "session/WindowNames.h"
 
 #include <QAction>
 #include <QDir>
@@ -31,7 +32,7 @@ const MachineQuestionType Types[3] = {MachineQuestionType::FillIn, MachineQuesti
 
 }  // namespace
 
-MachineExamWindow::MachineExamWindow(FormRegistry& registry) : FormWindow(registry, QStringLiteral("Form16"))
+MachineExamWindow::MachineExamWindow(FormRegistry& registry) : FormWindow(registry)
 {
     setDesign(QStringLiteral("全国计算机等级考试_二级 C--姓名：模拟者，准考证号：") +
                   settings::simulatedCandidateNumber(),

@@ -4,6 +4,8 @@
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
 #include "machine_exam/WindowControls.h"
+#include "session/MockExamSession.h"
+#include "session/WindowNames.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -11,7 +13,7 @@
 
 using namespace forms;
 
-ReviewPrompt::ReviewPrompt(FormRegistry& registry) : FormWindow(registry, QStringLiteral("Form39"))
+ReviewPrompt::ReviewPrompt(FormRegistry& registry) : FormWindow(registry)
 {
     setDesign(QStringLiteral("试题分析"), 0, 0, 5835, 2100, Border::Sizable);
     setPlacedByDesktop();
@@ -32,16 +34,16 @@ ReviewPrompt::ReviewPrompt(FormRegistry& registry) : FormWindow(registry, QStrin
 void ReviewPrompt::onCommand1Click()
 {
     FormRegistry& forms = registry();
-    window_controls::setTextOf(forms, QStringLiteral("Form16"), QStringLiteral("Label5"),
+    window_controls::setTextOf(forms, window_names::MachineExam, QStringLiteral("Label5"),
                                QStringLiteral("单击“评析”按钮可查看试题答案和试题评析！"));
-    window_controls::setTextOf(forms, QStringLiteral("Form32"), QStringLiteral("Label6"), QStringLiteral("退出"));
-    if (FormWindow* bar = forms.get(QStringLiteral("Form32"))) {
+    window_controls::setTextOf(forms, window_names::TimerBar, QStringLiteral("Label6"), mock_exam_session::ExitMark);
+    if (FormWindow* bar = forms.get(window_names::TimerBar)) {
         for (const char* name : {"Timer1", "Timer2"}) {
             if (auto timer = bar->findChild<QTimer*>(QString::fromLatin1(name)))
                 timer->stop();
         }
     }
-    if (QWidget* answers = window_controls::controlOf(forms, QStringLiteral("Form16"), QStringLiteral("Command1")))
+    if (QWidget* answers = window_controls::controlOf(forms, window_names::MachineExam, QStringLiteral("Command1")))
         answers->setEnabled(true);
     closeSelf();
 }
@@ -49,10 +51,10 @@ void ReviewPrompt::onCommand1Click()
 void ReviewPrompt::onCommand2Click()
 {
     FormRegistry& forms = registry();
-    forms.unload(QStringLiteral("Form16"));
-    forms.hide(QStringLiteral("Form32"));
+    forms.unload(window_names::MachineExam);
+    forms.hide(window_names::TimerBar);
     hide();
-    forms.unload(QStringLiteral("Form32"));
+    forms.unload(window_names::TimerBar);
     forms.unload(objectName());
-    forms.show(QStringLiteral("Form12"));
+    forms.show(window_names::MachineSplash);
 }

@@ -4,12 +4,13 @@
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
 #include "machine_exam/WindowControls.h"
+#include "session/WindowNames.h"
 
 #include <QAbstractButton>
 
 using namespace forms;
 
-StartScreen::StartScreen(FormRegistry& registry) : FormWindow(registry, QStringLiteral("Form15"))
+StartScreen::StartScreen(FormRegistry& registry) : FormWindow(registry)
 {
     setDesign(QStringLiteral("全国计算机等级考试"), 1500, 1500, 9165, 6495, Border::None);
     setShowInTaskbar(false);
@@ -27,15 +28,15 @@ StartScreen::StartScreen(FormRegistry& registry) : FormWindow(registry, QStringL
 void StartScreen::onLabel1Click()
 {
     FormRegistry& forms = registry();
-    forms.show(QStringLiteral("Form32"));
-    forms.show(QStringLiteral("Form16"));
+    forms.show(window_names::TimerBar);
+    forms.show(window_names::MachineExam);
     // Answers and analyses stay closed until the review; a review already begun keeps them open.
-    if (QWidget* answers = window_controls::controlOf(forms, QStringLiteral("Form16"), QStringLiteral("Command1")))
+    if (QWidget* answers = window_controls::controlOf(forms, window_names::MachineExam, QStringLiteral("Command1")))
         answers->setEnabled(window_controls::machineAnswersOpen(forms));
     // The fill-in question is the selected type, chosen as its own button chooses it: an exam window
     // that was still loaded may have been left on another type, which must not stay marked beside it.
     if (auto fillIn = qobject_cast<QAbstractButton*>(
-            window_controls::controlOf(forms, QStringLiteral("Form16"), QStringLiteral("Command3"))))
+            window_controls::controlOf(forms, window_names::MachineExam, QStringLiteral("Command3"))))
         fillIn->click();
     closeSelf();
 }

@@ -8,6 +8,7 @@
 #include "platform/Platform.h"
 #include "session/MockExamSession.h"
 #include "session/SharedWindows.h"
+#include "session/WindowNames.h"
 
 #include <QGroupBox>
 #include <QTimer>
@@ -19,14 +20,13 @@ namespace {
 
 const QString HideCaption = QStringLiteral("隐藏窗口");
 const QString ShowCaption = QStringLiteral("显示窗口");
-const QString ExitMark = QStringLiteral("退出");
-const QString ExamWindow = QStringLiteral("Form16");
+const QString ExamWindow = window_names::MachineExam;
 
 }  // namespace
 
-TimerBar::TimerBar(FormRegistry& registry) : FormWindow(registry, QStringLiteral("Form32"))
+TimerBar::TimerBar(FormRegistry& registry) : FormWindow(registry)
 {
-    setDesign(QStringLiteral("Form32"), 3750, 0, 6585, 690, Border::None);
+    setDesign(window_names::TimerBar, 3750, 0, 6585, 690, Border::None);
     setShowInTaskbar(false);
     QWidget* area = client();
 
@@ -94,7 +94,7 @@ void TimerBar::onLabel1Click()
 
 void TimerBar::onLabel6Click()
 {
-    if (textOf(m_handIn) == ExitMark)
+    if (textOf(m_handIn) == mock_exam_session::ExitMark)
         returnFromMachineExam();
     else
         confirmHandIn();
@@ -115,7 +115,7 @@ void TimerBar::onTimer1Tick()
         registry().platform().messageBox(this, QStringLiteral("时间已到，考试结束！"), mb::OkOnly,
                                          settings::applicationTitle());
         registry().unload(ExamWindow);
-        registry().show(QStringLiteral("Form15"));
+        registry().show(window_names::MachineStart);
     }
 }
 
@@ -136,7 +136,7 @@ void TimerBar::confirmHandIn()
         return;
     // The clock runs on behind the hand-in screen.
     hide();
-    registry().show(QStringLiteral("Form38"));
+    registry().show(window_names::MachineHandIn);
 }
 
 void TimerBar::returnFromMachineExam()
@@ -147,9 +147,9 @@ void TimerBar::returnFromMachineExam()
     if (session::examType(registry()) == session::Machine) {
         const QString mode = session::studyMode(registry());
         if (mode == session::Training)
-            target = QStringLiteral("Form10");
+            target = window_names::PaperSets;
         else if (mode == session::Exam)
-            target = QStringLiteral("Form12");
+            target = window_names::MachineSplash;
     }
     if (target.isEmpty()) {
         // No road leads anywhere from this session: the bar stays rather than leave no window in sight.

@@ -4,6 +4,7 @@
 #include "forms/FormRegistry.h"
 #include "forms/FormWindow.h"
 #include "session/MockExamSession.h"
+#include "session/WindowNames.h"
 
 namespace window_controls {
 
@@ -22,8 +23,8 @@ bool machineAnswersOpen(FormRegistry& registry)
 {
     if (mock_exam_session::isMachineTraining(registry))
         return true;
-    FormWindow* bar = registry.loaded(QStringLiteral("Form32"));
-    return bar && forms::textOf(bar->control(QStringLiteral("Label6"))) == QStringLiteral("退出");
+    FormWindow* bar = registry.loaded(window_names::TimerBar);
+    return bar && forms::textOf(bar->control(QStringLiteral("Label6"))) == mock_exam_session::ExitMark;
 }
 
 }  // namespace window_controls

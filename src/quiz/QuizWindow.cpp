@@ -10,6 +10,7 @@
 #include "quiz/QuizLook.h"
 #include "quiz/QuizScoring.h"
 #include "session/SharedWindows.h"
+#include "session/WindowNames.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -40,7 +41,7 @@ const QString NoQuizChapterMessage = QStringLiteral("请先选择测验章节！
 const QString ReviewInstruction = QString(22, QChar(0x3000)) + QStringLiteral("说明：单击题号可查看该题的试题评析！");
 const QString Letters = QStringLiteral("ABCD");
 
-const QString ReviewForm = QStringLiteral("Form3");
+const QString ReviewForm = window_names::QuizReview;
 
 void writeCell(FormWindow* window, const QString& name, const QString& text)
 {
@@ -52,8 +53,8 @@ void writeCell(FormWindow* window, const QString& name, const QString& text)
 QuizWindowProfile QuizWindowProfile::form4()
 {
     QuizWindowProfile profile;
-    profile.name = QStringLiteral("Form4");
-    profile.twin = QStringLiteral("Form29");
+    profile.name = window_names::QuizWindowA;
+    profile.twin = window_names::QuizWindowB;
     profile.chapters = HostGroup::A;
     profile.place = {840, 825, 11655, 7785};
     profile.sizable = false;
@@ -70,8 +71,8 @@ QuizWindowProfile QuizWindowProfile::form4()
 QuizWindowProfile QuizWindowProfile::form29()
 {
     QuizWindowProfile profile;
-    profile.name = QStringLiteral("Form29");
-    profile.twin = QStringLiteral("Form4");
+    profile.name = window_names::QuizWindowB;
+    profile.twin = window_names::QuizWindowA;
     profile.chapters = HostGroup::B;
     profile.place = {1560, 1845, 11625, 7785};
     profile.sizable = true;
@@ -86,7 +87,7 @@ QuizWindowProfile QuizWindowProfile::form29()
 }
 
 QuizWindow::QuizWindow(FormRegistry& registry, const QuizWindowProfile& profile)
-    : FormWindow(registry, profile.name), m_profile(profile)
+    : FormWindow(registry), m_profile(profile)
 {
     const Box& place = profile.place;
     if (profile.sizable)
@@ -325,7 +326,7 @@ void QuizWindow::onCommand1Click()
 void QuizWindow::onCommand2Click()
 {
     registry().unload(ReviewForm);
-    registry().unload(QStringLiteral("Form4"));
-    registry().unload(QStringLiteral("Form29"));
-    registry().show(QStringLiteral("Form59"));
+    registry().unload(window_names::QuizWindowA);
+    registry().unload(window_names::QuizWindowB);
+    registry().show(window_names::MainMenu);
 }

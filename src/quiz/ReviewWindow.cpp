@@ -9,6 +9,7 @@
 #include "quiz/QuizGrids.h"
 #include "quiz/QuizLook.h"
 #include "quiz/QuizReviewText.h"
+#include "session/WindowNames.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -38,7 +39,7 @@ QLabel* addBorderedLabel(QWidget* parent, const QString& name, const QString& ca
 
 }  // namespace
 
-ReviewWindow::ReviewWindow(FormRegistry& registry) : FormWindow(registry, QStringLiteral("Form3"))
+ReviewWindow::ReviewWindow(FormRegistry& registry) : FormWindow(registry)
 {
     setDesign(QStringLiteral(" 评析"), 1545, 1830, 11565, 7305, Border::FixedSingle, false, false);
     QWidget* area = client();
@@ -156,5 +157,5 @@ void ReviewWindow::onCommand5Click()
         setBackColor(control(quiz_grids::reviewNumberCell(n)), quiz_look::unansweredColour());
     const Chapter* chapter =
         ChapterTable::of(registry().content()).byCaption(textOf(control(QStringLiteral("Label2"))));
-    registry().show(chapter && chapter->host == HostGroup::A ? QStringLiteral("Form4") : QStringLiteral("Form29"));
+    registry().show(chapter && chapter->host == HostGroup::A ? window_names::QuizWindowA : window_names::QuizWindowB);
 }

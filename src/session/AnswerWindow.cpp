@@ -1,13 +1,14 @@
 #include "session/AnswerWindow.h"
 
 #include "forms/Controls.h"
+#include "session/WindowNames.h"
 
 #include <QGroupBox>
 #include <QTextEdit>
 
 using namespace forms;
 
-AnswerWindow::AnswerWindow(FormRegistry& registry) : FormWindow(registry, QStringLiteral("Form47"))
+AnswerWindow::AnswerWindow(FormRegistry& registry) : FormWindow(registry)
 {
     setDesign(QStringLiteral("答案提示"), 2040, 2325, 9645, 2910, Border::FixedSingle, false, false);
     setBackgroundPicture(QStringLiteral(":/pictures/answer_window.svg"));

@@ -1,13 +1,15 @@
 #include "session/ExamWindows.h"
 
 #include "content/PaperSetNames.h"
+#include "session/WindowNames.h"
 
 namespace exam_windows {
 
 const QStringList& writtenExamWindows()
 {
-    static const QStringList names{QStringLiteral("Form20"), QStringLiteral("Form21"), QStringLiteral("Form22"),
-                                   QStringLiteral("Form23"), QStringLiteral("Form24")};
+    static const QStringList names{window_names::WrittenExamSets1And2, window_names::WrittenExamSets3And4,
+                                   window_names::WrittenExamSets5And6, window_names::WrittenExamSets7And8,
+                                   window_names::WrittenExamSets9And10};
     return names;
 }
 

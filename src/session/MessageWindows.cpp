@@ -4,6 +4,7 @@
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
 #include "platform/Platform.h"
+#include "session/WindowNames.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -11,7 +12,7 @@
 
 using namespace forms;
 
-AnalysisWindow::AnalysisWindow(FormRegistry& registry) : FormWindow(registry, QStringLiteral("Form9"))
+AnalysisWindow::AnalysisWindow(FormRegistry& registry) : FormWindow(registry)
 {
     setDesign(QStringLiteral("评析"), 4050, 4335, 5880, 3675, Border::FixedSingle, false, false);
     setBackColor(this, bgr(0xC0E0FF));
@@ -25,7 +26,7 @@ void AnalysisWindow::onLoad()
     registry().platform().keepOnTop(this);
 }
 
-PromptWindow::PromptWindow(FormRegistry& registry) : FormWindow(registry, QStringLiteral("Form19"))
+PromptWindow::PromptWindow(FormRegistry& registry) : FormWindow(registry)
 {
     setDesign(QStringLiteral("提示"), 2055, 2340, 6510, 1305, Border::Sizable, true, true);
     setBackColor(this, bgr(0xC0FFFF));
@@ -37,7 +38,7 @@ PromptWindow::PromptWindow(FormRegistry& registry) : FormWindow(registry, QStrin
     connect(close, &QPushButton::clicked, this, &FormWindow::closeSelf);
 }
 
-NoticeWindow::NoticeWindow(FormRegistry& registry) : FormWindow(registry, QStringLiteral("Form46"))
+NoticeWindow::NoticeWindow(FormRegistry& registry) : FormWindow(registry)
 {
     setDesign(QStringLiteral("提示"), 4050, 4335, 8130, 1635, Border::FixedSingle, false, false);
     QGroupBox* frame = addFrame(client(), QStringLiteral("Frame1"), QStringLiteral("Frame1"), {-120, -240, 8295, 1935});
@@ -50,7 +51,7 @@ NoticeWindow::NoticeWindow(FormRegistry& registry) : FormWindow(registry, QStrin
     connect(ok, &QPushButton::clicked, this, &FormWindow::closeSelf);
 }
 
-AlarmWindow::AlarmWindow(FormRegistry& registry) : FormWindow(registry, QStringLiteral("Form17"))
+AlarmWindow::AlarmWindow(FormRegistry& registry) : FormWindow(registry)
 {
     setDesign(QStringLiteral("报警"), 2055, 2340, 3960, 1980, Border::Sizable, true, true);
     QLabel* label = addLabel(client(), QStringLiteral("Label1"), QStringLiteral("  考试时间还有最后5分钟！"),
@@ -62,7 +63,7 @@ AlarmWindow::AlarmWindow(FormRegistry& registry) : FormWindow(registry, QStringL
     connect(close, &QPushButton::clicked, this, &FormWindow::closeSelf);
 }
 
-TimeUpWindow::TimeUpWindow(FormRegistry& registry) : FormWindow(registry, QStringLiteral("Form18"))
+TimeUpWindow::TimeUpWindow(FormRegistry& registry) : FormWindow(registry)
 {
     setDesign(QStringLiteral("考试结束"), 2055, 2340, 4035, 1920, Border::Sizable, true, true);
     QLabel* label =

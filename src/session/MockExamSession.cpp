@@ -5,6 +5,7 @@
 #include "forms/FormRegistry.h"
 #include "forms/FormWindow.h"
 #include "platform/Platform.h"
+#include "session/WindowNames.h"
 
 #include <QComboBox>
 
@@ -12,7 +13,7 @@ namespace mock_exam_session {
 
 namespace {
 
-const QString SessionWindow = QStringLiteral("Form10");
+const QString SessionWindow = window_names::PaperSets;
 
 QWidget* sessionControl(FormRegistry& registry, const QString& name)
 {
@@ -93,7 +94,7 @@ bool isMachineTraining(FormRegistry& registry)
 bool returnFromWrittenPaper(FormRegistry& registry)
 {
     registry.setCurrentQuestionNo(0);
-    const QString target = isWrittenTraining(registry) ? SessionWindow : QStringLiteral("Form34");
+    const QString target = isWrittenTraining(registry) ? SessionWindow : window_names::PaperDraw;
     return registry.show(target) != nullptr;
 }
 

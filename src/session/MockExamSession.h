@@ -16,6 +16,13 @@ inline const QString Machine = QStringLiteral("上机");
 inline const QString Training = QStringLiteral("训练");
 inline const QString Exam = QStringLiteral("考试");
 
+// The marks that windows write for the session's road and read back.
+// The caption of the timer bar's hand-in label once the machine exam's answers are open (machine training,
+// or the review after a hand-in); a click on it leaves the machine exam.
+inline const QString ExitMark = QStringLiteral("退出");
+// The caption over a written exam window's clock in written training; the hand-in reads the mode from it.
+inline const QString TrainingModeMark = QStringLiteral("笔试训练模式");
+
 QString examType(FormRegistry& registry);
 QString studyMode(FormRegistry& registry);
 QString paperSetName(FormRegistry& registry);

@@ -4,6 +4,7 @@
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
 #include "forms/FormWindow.h"
+#include "session/WindowNames.h"
 
 namespace shared_windows {
 
@@ -19,54 +20,54 @@ void writeText(FormRegistry& registry, const QString& form, const QString& contr
 
 void showPrompt(FormRegistry& registry, const QString& text)
 {
-    writeText(registry, QStringLiteral("Form19"), QStringLiteral("Label1"), text);
-    if (FormWindow* window = registry.get(QStringLiteral("Form19")))
+    writeText(registry, window_names::Prompt, QStringLiteral("Label1"), text);
+    if (FormWindow* window = registry.get(window_names::Prompt))
         forms::setAlignment(window->control(QStringLiteral("Label1")), forms::AlignCenter);
-    registry.show(QStringLiteral("Form19"));
+    registry.show(window_names::Prompt);
 }
 
 void showPromptUnaligned(FormRegistry& registry, const QString& text)
 {
-    writeText(registry, QStringLiteral("Form19"), QStringLiteral("Label1"), text);
-    registry.show(QStringLiteral("Form19"));
+    writeText(registry, window_names::Prompt, QStringLiteral("Label1"), text);
+    registry.show(window_names::Prompt);
 }
 
 void showNotice(FormRegistry& registry, const QString& text)
 {
-    writeText(registry, QStringLiteral("Form46"), QStringLiteral("Label1"), text);
-    registry.show(QStringLiteral("Form46"));
+    writeText(registry, window_names::Notice, QStringLiteral("Label1"), text);
+    registry.show(window_names::Notice);
 }
 
 void showAnalysis(FormRegistry& registry, const QString& text)
 {
     setAnalysisText(registry, text);
-    registry.show(QStringLiteral("Form9"));
+    registry.show(window_names::Analysis);
 }
 
 void setAnalysisText(FormRegistry& registry, const QString& text)
 {
-    writeText(registry, QStringLiteral("Form9"), QStringLiteral("Text1"), text);
+    writeText(registry, window_names::Analysis, QStringLiteral("Text1"), text);
 }
 
 void closeAnalysis(FormRegistry& registry)
 {
-    registry.unload(QStringLiteral("Form9"));
+    registry.unload(window_names::Analysis);
 }
 
 void showTimeAlarm(FormRegistry& registry)
 {
-    registry.show(QStringLiteral("Form17"));
+    registry.show(window_names::TimeAlarm);
 }
 
 void showTimeUp(FormRegistry& registry)
 {
-    registry.show(QStringLiteral("Form18"));
+    registry.show(window_names::TimeUp);
 }
 
 void showAnswer(FormRegistry& registry, const QString& text)
 {
-    writeText(registry, QStringLiteral("Form47"), QStringLiteral("Text1"), text);
-    registry.show(QStringLiteral("Form47"));
+    writeText(registry, window_names::Answer, QStringLiteral("Text1"), text);
+    registry.show(window_names::Answer);
 }
 
 }  // namespace shared_windows

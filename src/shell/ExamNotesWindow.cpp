@@ -5,6 +5,7 @@
 #include "forms/FormRegistry.h"
 #include "session/ExamWindows.h"
 #include "session/MockExamSession.h"
+#include "session/WindowNames.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -25,7 +26,7 @@ bool anotherWindowVisible(const FormRegistry& registry, const FormWindow* self)
 
 }  // namespace
 
-ExamNotesWindow::ExamNotesWindow(FormRegistry& registry) : FormWindow(registry, QStringLiteral("Form35"))
+ExamNotesWindow::ExamNotesWindow(FormRegistry& registry) : FormWindow(registry)
 {
     setDesign(QStringLiteral("考试注意事项"), 0, 0, 7680, 5055);
     setPlacedByDesktop();
@@ -79,7 +80,7 @@ void ExamNotesWindow::onCommand1Click()
         setTextOf(window->control(QStringLiteral("Label7")), QStringLiteral("笔试考试"));
         setTextOf(window->control(QStringLiteral("Label133")), QStringLiteral("模拟考场"));
         // No analysis may be in sight while the exam is timed.
-        if (FormWindow* analysis = forms.loaded(QStringLiteral("Form9")))
+        if (FormWindow* analysis = forms.loaded(window_names::Analysis))
             analysis->hide();
     }
     // With no exam window to open, the notes stay rather than leave the program with nothing on screen.

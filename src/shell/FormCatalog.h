@@ -1,13 +1,7 @@
-// Every window of the program, registered by name with the registry of a run.
+// Every window of the program, registered by name with the registry of a run: the shell's own windows and
+// those of every area below it.
 #pragma once
 
 class FormRegistry;
 
 void registerAllForms(FormRegistry& registry);
-
-// Each area registers its own windows.
-void registerAppForms(FormRegistry& registry);
-void registerWrittenExamForms(FormRegistry& registry);
-void registerMachineExamForms(FormRegistry& registry);
-void registerStudyForms(FormRegistry& registry);
-void registerQuizForms(FormRegistry& registry);

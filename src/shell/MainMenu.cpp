@@ -4,13 +4,14 @@
 #include "forms/Controls.h"
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
+#include "session/WindowNames.h"
 #include "shell/Links.h"
 
 #include <QPushButton>
 
 using namespace forms;
 
-MainMenu::MainMenu(FormRegistry& registry) : FormWindow(registry, QStringLiteral("Form59"))
+MainMenu::MainMenu(FormRegistry& registry) : FormWindow(registry)
 {
     setDesign(QStringLiteral("霁川信息技术教育软件系列"), 2400, 1500, 7245, 6555);
     setBackgroundPicture(QStringLiteral(":/pictures/main_menu.svg"));
@@ -69,17 +70,17 @@ MainMenu::MainMenu(FormRegistry& registry) : FormWindow(registry, QStringLiteral
 
 void MainMenu::onCommand1Click()
 {
-    switchTo(QStringLiteral("Form2"));
+    switchTo(window_names::ChapterBrowser);
 }
 
 void MainMenu::onCommand2Click()
 {
-    switchTo(QStringLiteral("Form4"));
+    switchTo(window_names::QuizWindowA);
 }
 
 void MainMenu::onCommand4Click()
 {
-    switchTo(QStringLiteral("Form33"));
+    switchTo(window_names::MockExamMenu);
 }
 
 void MainMenu::onCommand3Click()

@@ -4,6 +4,7 @@
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
 #include "session/MockExamSession.h"
+#include "session/WindowNames.h"
 #include "shell/Links.h"
 
 #include <QAction>
@@ -31,7 +32,7 @@ QMenu* addNamedMenu(QWidget* parent, const char* name, const QString& caption)
 
 }  // namespace
 
-MockExamMenu::MockExamMenu(FormRegistry& registry) : FormWindow(registry, QStringLiteral("Form33"))
+MockExamMenu::MockExamMenu(FormRegistry& registry) : FormWindow(registry)
 {
     setDesign(QStringLiteral("模拟考试"), 3000, 2400, 6780, 4635);
 
@@ -142,7 +143,7 @@ void MockExamMenu::showModeDescription()
 bool MockExamMenu::openTrainingList(const QString& examType, const QString& information, const QString& listCaption,
                                     int sets)
 {
-    FormWindow* paperSets = registry().show(QStringLiteral("Form10"));
+    FormWindow* paperSets = registry().show(window_names::PaperSets);
     if (!paperSets)
         return false;
     session::setSessionMode(registry(), examType, session::Training);
@@ -161,12 +162,12 @@ void MockExamMenu::onCommand4Click()
         opened = openTrainingList(session::Written, QString(), QStringLiteral("请选择训练题(共10套笔试题)"), 10);
     } else if (written) {
         session::setSessionMode(registry(), session::Written, session::Exam);
-        opened = registry().show(QStringLiteral("Form34")) != nullptr;
+        opened = registry().show(window_names::PaperDraw) != nullptr;
     } else if (training) {
         opened = openTrainingList(session::Machine, QString(), QStringLiteral("请选择训练题(共40套上机题)"), 40);
     } else {
         session::setSessionMode(registry(), session::Machine, session::Exam);
-        opened = registry().show(QStringLiteral("Form12")) != nullptr;
+        opened = registry().show(window_names::MachineSplash) != nullptr;
     }
     // Only hidden: the choice and its description are still here when the menu is shown again.
     if (opened)
@@ -175,7 +176,7 @@ void MockExamMenu::onCommand4Click()
 
 void MockExamMenu::onCommand3Click()
 {
-    switchTo(QStringLiteral("Form59"));
+    switchTo(window_names::MainMenu);
 }
 
 void MockExamMenu::onBSXLClick()
@@ -187,7 +188,7 @@ void MockExamMenu::onBSXLClick()
 void MockExamMenu::onBSKSClick()
 {
     // The written draw writes the session itself.
-    switchTo(QStringLiteral("Form34"));
+    switchTo(window_names::PaperDraw);
 }
 
 void MockExamMenu::onSJXLClick()
@@ -200,12 +201,12 @@ void MockExamMenu::onSJXLClick()
 void MockExamMenu::onSJKSClick()
 {
     // The machine draw writes the session itself.
-    switchTo(QStringLiteral("Form12"));
+    switchTo(window_names::MachineSplash);
 }
 
 void MockExamMenu::onKSDGClick()
 {
-    if (FormWindow* review = registry().show(QStringLiteral("Form3")))
+    if (FormWindow* review = registry().show(window_names::QuizReview))
         setTextOf(review, QStringLiteral("考试大纲"));
 }
 

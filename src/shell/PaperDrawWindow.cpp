@@ -5,6 +5,7 @@
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
 #include "session/MockExamSession.h"
+#include "session/WindowNames.h"
 
 #include <QPushButton>
 #include <QTimer>
@@ -12,7 +13,7 @@
 using namespace forms;
 namespace session = mock_exam_session;
 
-PaperDrawWindow::PaperDrawWindow(FormRegistry& registry) : FormWindow(registry, QStringLiteral("Form34"))
+PaperDrawWindow::PaperDrawWindow(FormRegistry& registry) : FormWindow(registry)
 {
     setDesign(QStringLiteral("笔试考试"), 3060, 3345, 6165, 3615);
     QWidget* area = client();
@@ -54,7 +55,7 @@ void PaperDrawWindow::onCommand3Click()
 {
     // Unloading stops the pending draw with the window.
     closeSelf();
-    registry().show(QStringLiteral("Form33"));
+    registry().show(window_names::MockExamMenu);
 }
 
 void PaperDrawWindow::onTimer1Tick()
@@ -66,7 +67,7 @@ void PaperDrawWindow::onTimer1Tick()
     m_drawTimer->stop();
     // The paper-set window holds the session; it stays loaded and out of sight during the exam.
     session::setSessionMode(registry(), session::Written, session::Exam);
-    registry().hide(QStringLiteral("Form10"));
-    if (registry().show(QStringLiteral("Form35")))
+    registry().hide(window_names::PaperSets);
+    if (registry().show(window_names::ExamNotes))
         closeSelf();
 }

@@ -6,6 +6,7 @@
 #include "forms/FormRegistry.h"
 #include "session/ExamWindows.h"
 #include "session/MockExamSession.h"
+#include "session/WindowNames.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -39,7 +40,7 @@ void stopTimers(FormWindow* window)
 
 }  // namespace
 
-PaperSetWindow::PaperSetWindow(FormRegistry& registry) : FormWindow(registry, QStringLiteral("Form10"))
+PaperSetWindow::PaperSetWindow(FormRegistry& registry) : FormWindow(registry)
 {
     setDesign(QStringLiteral("全国计算机等级考试全真模拟"), 1500, 900, 10200, 7560);
     QWidget* area = client();
@@ -135,20 +136,20 @@ bool PaperSetWindow::enterTrainingMode(const QString& examWindow)
         return false;
     stopTimers(window);
     setTextOf(window->control(QStringLiteral("Command2")), QStringLiteral("评析"));
-    setTextOf(window->control(QStringLiteral("Label132")), QStringLiteral("笔试训练模式"));
+    setTextOf(window->control(QStringLiteral("Label132")), mock_exam_session::TrainingModeMark);
     writeUntimedClock(window, {QStringLiteral("Label129"), QStringLiteral("Label130"), QStringLiteral("Label131")}, 10);
     return true;
 }
 
 bool PaperSetWindow::enterMachineTrainingMode()
 {
-    FormWindow* timerBar = registry().show(QStringLiteral("Form32"));
+    FormWindow* timerBar = registry().show(window_names::TimerBar);
     if (!timerBar)
         return false;
     stopTimers(timerBar);
     writeUntimedClock(timerBar, {QStringLiteral("Label3"), QStringLiteral("Label4"), QStringLiteral("Label5")}, 8);
-    setTextOf(timerBar->control(QStringLiteral("Label6")), QStringLiteral("退出"));
-    if (FormWindow* examWindow = registry().show(QStringLiteral("Form16")))
+    setTextOf(timerBar->control(QStringLiteral("Label6")), mock_exam_session::ExitMark);
+    if (FormWindow* examWindow = registry().show(window_names::MachineExam))
         setTextOf(examWindow->control(QStringLiteral("Label5")),
                   QStringLiteral("单击“评析”按钮可查看试题答案和试题评析！"));
     return true;
@@ -177,5 +178,5 @@ void PaperSetWindow::onCommand2Click()
 
 void PaperSetWindow::onCommand1Click()
 {
-    switchTo(QStringLiteral("Form33"));
+    switchTo(window_names::MockExamMenu);
 }

@@ -5,6 +5,8 @@
 #include "forms/Controls.h"
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
+#include "session/WindowNames.h"
+#include "study/ExerciseTrainer.h"
 #include "study/StudyWindows.h"
 #include "study/TrainerTexts.h"
 
@@ -21,12 +23,12 @@ using namespace forms;
 
 namespace {
 
-const QString ChoiceTrainerA = QStringLiteral("Form6");
-const QString ChoiceTrainerB = QStringLiteral("Form31");
-const QString FixTrainer = QStringLiteral("Form7");
-const QString ProgramTrainer = QStringLiteral("Form8");
-const QString FillTrainer = QStringLiteral("Form5");
-const QString HintWindow = QStringLiteral("Form58");
+const QString ChoiceTrainerA = window_names::ChoiceTrainerA;
+const QString ChoiceTrainerB = window_names::ChoiceTrainerB;
+const QString FixTrainer = window_names::FixTrainer;
+const QString ProgramTrainer = window_names::ProgramTrainer;
+const QString FillTrainer = window_names::FillTrainer;
+const QString HintWindow = window_names::TrainerHint;
 
 const QString FixTrainerHint = QStringLiteral(
     "您现在看到的是“改错题”训练界面，单击习题类型旁的下拉三角按钮，可选择“编程题”切换到“编程题”训练界面。");
@@ -87,7 +89,7 @@ QLabel* addHeading(QWidget* parent, const QString& name, const QString& caption,
 
 }  // namespace
 
-ChapterBrowser::ChapterBrowser(FormRegistry& registry) : FormWindow(registry, QStringLiteral("Form2"))
+ChapterBrowser::ChapterBrowser(FormRegistry& registry) : FormWindow(registry)
 {
     setDesign(QStringLiteral("学习科目"), 240, 825, 13725, 8520, Border::FixedSingle, false, false);
     QWidget* area = client();
@@ -214,7 +216,7 @@ void ChapterBrowser::openFixTrainer()
         return;
     hide();
     showTrainerHint(FixTrainerHint);
-    study_windows::setTextOf(forms, FixTrainer, QStringLiteral("Combo3"), QStringLiteral("改错题"));
+    study_windows::setTextOf(forms, FixTrainer, QStringLiteral("Combo3"), ExerciseTrainer::TypeFix);
     setListIndex(controlOf(forms, FixTrainer, QStringLiteral("List1")), 0);
 }
 
@@ -256,5 +258,5 @@ void ChapterBrowser::showTrainerHint(const QString& hint)
 
 void ChapterBrowser::onCommand3Click()
 {
-    switchTo(QStringLiteral("Form59"));
+    switchTo(window_names::MainMenu);
 }

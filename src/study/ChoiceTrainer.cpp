@@ -4,6 +4,7 @@
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
 #include "session/SharedWindows.h"
+#include "session/WindowNames.h"
 #include "study/QuestionStepping.h"
 #include "study/TrainerTexts.h"
 
@@ -22,7 +23,7 @@ const ChoiceTrainerProfile& ChoiceTrainerProfile::form6()
 {
     static const ChoiceTrainerProfile profile = [] {
         ChoiceTrainerProfile p;
-        p.formName = QStringLiteral("Form6");
+        p.formName = window_names::ChoiceTrainerA;
         p.part = HostGroup::A;
         p.width = 10110;
         p.height = 6570;
@@ -50,7 +51,7 @@ const ChoiceTrainerProfile& ChoiceTrainerProfile::form31()
 {
     static const ChoiceTrainerProfile profile = [] {
         ChoiceTrainerProfile p;
-        p.formName = QStringLiteral("Form31");
+        p.formName = window_names::ChoiceTrainerB;
         p.part = HostGroup::B;
         p.width = 10530;
         p.height = 6615;
@@ -76,7 +77,7 @@ const ChoiceTrainerProfile& ChoiceTrainerProfile::form31()
 }
 
 ChoiceTrainer::ChoiceTrainer(FormRegistry& registry, const ChoiceTrainerProfile& profile)
-    : FormWindow(registry, profile.formName), m_profile(profile)
+    : FormWindow(registry), m_profile(profile)
 {
     setDesign(QStringLiteral("选择题"), 2040, 2325, profile.width, profile.height, profile.border, false, false);
     setShowInTaskbar(profile.showInTaskbar);
@@ -224,7 +225,7 @@ void ChoiceTrainer::onCombo3Click()
 void ChoiceTrainer::openFillTrainer()
 {
     registry().setCurrentQuestionNo(0);
-    FormWindow* fill = registry().show(QStringLiteral("Form5"));
+    FormWindow* fill = registry().show(window_names::FillTrainer);
     if (!fill)
         return;
     setTextOf(fill->control(QStringLiteral("Label6")), textOf(m_chapter));
@@ -238,15 +239,15 @@ void ChoiceTrainer::openFillTrainer()
     // Only hidden: the fill-in trainer's "选择题" brings this window back.
     hide();
     if (m_profile.typeSwitchClosesProgramTrainers) {
-        registry().unload(QStringLiteral("Form7"));
-        registry().unload(QStringLiteral("Form8"));
+        registry().unload(window_names::FixTrainer);
+        registry().unload(window_names::ProgramTrainer);
     }
 }
 
 void ChoiceTrainer::onCommand5Click()
 {
     registry().setCurrentQuestionNo(0);
-    switchTo(QStringLiteral("Form2"));
+    switchTo(window_names::ChapterBrowser);
 }
 
 void ChoiceTrainer::onList1Click()

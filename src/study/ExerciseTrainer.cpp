@@ -4,6 +4,7 @@
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
 #include "session/SharedWindows.h"
+#include "session/WindowNames.h"
 #include "study/ChapterBrowser.h"
 #include "study/StudyWindows.h"
 
@@ -15,7 +16,7 @@
 
 using namespace forms;
 
-ExerciseTrainer::ExerciseTrainer(FormRegistry& registry, const QString& formName) : FormWindow(registry, formName) {}
+ExerciseTrainer::ExerciseTrainer(FormRegistry& registry) : FormWindow(registry) {}
 
 void ExerciseTrainer::addHeading(const HeadingDesign& design)
 {
@@ -42,7 +43,7 @@ void ExerciseTrainer::listTypesAndSets(int (*listedSets)(int chapterIndex))
     m_sets->clear();
     m_types->addItems({TypeFix, TypeProgram});
     m_types->setEditText(QString());
-    const int chapter = ChapterBrowser::selectedChapter(registry().get(QStringLiteral("Form2")));
+    const int chapter = ChapterBrowser::selectedChapter(registry().get(window_names::ChapterBrowser));
     const int sets = chapter < 0 ? 0 : listedSets(chapter);
     const QString names[] = {QStringLiteral("第一套"), QStringLiteral("第二套")};
     for (int set = 0; set < sets && set < 2; ++set)

@@ -20,7 +20,7 @@ public:
     static inline const QString TypeProgram = QStringLiteral("编程题");
 
 protected:
-    ExerciseTrainer(FormRegistry& registry, const QString& formName);
+    explicit ExerciseTrainer(FormRegistry& registry);
 
     // The heading frame with the chapter caption Label3, the rule Line1 and the section caption Label4,
     // then "习题类型" with Combo3 and the set list List1. Places in twips.

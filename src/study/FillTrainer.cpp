@@ -6,6 +6,7 @@
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
 #include "session/SharedWindows.h"
+#include "session/WindowNames.h"
 #include "study/QuestionStepping.h"
 #include "study/StudyWindows.h"
 #include "study/TrainerTexts.h"
@@ -21,7 +22,7 @@
 using namespace forms;
 using namespace trainer_texts;
 
-FillTrainer::FillTrainer(FormRegistry& registry) : FormWindow(registry, QStringLiteral("Form5"))
+FillTrainer::FillTrainer(FormRegistry& registry) : FormWindow(registry)
 {
     setDesign(QStringLiteral("填空题"), 2040, 2325, 10140, 6600, Border::FixedSingle, false, false);
     QWidget* area = client();
@@ -170,5 +171,5 @@ void FillTrainer::openChoiceTrainer()
 
 void FillTrainer::onCommand3Click()
 {
-    switchTo(QStringLiteral("Form2"));
+    switchTo(window_names::ChapterBrowser);
 }

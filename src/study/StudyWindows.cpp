@@ -5,6 +5,7 @@
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
 #include "forms/FormWindow.h"
+#include "session/WindowNames.h"
 
 #include <QListWidget>
 
@@ -12,7 +13,7 @@ namespace study_windows {
 
 QString choiceTrainerOf(const Chapter* chapter)
 {
-    return chapter && chapter->host == HostGroup::A ? QStringLiteral("Form6") : QStringLiteral("Form31");
+    return chapter && chapter->host == HostGroup::A ? window_names::ChoiceTrainerA : window_names::ChoiceTrainerB;
 }
 
 QWidget* controlOf(FormRegistry& registry, const QString& form, const QString& control)

@@ -2,12 +2,13 @@
 
 #include "forms/Controls.h"
 #include "forms/Design.h"
+#include "session/WindowNames.h"
 
 #include <QPushButton>
 
 using namespace forms;
 
-TrainerHint::TrainerHint(FormRegistry& registry) : FormWindow(registry, QStringLiteral("Form58"))
+TrainerHint::TrainerHint(FormRegistry& registry) : FormWindow(registry)
 {
     setDesign(QStringLiteral("提示"), 3555, 4350, 7545, 1890);
     setBackColor(client(), rgb(255, 192, 128));

@@ -5,13 +5,14 @@
 #include "forms/FormRegistry.h"
 #include "session/ExamWindows.h"
 #include "session/MockExamSession.h"
+#include "session/WindowNames.h"
 #include "written_exam/ResultWindows.h"
 
 #include <QGroupBox>
 
 using namespace forms;
 
-ExamResultWindow::ExamResultWindow(FormRegistry& registry) : FormWindow(registry, QStringLiteral("Form13"))
+ExamResultWindow::ExamResultWindow(FormRegistry& registry) : FormWindow(registry)
 {
     setDesign(QStringLiteral("笔试考试结果"), 1560, 1845, 5565, 4005);
     QWidget* area = client();

@@ -5,6 +5,7 @@
 #include "forms/FormRegistry.h"
 #include "forms/FormWindow.h"
 #include "session/SharedWindows.h"
+#include "session/WindowNames.h"
 #include "written_exam/AnswerCard.h"
 
 #include <QLineEdit>
@@ -44,7 +45,7 @@ paper_scoring::Tally markPaper(AnswerCard& card, const PaperSet& set)
 
 void showExamResult(FormRegistry& registry, const paper_scoring::Tally& tally)
 {
-    const QString result = QStringLiteral("Form13");
+    const QString result = window_names::ExamResult;
     registry.show(result);
     writeFigures(registry, result,
                  {{QStringLiteral("Label2"), QString::number(tally.right)},
@@ -55,7 +56,7 @@ void showExamResult(FormRegistry& registry, const paper_scoring::Tally& tally)
 
 void showTrainingResult(FormRegistry& registry, const paper_scoring::Tally& tally)
 {
-    const QString result = QStringLiteral("Form49");
+    const QString result = window_names::TrainingResult;
     writeFigures(registry, result,
                  {{QStringLiteral("Label7"), QString::number(tally.right)},
                   {QStringLiteral("Label8"), QString::number(tally.wrong)},

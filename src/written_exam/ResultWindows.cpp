@@ -4,6 +4,7 @@
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
 #include "session/SharedWindows.h"
+#include "session/WindowNames.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -49,7 +50,7 @@ QLabel* addCardExplanation(QWidget* parent, int top)
 void showReviewHint(FormRegistry& registry)
 {
     // Shown first, then written: the pop-up comes up loaded afresh and kept on top.
-    registry.show(QStringLiteral("Form9"));
+    registry.show(window_names::Analysis);
     shared_windows::setAnalysisText(
         registry, QStringLiteral("单击“上一题”、“下一题”按钮，或单击答题卡上的题号可迅速查看试题分析！"));
 }

@@ -4,13 +4,14 @@
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
 #include "session/SharedWindows.h"
+#include "session/WindowNames.h"
 #include "written_exam/ResultWindows.h"
 
 #include <QGroupBox>
 
 using namespace forms;
 
-TrainingResultWindow::TrainingResultWindow(FormRegistry& registry) : FormWindow(registry, QStringLiteral("Form49"))
+TrainingResultWindow::TrainingResultWindow(FormRegistry& registry) : FormWindow(registry)
 {
     setDesign(QStringLiteral("笔试训练结果"), 0, 0, 5595, 4065);
     setPlacedByDesktop();

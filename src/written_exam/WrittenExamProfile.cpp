@@ -1,5 +1,6 @@
 #include "written_exam/WrittenExamProfile.h"
 
+#include "session/WindowNames.h"
 #include "written_exam/CardLayout.h"
 
 namespace written_texts {
@@ -24,7 +25,6 @@ const QString FillInHeader =
 const QString StartPrompt = QStringLiteral("请单击答题卡上的题号（或单击“上一题”、“下一题”按钮）开始做题！\r\n");
 const QString PaperStartPrompt = QStringLiteral("请单击“下一题”按钮！");
 const QString PaperEndPrompt = QStringLiteral("考题到此全部完毕！");
-const QString TrainingModeMark = QStringLiteral("笔试训练模式");
 
 }  // namespace written_texts
 
@@ -69,7 +69,7 @@ const WrittenExamProfile& form20Profile()
 {
     static const WrittenExamProfile profile = [] {
         WrittenExamProfile p;
-        p.formName = QStringLiteral("Form20");
+        p.formName = window_names::WrittenExamSets1And2;
         p.paperSets = {1, 2};
         p.clientWidth = 10590;
         p.clientHeight = 9900;

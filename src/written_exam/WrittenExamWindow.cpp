@@ -52,7 +52,7 @@ const PaperSet& noPaperSet()
 }  // namespace
 
 WrittenExamWindow::WrittenExamWindow(FormRegistry& registry, const WrittenExamProfile& profile)
-    : FormWindow(registry, profile.formName), m_profile(profile), m_cells(cellTable(profile)), m_set(&noPaperSet())
+    : FormWindow(registry), m_profile(profile), m_cells(cellTable(profile)), m_set(&noPaperSet())
 {
     setDesign(QStringLiteral("笔试模拟"), 855, 750, profile.clientWidth, profile.clientHeight);
     client()->setFont(designFont(face::Song, 9));
@@ -279,7 +279,7 @@ void WrittenExamWindow::onBubbleClicked(int q, int index)
 void WrittenExamWindow::onCommand2Click()
 {
     const paper_scoring::Tally tally = hand_in::markPaper(*m_card, *m_set);
-    if (textOf(m_modeMark) == written_texts::TrainingModeMark) {
+    if (textOf(m_modeMark) == mock_exam_session::TrainingModeMark) {
         hand_in::showTrainingResult(registry(), tally);
         return;
     }

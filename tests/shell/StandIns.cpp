@@ -27,7 +27,7 @@ template <class Build> void registerStandIn(Harness& run, const QString& name, B
 
 }  // namespace
 
-StandInWindow::StandInWindow(FormRegistry& registry, const QString& name) : FormWindow(registry, name)
+StandInWindow::StandInWindow(FormRegistry& registry, const QString& name) : FormWindow(registry)
 {
     setDesign(name, 0, 0, 3000, 3000);
 }

@@ -11,7 +11,7 @@
 
 class ChoiceTrainerStandIn : public FormWindow {
 public:
-    ChoiceTrainerStandIn(FormRegistry& registry, const QString& name) : FormWindow(registry, name)
+    ChoiceTrainerStandIn(FormRegistry& registry, const QString& name) : FormWindow(registry)
     {
         setDesign(name, 0, 0, 9000, 6000);
         using namespace forms;
