@@ -8,10 +8,10 @@
 #include "forms/FormWindow.h"
 #include "forms/Toolkit.h"
 #include "platform/Platform.h"
+#include "session/MockExamSession.h"
 #include "shell/FormCatalog.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QDir>
 #include <QTextStream>
 
@@ -75,10 +75,8 @@ int main(int argc, char* argv[])
         registerAllForms(registry);
         if (!registry.isRegistered(name))
             continue;
-        if (!set.isEmpty() && registry.isRegistered(QStringLiteral("Form10"))) {
-            if (auto combo = registry.get(QStringLiteral("Form10"))->control<QComboBox>(QStringLiteral("Combo1")))
-                combo->setEditText(set);
-        }
+        if (!set.isEmpty())
+            mock_exam_session::setPaperSetName(registry, set);
         FormWindow* window = registry.show(name);
         if (!window)
             continue;

@@ -51,6 +51,7 @@ public:
 
     // Loads when needed, makes visible and brings to the front.
     FormWindow* show(const QString& name);
+    template <class Window> Window* show(const QString& name) { return qobject_cast<Window*>(show(name)); }
     // Hides the window; like every touch, it loads a window that is not loaded.
     void hide(const QString& name);
     // Hides and forgets the window; its state is gone, the next touch loads it afresh.

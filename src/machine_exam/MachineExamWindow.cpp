@@ -6,7 +6,7 @@
 #include "forms/FormRegistry.h"
 #include "machine_exam/MachineTexts.h"
 #include "machine_exam/SystemColours.h"
-#include "machine_exam/WindowControls.h"
+#include "machine_exam/TimerBar.h"
 #include "platform/Platform.h"
 #include "session/MockExamSession.h"
 #include "session/SharedWindows.h"
@@ -83,12 +83,12 @@ MachineExamWindow::MachineExamWindow(FormRegistry& registry) : FormWindow(regist
     m_question = addMultiLineBox(area, QStringLiteral("Text1"), QString(), {120, 1080, 9375, 4095}, true);
     guardDisplayBox(m_question);
 
-    QLabel* status = addLabel(area, QStringLiteral("Label5"), QStringLiteral("考试平台：Windows2000操作系统"),
-                              {2640, 5280, 3615, 255});
-    setDesignFont(status, face::Kai, 12);
-    setBackColor(status, rgb(128, 255, 255));
-    setForeColor(status, rgb(0, 128, 0));
-    status->setWordWrap(false);
+    m_status = addLabel(area, QStringLiteral("Label5"), QStringLiteral("考试平台：Windows2000操作系统"),
+                        {2640, 5280, 3615, 255});
+    setDesignFont(m_status, face::Kai, 12);
+    setBackColor(m_status, rgb(128, 255, 255));
+    setForeColor(m_status, rgb(0, 128, 0));
+    m_status->setWordWrap(false);
 
     m_answers = addColourButton(area, QStringLiteral("Command1"), QStringLiteral("试题分析"), {7680, 5280, 1095, 375},
                                 rgb(255, 192, 128));
@@ -106,7 +106,30 @@ void MachineExamWindow::onLoad()
                                       i == 0 ? SystemColour::Highlight3D : SystemColour::InactiveCaptionText);
     prepareCandidateFolder();
     showQuestion(MachineQuestionType::FillIn);
-    m_answers->setEnabled(window_controls::machineAnswersOpen(registry()));
+    setAnswersOpen(answersOpen(registry()));
+}
+
+bool MachineExamWindow::answersOpen(FormRegistry& registry)
+{
+    if (mock_exam_session::isMachineTraining(registry))
+        return true;
+    const auto bar = qobject_cast<const TimerBar*>(registry.loaded(window_names::TimerBar));
+    return bar && bar->leadsOut();
+}
+
+void MachineExamWindow::setAnswersOpen(bool open)
+{
+    m_answers->setEnabled(open);
+}
+
+void MachineExamWindow::showReviewHint()
+{
+    setTextOf(m_status, QStringLiteral("单击“评析”按钮可查看试题答案和试题评析！"));
+}
+
+void MachineExamWindow::selectFillIn()
+{
+    m_typeButtons[0]->click();
 }
 
 QString MachineExamWindow::candidateFolder() const

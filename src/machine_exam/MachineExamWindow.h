@@ -9,6 +9,7 @@
 
 #include <optional>
 
+class QLabel;
 class QPushButton;
 class QTextEdit;
 
@@ -21,6 +22,16 @@ public:
 
     // The candidate folder under the platform's root, named by the candidate number.
     QString candidateFolder() const;
+
+    // Whether the answers may be seen: always in machine training, and on the exam road once the review
+    // has begun, which the timer bar shows by leading out. A bar that is not loaded is not loaded for this.
+    static bool answersOpen(FormRegistry& registry);
+    // "试题分析" enabled or not.
+    void setAnswersOpen(bool open);
+    // The hint on "评析" in the status line, once the answers are open.
+    void showReviewHint();
+    // The fill-in question chosen as its own button chooses it.
+    void selectFillIn();
 
 public slots:
     void onCommand3Click();  // 程序填空题
@@ -38,5 +49,6 @@ private:
 
     QPushButton* m_typeButtons[3];
     QPushButton* m_answers;
+    QLabel* m_status;
     QTextEdit* m_question;
 };

@@ -3,13 +3,12 @@
 #include "forms/Controls.h"
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
-#include "machine_exam/WindowControls.h"
-#include "session/MockExamSession.h"
+#include "machine_exam/MachineExamWindow.h"
+#include "machine_exam/TimerBar.h"
 #include "session/WindowNames.h"
 
 #include <QGroupBox>
 #include <QPushButton>
-#include <QTimer>
 
 using namespace forms;
 
@@ -34,17 +33,13 @@ ReviewPrompt::ReviewPrompt(FormRegistry& registry) : FormWindow(registry)
 void ReviewPrompt::onCommand1Click()
 {
     FormRegistry& forms = registry();
-    window_controls::setTextOf(forms, window_names::MachineExam, QStringLiteral("Label5"),
-                               QStringLiteral("单击“评析”按钮可查看试题答案和试题评析！"));
-    window_controls::setTextOf(forms, window_names::TimerBar, QStringLiteral("Label6"), mock_exam_session::ExitMark);
-    if (FormWindow* bar = forms.get(window_names::TimerBar)) {
-        for (const char* name : {"Timer1", "Timer2"}) {
-            if (auto timer = bar->findChild<QTimer*>(QString::fromLatin1(name)))
-                timer->stop();
-        }
-    }
-    if (QWidget* answers = window_controls::controlOf(forms, window_names::MachineExam, QStringLiteral("Command1")))
-        answers->setEnabled(true);
+    auto examWindow = forms.get<MachineExamWindow>(window_names::MachineExam);
+    if (examWindow)
+        examWindow->showReviewHint();
+    if (auto bar = forms.get<TimerBar>(window_names::TimerBar))
+        bar->beginReview();
+    if (examWindow)
+        examWindow->setAnswersOpen(true);
     closeSelf();
 }
 

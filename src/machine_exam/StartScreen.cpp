@@ -3,10 +3,8 @@
 #include "forms/Controls.h"
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
-#include "machine_exam/WindowControls.h"
+#include "machine_exam/MachineExamWindow.h"
 #include "session/WindowNames.h"
-
-#include <QAbstractButton>
 
 using namespace forms;
 
@@ -29,14 +27,12 @@ void StartScreen::onLabel1Click()
 {
     FormRegistry& forms = registry();
     forms.show(window_names::TimerBar);
-    forms.show(window_names::MachineExam);
-    // Answers and analyses stay closed until the review; a review already begun keeps them open.
-    if (QWidget* answers = window_controls::controlOf(forms, window_names::MachineExam, QStringLiteral("Command1")))
-        answers->setEnabled(window_controls::machineAnswersOpen(forms));
-    // The fill-in question is the selected type, chosen as its own button chooses it: an exam window
-    // that was still loaded may have been left on another type, which must not stay marked beside it.
-    if (auto fillIn = qobject_cast<QAbstractButton*>(
-            window_controls::controlOf(forms, window_names::MachineExam, QStringLiteral("Command3"))))
-        fillIn->click();
+    if (auto examWindow = forms.show<MachineExamWindow>(window_names::MachineExam)) {
+        // Answers and analyses stay closed until the review; a review already begun keeps them open.
+        examWindow->setAnswersOpen(MachineExamWindow::answersOpen(forms));
+        // The fill-in question is the selected type: an exam window that was still loaded may have been
+        // left on another type, which must not stay marked beside it.
+        examWindow->selectFillIn();
+    }
     closeSelf();
 }

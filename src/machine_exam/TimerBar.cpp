@@ -6,6 +6,7 @@
 #include "forms/FormRegistry.h"
 #include "machine_exam/SystemColours.h"
 #include "platform/Platform.h"
+#include "session/ExamCountdown.h"
 #include "session/MockExamSession.h"
 #include "session/SharedWindows.h"
 #include "session/WindowNames.h"
@@ -54,10 +55,9 @@ TimerBar::TimerBar(FormRegistry& registry) : FormWindow(registry)
     label(frame[1], QStringLiteral("Label2"), settings::simulatedCandidateNumber() + QStringLiteral("|模拟"),
           {120, 240, 2055, 255}, false, AlignCenter);
     m_minutes = label(frame[2], QStringLiteral("Label5"), QStringLiteral("59"), {240, 240, 375, 255}, true, AlignRight);
-    QLabel* colon =
-        label(frame[2], QStringLiteral("Label4"), QStringLiteral(":"), {600, 240, 255, 255}, true, AlignCenter);
+    m_colon = label(frame[2], QStringLiteral("Label4"), QStringLiteral(":"), {600, 240, 255, 255}, true, AlignCenter);
     m_seconds = label(frame[2], QStringLiteral("Label3"), QStringLiteral("60"), {840, 240, 375, 255}, true, AlignLeft);
-    for (QLabel* clock : {m_minutes, colon, m_seconds})
+    for (QLabel* clock : {m_minutes, m_colon, m_seconds})
         system_colours::setBackColour(clock, system_colours::SystemColour::WindowBackground);
     m_handIn =
         label(frame[3], QStringLiteral("Label6"), QStringLiteral("交卷"), {120, 240, 975, 255}, false, AlignCenter);
@@ -80,6 +80,31 @@ void TimerBar::onLoad()
     registry().platform().keepOnTop(this);
 }
 
+void TimerBar::enterTrainingMode()
+{
+    m_minuteTimer->stop();
+    m_secondTimer->stop();
+    // Read from the left: "时间不限".
+    QLabel* const clock[] = {m_seconds, m_colon, m_minutes};
+    for (int i = 0; i < 3; ++i) {
+        setFontSize(clock[i], 8);
+        setTextOf(clock[i], exam_countdown::UntimedCaptions[i]);
+    }
+    setTextOf(m_handIn, mock_exam_session::ExitMark);
+}
+
+void TimerBar::beginReview()
+{
+    setTextOf(m_handIn, mock_exam_session::ExitMark);
+    m_minuteTimer->stop();
+    m_secondTimer->stop();
+}
+
+bool TimerBar::leadsOut() const
+{
+    return textOf(m_handIn) == mock_exam_session::ExitMark;
+}
+
 void TimerBar::onLabel1Click()
 {
     const QString caption = textOf(m_toggle);
@@ -94,7 +119,7 @@ void TimerBar::onLabel1Click()
 
 void TimerBar::onLabel6Click()
 {
-    if (textOf(m_handIn) == mock_exam_session::ExitMark)
+    if (leadsOut())
         returnFromMachineExam();
     else
         confirmHandIn();

@@ -16,6 +16,13 @@ public:
 
     void onLoad() override;
 
+    // Machine training: the clock stopped, with no time limit on it, and the hand-in label leading out.
+    void enterTrainingMode();
+    // The review after a hand-in: the clock stopped and the hand-in label leading out.
+    void beginReview();
+    // Whether the hand-in label leads out (training, or the review has begun).
+    bool leadsOut() const;
+
 public slots:
     void onLabel1Click();  // 隐藏窗口 / 显示窗口
     void onLabel6Click();  // 交卷 / 退出
@@ -30,6 +37,7 @@ private:
     qint16 m_secondsLeft = 60;
     QLabel* m_toggle;
     QLabel* m_minutes;
+    QLabel* m_colon;
     QLabel* m_seconds;
     QLabel* m_handIn;
     QTimer* m_minuteTimer;

@@ -1,7 +1,6 @@
 #include "session/AnswerWindow.h"
 
 #include "forms/Controls.h"
-#include "session/WindowNames.h"
 
 #include <QGroupBox>
 #include <QTextEdit>

@@ -3,6 +3,9 @@
 // one-second timer cycles from 59 to 0 on its own. The two figures are not kept in step.
 #pragma once
 
+#include <QString>
+#include <QStringList>
+
 namespace exam_countdown {
 
 constexpr int MinuteIntervalMs = 63000;
@@ -10,6 +13,10 @@ constexpr int SecondIntervalMs = 1000;
 constexpr int StartMinutes = 119;
 constexpr int StartSeconds = 60;
 constexpr int AlarmMinutes = 4;
+
+// The three labels of a clock in training, which has no time limit: the written exam window writes them
+// over its minutes, colon and seconds, the timer bar over its seconds, colon and minutes.
+inline const QStringList UntimedCaptions{QStringLiteral("不限"), QString(), QStringLiteral("时间")};
 
 }  // namespace exam_countdown
 

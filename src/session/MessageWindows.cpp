@@ -4,7 +4,6 @@
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
 #include "platform/Platform.h"
-#include "session/WindowNames.h"
 
 #include <QGroupBox>
 #include <QPushButton>

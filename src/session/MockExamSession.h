@@ -1,7 +1,7 @@
-// The mock-exam session: exam type, study mode and paper set, kept in the paper-set window Form10
-// (Label3, Label4 and the text of Combo1) and nowhere else. Every access goes through the registry, so
-// touching the session while Form10 is not loaded loads it hidden, and its load handler runs first.
-// Any window may use these steps; none of them shows or hides Form10.
+// The mock-exam session: exam type, study mode and paper set, kept in the controls of the paper-set
+// window Form10 and nowhere else. Every access goes through the registry, so touching the session while
+// Form10 is not loaded loads it hidden, and its load handler runs first. Any window may use these steps;
+// none of them shows or hides Form10.
 #pragma once
 
 #include <QString>
@@ -9,6 +9,21 @@
 class FormRegistry;
 
 namespace mock_exam_session {
+
+// What the window that holds the session offers the steps below. The paper-set window of the shell
+// implements it over its own controls; the steps find it by its name.
+class Holder {
+public:
+    virtual QString examType() const = 0;
+    virtual QString studyMode() const = 0;
+    virtual QString paperSetName() const = 0;
+    virtual void setSessionMode(const QString& examType, const QString& studyMode) = 0;
+    virtual void setPaperSetName(const QString& name) = 0;
+    virtual void fillPaperSetList(const QString& frameCaption, int count) = 0;
+
+protected:
+    ~Holder() = default;
+};
 
 // The values the session holds.
 inline const QString Written = QStringLiteral("笔试");

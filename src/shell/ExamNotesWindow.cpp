@@ -6,6 +6,7 @@
 #include "session/ExamWindows.h"
 #include "session/MockExamSession.h"
 #include "session/WindowNames.h"
+#include "written_exam/WrittenExamWindow.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -74,11 +75,9 @@ void ExamNotesWindow::onCommand1Click()
 {
     FormRegistry& forms = registry();
     const QString examWindow = exam_windows::examWindowForSet(mock_exam_session::paperSetName(forms));
-    FormWindow* window = examWindow.isEmpty() ? nullptr : forms.show(examWindow);
+    auto window = examWindow.isEmpty() ? nullptr : forms.show<WrittenExamWindow>(examWindow);
     if (window) {
-        // The countdown runs from the load on; only the two captions change, so the drawn set stays unseen.
-        setTextOf(window->control(QStringLiteral("Label7")), QStringLiteral("笔试考试"));
-        setTextOf(window->control(QStringLiteral("Label133")), QStringLiteral("模拟考场"));
+        window->markTimedExam();
         // No analysis may be in sight while the exam is timed.
         if (FormWindow* analysis = forms.loaded(window_names::Analysis))
             analysis->hide();

@@ -6,6 +6,7 @@
 #include "session/MockExamSession.h"
 #include "session/WindowNames.h"
 #include "shell/Links.h"
+#include "shell/PaperSetWindow.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -143,12 +144,12 @@ void MockExamMenu::showModeDescription()
 bool MockExamMenu::openTrainingList(const QString& examType, const QString& information, const QString& listCaption,
                                     int sets)
 {
-    FormWindow* paperSets = registry().show(window_names::PaperSets);
+    auto paperSets = registry().show<PaperSetWindow>(window_names::PaperSets);
     if (!paperSets)
         return false;
     session::setSessionMode(registry(), examType, session::Training);
     if (!information.isNull())
-        setTextOf(paperSets->control(QStringLiteral("Text1")), information);
+        paperSets->showInformation(information);
     session::fillPaperSetList(registry(), listCaption, sets);
     return true;
 }

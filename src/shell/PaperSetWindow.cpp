@@ -4,41 +4,18 @@
 #include "forms/Controls.h"
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
+#include "machine_exam/MachineExamWindow.h"
+#include "machine_exam/TimerBar.h"
 #include "session/ExamWindows.h"
-#include "session/MockExamSession.h"
 #include "session/WindowNames.h"
+#include "written_exam/WrittenExamWindow.h"
 
 #include <QComboBox>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QTextEdit>
-#include <QTimer>
 
 using namespace forms;
-
-namespace {
-
-// The clock of a countdown in training: "不限", nothing and "时间" over its three labels.
-void writeUntimedClock(FormWindow* window, const QStringList& labels, double points)
-{
-    for (const QString& name : labels) {
-        if (QWidget* label = window->control(name))
-            setFontSize(label, points);
-    }
-    const QStringList captions{QStringLiteral("不限"), QString(), QStringLiteral("时间")};
-    for (int i = 0; i < labels.size(); ++i)
-        setTextOf(window->control(labels[i]), captions[i]);
-}
-
-void stopTimers(FormWindow* window)
-{
-    for (const char* name : {"Timer1", "Timer2"}) {
-        if (auto timer = window->control<QTimer>(QString::fromLatin1(name)))
-            timer->stop();
-    }
-}
-
-}  // namespace
 
 PaperSetWindow::PaperSetWindow(FormRegistry& registry) : FormWindow(registry)
 {
@@ -62,12 +39,12 @@ PaperSetWindow::PaperSetWindow(FormRegistry& registry) : FormWindow(registry)
     setDesignFont(heading, face::Hei, 18, true);
     heading->setWordWrap(false);
 
-    addMultiLineBox(area, QStringLiteral("Text1"), QStringLiteral("Text1\r\n"), {240, 1680, 9735, 3975}, true);
+    m_information =
+        addMultiLineBox(area, QStringLiteral("Text1"), QStringLiteral("Text1\r\n"), {240, 1680, 9735, 3975}, true);
 
     QGroupBox* choice = addFrame(area, QStringLiteral("Frame2"), QString(), {2160, 5760, 6735, 1695});
-    QGroupBox* list =
-        addFrame(choice, QStringLiteral("Frame3"), QStringLiteral("请选择习题套数"), {360, 240, 4695, 1335});
-    addComboBox(list, QStringLiteral("Combo1"), {960, 480, 2655, 360}, true);
+    m_listFrame = addFrame(choice, QStringLiteral("Frame3"), QStringLiteral("请选择习题套数"), {360, 240, 4695, 1335});
+    m_sets = addComboBox(m_listFrame, QStringLiteral("Combo1"), {960, 480, 2655, 360}, true);
     QPushButton* ok = addButton(choice, QStringLiteral("Command2"), QStringLiteral("确定"), {5400, 720, 855, 375});
     setDesignFont(ok, face::Song, 9);
     connect(ok, &QPushButton::clicked, this, &PaperSetWindow::onCommand2Click);
@@ -76,15 +53,9 @@ PaperSetWindow::PaperSetWindow(FormRegistry& registry) : FormWindow(registry)
     connect(back, &QPushButton::clicked, this, &PaperSetWindow::onCommand1Click);
 
     // The session's exam type and mode in large red characters, framed, at the lower left.
-    const struct {
-        const char* name;
-        const char* caption;
-        int top;
-        int height;
-    } sessionLabels[] = {{"Label3", "模拟", 6120, 495}, {"Label4", "考试", 6720, 615}};
-    for (const auto& entry : sessionLabels) {
-        QLabel* label = addLabel(area, QString::fromLatin1(entry.name), QString::fromUtf8(entry.caption),
-                                 {720, entry.top, 975, entry.height});
+    m_examType = addLabel(area, QStringLiteral("Label3"), QStringLiteral("模拟"), {720, 6120, 975, 495});
+    m_studyMode = addLabel(area, QStringLiteral("Label4"), QStringLiteral("考试"), {720, 6720, 975, 615});
+    for (QLabel* label : {m_examType, m_studyMode}) {
         setForeColor(label, rgb(255, 0, 0));
         setDesignFont(label, face::Hei, 21.75);
         label->setWordWrap(false);
@@ -97,8 +68,8 @@ PaperSetWindow::PaperSetWindow(FormRegistry& registry) : FormWindow(registry)
 
 void PaperSetWindow::onLoad()
 {
-    setTextOf(control(QStringLiteral("Combo1")), paper_sets::name(1));
-    setTextOf(control(QStringLiteral("Text1")), examInformation());
+    setTextOf(m_sets, paper_sets::name(1));
+    setTextOf(m_information, examInformation());
 }
 
 QString PaperSetWindow::examInformation()
@@ -128,30 +99,66 @@ QString PaperSetWindow::examInformation()
     return paragraphs.join(QStringLiteral("\r\n"));
 }
 
+void PaperSetWindow::showInformation(const QString& text)
+{
+    setTextOf(m_information, text);
+}
+
+QString PaperSetWindow::examType() const
+{
+    return textOf(m_examType);
+}
+
+QString PaperSetWindow::studyMode() const
+{
+    return textOf(m_studyMode);
+}
+
+QString PaperSetWindow::paperSetName() const
+{
+    return textOf(m_sets);
+}
+
+void PaperSetWindow::setSessionMode(const QString& examType, const QString& studyMode)
+{
+    setTextOf(m_examType, examType);
+    setTextOf(m_studyMode, studyMode);
+}
+
+void PaperSetWindow::setPaperSetName(const QString& name)
+{
+    setTextOf(m_sets, name);
+}
+
+void PaperSetWindow::fillPaperSetList(const QString& frameCaption, int count)
+{
+    setTextOf(m_listFrame, frameCaption);
+    // The first item added to an empty box would become its text; the chosen set must not change.
+    const QString chosen = m_sets->currentText();
+    for (int k = 1; k <= count; ++k)
+        m_sets->addItem(paper_sets::name(k));
+    m_sets->setCurrentIndex(m_sets->findText(chosen));
+    m_sets->setEditText(chosen);
+}
+
 bool PaperSetWindow::enterTrainingMode(const QString& examWindow)
 {
-    // Shown and stopped within this one handler, so the countdown never ticks.
-    FormWindow* window = registry().show(examWindow);
+    // Shown and put into training within this one handler, so the countdown never ticks.
+    auto window = registry().show<WrittenExamWindow>(examWindow);
     if (!window)
         return false;
-    stopTimers(window);
-    setTextOf(window->control(QStringLiteral("Command2")), QStringLiteral("评析"));
-    setTextOf(window->control(QStringLiteral("Label132")), mock_exam_session::TrainingModeMark);
-    writeUntimedClock(window, {QStringLiteral("Label129"), QStringLiteral("Label130"), QStringLiteral("Label131")}, 10);
+    window->enterTrainingMode();
     return true;
 }
 
 bool PaperSetWindow::enterMachineTrainingMode()
 {
-    FormWindow* timerBar = registry().show(window_names::TimerBar);
+    auto timerBar = registry().show<TimerBar>(window_names::TimerBar);
     if (!timerBar)
         return false;
-    stopTimers(timerBar);
-    writeUntimedClock(timerBar, {QStringLiteral("Label3"), QStringLiteral("Label4"), QStringLiteral("Label5")}, 8);
-    setTextOf(timerBar->control(QStringLiteral("Label6")), mock_exam_session::ExitMark);
-    if (FormWindow* examWindow = registry().show(window_names::MachineExam))
-        setTextOf(examWindow->control(QStringLiteral("Label5")),
-                  QStringLiteral("单击“评析”按钮可查看试题答案和试题评析！"));
+    timerBar->enterTrainingMode();
+    if (auto examWindow = registry().show<MachineExamWindow>(window_names::MachineExam))
+        examWindow->showReviewHint();
     return true;
 }
 
@@ -159,7 +166,7 @@ void PaperSetWindow::onCommand2Click()
 {
     using namespace mock_exam_session;
     FormRegistry& forms = registry();
-    const QString setName = paperSetName(forms);
+    const QString setName = paperSetName();
     bool opened = false;
     if (isWrittenTraining(forms)) {
         const QString examWindow = exam_windows::examWindowForSet(setName);

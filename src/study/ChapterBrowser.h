@@ -20,9 +20,9 @@ public:
 
     void onLoad() override;
 
-    // The index of the chapter whose option is set in a browser window, the first in index order; -1 for
-    // none. The trainers read the browser's options through this.
-    static int selectedChapter(const FormWindow* browser);
+    // The index of the chapter whose option is set, the first in index order; -1 for none. The trainers
+    // read the browser's options through this.
+    int selectedChapter() const;
 
 public slots:
     void onOpttonClick(int index);  // ShowChapterSections

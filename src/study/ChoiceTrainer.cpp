@@ -5,6 +5,7 @@
 #include "forms/FormRegistry.h"
 #include "session/SharedWindows.h"
 #include "session/WindowNames.h"
+#include "study/FillTrainer.h"
 #include "study/QuestionStepping.h"
 #include "study/TrainerTexts.h"
 
@@ -131,11 +132,11 @@ ChoiceTrainer::ChoiceTrainer(FormRegistry& registry, const ChoiceTrainerProfile&
     // The type box and the set list.
     QLabel* type = addLabel(root, QStringLiteral("Label2"), QStringLiteral("习题类型"), profile.label2);
     setDesignFont(type, face::Song, 12, true);
-    QComboBox* types = addComboBox(root, QStringLiteral("Combo3"), profile.combo3, true);
-    onListPick(types, [this] { onCombo3Click(); });
-    QListWidget* sets = addListBox(root, QStringLiteral("List1"), profile.list1);
+    m_types = addComboBox(root, QStringLiteral("Combo3"), profile.combo3, true);
+    onListPick(m_types, [this] { onCombo3Click(); });
+    m_sets = addListBox(root, QStringLiteral("List1"), profile.list1);
     if (profile.listClickShowsWindow)
-        connect(sets, &QListWidget::itemClicked, this, &ChoiceTrainer::onList1Click);
+        connect(m_sets, &QListWidget::itemClicked, this, &ChoiceTrainer::onList1Click);
 
     // The step frame.
     QGroupBox* steps = addFrame(root, QStringLiteral("Frame3"), QString(), profile.frame3);
@@ -152,15 +153,32 @@ ChoiceTrainer::ChoiceTrainer(FormRegistry& registry, const ChoiceTrainerProfile&
 
 void ChoiceTrainer::onLoad()
 {
-    auto types = control<QComboBox>(QStringLiteral("Combo3"));
-    auto sets = control<QListWidget>(QStringLiteral("List1"));
-    types->clear();
-    sets->clear();
+    m_types->clear();
+    m_sets->clear();
     if (m_profile.setItemOnLoad)
-        sets->addItem(SingleSetItem);
-    types->addItems({TypeChoice, TypeFill});
+        m_sets->addItem(SingleSetItem);
+    m_types->addItems({TypeChoice, TypeFill});
     // Adding items selects none: the box keeps its empty text until an opener writes it.
-    types->setCurrentIndex(-1);
+    m_types->setCurrentIndex(-1);
+}
+
+void ChoiceTrainer::setChapter(const QString& caption)
+{
+    setTextOf(m_chapter, caption);
+}
+
+void ChoiceTrainer::startSection(const QString& section, StartPrompt prompt)
+{
+    setTextOf(m_section, section);
+    if (prompt == StartPrompt::Large)
+        setFontSize(m_stem, 18);
+    setAlignment(m_stem, AlignCenter);
+    setTextOf(m_stem, StartPromptChoice);
+    for (int k = 0; k < 4; ++k)
+        setTextOf(m_options[k], OptionPlaceholders[k]);
+    setTextOf(m_types, TypeChoice);
+    writeSingleSet(m_sets);
+    setTextOf(m_verdict, QString());
 }
 
 const ChoiceSection* ChoiceTrainer::section() const
@@ -213,7 +231,7 @@ void ChoiceTrainer::onCommand1Click()
 
 void ChoiceTrainer::onCombo3Click()
 {
-    const QString type = textOf(control(QStringLiteral("Combo3")));
+    const QString type = textOf(m_types);
     if (type == TypeChoice) {
         registry().setCurrentQuestionNo(0);
         registry().show(objectName());
@@ -225,17 +243,10 @@ void ChoiceTrainer::onCombo3Click()
 void ChoiceTrainer::openFillTrainer()
 {
     registry().setCurrentQuestionNo(0);
-    FormWindow* fill = registry().show(window_names::FillTrainer);
+    auto fill = registry().show<FillTrainer>(window_names::FillTrainer);
     if (!fill)
         return;
-    setTextOf(fill->control(QStringLiteral("Label6")), textOf(m_chapter));
-    setTextOf(fill->control(QStringLiteral("Label3")), textOf(m_section));
-    QWidget* prompt = fill->control(QStringLiteral("Text2"));
-    setAlignment(prompt, AlignCenter);
-    setTextOf(prompt, StartPromptFill);
-    setTextOf(fill->control(QStringLiteral("Combo3")), TypeFill);
-    writeSingleSet(fill->control<QListWidget>(QStringLiteral("List1")));
-    setTextOf(fill->control(QStringLiteral("Text1")), QString());
+    fill->startSection(textOf(m_chapter), textOf(m_section));
     // Only hidden: the fill-in trainer's "选择题" brings this window back.
     hide();
     if (m_profile.typeSwitchClosesProgramTrainers) {
@@ -252,6 +263,6 @@ void ChoiceTrainer::onCommand5Click()
 
 void ChoiceTrainer::onList1Click()
 {
-    if (control<QListWidget>(QStringLiteral("List1"))->currentRow() == 0)
+    if (m_sets->currentRow() == 0)
         registry().show(objectName());
 }

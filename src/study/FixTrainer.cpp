@@ -16,7 +16,7 @@
 
 using namespace forms;
 
-FixTrainer::FixTrainer(FormRegistry& registry) : ExerciseTrainer(registry)
+FixTrainer::FixTrainer(FormRegistry& registry) : ExerciseTrainer(registry, TypeFix)
 {
     setDesign(QStringLiteral("改错题"), 2055, 2340, 10140, 6600);
     addHeading({QStringLiteral("Frame4"), 240, 4095, 4440, 5520, 6240, 1935, ChapterTable::ProgramExamplesSection, 8760,
@@ -75,7 +75,7 @@ void FixTrainer::onCombo3Click()
         registry().show(objectName());
     } else if (type == TypeProgram) {
         registry().setCurrentQuestionNo(0);
-        switchToType(window_names::ProgramTrainer, TypeProgram);
+        switchToType(window_names::ProgramTrainer);
     }
 }
 

@@ -5,7 +5,6 @@
 #include "forms/FormRegistry.h"
 #include "session/ExamWindows.h"
 #include "session/MockExamSession.h"
-#include "session/WindowNames.h"
 #include "written_exam/ResultWindows.h"
 
 #include <QGroupBox>
@@ -51,6 +50,14 @@ ExamResultWindow::ExamResultWindow(FormRegistry& registry) : FormWindow(registry
             {"Command2", "查看试题分析", 1200, &ExamResultWindow::onCommand2Click},
             {"Command1", "退出笔试考试", 2760, &ExamResultWindow::onCommand1Click},
         });
+}
+
+void ExamResultWindow::showFigures(const paper_scoring::Tally& tally)
+{
+    result_windows::writeFigures(this, {{QStringLiteral("Label2"), QString::number(tally.right)},
+                                        {QStringLiteral("Label4"), QString::number(tally.wrong)},
+                                        {QStringLiteral("Label8"), QString::number(tally.score)},
+                                        {QStringLiteral("Label6"), QString::number(tally.unanswered)}});
 }
 
 void ExamResultWindow::onCommand1Click()

@@ -3,11 +3,15 @@
 #pragma once
 
 #include "forms/FormWindow.h"
+#include "written_exam/PaperScoring.h"
 
 class ExamResultWindow : public FormWindow {
     Q_OBJECT
 public:
     explicit ExamResultWindow(FormRegistry& registry);
+
+    // Right, wrong, score and unanswered of a hand-in.
+    void showFigures(const paper_scoring::Tally& tally);
 
 public slots:
     void onCommand1Click();  // 退出笔试考试

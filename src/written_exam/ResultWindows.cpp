@@ -47,6 +47,12 @@ QLabel* addCardExplanation(QWidget* parent, int top)
     return label;
 }
 
+void writeFigures(FormWindow* window, const QList<QPair<QString, QString>>& figures)
+{
+    for (const auto& [control, text] : figures)
+        forms::setTextOf(window->control(control), text);
+}
+
 void showReviewHint(FormRegistry& registry)
 {
     // Shown first, then written: the pop-up comes up loaded afresh and kept on top.

@@ -1,10 +1,12 @@
 // What the exam result Form13 and the training result Form49 share: the explanation of the card's
-// colours and the way into the review of the paper.
+// colours, the writing of the figures and the way into the review of the paper.
 #pragma once
 
 #include "forms/Controls.h"
 #include "forms/FormWindow.h"
 
+#include <QList>
+#include <QPair>
 #include <QPushButton>
 #include <QString>
 
@@ -48,6 +50,9 @@ void addButtons(Window* window, int top, int width, std::initializer_list<Button
         QObject::connect(button, &QPushButton::clicked, window, entry.handler);
     }
 }
+
+// Writes the figures of a hand-in into the value labels of a result window, in the order given.
+void writeFigures(FormWindow* window, const QList<QPair<QString, QString>>& figures);
 
 // Shows the analysis pop-up Form9, then writes the hint on how to step through the analyses.
 void showReviewHint(FormRegistry& registry);

@@ -4,7 +4,6 @@
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
 #include "session/SharedWindows.h"
-#include "session/WindowNames.h"
 #include "written_exam/ResultWindows.h"
 
 #include <QGroupBox>
@@ -47,6 +46,16 @@ TrainingResultWindow::TrainingResultWindow(FormRegistry& registry) : FormWindow(
             {"Command1", "重做错题", 1320, &TrainingResultWindow::onCommand1Click},
             {"Command2", "试题分析", 2880, &TrainingResultWindow::onCommand2Click},
         });
+}
+
+void TrainingResultWindow::showFigures(const paper_scoring::Tally& tally)
+{
+    result_windows::writeFigures(this,
+                                 {{QStringLiteral("Label7"), QString::number(tally.right)},
+                                  {QStringLiteral("Label8"), QString::number(tally.wrong)},
+                                  {QStringLiteral("Label9"), QString::number(tally.unanswered)},
+                                  {QStringLiteral("Label10"), QString::number(tally.total())},
+                                  {QStringLiteral("Label11"), paper_scoring::accuracyText(tally.accuracyPercent())}});
 }
 
 void TrainingResultWindow::onCommand1Click()

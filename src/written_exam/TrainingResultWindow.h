@@ -4,11 +4,15 @@
 #pragma once
 
 #include "forms/FormWindow.h"
+#include "written_exam/PaperScoring.h"
 
 class TrainingResultWindow : public FormWindow {
     Q_OBJECT
 public:
     explicit TrainingResultWindow(FormRegistry& registry);
+
+    // Right, wrong, unanswered, total and accuracy of a hand-in.
+    void showFigures(const paper_scoring::Tally& tally);
 
 public slots:
     void onCommand1Click();  // 重做错题

@@ -127,6 +127,7 @@ void WrittenExamWindow::buildQuestionArea()
     m_header = area->findChild<QLabel*>(QStringLiteral("Label3"));
     m_modeMark = area->findChild<QLabel*>(QStringLiteral("Label132"));
     m_minutes = area->findChild<QLabel*>(QStringLiteral("Label129"));
+    m_colon = area->findChild<QLabel*>(QStringLiteral("Label130"));
     m_seconds = area->findChild<QLabel*>(QStringLiteral("Label131"));
 
     // A rectangle about the three clock figures.
@@ -190,6 +191,25 @@ void WrittenExamWindow::onLoad()
     }
     // A fresh window starts before the first question, whatever another window left.
     forms.setCurrentQuestionNo(0);
+}
+
+void WrittenExamWindow::enterTrainingMode()
+{
+    m_minuteTimer->stop();
+    m_secondTimer->stop();
+    setTextOf(m_card->handInButton(), QStringLiteral("评析"));
+    setTextOf(m_modeMark, mock_exam_session::TrainingModeMark);
+    QLabel* const clock[] = {m_minutes, m_colon, m_seconds};
+    for (int i = 0; i < 3; ++i) {
+        setFontSize(clock[i], 10);
+        setTextOf(clock[i], exam_countdown::UntimedCaptions[i]);
+    }
+}
+
+void WrittenExamWindow::markTimedExam()
+{
+    setTextOf(control(QStringLiteral("Label7")), QStringLiteral("笔试考试"));
+    setTextOf(control(QStringLiteral("Label133")), QStringLiteral("模拟考场"));
 }
 
 void WrittenExamWindow::formatDisplay()

@@ -30,6 +30,13 @@ public:
     const PaperSet& paperSet() const { return *m_set; }
     const ExamCountdown& countdown() const { return m_countdown; }
 
+    // Written training: the countdown stopped (the opener does it within its own handler, so the clock never
+    // ticks), "评析" on the hand-in button, the training mark over the clock and no time limit on it.
+    void enterTrainingMode();
+    // A timed exam: the exam type over the set name, and the examination room in place of the set, so that
+    // the drawn set stays unseen. The countdown runs from the load on.
+    void markTimedExam();
+
 public slots:
     // "上一题" (index 0) and "下一题" (index 1).
     void onCommand1Click(int index);
@@ -65,6 +72,7 @@ private:
     QLabel* m_header = nullptr;
     QLabel* m_modeMark = nullptr;
     QLabel* m_minutes = nullptr;
+    QLabel* m_colon = nullptr;
     QLabel* m_seconds = nullptr;
     QTimer* m_minuteTimer = nullptr;
     QTimer* m_secondTimer = nullptr;

@@ -28,7 +28,7 @@ void trigger(Harness& run, const QString& item)
 
 void addRoadStandIns(Harness& run)
 {
-    addMachineExamStandIns(run);
+    addPlainStandIn(run, QStringLiteral("Form12"));
     addPlainStandIn(run, QStringLiteral("Form3"));
 }
 

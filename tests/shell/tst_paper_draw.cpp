@@ -1,6 +1,6 @@
 // The written-paper draw and the exam notes: one draw per press, eight seconds on, from the platform's
 // random source; the notes open the drawn set's exam window with its countdown running.
-#include "StandIns.h"
+#include "TestSupport.h"
 
 #include "session/MockExamSession.h"
 #include "session/SharedWindows.h"
@@ -143,7 +143,6 @@ private slots:
         QFETCH(double, fraction);
         QFETCH(QString, window);
         Harness run;
-        addWrittenExamStandIns(run);
         // An analysis left open elsewhere must not stay in sight during the exam.
         shared_windows::showAnalysis(run.registry, QStringLiteral("答案：B"));
         drawWith(run, fraction);
@@ -161,12 +160,11 @@ private slots:
         QCOMPARE(run.text(window, QStringLiteral("Label132")), QStringLiteral("考试剩余时间"));
     }
 
-    // The road of a timed written exam through the shell, from the main menu back to it: the exam window
-    // is a stand-in, and its hand-in is the exam result it shows.
+    // The road of a timed written exam through the shell, from the main menu back to it: the hand-in is the
+    // exam result shown in its place.
     void timedExamRoadFromTheMainMenuAndBack()
     {
         Harness run;
-        addWrittenExamStandIns(run);
         run.registry.show(QStringLiteral("Form59"));
         run.click(QStringLiteral("Form59"), QStringLiteral("Command4"));
         run.click(QStringLiteral("Form33"), QStringLiteral("Option2_0"));
@@ -206,7 +204,6 @@ private slots:
     void notesWithNoExamWindowStayInSight()
     {
         Harness run;
-        addWrittenExamStandIns(run);
         drawWith(run, 0.2);
         session::setPaperSetName(run.registry, QStringLiteral("第11套"));
         run.click(Notes, QStringLiteral("Command1"));

@@ -1,6 +1,6 @@
 // The paper-set window and the session it holds: the load values, the set list, the exam information,
 // "确定" for written and machine training, and the way back out of a written paper.
-#include "StandIns.h"
+#include "TestSupport.h"
 
 #include "session/ExamWindows.h"
 #include "session/MockExamSession.h"
@@ -155,8 +155,6 @@ private slots:
         QFETCH(QString, setName);
         QFETCH(QStringList, visible);
         Harness run;
-        addWrittenExamStandIns(run);
-        addMachineExamStandIns(run);
         run.registry.show(Sets);
         session::setSessionMode(run.registry, examType, studyMode);
         session::fillPaperSetList(run.registry, QStringLiteral("请选择训练题(共10套笔试题)"), 10);
@@ -235,7 +233,6 @@ private slots:
     void trainingComesBackToTheSameListAndOpensAFreshWindow()
     {
         Harness run;
-        addWrittenExamStandIns(run);
         QSignalSpy loads(&run.registry, &FormRegistry::formLoaded);
         run.registry.show(QStringLiteral("Form33"));
         run.click(QStringLiteral("Form33"), QStringLiteral("Command4"));

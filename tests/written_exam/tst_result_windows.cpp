@@ -1,6 +1,6 @@
 // The exam result and the training result: their figures and buttons, the review hint, and the way out
 // of a written exam by session.
-#include "StandIns.h"
+#include "TestSupport.h"
 
 #include "forms/Controls.h"
 #include "session/MockExamSession.h"
@@ -67,7 +67,6 @@ private slots:
     void examResultOpensTheReviewOnTheExamWindow()
     {
         Harness run;
-        addWrittenExamStandIns(run);
         run.registry.show(QStringLiteral("Form22"));
         run.registry.show(ExamResult);
         write(run, ExamResult, {"Label2", "Label4", "Label8", "Label6"}, {"41", "19", "98", "10"});
@@ -100,7 +99,6 @@ private slots:
         QFETCH(QString, studyMode);
         QFETCH(QString, shown);
         Harness run;
-        addWrittenExamStandIns(run);
         session::setSessionMode(run.registry, examType, studyMode);
         run.registry.show(QStringLiteral("Form21"));
         run.registry.get(QStringLiteral("Form23"));  // loaded hidden
@@ -125,7 +123,6 @@ private slots:
     void trainingResultButtonsHideIt()
     {
         Harness run;
-        addWrittenExamStandIns(run);
         run.registry.show(QStringLiteral("Form20"));
         run.registry.show(TrainingResult);
         write(run, TrainingResult, {"Label7", "Label8", "Label9", "Label10", "Label11"},
