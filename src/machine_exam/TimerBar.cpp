@@ -21,7 +21,6 @@ namespace {
 
 const QString HideCaption = QStringLiteral("隐藏窗口");
 const QString ShowCaption = QStringLiteral("显示窗口");
-const QString ExamWindow = window_names::MachineExam;
 
 }  // namespace
 
@@ -54,9 +53,11 @@ TimerBar::TimerBar(FormRegistry& registry) : FormWindow(registry)
     m_toggle = label(frame[0], QStringLiteral("Label1"), HideCaption, {120, 240, 1335, 255}, false, AlignCenter);
     label(frame[1], QStringLiteral("Label2"), settings::simulatedCandidateNumber() + QStringLiteral("|模拟"),
           {120, 240, 2055, 255}, false, AlignCenter);
-    m_minutes = label(frame[2], QStringLiteral("Label5"), QStringLiteral("59"), {240, 240, 375, 255}, true, AlignRight);
+    m_minutes = label(frame[2], QStringLiteral("Label5"), QString::number(exam_countdown::MachineExamMinutes),
+                      {240, 240, 375, 255}, true, AlignRight);
     m_colon = label(frame[2], QStringLiteral("Label4"), QStringLiteral(":"), {600, 240, 255, 255}, true, AlignCenter);
-    m_seconds = label(frame[2], QStringLiteral("Label3"), QStringLiteral("60"), {840, 240, 375, 255}, true, AlignLeft);
+    m_seconds = label(frame[2], QStringLiteral("Label3"), QString::number(exam_countdown::StartSeconds),
+                      {840, 240, 375, 255}, true, AlignLeft);
     for (QLabel* clock : {m_minutes, m_colon, m_seconds})
         system_colours::setBackColour(clock, system_colours::SystemColour::WindowBackground);
     m_handIn =
@@ -67,16 +68,15 @@ TimerBar::TimerBar(FormRegistry& registry) : FormWindow(registry)
                 button == m_toggle ? &TimerBar::onLabel1Click : &TimerBar::onLabel6Click);
     }
 
-    m_minuteTimer = addTimer(this, QStringLiteral("Timer1"), 63000, true);
+    m_minuteTimer = addTimer(this, QStringLiteral("Timer1"), exam_countdown::MinuteIntervalMs, true);
     connect(m_minuteTimer, &QTimer::timeout, this, &TimerBar::onTimer1Tick);
-    m_secondTimer = addTimer(this, QStringLiteral("Timer2"), 1000, true);
+    m_secondTimer = addTimer(this, QStringLiteral("Timer2"), exam_countdown::SecondIntervalMs, true);
     connect(m_secondTimer, &QTimer::timeout, this, &TimerBar::onTimer2Tick);
 }
 
 void TimerBar::onLoad()
 {
-    m_minutesLeft = 59;
-    m_secondsLeft = 60;
+    m_countdown = ExamCountdown(exam_countdown::MachineExamMinutes);
     registry().platform().keepOnTop(this);
 }
 
@@ -109,10 +109,10 @@ void TimerBar::onLabel1Click()
 {
     const QString caption = textOf(m_toggle);
     if (caption == HideCaption) {
-        registry().hide(ExamWindow);
+        registry().hide(window_names::MachineExam);
         setTextOf(m_toggle, ShowCaption);
     } else if (caption == ShowCaption) {
-        registry().show(ExamWindow);
+        registry().show(window_names::MachineExam);
         setTextOf(m_toggle, HideCaption);
     }
 }
@@ -128,28 +128,26 @@ void TimerBar::onLabel6Click()
 void TimerBar::onTimer1Tick()
 {
     // Stopped timers never tick; a counter that has run out stays where it is.
-    if (m_minutesLeft <= 0)
+    const ExamCountdown::MinuteEvent event = m_countdown.tickMinute();
+    if (event == ExamCountdown::MinuteEvent::Stopped)
         return;
-    --m_minutesLeft;
-    setTextOf(m_minutes, QString::number(m_minutesLeft));
-    if (m_minutesLeft == 4) {
+    setTextOf(m_minutes, QString::number(m_countdown.minutesLeft()));
+    if (event == ExamCountdown::MinuteEvent::Alarm) {
         shared_windows::showTimeAlarm(registry());
-    } else if (m_minutesLeft == 0) {
+    } else if (event == ExamCountdown::MinuteEvent::TimeUp) {
         m_minuteTimer->stop();
         m_secondTimer->stop();
         registry().platform().messageBox(this, QStringLiteral("时间已到，考试结束！"), mb::OkOnly,
                                          settings::applicationTitle());
-        registry().unload(ExamWindow);
+        registry().unload(window_names::MachineExam);
         registry().show(window_names::MachineStart);
     }
 }
 
 void TimerBar::onTimer2Tick()
 {
-    if (m_secondsLeft == 0)
-        m_secondsLeft = 60;
-    --m_secondsLeft;
-    setTextOf(m_seconds, QString::number(m_secondsLeft));
+    m_countdown.tickSecond();
+    setTextOf(m_seconds, QString::number(m_countdown.secondsLeft()));
 }
 
 void TimerBar::confirmHandIn()
@@ -166,7 +164,7 @@ void TimerBar::confirmHandIn()
 
 void TimerBar::returnFromMachineExam()
 {
-    registry().unload(ExamWindow);
+    registry().unload(window_names::MachineExam);
     namespace session = mock_exam_session;
     QString target;
     if (session::examType(registry()) == session::Machine) {

@@ -1,10 +1,11 @@
 // Form32, the timer bar: a narrow frameless bar kept on top of every window while a machine exam or
 // machine training runs. It hides and shows the exam window, shows the candidate number and the exam
-// clock (minutes on a 63 s timer, seconds on a 1 s timer, counted apart), and hands the exam in, or,
-// once it reads "退出", leaves the machine exam.
+// clock (the countdown from 59 minutes), and hands the exam in, or, once it leads out, leaves the
+// machine exam.
 #pragma once
 
 #include "forms/FormWindow.h"
+#include "session/ExamCountdown.h"
 
 class QLabel;
 class QTimer;
@@ -33,8 +34,7 @@ private:
     void confirmHandIn();
     void returnFromMachineExam();
 
-    qint16 m_minutesLeft = 59;
-    qint16 m_secondsLeft = 60;
+    ExamCountdown m_countdown{exam_countdown::MachineExamMinutes};
     QLabel* m_toggle;
     QLabel* m_minutes;
     QLabel* m_colon;

@@ -3,13 +3,13 @@
 ExamCountdown::MinuteEvent ExamCountdown::tickMinute()
 {
     if (m_minutes <= 0)
-        return MinuteEvent::None;
+        return MinuteEvent::Stopped;
     --m_minutes;
     if (m_minutes == exam_countdown::AlarmMinutes)
         return MinuteEvent::Alarm;
     if (m_minutes == 0)
         return MinuteEvent::TimeUp;
-    return MinuteEvent::None;
+    return MinuteEvent::Minute;
 }
 
 void ExamCountdown::tickSecond()

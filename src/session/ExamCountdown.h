@@ -1,6 +1,7 @@
-// The clock of a timed written paper: a minutes counter that a 63-second timer counts down from 119,
-// with the alarm at 4 minutes left and the time-up at 0, and beside it a seconds figure that a
-// one-second timer cycles from 59 to 0 on its own. The two figures are not kept in step.
+// The clock of a timed exam, the written paper's and the machine exam's alike: a minutes counter that a
+// 63-second timer counts down from the exam's starting minutes, with the alarm at 4 minutes left and the
+// time-up at 0, and beside it a seconds figure that a one-second timer cycles from 59 to 0 on its own.
+// The two figures are not kept in step.
 #pragma once
 
 #include <QString>
@@ -10,7 +11,9 @@ namespace exam_countdown {
 
 constexpr int MinuteIntervalMs = 63000;
 constexpr int SecondIntervalMs = 1000;
-constexpr int StartMinutes = 119;
+// The starting minutes of the written paper and of the machine exam.
+constexpr int WrittenExamMinutes = 119;
+constexpr int MachineExamMinutes = 59;
 constexpr int StartSeconds = 60;
 constexpr int AlarmMinutes = 4;
 
@@ -22,7 +25,10 @@ inline const QStringList UntimedCaptions{QStringLiteral("不限"), QString(), QS
 
 class ExamCountdown {
 public:
-    enum class MinuteEvent { None, Alarm, TimeUp };
+    // Stopped: the minutes had run out already, and nothing changed. Minute: one minute less, nothing more.
+    enum class MinuteEvent { Stopped, Minute, Alarm, TimeUp };
+
+    explicit ExamCountdown(int startMinutes) : m_minutes(startMinutes) {}
 
     int minutesLeft() const { return m_minutes; }
     int secondsLeft() const { return m_seconds; }
@@ -34,6 +40,6 @@ public:
     void tickSecond();
 
 private:
-    int m_minutes = exam_countdown::StartMinutes;
+    int m_minutes;
     int m_seconds = exam_countdown::StartSeconds;
 };

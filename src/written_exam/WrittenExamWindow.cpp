@@ -101,7 +101,7 @@ void WrittenExamWindow::buildQuestionArea()
          QColor(0, 255, 0)},
         {"Label132", QStringLiteral("考试剩余时间"), {8520, 240, 1095, 255}, Orange},
         {"Label129",
-         QString::number(exam_countdown::StartMinutes),
+         QString::number(exam_countdown::WrittenExamMinutes),
          {8520, 480, 495, 255},
          Orange,
          FontDesign{12, true},
@@ -182,7 +182,7 @@ void WrittenExamWindow::onLoad()
     FormRegistry& forms = registry();
     const QString setName = mock_exam_session::paperSetName(forms);
     setTextOf(control(QStringLiteral("Label133")), setName);
-    m_countdown = ExamCountdown();
+    m_countdown = ExamCountdown(exam_countdown::WrittenExamMinutes);
     for (int number : m_profile.paperSets) {
         if (setName == paper_sets::name(number)) {
             m_set = &PaperSet::of(forms.content(), number);
@@ -319,18 +319,15 @@ void WrittenExamWindow::onCommand3Click()
 void WrittenExamWindow::onTimer1Tick()
 {
     const ExamCountdown::MinuteEvent event = m_countdown.tickMinute();
+    if (event == ExamCountdown::MinuteEvent::Stopped)
+        return;
     setTextOf(m_minutes, QString::number(m_countdown.minutesLeft()));
-    switch (event) {
-    case ExamCountdown::MinuteEvent::Alarm:
+    if (event == ExamCountdown::MinuteEvent::Alarm) {
         shared_windows::showTimeAlarm(registry());
-        break;
-    case ExamCountdown::MinuteEvent::TimeUp:
+    } else if (event == ExamCountdown::MinuteEvent::TimeUp) {
         shared_windows::showTimeUp(registry());
         m_minuteTimer->stop();
         m_secondTimer->stop();
-        break;
-    case ExamCountdown::MinuteEvent::None:
-        break;
     }
 }
 

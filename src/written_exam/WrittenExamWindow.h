@@ -28,7 +28,6 @@ public:
     AnswerCard& card() const { return *m_card; }
     // The loaded set; empty when PaperSetName named neither of the window's sets.
     const PaperSet& paperSet() const { return *m_set; }
-    const ExamCountdown& countdown() const { return m_countdown; }
 
     // Written training: the countdown stopped (the opener does it within its own handler, so the clock never
     // ticks), "评析" on the hand-in button, the training mark over the clock and no time limit on it.
@@ -67,7 +66,7 @@ private:
     const QList<CardCell> m_cells;
     AnswerCard* m_card = nullptr;
     const PaperSet* m_set;
-    ExamCountdown m_countdown;
+    ExamCountdown m_countdown{exam_countdown::WrittenExamMinutes};
     QTextEdit* m_display = nullptr;
     QLabel* m_header = nullptr;
     QLabel* m_modeMark = nullptr;
