@@ -55,6 +55,12 @@ FormWindow* FormRegistry::get(const QString& name)
     return window;
 }
 
+QWidget* FormRegistry::control(const QString& form, const QString& name)
+{
+    FormWindow* window = get(form);
+    return window ? window->control(name) : nullptr;
+}
+
 FormWindow* FormRegistry::loaded(const QString& name) const
 {
     const auto it = m_loaded.constFind(name);

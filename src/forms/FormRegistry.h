@@ -14,6 +14,7 @@
 
 class ContentLibrary;
 class FormWindow;
+class QWidget;
 
 namespace platform {
 class Platform;
@@ -44,6 +45,12 @@ public:
     // that no factory was registered under.
     FormWindow* get(const QString& name);
     template <class Window> Window* get(const QString& name) { return qobject_cast<Window*>(get(name)); }
+    // A control of the window of that name, loading the window when needed; nullptr when either is unknown.
+    QWidget* control(const QString& form, const QString& name);
+    template <class T> T* control(const QString& form, const QString& name)
+    {
+        return qobject_cast<T*>(control(form, name));
+    }
     // The loaded window of that name, or nullptr; never loads.
     FormWindow* loaded(const QString& name) const;
     bool isLoaded(const QString& name) const;

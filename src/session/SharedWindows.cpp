@@ -3,38 +3,27 @@
 #include "forms/Controls.h"
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
-#include "forms/FormWindow.h"
 #include "session/WindowNames.h"
 
 namespace shared_windows {
 
-namespace {
-
-void writeText(FormRegistry& registry, const QString& form, const QString& control, const QString& text)
-{
-    if (FormWindow* window = registry.get(form))
-        forms::setTextOf(window->control(control), text);
-}
-
-}  // namespace
-
 void showPrompt(FormRegistry& registry, const QString& text)
 {
-    writeText(registry, window_names::Prompt, QStringLiteral("Label1"), text);
-    if (FormWindow* window = registry.get(window_names::Prompt))
-        forms::setAlignment(window->control(QStringLiteral("Label1")), forms::AlignCenter);
+    QWidget* label = registry.control(window_names::Prompt, QStringLiteral("Label1"));
+    forms::setTextOf(label, text);
+    forms::setAlignment(label, forms::AlignCenter);
     registry.show(window_names::Prompt);
 }
 
 void showPromptUnaligned(FormRegistry& registry, const QString& text)
 {
-    writeText(registry, window_names::Prompt, QStringLiteral("Label1"), text);
+    forms::setTextOf(registry.control(window_names::Prompt, QStringLiteral("Label1")), text);
     registry.show(window_names::Prompt);
 }
 
 void showNotice(FormRegistry& registry, const QString& text)
 {
-    writeText(registry, window_names::Notice, QStringLiteral("Label1"), text);
+    forms::setTextOf(registry.control(window_names::Notice, QStringLiteral("Label1")), text);
     registry.show(window_names::Notice);
 }
 
@@ -46,7 +35,7 @@ void showAnalysis(FormRegistry& registry, const QString& text)
 
 void setAnalysisText(FormRegistry& registry, const QString& text)
 {
-    writeText(registry, window_names::Analysis, QStringLiteral("Text1"), text);
+    forms::setTextOf(registry.control(window_names::Analysis, QStringLiteral("Text1")), text);
 }
 
 void closeAnalysis(FormRegistry& registry)
@@ -66,7 +55,7 @@ void showTimeUp(FormRegistry& registry)
 
 void showAnswer(FormRegistry& registry, const QString& text)
 {
-    writeText(registry, window_names::Answer, QStringLiteral("Text1"), text);
+    forms::setTextOf(registry.control(window_names::Answer, QStringLiteral("Text1")), text);
     registry.show(window_names::Answer);
 }
 
