@@ -1,6 +1,7 @@
 #include "content/PaperSet.h"
 
 #include "content/ContentLibrary.h"
+#include "content/PaperSetReader.h"
 #include "content/TomlReader.h"
 
 QString PaperSet::relativePath(int setNumber)
@@ -54,7 +55,8 @@ PaperSet PaperSet::load(const QString& path)
         if (question.blanks.isEmpty() || answers.size() != question.blanks.size())
             reader.fail(*entry,
                         QStringLiteral("fill-in question %1 needs one answer for each of its blanks").arg(number));
-        const QList<QStringList> accepted = readAcceptedAnswers(reader, *entry, question.blanks, number);
+        const QList<QStringList> accepted =
+            paper_set_reader::readAcceptedAnswers(reader, *entry, question.blanks, number);
         for (int i = 0; i < question.blanks.size(); ++i) {
             const int j = question.blanks[i];
             if (j != set.blankAnswers.size() + 1)
@@ -111,8 +113,8 @@ QString PaperSet::answerKey(int item) const
     return {};
 }
 
-QList<QStringList> PaperSet::readAcceptedAnswers(const TomlReader& reader, const toml::table& entry,
-                                                 const QList<int>& blanks, int number)
+QList<QStringList> paper_set_reader::readAcceptedAnswers(const TomlReader& reader, const toml::table& entry,
+                                                         const QList<int>& blanks, int number)
 {
     QList<QStringList> accepted(blanks.size());
     const toml::table* further = reader.optionalTable(entry, "accepted");

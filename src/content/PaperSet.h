@@ -30,8 +30,6 @@
 // Further keys (the program check of the tests, for instance) are left to their readers.
 #pragma once
 
-#include "content/TomlReader.h"
-
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -76,11 +74,6 @@ public:
     QString option(int q, int letter) const;  // letter 0..3 for A..D
     QString blankQuestionText(int k) const;
     QString answerKey(int item) const;
-    // The `accepted` key of fill-in question `number` with those blanks: the further right answers of each
-    // blank, in the order of the blanks; throws ContentError for a blank the question does not own or an
-    // empty list or text.
-    static QList<QStringList> readAcceptedAnswers(const TomlReader& reader, const toml::table& entry,
-                                                  const QList<int>& blanks, int number);
     // The further right answers of a blank (item 51..70) that the marking accepts besides its expected
     // answer; empty for a choice question and for a blank that has none.
     QStringList acceptedAnswers(int item) const;

@@ -1,6 +1,7 @@
 #include "content/QuizKeyTable.h"
 
 #include "content/ContentLibrary.h"
+#include "content/QuizBankReader.h"
 #include "content/TomlReader.h"
 
 QString QuizKeyEntry::key(int q) const

@@ -1,6 +1,7 @@
 #include "ProgramCheck.h"
 
 #include "content/PaperSet.h"
+#include "content/PaperSetReader.h"
 #include "content/TomlReader.h"
 
 #include <QDir>
@@ -399,7 +400,7 @@ std::optional<QList<QStringList>> acceptedAnswers(const TomlReader& reader, cons
                                                   const QList<int>& blanks, MarkReader& marks, const Question& question)
 {
     try {
-        return PaperSet::readAcceptedAnswers(reader, entry, blanks, reader.integer(entry, "number"));
+        return paper_set_reader::readAcceptedAnswers(reader, entry, blanks, reader.integer(entry, "number"));
     } catch (const ContentError& error) {
         marks.problem(question, error.message());
         return std::nullopt;
