@@ -101,9 +101,8 @@ void MachineExamWindow::onLoad()
 {
     // Each load starts on the fill-in question, tests the candidate folder again and decides whether the
     // answers are open: only in training and once the review has begun.
-    for (int i = 0; i < 3; ++i)
-        system_colours::setBackColour(m_typeButtons[i],
-                                      i == 0 ? SystemColour::Highlight3D : SystemColour::InactiveCaptionText);
+    m_type = MachineQuestionType::FillIn;
+    colourTypeButtons();
     prepareCandidateFolder();
     showQuestion(MachineQuestionType::FillIn);
     setAnswersOpen(answersOpen(registry()));
@@ -153,31 +152,27 @@ void MachineExamWindow::onCommand5Click()
     showQuestion(MachineQuestionType::Design);
 }
 
-void MachineExamWindow::showQuestion(MachineQuestionType type)
+void MachineExamWindow::colourTypeButtons()
 {
     for (int i = 0; i < 3; ++i)
-        system_colours::setBackColour(m_typeButtons[i],
-                                      Types[i] == type ? SystemColour::Highlight3D : SystemColour::InactiveCaptionText);
+        system_colours::setBackColour(m_typeButtons[i], Types[i] == m_type ? SystemColour::Highlight3D
+                                                                           : SystemColour::InactiveCaptionText);
+}
+
+void MachineExamWindow::showQuestion(MachineQuestionType type)
+{
+    m_type = type;
+    colourTypeButtons();
     const MachineEntry* entry =
         MachineSet::find(registry().content(), mock_exam_session::paperSetName(registry()), type);
     const QString folderName = machine_texts::candidateFolderName(settings::simulatedCandidateNumber());
     setTextOf(m_question, machine_texts::questionText(type, folderName, entry ? entry->questionLines : QStringList()));
 }
 
-std::optional<MachineQuestionType> MachineExamWindow::selectedType() const
-{
-    for (int i = 0; i < 3; ++i) {
-        if (system_colours::backColour(m_typeButtons[i]) == SystemColour::Highlight3D)
-            return Types[i];
-    }
-    return std::nullopt;
-}
-
 void MachineExamWindow::onCommand1Click()
 {
-    const std::optional<MachineQuestionType> type = selectedType();
     const MachineEntry* entry =
-        type ? MachineSet::find(registry().content(), mock_exam_session::paperSetName(registry()), *type) : nullptr;
+        MachineSet::find(registry().content(), mock_exam_session::paperSetName(registry()), m_type);
     shared_windows::showAnswer(registry(), machine_texts::answerText(entry ? entry->answerLines : QStringList()));
 }
 

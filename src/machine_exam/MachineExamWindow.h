@@ -1,13 +1,11 @@
 // Form16, the machine exam window: the candidate folder, the three question-type buttons, the question
 // of the selected type for the paper set of the session, "试题分析" for the answer once answers may be
-// seen, and the menu item that opens a command shell in the candidate folder. The selected type is held
-// only as the back colours of the three type buttons.
+// seen, and the menu item that opens a command shell in the candidate folder. The back colours of the three
+// type buttons show the selected type.
 #pragma once
 
 #include "content/MachineSet.h"
 #include "forms/FormWindow.h"
-
-#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -42,12 +40,14 @@ public slots:
     void onGyClick();        // 帮助 > 关于
 
 private:
+    // The selected type and its question.
     void showQuestion(MachineQuestionType type);
-    std::optional<MachineQuestionType> selectedType() const;
+    void colourTypeButtons();
     // Creates the candidate folder, with its parent, when it is missing; says so when it cannot.
     bool prepareCandidateFolder();
 
     QPushButton* m_typeButtons[3];
+    MachineQuestionType m_type = MachineQuestionType::FillIn;
     QPushButton* m_answers;
     QLabel* m_status;
     QTextEdit* m_question;

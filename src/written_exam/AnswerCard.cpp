@@ -90,6 +90,7 @@ void AnswerCard::buildChoices(QWidget* frame)
             row << bubble;
         }
         m_bubbles << row;
+        m_chosen << 0;
     }
 }
 
@@ -177,17 +178,17 @@ void AnswerCard::recolourNeighbours(int n)
 
 void AnswerCard::chooseBubble(int q, int index)
 {
+    if (q < 1 || q > m_chosen.size())
+        return;
+    m_chosen[q - 1] = index >= 1 && index <= 4 ? index : 0;
     for (int i = 1; i <= 4; ++i)
         setBackColor(bubble(q, i), i == index ? card_colours::Chosen : card_colours::Unanswered);
 }
 
 QString AnswerCard::chosenCaption(int q) const
 {
-    for (int index = 1; index <= 4; ++index) {
-        if (backColor(bubble(q, index)) == card_colours::Chosen)
-            return textOf(bubble(q, index));
-    }
-    return {};
+    const int index = q >= 1 && q <= m_chosen.size() ? m_chosen[q - 1] : 0;
+    return index == 0 ? QString() : textOf(bubble(q, index));
 }
 
 void AnswerCard::markItem(int item, paper_scoring::Verdict verdict)
