@@ -75,10 +75,10 @@ public:
 
     // The section of the exact pair anywhere in the bank, or nullptr.
     const ChoiceSection* findSection(const QString& chapter, const QString& section) const;
-    // The section of the exact pair within one trainer window's part: the chapter must belong to that
-    // host group in the chapter table. A pair of the other part, or of a chapter the table does not
+    // The section of the exact pair within one trainer window's host group: the chapter must belong to that
+    // host group in the chapter table. A pair of the other group, or of a chapter the table does not
     // know, finds nothing.
-    const ChoiceSection* findSection(const ChapterTable& chapters, HostGroup part, const QString& chapter,
+    const ChoiceSection* findSection(const ChapterTable& chapters, HostGroup host, const QString& chapter,
                                      const QString& section) const;
     // Question n of the pair, or nullptr.
     const ChoiceQuestion* question(const QString& chapter, const QString& section, int n) const;

@@ -46,7 +46,7 @@ QuizWindowProfile QuizWindowProfile::form4()
     QuizWindowProfile profile;
     profile.name = window_names::QuizWindowA;
     profile.twin = window_names::QuizWindowB;
-    profile.chapters = HostGroup::A;
+    profile.host = HostGroup::A;
     profile.place = {840, 825, 11655, 7785};
     profile.sizable = false;
     profile.label2Left = 2520;
@@ -64,7 +64,7 @@ QuizWindowProfile QuizWindowProfile::form29()
     QuizWindowProfile profile;
     profile.name = window_names::QuizWindowB;
     profile.twin = window_names::QuizWindowA;
-    profile.chapters = HostGroup::B;
+    profile.host = HostGroup::B;
     profile.place = {1560, 1845, 11625, 7785};
     profile.sizable = true;
     profile.label2Left = 3000;
@@ -191,7 +191,7 @@ void QuizWindow::onCombo1Click()
     const QString chosen = chapterText();
     registry().setCurrentQuestionNo(0);
     const Chapter* chapter = ChapterTable::of(registry().content()).byCaption(chosen);
-    if (chapter && chapter->host == m_profile.chapters) {
+    if (chapter && chapter->host == m_profile.host) {
         resetQuizWindow();
         registry().hide(m_profile.twin);
         return;
@@ -227,7 +227,7 @@ void QuizWindow::showQuizQuestion()
 {
     ContentLibrary& content = registry().content();
     const QString chapter = chapterText();
-    const QuizKeyEntry* entry = QuizKeyTable::of(content).find(ChapterTable::of(content), m_profile.chapters, chapter);
+    const QuizKeyEntry* entry = QuizKeyTable::of(content).find(ChapterTable::of(content), m_profile.host, chapter);
     if (!entry)
         return;
     const int k = registry().currentQuestionNo();
@@ -275,7 +275,7 @@ void QuizWindow::onCommand1Click()
     QStringList answers;
     for (int q = 1; q <= quiz_grids::Cells; ++q)
         answers << textOf(control(quiz_grids::sheetAnswerCell(q)));
-    review->showMarking(chapter, m_profile.chapters, answers);
+    review->showMarking(chapter, m_profile.host, answers);
     registry().unload(objectName());
 }
 

@@ -21,7 +21,7 @@ class QTextEdit;
 struct QuizWindowProfile {
     QString name;
     QString twin;
-    HostGroup chapters = HostGroup::A;
+    HostGroup host = HostGroup::A;
     forms::Box place;  // the window on the screen
     bool sizable = false;
     int label2Left = 0;

@@ -119,11 +119,11 @@ ChapterBrowser::ChapterBrowser(FormRegistry& registry) : FormWindow(registry)
         setTextOf(option, chapter ? chapter->caption : QString());
         setDesignFont(option, face::Song, 9, true);
         // Every click lists the chapter's sections, also on the chapter already chosen.
-        connect(option, &QRadioButton::clicked, this, [this, index] { onOpttonClick(index); });
+        connect(option, &QRadioButton::clicked, this, &ChapterBrowser::showChapterSections);
         m_chapters << option;
     }
     m_sections = addListBox(chapters, QStringLiteral("List1"), {5160, 480, 2415, 5100});
-    connect(m_sections, &QListWidget::currentRowChanged, this, &ChapterBrowser::onList1Click);
+    connect(m_sections, &QListWidget::currentRowChanged, this, &ChapterBrowser::showSectionOverview);
 
     QGroupBox* overviewFrame = addFrame(area, QStringLiteral("Frame1"), QString(), {8040, 1440, 5535, 5775});
     m_overview = addMultiLineBox(overviewFrame, QStringLiteral("Text1"), QString(), {120, 480, 5295, 5055}, true);
@@ -142,7 +142,7 @@ void ChapterBrowser::onLoad()
 {
     // The browser always opens on "数据结构与算法" with its first section.
     m_chapters[16]->setChecked(true);
-    onOpttonClick(16);
+    showChapterSections();
     m_sections->setCurrentRow(0);
 }
 
@@ -155,7 +155,7 @@ int ChapterBrowser::selectedChapter() const
     return -1;
 }
 
-void ChapterBrowser::onOpttonClick(int)
+void ChapterBrowser::showChapterSections()
 {
     m_sections->clear();
     m_overview->clear();
@@ -164,7 +164,7 @@ void ChapterBrowser::onOpttonClick(int)
     m_sections->setCurrentRow(0);
 }
 
-void ChapterBrowser::onList1Click()
+void ChapterBrowser::showSectionOverview()
 {
     const std::optional<QString> text =
         SectionOverviews::of(registry().content()).text(selectedChapter(), m_sections->currentRow());

@@ -25,10 +25,12 @@ public:
     int selectedChapter() const;
 
 public slots:
-    void onOpttonClick(int index);  // ShowChapterSections
-    void onList1Click();            // ShowSectionOverview
-    void onCommand1Click();         // 本章节同步习题训练
-    void onCommand3Click();         // 返回
+    // A chapter's option clicked (also the chapter already chosen): its sections, the first selected.
+    void showChapterSections();
+    // A section selected: its overview.
+    void showSectionOverview();
+    void onCommand1Click();  // 本章节同步习题训练
+    void onCommand3Click();  // 返回
 
 private:
     void openFixTrainer();

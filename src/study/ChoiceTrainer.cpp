@@ -25,7 +25,7 @@ const ChoiceTrainerProfile& ChoiceTrainerProfile::form6()
     static const ChoiceTrainerProfile profile = [] {
         ChoiceTrainerProfile p;
         p.formName = window_names::ChoiceTrainerA;
-        p.part = HostGroup::A;
+        p.host = HostGroup::A;
         p.width = 10110;
         p.height = 6570;
         p.border = Border::FixedSingle;
@@ -53,7 +53,7 @@ const ChoiceTrainerProfile& ChoiceTrainerProfile::form31()
     static const ChoiceTrainerProfile profile = [] {
         ChoiceTrainerProfile p;
         p.formName = window_names::ChoiceTrainerB;
-        p.part = HostGroup::B;
+        p.host = HostGroup::B;
         p.width = 10530;
         p.height = 6615;
         p.border = Border::FixedDialog;
@@ -184,7 +184,7 @@ void ChoiceTrainer::startSection(const QString& section, StartPrompt prompt)
 const ChoiceSection* ChoiceTrainer::section() const
 {
     ContentLibrary& content = registry().content();
-    return ChoiceBank::of(content).findSection(ChapterTable::of(content), m_profile.part, textOf(m_chapter),
+    return ChoiceBank::of(content).findSection(ChapterTable::of(content), m_profile.host, textOf(m_chapter),
                                                textOf(m_section));
 }
 

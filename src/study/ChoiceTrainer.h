@@ -1,7 +1,7 @@
 // The choice trainer "选择题": the choice questions of one study section, one at a time, with an
 // immediate verdict on the option clicked and the analysis on demand. One design, two windows: Form6
-// for the chapters of host group A and Form31 for those of group B; each looks up only its own part of
-// the choice bank. What differs between the two is the profile.
+// for the chapters of host group A and Form31 for those of group B; each looks up only its own host group's
+// part of the choice bank. What differs between the two is the profile.
 //
 // The chapter browser and the fill-in trainer open it on a section through setChapter and startSection;
 // the window keeps its place in CurrentQuestionNo.
@@ -25,7 +25,7 @@ class QTextEdit;
 
 struct ChoiceTrainerProfile {
     QString formName;
-    HostGroup part = HostGroup::A;
+    HostGroup host = HostGroup::A;
 
     // The window.
     int width = 0;
@@ -88,7 +88,7 @@ public slots:
     void onList1Click();               // the set list (Form6)
 
 private:
-    // The section of Label3 and Label4 in this window's part of the bank, or nullptr.
+    // The section of Label3 and Label4 in this window's host group, or nullptr.
     const ChoiceSection* section() const;
     const ChoiceQuestion* currentQuestion() const;
     void openFillTrainer();
