@@ -3,11 +3,6 @@
 #include "content/ContentLibrary.h"
 #include "content/StudyBank.h"
 
-const ChoiceQuestion* ChoiceSection::question(int n) const
-{
-    return study_bank::numbered(questions, n);
-}
-
 const ChoiceBank& ChoiceBank::of(ContentLibrary& library)
 {
     return library.record<ChoiceBank>(RelativePath, &ChoiceBank::load);

@@ -29,6 +29,7 @@
 #pragma once
 
 #include "content/ChapterTable.h"
+#include "content/StudySection.h"
 
 #include <QList>
 #include <QString>
@@ -49,16 +50,8 @@ struct ChoiceQuestion {
     std::optional<QString> questionAnalysis;
 };
 
-struct ChoiceSection {
-    QString chapter;                  // chapter caption
-    QString caption;                  // section caption
-    QString figure;                   // empty for most sections
-    QList<ChoiceQuestion> questions;  // question n at n - 1
-
-    // N: the last number of the section, where stepping stops.
-    int count() const { return int(questions.size()); }
-    // Question n, or nullptr outside 1..N.
-    const ChoiceQuestion* question(int n) const;
+struct ChoiceSection : StudySection<ChoiceQuestion> {
+    QString figure;  // empty for most sections
 };
 
 class ChoiceBank {

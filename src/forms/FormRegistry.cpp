@@ -144,8 +144,13 @@ void FormRegistry::closedByUser(FormWindow* window)
 
 bool FormRegistry::anyWindowVisible() const
 {
-    for (const QPointer<FormWindow>& window : m_loaded) {
-        if (window && window->isVisible())
+    return anyWindowVisibleBesides(nullptr);
+}
+
+bool FormRegistry::anyWindowVisibleBesides(const FormWindow* window) const
+{
+    for (const QPointer<FormWindow>& loaded : m_loaded) {
+        if (loaded && loaded != window && loaded->isVisible())
             return true;
     }
     return false;

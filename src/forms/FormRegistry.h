@@ -72,6 +72,7 @@ public:
     // left visible the program ends rather than run on invisibly.
     void closedByUser(FormWindow* window);
     bool anyWindowVisible() const;
+    bool anyWindowVisibleBesides(const FormWindow* window) const;
 
     // The number of the question on screen in the active trainer, quiz or written exam window:
     // 0 for none. One value for the whole program.

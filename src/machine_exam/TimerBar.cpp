@@ -176,12 +176,7 @@ void TimerBar::returnFromMachineExam()
     }
     if (target.isEmpty()) {
         // No road leads anywhere from this session: the bar stays rather than leave no window in sight.
-        bool otherWindowVisible = false;
-        for (const QString& name : registry().loadedForms()) {
-            if (name != objectName() && registry().loaded(name)->isVisible())
-                otherWindowVisible = true;
-        }
-        if (otherWindowVisible)
+        if (registry().anyWindowVisibleBesides(this))
             closeSelf();
         return;
     }

@@ -8,6 +8,7 @@
 #include "forms/FormRegistry.h"
 #include "quiz/QuizGrids.h"
 #include "quiz/ReviewWindow.h"
+#include "session/SharedTexts.h"
 #include "session/SharedWindows.h"
 #include "session/WindowNames.h"
 
@@ -29,8 +30,6 @@ const QString Banner =
 const QString QuizIntroText =
     QStringLiteral("  注意：开始测验前，必须先选择测验项目，单击上面列表框右侧的下拉箭头即可选择测验项目。");
 const QString StartPromptQuiz = QStringLiteral("提示：请单击“下一题”按钮开始测验");
-const QString OptionPlaceholders[] = {QStringLiteral("第一个答案"), QStringLiteral("第二个答案"),
-                                      QStringLiteral("第三个答案"), QStringLiteral("第四个答案")};
 const QString QuizOptionPlaceholders[] = {QStringLiteral("（A）第一个答案"), QStringLiteral("（B）第二个答案"),
                                           QStringLiteral("（C）第三个答案"), QStringLiteral("（D）第四个答案")};
 const QString QuizFirstQuestionMessage = QStringLiteral("请单击“下一题”按钮");
@@ -111,7 +110,7 @@ QuizWindow::QuizWindow(FormRegistry& registry, const QuizWindowProfile& profile)
     guardDisplayBox(m_questionBox);
     for (int i = 0; i < 4; ++i) {
         QRadioButton* option = addOptionButton(questionFrame, arrayName(QStringLiteral("Optbutton"), i),
-                                               OptionPlaceholders[i], {120, 1560 + 600 * i, 10935, 495});
+                                               shared_texts::OptionPlaceholders[i], {120, 1560 + 600 * i, 10935, 495});
         setBackColor(option, profile.optionBack);
         connect(option, &QRadioButton::clicked, this, [this, i] { onOptbuttonClick(i); });
         m_options << option;

@@ -13,20 +13,6 @@
 
 using namespace forms;
 
-namespace {
-
-bool anotherWindowVisible(const FormRegistry& registry, const FormWindow* self)
-{
-    for (const QString& name : registry.loadedForms()) {
-        const FormWindow* window = registry.loaded(name);
-        if (window != self && window->isVisible())
-            return true;
-    }
-    return false;
-}
-
-}  // namespace
-
 ExamNotesWindow::ExamNotesWindow(FormRegistry& registry) : FormWindow(registry)
 {
     setDesign(QStringLiteral("考试注意事项"), 0, 0, 7680, 5055);
@@ -83,6 +69,6 @@ void ExamNotesWindow::onCommand1Click()
             analysis->hide();
     }
     // With no exam window to open, the notes stay rather than leave the program with nothing on screen.
-    if (window || anotherWindowVisible(forms, this))
+    if (window || forms.anyWindowVisibleBesides(this))
         closeSelf();
 }

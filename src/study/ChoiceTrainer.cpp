@@ -3,6 +3,7 @@
 #include "content/ChoiceBank.h"
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
+#include "session/SharedTexts.h"
 #include "session/SharedWindows.h"
 #include "session/WindowNames.h"
 #include "study/FillTrainer.h"
@@ -114,8 +115,9 @@ ChoiceTrainer::ChoiceTrainer(FormRegistry& registry, const ChoiceTrainerProfile&
     const int optionTops[] = {1560, 2160, 2760, 3360};
     const int optionHeights[] = {540, 495, 495, 540};
     for (int k = 0; k < 4; ++k) {
-        QRadioButton* option = addOptionButton(question, arrayName(QStringLiteral("Optbutton"), k),
-                                               OptionPlaceholders[k], {120, optionTops[k], 8295, optionHeights[k]});
+        QRadioButton* option =
+            addOptionButton(question, arrayName(QStringLiteral("Optbutton"), k), shared_texts::OptionPlaceholders[k],
+                            {120, optionTops[k], 8295, optionHeights[k]});
         setDesignFont(option, face::Song, 9);
         setBackColor(option, inactiveBorderColour());
         connect(option, &QRadioButton::clicked, this, [this, k] { onOptbuttonClick(k); });
@@ -175,7 +177,7 @@ void ChoiceTrainer::startSection(const QString& section, StartPrompt prompt)
     setAlignment(m_stem, AlignCenter);
     setTextOf(m_stem, StartPromptChoice);
     for (int k = 0; k < 4; ++k)
-        setTextOf(m_options[k], OptionPlaceholders[k]);
+        setTextOf(m_options[k], shared_texts::OptionPlaceholders[k]);
     setTextOf(m_types, TypeChoice);
     writeSingleSet(m_sets);
     setTextOf(m_verdict, QString());

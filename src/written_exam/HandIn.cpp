@@ -16,13 +16,13 @@ paper_scoring::Tally markPaper(AnswerCard& card, const PaperSet& set)
 {
     using namespace paper_scoring;
     Tally tally;
-    for (int q = 1; q <= ChoiceCount; ++q) {
+    for (int q = 1; q <= PaperSet::ChoiceCount; ++q) {
         const Verdict verdict = judgeChoice(card.chosenCaption(q), set.answerKey(q));
         card.markItem(q, verdict);
         tally.add(q, verdict);
     }
-    for (int j = 1; j <= BlankCount; ++j) {
-        const int item = ChoiceCount + j;
+    for (int j = 1; j <= PaperSet::BlankCount; ++j) {
+        const int item = PaperSet::ChoiceCount + j;
         const Verdict verdict = judgeBlank(card.blankBox(j)->text(), set.answerKey(item), set.acceptedAnswers(item));
         card.markItem(item, verdict);
         tally.add(item, verdict);

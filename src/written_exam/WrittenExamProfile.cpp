@@ -1,5 +1,6 @@
 #include "written_exam/WrittenExamProfile.h"
 
+#include "content/PaperSet.h"
 #include "session/WindowNames.h"
 #include "written_exam/CardLayout.h"
 
@@ -46,8 +47,8 @@ QList<CardCell> cellTable(const WrittenExamProfile& profile)
     const CardLayout& layout = *profile.layout;
     QList<CardCell> cells;
     for (int card = 1; card <= layout.cardCount(); ++card) {
-        const bool choice = card <= CardLayout::ChoiceCount;
-        const int question = choice ? card : card - CardLayout::ChoiceCount;
+        const bool choice = card <= PaperSet::ChoiceCount;
+        const int question = choice ? card : card - PaperSet::ChoiceCount;
         const QString focus = choice ? QString() : CardLayout::blankBoxName(layout.firstBlankOf(question));
         cells.append(
             {card, layout.cellName(card), headerOf(profile, card), choice, question, focus, layout.itemsOf(card)});
@@ -59,7 +60,7 @@ QStringList designTabOrder()
 {
     QStringList order{QStringLiteral("Command1_0"), QStringLiteral("Command1_1"), QStringLiteral("Command3"),
                       QStringLiteral("Text18"),     QStringLiteral("Text1"),      QStringLiteral("Text2")};
-    for (int j = 1; j <= CardLayout::BlankCount; ++j)
+    for (int j = 1; j <= PaperSet::BlankCount; ++j)
         order << CardLayout::blankBoxName(j);
     order << QStringLiteral("Command2");
     return order;

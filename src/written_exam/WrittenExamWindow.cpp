@@ -274,7 +274,7 @@ void WrittenExamWindow::onCommand1Click(int index)
         else
             shared_windows::showPrompt(forms, written_texts::PaperStartPrompt);
     }
-    setTextOf(m_header, number > CardLayout::ChoiceCount ? written_texts::FillInHeader : written_texts::ChoiceHeader10);
+    setTextOf(m_header, number > PaperSet::ChoiceCount ? written_texts::FillInHeader : written_texts::ChoiceHeader10);
 
     const int last = int(m_cells.size());
     if (number > last) {

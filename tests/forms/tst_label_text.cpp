@@ -4,6 +4,7 @@
 #include "TestSupport.h"
 
 #include "content/ChapterTable.h"
+#include "content/PaperSet.h"
 #include "content/PaperSetNames.h"
 #include "content/QuizBank.h"
 #include "exam_settings.h"
@@ -254,7 +255,7 @@ private slots:
             QTest::addRow("%s, before the first question", form.constData())
                 << Scene([profile](Harness& run) { clickCell(run, *profile, 1, 0); });
             QTest::addRow("%s, on to the fill-in questions", form.constData())
-                << Scene([profile](Harness& run) { clickCell(run, *profile, CardLayout::ChoiceCount, 1); });
+                << Scene([profile](Harness& run) { clickCell(run, *profile, PaperSet::ChoiceCount, 1); });
             QTest::addRow("%s, past the last question", form.constData())
                 << Scene([profile](Harness& run) { clickCell(run, *profile, profile->layout->cardCount(), 1); });
         }

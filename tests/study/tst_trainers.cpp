@@ -5,6 +5,7 @@
 
 #include "content/ChapterTable.h"
 #include "forms/Controls.h"
+#include "session/SharedTexts.h"
 #include "session/SharedWindows.h"
 #include "study/FillTrainer.h"
 #include "study/TrainerTexts.h"
@@ -317,7 +318,7 @@ private slots:
         QCOMPARE(types->itemText(1), TypeFill);
         QCOMPARE(types->currentText(), QString());
         for (int k = 0; k < 4; ++k) {
-            QCOMPARE(forms::textOf(t.option(form, k)), OptionPlaceholders[k]);
+            QCOMPARE(forms::textOf(t.option(form, k)), shared_texts::OptionPlaceholders[k]);
             QCOMPARE(forms::backColor(t.option(form, k)), forms::inactiveBorderColour());
         }
     }
@@ -483,7 +484,7 @@ private slots:
         QCOMPARE(forms::alignment(t.stem(form)), int(forms::AlignCenter));
         QCOMPARE(t.stem(form)->font().pointSizeF(), 14.0);  // the size of the last step, not set again
         for (int k = 0; k < 4; ++k)
-            QCOMPARE(forms::textOf(t.option(form, k)), OptionPlaceholders[k]);
+            QCOMPARE(forms::textOf(t.option(form, k)), shared_texts::OptionPlaceholders[k]);
         QVERIFY(t.option(form, 1)->isChecked());  // no option's selection is touched
         QCOMPARE(t.verdict(form), QString());
         QCOMPARE(t.run.text(form, QStringLiteral("List1")), SingleSetItem);
@@ -612,7 +613,7 @@ private slots:
         QCOMPARE(t.run.text(target, QStringLiteral("Label4")), shownSection);
         QCOMPARE(t.stem(target)->toPlainText(), StartPromptChoice);
         QCOMPARE(t.run.text(target, QStringLiteral("Text1")), QString());
-        QCOMPARE(forms::textOf(t.option(target, 3)), OptionPlaceholders[3]);
+        QCOMPARE(forms::textOf(t.option(target, 3)), shared_texts::OptionPlaceholders[3]);
     }
 
     void ownTypeBoxRestartsTheSet()
