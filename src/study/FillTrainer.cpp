@@ -22,6 +22,16 @@
 using namespace forms;
 using namespace trainer_texts;
 
+namespace {
+
+// The text "评析" shows: the typed answer and the stored one, joined by LF alone, ending in one blank.
+QString answerReport(const QString& typed, const QString& answer)
+{
+    return QStringLiteral("你输入的答案是：") + typed + QStringLiteral("\n\n") + answer + QStringLiteral("\n\n ");
+}
+
+}  // namespace
+
 FillTrainer::FillTrainer(FormRegistry& registry) : FormWindow(registry)
 {
     setDesign(QStringLiteral("填空题"), 2040, 2325, 10140, 6600, Border::FixedSingle, false, false);
@@ -104,11 +114,6 @@ void FillTrainer::startSection(const QString& chapter, const QString& section)
     setTextOf(m_types, TypeFill);
     writeSingleSet(m_sets);
     setTextOf(m_answer, QString());
-}
-
-QString FillTrainer::answerReport(const QString& typed, const QString& answer)
-{
-    return QStringLiteral("你输入的答案是：") + typed + QStringLiteral("\n\n") + answer + QStringLiteral("\n\n ");
 }
 
 const FillSection* FillTrainer::section() const

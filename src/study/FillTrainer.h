@@ -25,9 +25,6 @@ public:
     // prompt, centred, "填空题" in the type box, the one set in the set list and no typed answer.
     void startSection(const QString& chapter, const QString& section);
 
-    // The text "评析" shows: the typed answer and the stored one, joined by LF alone, ending in one blank.
-    static QString answerReport(const QString& typed, const QString& answer);
-
 public slots:
     void onCommand1Click(int index);  // 上一题 (0), 下一题 (1)
     void onCommand2Click();           // 评析

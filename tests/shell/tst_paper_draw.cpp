@@ -2,6 +2,7 @@
 // random source; the notes open the drawn set's exam window with its countdown running.
 #include "TestSupport.h"
 
+#include "forms/Controls.h"
 #include "session/MockExamSession.h"
 #include "session/SharedWindows.h"
 #include "shell/PaperDrawWindow.h"
@@ -41,6 +42,16 @@ int loadsOf(const QSignalSpy& loads, const QString& name)
 class PaperDrawTest : public QObject {
     Q_OBJECT
 private slots:
+    void drawWindowStartsWithItsTitleAndNoPendingDraw()
+    {
+        Harness run;
+        run.registry.show(Draw);
+        QCOMPARE(run.text(Draw, QStringLiteral("Label1")),
+                 QStringLiteral(" 全国计算机等级考试二级C语言程序设计笔试模拟考试"));
+        QCOMPARE(forms::alignment(run.control(Draw, QStringLiteral("Label1"))), int(forms::AlignCenter));
+        QVERIFY(!run.form(Draw)->control<QTimer>(QStringLiteral("Timer1"))->isActive());
+    }
+
     void drawPicksTheSetOfTheRandomFraction_data()
     {
         QTest::addColumn<double>("fraction");

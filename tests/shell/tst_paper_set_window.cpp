@@ -198,24 +198,7 @@ private slots:
         }
     }
 
-    void returnFromWrittenPaperFollowsTheSession_data()
-    {
-        QTest::addColumn<QString>("examType");
-        QTest::addColumn<QString>("studyMode");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("written training") << "笔试"
-                                          << "训练"
-                                          << "Form10";
-        QTest::newRow("written exam") << "笔试"
-                                      << "考试"
-                                      << "Form34";
-        QTest::newRow("load values") << "模拟"
-                                     << "考试"
-                                     << "Form34";
-        QTest::newRow("machine training") << "上机"
-                                          << "训练"
-                                          << "Form34";
-    }
+    void returnFromWrittenPaperFollowsTheSession_data() { addWrittenPaperReturnRows(); }
 
     void returnFromWrittenPaperFollowsTheSession()
     {

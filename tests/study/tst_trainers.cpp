@@ -7,7 +7,6 @@
 #include "forms/Controls.h"
 #include "session/SharedTexts.h"
 #include "session/SharedWindows.h"
-#include "study/FillTrainer.h"
 #include "study/TrainerTexts.h"
 
 #include <QComboBox>
@@ -512,32 +511,6 @@ private slots:
 class FillTrainerTest : public QObject {
     Q_OBJECT
 private slots:
-    void answerReportIsExact_data()
-    {
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("answer");
-        QTest::addColumn<QString>("report");
-        QTest::newRow("typed") << "abc"
-                               << "正确答案是：5"
-                               << "你输入的答案是：abc\n\n正确答案是：5\n\n ";
-        QTest::newRow("nothing typed") << ""
-                                       << "正确答案是：5"
-                                       << "你输入的答案是：\n\n正确答案是：5\n\n ";
-        QTest::newRow("typed text is plain") << "a<b>&c"
-                                             << "j<=M"
-                                             << "你输入的答案是：a<b>&c\n\nj<=M\n\n ";
-    }
-
-    void answerReportIsExact()
-    {
-        QFETCH(QString, typed);
-        QFETCH(QString, answer);
-        QFETCH(QString, report);
-        const QString built = FillTrainer::answerReport(typed, answer);
-        QCOMPARE(built, report);
-        QVERIFY(!built.contains(QLatin1Char('\r')));
-    }
-
     void reportShowsTypedAndStoredAnswer()
     {
         Trainers t;

@@ -666,21 +666,7 @@ private slots:
         QCOMPARE(exam.text(QStringLiteral("Label131")), QStringLiteral("59"));
     }
 
-    void backLeavesThePaper_data()
-    {
-        QTest::addColumn<QString>("examType");
-        QTest::addColumn<QString>("studyMode");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("written training") << "笔试"
-                                          << "训练"
-                                          << "Form10";
-        QTest::newRow("timed exam") << "笔试"
-                                    << "考试"
-                                    << "Form34";
-        QTest::newRow("initial session") << "模拟"
-                                         << "考试"
-                                         << "Form34";
-    }
+    void backLeavesThePaper_data() { addWrittenPaperReturnRows(); }
 
     void backLeavesThePaper()
     {

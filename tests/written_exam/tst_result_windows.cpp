@@ -77,21 +77,7 @@ private slots:
         QCOMPARE(run.platform.keptOnTop.size(), 1);
     }
 
-    void leavingTheWrittenExamFollowsTheSession_data()
-    {
-        QTest::addColumn<QString>("examType");
-        QTest::addColumn<QString>("studyMode");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("timed exam") << "笔试"
-                                    << "考试"
-                                    << "Form34";
-        QTest::newRow("written training") << "笔试"
-                                          << "训练"
-                                          << "Form10";
-        QTest::newRow("load values") << "模拟"
-                                     << "考试"
-                                     << "Form34";
-    }
+    void leavingTheWrittenExamFollowsTheSession_data() { addWrittenPaperReturnRows(); }
 
     void leavingTheWrittenExamFollowsTheSession()
     {
