@@ -4,6 +4,7 @@
 #pragma once
 
 #include "forms/FormWindow.h"
+#include "study/StudyWindows.h"
 
 #include <QList>
 
@@ -11,7 +12,7 @@ class QListWidget;
 class QRadioButton;
 class QTextEdit;
 
-class ChapterBrowser : public FormWindow {
+class ChapterBrowser : public FormWindow, public study_windows::ChapterChoice {
     Q_OBJECT
 public:
     static constexpr int ChapterCount = 20;
@@ -20,9 +21,7 @@ public:
 
     void onLoad() override;
 
-    // The index of the chapter whose option is set, the first in index order; -1 for none. The trainers
-    // read the browser's options through this.
-    int selectedChapter() const;
+    int selectedChapter() const override;
 
 public slots:
     // A chapter's option clicked (also the chapter already chosen): its sections, the first selected.

@@ -5,7 +5,7 @@
 #include "forms/FormRegistry.h"
 #include "session/SharedWindows.h"
 #include "session/WindowNames.h"
-#include "study/ChapterBrowser.h"
+#include "study/StudyWindows.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -42,7 +42,8 @@ void ExerciseTrainer::listTypesAndSets(int (*listedSets)(int chapterIndex))
     m_sets->clear();
     m_types->addItems({TypeFix, TypeProgram});
     m_types->setEditText(QString());
-    const auto browser = registry().get<ChapterBrowser>(window_names::ChapterBrowser);
+    const auto browser =
+        dynamic_cast<const study_windows::ChapterChoice*>(registry().get(window_names::ChapterBrowser));
     const int chapter = browser ? browser->selectedChapter() : -1;
     const int sets = chapter < 0 ? 0 : listedSets(chapter);
     const QString names[] = {QStringLiteral("第一套"), QStringLiteral("第二套")};

@@ -1,4 +1,5 @@
-// Which window of two twins holds a chapter's choice questions.
+// What the study windows know of each other without their classes: which window of two twins holds a
+// chapter's choice questions, and the chapter chosen in the browser.
 #pragma once
 
 #include <QString>
@@ -10,5 +11,16 @@ namespace study_windows {
 // The choice trainer of a chapter's group: Form6 for host group A, Form31 for the others (and for no
 // chapter).
 const QString& choiceTrainerOf(const Chapter* chapter);
+
+// The chapter chosen in the chapter browser, which implements this; the exercise trainers read it when
+// they load.
+class ChapterChoice {
+public:
+    // The index of the chapter whose option is set, the first in index order; -1 for none.
+    virtual int selectedChapter() const = 0;
+
+protected:
+    ~ChapterChoice() = default;
+};
 
 }  // namespace study_windows
