@@ -1,5 +1,5 @@
-// Form13 "笔试考试结果": the figures of a timed written exam's hand-in (written into Label2, Label4,
-// Label6 and Label8 by the exam window), the way into the review and the way out of the written exam.
+// Form13 "笔试考试结果": the figures of a timed written exam's hand-in (in Label2, Label4, Label6 and
+// Label8, given by the hand-in), the way into the review and the way out of the written exam.
 #pragma once
 
 #include "forms/FormWindow.h"

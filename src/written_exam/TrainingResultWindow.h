@@ -1,5 +1,5 @@
-// Form49 "笔试训练结果": the figures of a training hand-in (written into Label7 to Label11 by the exam
-// window), with "重做错题" and "试题分析". The window is only ever hidden by its buttons, so it keeps its
+// Form49 "笔试训练结果": the figures of a training hand-in (in Label7 to Label11, given by the hand-in),
+// with "重做错题" and "试题分析". The window is only ever hidden by its buttons, so it keeps its
 // figures until the next hand-in writes them again.
 #pragma once
 

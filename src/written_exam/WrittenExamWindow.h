@@ -1,7 +1,7 @@
 // The written exam window: one class for the five windows Form20-Form24, each built from its profile.
 // It shows one question at a time in a read-only display, collects the answers on the answer card,
 // runs the countdown of a timed paper and marks the paper on hand-in. The mode is only the caption of
-// Label132, which the opener writes (the session's training mark for training).
+// Label132: the session's training mark once an opener has put the window into training.
 #pragma once
 
 #include "forms/FormWindow.h"
