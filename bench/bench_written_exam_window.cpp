@@ -4,14 +4,14 @@
 // when that median is not below the budget.
 //
 //     build/bench/bench_written_exam_window [openings]
-#include "app/FormCatalog.h"
-#include "app/MockExamSession.h"
 #include "content/ContentLibrary.h"
 #include "content/PaperSet.h"
 #include "forms/FormRegistry.h"
 #include "forms/FormWindow.h"
 #include "forms/Toolkit.h"
 #include "platform/DesktopPlatform.h"
+#include "session/MockExamSession.h"
+#include "shell/FormCatalog.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

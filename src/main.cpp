@@ -1,8 +1,9 @@
-#include "app/FormCatalog.h"
 #include "content/ContentLibrary.h"
 #include "forms/FormRegistry.h"
 #include "forms/Toolkit.h"
 #include "platform/DesktopPlatform.h"
+#include "session/WindowNames.h"
+#include "shell/FormCatalog.h"
 
 #include <QApplication>
 
@@ -16,6 +17,6 @@ int main(int argc, char* argv[])
     FormRegistry registry(desktop, content);
     registerAllForms(registry);
 
-    registry.show(QStringLiteral("Form59"));
+    registry.show(window_names::MainMenu);
     return application.exec();
 }

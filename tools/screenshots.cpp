@@ -3,15 +3,15 @@
 // A scene is a window name ("Form59"), optionally with the paper set or machine set to open it on
 // ("Form20:第1套"). Without scenes every known scene is rendered. Nothing is clicked and nothing opens
 // outside the program.
-#include "app/FormCatalog.h"
 #include "content/ContentLibrary.h"
 #include "forms/FormRegistry.h"
 #include "forms/FormWindow.h"
 #include "forms/Toolkit.h"
 #include "platform/Platform.h"
+#include "session/MockExamSession.h"
+#include "shell/FormCatalog.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QDir>
 #include <QTextStream>
 
@@ -75,10 +75,8 @@ int main(int argc, char* argv[])
         registerAllForms(registry);
         if (!registry.isRegistered(name))
             continue;
-        if (!set.isEmpty() && registry.isRegistered(QStringLiteral("Form10"))) {
-            if (auto combo = registry.get(QStringLiteral("Form10"))->control<QComboBox>(QStringLiteral("Combo1")))
-                combo->setEditText(set);
-        }
+        if (!set.isEmpty())
+            mock_exam_session::setPaperSetName(registry, set);
         FormWindow* window = registry.show(name);
         if (!window)
             continue;

@@ -3,11 +3,6 @@
 #include "content/ContentLibrary.h"
 #include "content/StudyBank.h"
 
-const ChoiceQuestion* ChoiceSection::question(int n) const
-{
-    return study_bank::numbered(questions, n);
-}
-
 const ChoiceBank& ChoiceBank::of(ContentLibrary& library)
 {
     return library.record<ChoiceBank>(RelativePath, &ChoiceBank::load);
@@ -58,11 +53,11 @@ const ChoiceSection* ChoiceBank::findSection(const QString& chapter, const QStri
     return study_bank::find(m_sections, chapter, section);
 }
 
-const ChoiceSection* ChoiceBank::findSection(const ChapterTable& chapters, HostGroup part, const QString& chapter,
+const ChoiceSection* ChoiceBank::findSection(const ChapterTable& chapters, HostGroup host, const QString& chapter,
                                              const QString& section) const
 {
     const Chapter* entry = chapters.byCaption(chapter);
-    if (!entry || entry->host != part)
+    if (!entry || entry->host != host)
         return nullptr;
     return findSection(chapter, section);
 }

@@ -29,6 +29,7 @@
 #pragma once
 
 #include "content/ChapterTable.h"
+#include "content/StudySection.h"
 
 #include <QList>
 #include <QString>
@@ -49,16 +50,8 @@ struct ChoiceQuestion {
     std::optional<QString> questionAnalysis;
 };
 
-struct ChoiceSection {
-    QString chapter;                  // chapter caption
-    QString caption;                  // section caption
-    QString figure;                   // empty for most sections
-    QList<ChoiceQuestion> questions;  // question n at n - 1
-
-    // N: the last number of the section, where stepping stops.
-    int count() const { return int(questions.size()); }
-    // Question n, or nullptr outside 1..N.
-    const ChoiceQuestion* question(int n) const;
+struct ChoiceSection : StudySection<ChoiceQuestion> {
+    QString figure;  // empty for most sections
 };
 
 class ChoiceBank {
@@ -75,10 +68,10 @@ public:
 
     // The section of the exact pair anywhere in the bank, or nullptr.
     const ChoiceSection* findSection(const QString& chapter, const QString& section) const;
-    // The section of the exact pair within one trainer window's part: the chapter must belong to that
-    // host group in the chapter table. A pair of the other part, or of a chapter the table does not
+    // The section of the exact pair within one trainer window's host group: the chapter must belong to that
+    // host group in the chapter table. A pair of the other group, or of a chapter the table does not
     // know, finds nothing.
-    const ChoiceSection* findSection(const ChapterTable& chapters, HostGroup part, const QString& chapter,
+    const ChoiceSection* findSection(const ChapterTable& chapters, HostGroup host, const QString& chapter,
                                      const QString& section) const;
     // Question n of the pair, or nullptr.
     const ChoiceQuestion* question(const QString& chapter, const QString& section, int n) const;

@@ -7,13 +7,6 @@
 #include <QList>
 #include <QString>
 
-#include <functional>
-
-#include <toml++/toml.h>
-
-class ChapterTable;
-class TomlReader;
-
 struct ExerciseKey {
     QString chapter;
     int setIndex = -1;
@@ -22,13 +15,6 @@ struct ExerciseKey {
 
     // "9_2." for the second set of the chapter of index 8.
     static QString titlePrefix(int chapterIndex, int setIndex);
-
-    // Reads "chapter" and "set" of a bank entry and checks them against the chapter table, the sets the
-    // trainer lists for the chapter, the title and the keys read before (`taken`); throws ContentError
-    // naming the entry's line.
-    static ExerciseKey read(const TomlReader& reader, const toml::table& entry, const ChapterTable& chapters,
-                            int (*listedSets)(int chapterIndex), const QString& title,
-                            const std::function<bool(const ExerciseKey&)>& taken);
 };
 
 // The entry of a bank with that key (a `key` member), or nullptr.

@@ -3,11 +3,6 @@
 #include "content/ContentLibrary.h"
 #include "content/StudyBank.h"
 
-const FillQuestion* FillSection::question(int n) const
-{
-    return study_bank::numbered(questions, n);
-}
-
 const FillBank& FillBank::of(ContentLibrary& library)
 {
     return library.record<FillBank>(RelativePath, &FillBank::load);

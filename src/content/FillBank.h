@@ -18,6 +18,8 @@
 // Write every text exactly as it is shown; a text with a backslash must be a literal string.
 #pragma once
 
+#include "content/StudySection.h"
+
 #include <QList>
 #include <QString>
 
@@ -29,16 +31,7 @@ struct FillQuestion {
     QString answer;
 };
 
-struct FillSection {
-    QString chapter;                // chapter caption
-    QString caption;                // section caption
-    QList<FillQuestion> questions;  // question n at n - 1
-
-    // N: the last number of the section, where stepping stops.
-    int count() const { return int(questions.size()); }
-    // Question n, or nullptr outside 1..N.
-    const FillQuestion* question(int n) const;
-};
+struct FillSection : StudySection<FillQuestion> {};
 
 class FillBank {
 public:

@@ -2,6 +2,7 @@
 
 #include "content/ChapterTable.h"
 #include "content/ContentLibrary.h"
+#include "content/ExerciseKeyReader.h"
 #include "content/TomlReader.h"
 
 namespace {
@@ -47,8 +48,9 @@ FixExerciseBank FixExerciseBank::load(const QString& path, const ChapterTable& c
     for (const toml::table* entry : reader.tables(reader.root(), "exercise")) {
         FixExercise exercise;
         exercise.fixTitle = reader.text(*entry, "fix_title");
-        exercise.key = ExerciseKey::read(reader, *entry, chapters, &FixExerciseBank::listedSets, exercise.fixTitle,
-                                         [&bank](const ExerciseKey& key) { return findByKey(bank.m_exercises, key); });
+        exercise.key =
+            exercise_keys::read(reader, *entry, chapters, &FixExerciseBank::listedSets, exercise.fixTitle,
+                                [&bank](const ExerciseKey& key) { return findByKey(bank.m_exercises, key); });
         exercise.exerciseLines = reader.text(*entry, "exercise_lines").split(CrLf);
         exercise.wrongStatements = reader.optionalText(*entry, "wrong_statements").value_or(QString());
         exercise.correctedStatements = reader.optionalText(*entry, "corrected_statements").value_or(QString());

@@ -1,6 +1,7 @@
 #include "content/PaperSet.h"
 
 #include "content/ContentLibrary.h"
+#include "content/PaperSetReader.h"
 #include "content/TomlReader.h"
 
 QString PaperSet::relativePath(int setNumber)
@@ -54,7 +55,8 @@ PaperSet PaperSet::load(const QString& path)
         if (question.blanks.isEmpty() || answers.size() != question.blanks.size())
             reader.fail(*entry,
                         QStringLiteral("fill-in question %1 needs one answer for each of its blanks").arg(number));
-        const QList<BlankMarking> markings = readBlankMarkings(reader, *entry, question.blanks, number);
+        const QList<BlankMarking> markings =
+            paper_set_reader::readBlankMarkings(reader, *entry, question.blanks, number);
         for (int i = 0; i < question.blanks.size(); ++i) {
             const int j = question.blanks[i];
             if (j != set.blankAnswers.size() + 1)
@@ -111,8 +113,8 @@ QString PaperSet::answerKey(int item) const
     return {};
 }
 
-QList<BlankMarking> PaperSet::readBlankMarkings(const TomlReader& reader, const toml::table& entry,
-                                                const QList<int>& blanks, int number)
+QList<BlankMarking> paper_set_reader::readBlankMarkings(const TomlReader& reader, const toml::table& entry,
+                                                        const QList<int>& blanks, int number)
 {
     QList<BlankMarking> markings(blanks.size());
     // The index of the blank that a key names among the question's own blanks.

@@ -39,7 +39,6 @@
 #pragma once
 
 #include "content/BlankMarking.h"
-#include "content/TomlReader.h"
 
 #include <QList>
 #include <QString>
@@ -85,11 +84,6 @@ public:
     QString option(int q, int letter) const;  // letter 0..3 for A..D
     QString blankQuestionText(int k) const;
     QString answerKey(int item) const;
-    // The marking keys (accepted, exact, semicolon_after, conditions) of fill-in question `number` with
-    // those blanks, one record for each blank in the order of the blanks; throws ContentError for a blank
-    // the question does not own, an empty list or text, or fewer than two conditions.
-    static QList<BlankMarking> readBlankMarkings(const TomlReader& reader, const toml::table& entry,
-                                                 const QList<int>& blanks, int number);
     // How the marking reads a blank (item 51..70) besides its expected answer; the default record for a
     // choice question and for a blank that the bank says nothing more of.
     BlankMarking blankMarking(int item) const;

@@ -2,6 +2,7 @@
 
 #include "content/ChapterTable.h"
 #include "content/ContentLibrary.h"
+#include "content/ExerciseKeyReader.h"
 #include "content/TomlReader.h"
 
 const ProgramTaskBank& ProgramTaskBank::of(ContentLibrary& library)
@@ -18,8 +19,8 @@ ProgramTaskBank ProgramTaskBank::load(const QString& path, const ChapterTable& c
     for (const toml::table* entry : reader.tables(reader.root(), "task")) {
         ProgramTask task;
         task.taskText = reader.text(*entry, "task_text");
-        task.key = ExerciseKey::read(reader, *entry, chapters, &ProgramTaskBank::listedSets, task.taskText,
-                                     [&bank](const ExerciseKey& key) { return findByKey(bank.m_tasks, key); });
+        task.key = exercise_keys::read(reader, *entry, chapters, &ProgramTaskBank::listedSets, task.taskText,
+                                       [&bank](const ExerciseKey& key) { return findByKey(bank.m_tasks, key); });
         task.modelProgram = reader.text(*entry, "model_program");
         if (task.modelProgram.isEmpty())
             reader.fail(*entry, QStringLiteral("the model program is empty"));

@@ -2,6 +2,7 @@
 
 #include "content/ChoiceBank.h"
 #include "content/ContentLibrary.h"
+#include "content/QuizBankReader.h"
 #include "content/TomlReader.h"
 
 #include <QMap>
@@ -85,7 +86,7 @@ QuizBank QuizBank::load(const QString& path, const ChoiceBank& choices)
             chapter.questions << QuizQuestion{*text, source.question->options};
         }
 
-        for (const TextChange& change : TextChange::readAll(reader, *entry, count)) {
+        for (const TextChange& change : quiz_banks::readChanges(reader, *entry, count)) {
             if (!change.apply(chapter.questions[change.number - 1]))
                 reader.fail(
                     change.line,

@@ -1,6 +1,7 @@
 #include "content/QuizKeyTable.h"
 
 #include "content/ContentLibrary.h"
+#include "content/QuizBankReader.h"
 #include "content/TomlReader.h"
 
 QString QuizKeyEntry::key(int q) const
@@ -71,8 +72,8 @@ const QuizKeyEntry* QuizKeyTable::byCaption(const QString& caption) const
     return quiz_banks::byCaption(m_entries, caption);
 }
 
-const QuizKeyEntry* QuizKeyTable::find(const ChapterTable& chapters, HostGroup window, const QString& caption) const
+const QuizKeyEntry* QuizKeyTable::find(const ChapterTable& chapters, HostGroup host, const QString& caption) const
 {
     const Chapter* chapter = chapters.byCaption(caption);
-    return chapter && chapter->host == window ? byCaption(caption) : nullptr;
+    return chapter && chapter->host == host ? byCaption(caption) : nullptr;
 }

@@ -59,7 +59,7 @@ public:
     const QuizKeyEntry* byCaption(const QString& caption) const;
     // The entry of a caption among the chapters of one quiz window: a chapter that the other window
     // holds, or that the chapter table does not know, finds nothing.
-    const QuizKeyEntry* find(const ChapterTable& chapters, HostGroup window, const QString& caption) const;
+    const QuizKeyEntry* find(const ChapterTable& chapters, HostGroup host, const QString& caption) const;
 
 private:
     QList<QuizKeyEntry> m_entries;

@@ -1,6 +1,6 @@
 #include "content/QuizQuestion.h"
 
-#include "content/TomlReader.h"
+#include "content/QuizBankReader.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ bool TextChange::apply(QuizQuestion& question) const
     return true;
 }
 
-QList<TextChange> TextChange::readAll(const TomlReader& reader, const toml::table& chapter, int count)
+QList<TextChange> quiz_banks::readChanges(const TomlReader& reader, const toml::table& chapter, int count)
 {
     QList<TextChange> changes;
     for (const toml::table* entry : reader.tables(chapter, "change")) {

@@ -17,8 +17,6 @@
 #include <array>
 #include <optional>
 
-#include "content/TomlReader.h"
-
 struct QuizQuestion {
     // The stem box text: any figure, the numbered stem and the program lines, joined by CR LF.
     QString questionText;
@@ -38,9 +36,6 @@ struct TextChange {
 
     // Applies the change; false (and nothing changed) when the piece to replace does not occur exactly once.
     bool apply(QuizQuestion& question) const;
-
-    // The changes of a chapter table ([[chapter.change]]), numbers within 1..count; throws ContentError.
-    static QList<TextChange> readAll(const TomlReader& reader, const toml::table& chapter, int count);
 };
 
 namespace quiz_banks {
@@ -53,16 +48,6 @@ template <class Entry> const Entry* byCaption(const QList<Entry>& entries, const
             return &entry;
     }
     return nullptr;
-}
-
-// The caption of a [[chapter]] table of a bank, which no entry read before may have.
-template <class Entry>
-QString newCaption(const TomlReader& reader, const toml::table& chapter, const QList<Entry>& entries)
-{
-    const QString caption = reader.text(chapter, "caption");
-    if (byCaption(entries, caption))
-        reader.fail(chapter, QStringLiteral("chapter \"%1\" is given twice").arg(caption));
-    return caption;
 }
 
 }  // namespace quiz_banks

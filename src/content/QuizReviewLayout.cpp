@@ -1,6 +1,7 @@
 #include "content/QuizReviewLayout.h"
 
 #include "content/ContentLibrary.h"
+#include "content/QuizBankReader.h"
 #include "content/QuizKeyTable.h"
 #include "content/TomlReader.h"
 
@@ -62,7 +63,7 @@ QuizReviewLayout QuizReviewLayout::load(const QString& path)
         chapter.onePerLine = questionNumbers(reader, *entry, "one_option_per_line");
         chapter.ideographicGaps = questionNumbers(reader, *entry, "ideographic_gaps");
         chapter.optionLines = optionLines(reader, *entry, chapter.onePerLine);
-        chapter.changes = TextChange::readAll(reader, *entry, QuizKeyTable::MaxQuestions);
+        chapter.changes = quiz_banks::readChanges(reader, *entry, QuizKeyTable::MaxQuestions);
         layout.m_chapters << chapter;
     }
     return layout;

@@ -47,10 +47,4 @@ const Section* find(const QList<Section>& sections, const QString& chapter, cons
     return nullptr;
 }
 
-// Question n of a section (1..N), or nullptr for any other n.
-template <class Question> const Question* numbered(const QList<Question>& questions, int n)
-{
-    return n >= 1 && n <= questions.size() ? &questions[n - 1] : nullptr;
-}
-
 }  // namespace study_bank

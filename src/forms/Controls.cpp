@@ -113,9 +113,12 @@ int alignment(const QWidget* control)
     return AlignLeft;
 }
 
-QLabel* addLabel(QWidget* parent, const QString& name, const QString& caption, Box box)
+namespace {
+
+template <class LabelClass>
+LabelClass* addLabelOf(QWidget* parent, const QString& name, const QString& caption, Box box)
 {
-    auto label = named(new Label(parent), name, box);
+    auto label = named(new LabelClass(parent), name, box);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -123,14 +126,16 @@ QLabel* addLabel(QWidget* parent, const QString& name, const QString& caption, B
     return label;
 }
 
+}  // namespace
+
+QLabel* addLabel(QWidget* parent, const QString& name, const QString& caption, Box box)
+{
+    return addLabelOf<Label>(parent, name, caption, box);
+}
+
 ClickableLabel* addClickableLabel(QWidget* parent, const QString& name, const QString& caption, Box box)
 {
-    auto label = named(new ClickableLabel(parent), name, box);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setTextOf(label, caption);
-    return label;
+    return addLabelOf<ClickableLabel>(parent, name, caption, box);
 }
 
 void setLabelBorder(QLabel* label)

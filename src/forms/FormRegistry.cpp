@@ -45,7 +45,7 @@ FormWindow* FormRegistry::get(const QString& name)
         return nullptr;
     }
     FormWindow* window = (*factory)(*this);
-    Q_ASSERT(window && window->objectName() == name);
+    window->setObjectName(name);
     // Known before its load handler runs, so that the handler (and whatever it touches) finds this
     // instance instead of loading a second one.
     m_loaded.insert(name, window);
@@ -53,6 +53,12 @@ FormWindow* FormRegistry::get(const QString& name)
     window->onLoad();
     emit formLoaded(name);
     return window;
+}
+
+QWidget* FormRegistry::control(const QString& form, const QString& name)
+{
+    FormWindow* window = get(form);
+    return window ? window->control(name) : nullptr;
 }
 
 FormWindow* FormRegistry::loaded(const QString& name) const
@@ -138,8 +144,13 @@ void FormRegistry::closedByUser(FormWindow* window)
 
 bool FormRegistry::anyWindowVisible() const
 {
-    for (const QPointer<FormWindow>& window : m_loaded) {
-        if (window && window->isVisible())
+    return anyWindowVisibleBesides(nullptr);
+}
+
+bool FormRegistry::anyWindowVisibleBesides(const FormWindow* window) const
+{
+    for (const QPointer<FormWindow>& loaded : m_loaded) {
+        if (loaded && loaded != window && loaded->isVisible())
             return true;
     }
     return false;

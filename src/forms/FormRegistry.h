@@ -14,6 +14,7 @@
 
 class ContentLibrary;
 class FormWindow;
+class QWidget;
 
 namespace platform {
 class Platform;
@@ -27,8 +28,15 @@ public:
     FormRegistry(platform::Platform& platform, ContentLibrary& content);
     ~FormRegistry() override;
 
-    // Makes a form known by its name; windows that share a class register one factory per name.
+    // Makes a form known by its name; windows that share a class register one factory per name. The
+    // registry gives each window it builds that name as its object name.
     void registerForm(const QString& name, Factory factory);
+    // Makes a window class known by a name: the window is built as Window(registry, arguments...).
+    template <class Window, class... Arguments> void add(const QString& name, Arguments... arguments)
+    {
+        registerForm(
+            name, [arguments...](FormRegistry& registry) -> FormWindow* { return new Window(registry, arguments...); });
+    }
     bool isRegistered(const QString& name) const;
     // Every name a factory is registered under, sorted.
     QStringList registeredForms() const;
@@ -37,6 +45,12 @@ public:
     // that no factory was registered under.
     FormWindow* get(const QString& name);
     template <class Window> Window* get(const QString& name) { return qobject_cast<Window*>(get(name)); }
+    // A control of the window of that name, loading the window when needed; nullptr when either is unknown.
+    QWidget* control(const QString& form, const QString& name);
+    template <class T> T* control(const QString& form, const QString& name)
+    {
+        return qobject_cast<T*>(control(form, name));
+    }
     // The loaded window of that name, or nullptr; never loads.
     FormWindow* loaded(const QString& name) const;
     bool isLoaded(const QString& name) const;
@@ -44,6 +58,7 @@ public:
 
     // Loads when needed, makes visible and brings to the front.
     FormWindow* show(const QString& name);
+    template <class Window> Window* show(const QString& name) { return qobject_cast<Window*>(show(name)); }
     // Hides the window; like every touch, it loads a window that is not loaded.
     void hide(const QString& name);
     // Hides and forgets the window; its state is gone, the next touch loads it afresh.
@@ -57,6 +72,7 @@ public:
     // left visible the program ends rather than run on invisibly.
     void closedByUser(FormWindow* window);
     bool anyWindowVisible() const;
+    bool anyWindowVisibleBesides(const FormWindow* window) const;
 
     // The number of the question on screen in the active trainer, quiz or written exam window:
     // 0 for none. One value for the whole program.

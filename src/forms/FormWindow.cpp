@@ -95,10 +95,9 @@ private:
 
 }  // namespace
 
-FormWindow::FormWindow(FormRegistry& registry, const QString& formName)
+FormWindow::FormWindow(FormRegistry& registry)
     : QMainWindow(nullptr), m_registry(registry), m_client(new FormClient(this))
 {
-    setObjectName(formName);
     setAttribute(Qt::WA_DeleteOnClose, false);
     m_client->setObjectName(QStringLiteral("clientArea"));
     setCentralWidget(m_client);

@@ -22,7 +22,8 @@ QString arrayName(const QString& name, int index);
 class FormWindow : public QMainWindow {
     Q_OBJECT
 public:
-    FormWindow(FormRegistry& registry, const QString& formName);
+    // The registry that builds the window gives it its form name as object name.
+    explicit FormWindow(FormRegistry& registry);
     ~FormWindow() override;
 
     FormRegistry& registry() const { return m_registry; }

@@ -5,6 +5,7 @@
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
 #include "platform/Platform.h"
+#include "session/WindowNames.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,9 +14,9 @@
 using namespace forms;
 namespace mb = platform::mb;
 
-HandInScreen::HandInScreen(FormRegistry& registry) : FormWindow(registry, QStringLiteral("Form38"))
+HandInScreen::HandInScreen(FormRegistry& registry) : FormWindow(registry)
 {
-    setDesign(QStringLiteral("Form38"), 0, 0, 11475, 4995, Border::None);
+    setDesign(window_names::MachineHandIn, 0, 0, 11475, 4995, Border::None);
     setShowInTaskbar(false);
     QWidget* area = client();
     const QColor text = rgb(0, 0, 192);
@@ -76,8 +77,8 @@ void HandInScreen::onCommand1Click()
     // Compared exactly; attempts are not limited.
     if (m_password->text() == settings::invigilatorPassword()) {
         closeSelf();
-        registry().show(QStringLiteral("Form32"));
-        registry().show(QStringLiteral("Form39"));
+        registry().show(window_names::TimerBar);
+        registry().show(window_names::ReviewPrompt);
         return;
     }
     registry().platform().messageBox(this, QStringLiteral("输入的密码不正确！"), mb::OkOnly,

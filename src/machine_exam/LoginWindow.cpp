@@ -1,12 +1,13 @@
 #include "machine_exam/LoginWindow.h"
 
-#include "app/MockExamSession.h"
 #include "content/PaperSetNames.h"
 #include "exam_settings.h"
 #include "forms/Controls.h"
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
 #include "platform/Platform.h"
+#include "session/MockExamSession.h"
+#include "session/WindowNames.h"
 
 #include <QLineEdit>
 #include <QTimer>
@@ -24,7 +25,7 @@ const QString CandidateName = QStringLiteral("模拟者");
 
 }  // namespace
 
-LoginWindow::LoginWindow(FormRegistry& registry) : FormWindow(registry, QStringLiteral("Form14"))
+LoginWindow::LoginWindow(FormRegistry& registry) : FormWindow(registry)
 {
     setDesign(QStringLiteral("全国计算机等级考试"), 1500, 1500, 9180, 6510, Border::None);
     setShowInTaskbar(false);
@@ -82,7 +83,7 @@ void LoginWindow::onLabel2Click()
 {
     const QString caption = textOf(m_leave);
     if (caption == LeaveCaption)
-        switchTo(QStringLiteral("Form33"));
+        switchTo(window_names::MockExamMenu);
     else if (caption == ReenterCaption)
         resetLogin();
 }
@@ -113,7 +114,7 @@ void LoginWindow::checkCandidateNumber()
     } else {
         const QString notFound = QStringLiteral("准考证号：") + typed + QStringLiteral("不存在，退出登录系统吗？");
         if (desktop.messageBox(this, notFound, mb::YesNo | mb::Exclamation | mb::DefaultButton2, QString()) == mb::Yes)
-            switchTo(QStringLiteral("Form33"));
+            switchTo(window_names::MockExamMenu);
         else
             focusNumber();
     }
@@ -138,8 +139,8 @@ void LoginWindow::onTimer1Tick()
     m_drawDelay->stop();
     mock_exam_session::setSessionMode(registry(), mock_exam_session::Machine, mock_exam_session::Exam);
     // The paper-set window keeps the session, loaded and out of sight.
-    registry().hide(QStringLiteral("Form10"));
-    switchTo(QStringLiteral("Form15"));
+    registry().hide(window_names::PaperSets);
+    switchTo(window_names::MachineStart);
 }
 
 void LoginWindow::resetLogin()

@@ -1,4 +1,5 @@
-#include "app/FormCatalog.h"
+#include "machine_exam/MachineExamForms.h"
+
 #include "forms/FormRegistry.h"
 #include "machine_exam/HandInScreen.h"
 #include "machine_exam/LoginWindow.h"
@@ -7,19 +8,15 @@
 #include "machine_exam/SplashWindow.h"
 #include "machine_exam/StartScreen.h"
 #include "machine_exam/TimerBar.h"
-
-template <class Window> static void add(FormRegistry& registry, const char* name)
-{
-    registry.registerForm(QString::fromLatin1(name), [](FormRegistry& r) { return new Window(r); });
-}
+#include "session/WindowNames.h"
 
 void registerMachineExamForms(FormRegistry& registry)
 {
-    add<SplashWindow>(registry, "Form12");
-    add<LoginWindow>(registry, "Form14");
-    add<StartScreen>(registry, "Form15");
-    add<MachineExamWindow>(registry, "Form16");
-    add<TimerBar>(registry, "Form32");
-    add<HandInScreen>(registry, "Form38");
-    add<ReviewPrompt>(registry, "Form39");
+    registry.add<SplashWindow>(window_names::MachineSplash);
+    registry.add<LoginWindow>(window_names::MachineLogin);
+    registry.add<StartScreen>(window_names::MachineStart);
+    registry.add<MachineExamWindow>(window_names::MachineExam);
+    registry.add<TimerBar>(window_names::TimerBar);
+    registry.add<HandInScreen>(window_names::MachineHandIn);
+    registry.add<ReviewPrompt>(window_names::ReviewPrompt);
 }

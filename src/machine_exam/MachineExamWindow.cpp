@@ -1,15 +1,16 @@
 #include "machine_exam/MachineExamWindow.h"
 
-#include "app/MockExamSession.h"
-#include "app/SharedWindows.h"
 #include "exam_settings.h"
 #include "forms/Controls.h"
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
 #include "machine_exam/MachineTexts.h"
 #include "machine_exam/SystemColours.h"
-#include "machine_exam/WindowControls.h"
+#include "machine_exam/TimerBar.h"
 #include "platform/Platform.h"
+#include "session/MockExamSession.h"
+#include "session/SharedWindows.h"
+#include "session/WindowNames.h"
 
 #include <QAction>
 #include <QDir>
@@ -31,7 +32,7 @@ const MachineQuestionType Types[3] = {MachineQuestionType::FillIn, MachineQuesti
 
 }  // namespace
 
-MachineExamWindow::MachineExamWindow(FormRegistry& registry) : FormWindow(registry, QStringLiteral("Form16"))
+MachineExamWindow::MachineExamWindow(FormRegistry& registry) : FormWindow(registry)
 {
     setDesign(QStringLiteral("全国计算机等级考试_二级 C--姓名：模拟者，准考证号：") +
                   settings::simulatedCandidateNumber(),
@@ -82,12 +83,12 @@ MachineExamWindow::MachineExamWindow(FormRegistry& registry) : FormWindow(regist
     m_question = addMultiLineBox(area, QStringLiteral("Text1"), QString(), {120, 1080, 9375, 4095}, true);
     guardDisplayBox(m_question);
 
-    QLabel* status = addLabel(area, QStringLiteral("Label5"), QStringLiteral("考试平台：Windows2000操作系统"),
-                              {2640, 5280, 3615, 255});
-    setDesignFont(status, face::Kai, 12);
-    setBackColor(status, rgb(128, 255, 255));
-    setForeColor(status, rgb(0, 128, 0));
-    status->setWordWrap(false);
+    m_status = addLabel(area, QStringLiteral("Label5"), QStringLiteral("考试平台：Windows2000操作系统"),
+                        {2640, 5280, 3615, 255});
+    setDesignFont(m_status, face::Kai, 12);
+    setBackColor(m_status, rgb(128, 255, 255));
+    setForeColor(m_status, rgb(0, 128, 0));
+    m_status->setWordWrap(false);
 
     m_answers = addColourButton(area, QStringLiteral("Command1"), QStringLiteral("试题分析"), {7680, 5280, 1095, 375},
                                 rgb(255, 192, 128));
@@ -100,12 +101,34 @@ void MachineExamWindow::onLoad()
 {
     // Each load starts on the fill-in question, tests the candidate folder again and decides whether the
     // answers are open: only in training and once the review has begun.
-    for (int i = 0; i < 3; ++i)
-        system_colours::setBackColour(m_typeButtons[i],
-                                      i == 0 ? SystemColour::Highlight3D : SystemColour::InactiveCaptionText);
+    m_type = MachineQuestionType::FillIn;
+    colourTypeButtons();
     prepareCandidateFolder();
     showQuestion(MachineQuestionType::FillIn);
-    m_answers->setEnabled(window_controls::machineAnswersOpen(registry()));
+    setAnswersOpen(answersOpen(registry()));
+}
+
+bool MachineExamWindow::answersOpen(FormRegistry& registry)
+{
+    if (mock_exam_session::isMachineTraining(registry))
+        return true;
+    const auto bar = qobject_cast<const TimerBar*>(registry.loaded(window_names::TimerBar));
+    return bar && bar->leadsOut();
+}
+
+void MachineExamWindow::setAnswersOpen(bool open)
+{
+    m_answers->setEnabled(open);
+}
+
+void MachineExamWindow::showReviewHint()
+{
+    setTextOf(m_status, QStringLiteral("单击“评析”按钮可查看试题答案和试题评析！"));
+}
+
+void MachineExamWindow::selectFillIn()
+{
+    m_typeButtons[0]->click();
 }
 
 QString MachineExamWindow::candidateFolder() const
@@ -129,31 +152,27 @@ void MachineExamWindow::onCommand5Click()
     showQuestion(MachineQuestionType::Design);
 }
 
-void MachineExamWindow::showQuestion(MachineQuestionType type)
+void MachineExamWindow::colourTypeButtons()
 {
     for (int i = 0; i < 3; ++i)
-        system_colours::setBackColour(m_typeButtons[i],
-                                      Types[i] == type ? SystemColour::Highlight3D : SystemColour::InactiveCaptionText);
+        system_colours::setBackColour(m_typeButtons[i], Types[i] == m_type ? SystemColour::Highlight3D
+                                                                           : SystemColour::InactiveCaptionText);
+}
+
+void MachineExamWindow::showQuestion(MachineQuestionType type)
+{
+    m_type = type;
+    colourTypeButtons();
     const MachineEntry* entry =
         MachineSet::find(registry().content(), mock_exam_session::paperSetName(registry()), type);
     const QString folderName = machine_texts::candidateFolderName(settings::simulatedCandidateNumber());
     setTextOf(m_question, machine_texts::questionText(type, folderName, entry ? entry->questionLines : QStringList()));
 }
 
-std::optional<MachineQuestionType> MachineExamWindow::selectedType() const
-{
-    for (int i = 0; i < 3; ++i) {
-        if (system_colours::backColour(m_typeButtons[i]) == SystemColour::Highlight3D)
-            return Types[i];
-    }
-    return std::nullopt;
-}
-
 void MachineExamWindow::onCommand1Click()
 {
-    const std::optional<MachineQuestionType> type = selectedType();
     const MachineEntry* entry =
-        type ? MachineSet::find(registry().content(), mock_exam_session::paperSetName(registry()), *type) : nullptr;
+        MachineSet::find(registry().content(), mock_exam_session::paperSetName(registry()), m_type);
     shared_windows::showAnswer(registry(), machine_texts::answerText(entry ? entry->answerLines : QStringList()));
 }
 

@@ -1,14 +1,13 @@
 // Form16, the machine exam window: the candidate folder, the three question-type buttons, the question
 // of the selected type for the paper set of the session, "试题分析" for the answer once answers may be
-// seen, and the menu item that opens a command shell in the candidate folder. The selected type is held
-// only as the back colours of the three type buttons.
+// seen, and the menu item that opens a command shell in the candidate folder. The back colours of the three
+// type buttons show the selected type.
 #pragma once
 
 #include "content/MachineSet.h"
 #include "forms/FormWindow.h"
 
-#include <optional>
-
+class QLabel;
 class QPushButton;
 class QTextEdit;
 
@@ -22,6 +21,16 @@ public:
     // The candidate folder under the platform's root, named by the candidate number.
     QString candidateFolder() const;
 
+    // Whether the answers may be seen: always in machine training, and on the exam road once the review
+    // has begun, which the timer bar shows by leading out. A bar that is not loaded is not loaded for this.
+    static bool answersOpen(FormRegistry& registry);
+    // "试题分析" enabled or not.
+    void setAnswersOpen(bool open);
+    // The hint on "评析" in the status line, once the answers are open.
+    void showReviewHint();
+    // The fill-in question chosen as its own button chooses it.
+    void selectFillIn();
+
 public slots:
     void onCommand3Click();  // 程序填空题
     void onCommand4Click();  // 程序修改题
@@ -31,12 +40,15 @@ public slots:
     void onGyClick();        // 帮助 > 关于
 
 private:
+    // The selected type and its question.
     void showQuestion(MachineQuestionType type);
-    std::optional<MachineQuestionType> selectedType() const;
+    void colourTypeButtons();
     // Creates the candidate folder, with its parent, when it is missing; says so when it cannot.
     bool prepareCandidateFolder();
 
     QPushButton* m_typeButtons[3];
+    MachineQuestionType m_type = MachineQuestionType::FillIn;
     QPushButton* m_answers;
+    QLabel* m_status;
     QTextEdit* m_question;
 };

@@ -3,15 +3,16 @@
 #include "forms/Controls.h"
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
-#include "machine_exam/WindowControls.h"
+#include "machine_exam/MachineExamWindow.h"
+#include "machine_exam/TimerBar.h"
+#include "session/WindowNames.h"
 
 #include <QGroupBox>
 #include <QPushButton>
-#include <QTimer>
 
 using namespace forms;
 
-ReviewPrompt::ReviewPrompt(FormRegistry& registry) : FormWindow(registry, QStringLiteral("Form39"))
+ReviewPrompt::ReviewPrompt(FormRegistry& registry) : FormWindow(registry)
 {
     setDesign(QStringLiteral("试题分析"), 0, 0, 5835, 2100, Border::Sizable);
     setPlacedByDesktop();
@@ -32,27 +33,23 @@ ReviewPrompt::ReviewPrompt(FormRegistry& registry) : FormWindow(registry, QStrin
 void ReviewPrompt::onCommand1Click()
 {
     FormRegistry& forms = registry();
-    window_controls::setTextOf(forms, QStringLiteral("Form16"), QStringLiteral("Label5"),
-                               QStringLiteral("单击“评析”按钮可查看试题答案和试题评析！"));
-    window_controls::setTextOf(forms, QStringLiteral("Form32"), QStringLiteral("Label6"), QStringLiteral("退出"));
-    if (FormWindow* bar = forms.get(QStringLiteral("Form32"))) {
-        for (const char* name : {"Timer1", "Timer2"}) {
-            if (auto timer = bar->findChild<QTimer*>(QString::fromLatin1(name)))
-                timer->stop();
-        }
-    }
-    if (QWidget* answers = window_controls::controlOf(forms, QStringLiteral("Form16"), QStringLiteral("Command1")))
-        answers->setEnabled(true);
+    auto examWindow = forms.get<MachineExamWindow>(window_names::MachineExam);
+    if (examWindow)
+        examWindow->showReviewHint();
+    if (auto bar = forms.get<TimerBar>(window_names::TimerBar))
+        bar->beginReview();
+    if (examWindow)
+        examWindow->setAnswersOpen(true);
     closeSelf();
 }
 
 void ReviewPrompt::onCommand2Click()
 {
     FormRegistry& forms = registry();
-    forms.unload(QStringLiteral("Form16"));
-    forms.hide(QStringLiteral("Form32"));
+    forms.unload(window_names::MachineExam);
+    forms.hide(window_names::TimerBar);
     hide();
-    forms.unload(QStringLiteral("Form32"));
+    forms.unload(window_names::TimerBar);
     forms.unload(objectName());
-    forms.show(QStringLiteral("Form12"));
+    forms.show(window_names::MachineSplash);
 }

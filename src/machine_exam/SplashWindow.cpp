@@ -2,12 +2,13 @@
 
 #include "forms/Controls.h"
 #include "forms/Design.h"
+#include "session/WindowNames.h"
 
 using namespace forms;
 
-SplashWindow::SplashWindow(FormRegistry& registry) : FormWindow(registry, QStringLiteral("Form12"))
+SplashWindow::SplashWindow(FormRegistry& registry) : FormWindow(registry)
 {
-    setDesign(QStringLiteral("Form12"), 1500, 1500, 9240, 6705, Border::None);
+    setDesign(window_names::MachineSplash, 1500, 1500, 9240, 6705, Border::None);
     setShowInTaskbar(false);
     setBackgroundPicture(QStringLiteral(":/pictures/machine_splash.svg"));
 
@@ -28,10 +29,10 @@ SplashWindow::SplashWindow(FormRegistry& registry) : FormWindow(registry, QStrin
 
 void SplashWindow::onLabel1Click()
 {
-    switchTo(QStringLiteral("Form33"));
+    switchTo(window_names::MockExamMenu);
 }
 
 void SplashWindow::onLabel2Click()
 {
-    switchTo(QStringLiteral("Form14"));
+    switchTo(window_names::MachineLogin);
 }

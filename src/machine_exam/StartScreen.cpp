@@ -3,13 +3,12 @@
 #include "forms/Controls.h"
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
-#include "machine_exam/WindowControls.h"
-
-#include <QAbstractButton>
+#include "machine_exam/MachineExamWindow.h"
+#include "session/WindowNames.h"
 
 using namespace forms;
 
-StartScreen::StartScreen(FormRegistry& registry) : FormWindow(registry, QStringLiteral("Form15"))
+StartScreen::StartScreen(FormRegistry& registry) : FormWindow(registry)
 {
     setDesign(QStringLiteral("全国计算机等级考试"), 1500, 1500, 9165, 6495, Border::None);
     setShowInTaskbar(false);
@@ -27,15 +26,13 @@ StartScreen::StartScreen(FormRegistry& registry) : FormWindow(registry, QStringL
 void StartScreen::onLabel1Click()
 {
     FormRegistry& forms = registry();
-    forms.show(QStringLiteral("Form32"));
-    forms.show(QStringLiteral("Form16"));
-    // Answers and analyses stay closed until the review; a review already begun keeps them open.
-    if (QWidget* answers = window_controls::controlOf(forms, QStringLiteral("Form16"), QStringLiteral("Command1")))
-        answers->setEnabled(window_controls::machineAnswersOpen(forms));
-    // The fill-in question is the selected type, chosen as its own button chooses it: an exam window
-    // that was still loaded may have been left on another type, which must not stay marked beside it.
-    if (auto fillIn = qobject_cast<QAbstractButton*>(
-            window_controls::controlOf(forms, QStringLiteral("Form16"), QStringLiteral("Command3"))))
-        fillIn->click();
+    forms.show(window_names::TimerBar);
+    if (auto examWindow = forms.show<MachineExamWindow>(window_names::MachineExam)) {
+        // Answers and analyses stay closed until the review; a review already begun keeps them open.
+        examWindow->setAnswersOpen(MachineExamWindow::answersOpen(forms));
+        // The fill-in question is the selected type: an exam window that was still loaded may have been
+        // left on another type, which must not stay marked beside it.
+        examWindow->selectFillIn();
+    }
     closeSelf();
 }

@@ -1,13 +1,15 @@
 #include "machine_exam/TimerBar.h"
 
-#include "app/MockExamSession.h"
-#include "app/SharedWindows.h"
 #include "exam_settings.h"
 #include "forms/Controls.h"
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
 #include "machine_exam/SystemColours.h"
 #include "platform/Platform.h"
+#include "session/ExamCountdown.h"
+#include "session/MockExamSession.h"
+#include "session/SharedWindows.h"
+#include "session/WindowNames.h"
 
 #include <QGroupBox>
 #include <QTimer>
@@ -19,14 +21,12 @@ namespace {
 
 const QString HideCaption = QStringLiteral("隐藏窗口");
 const QString ShowCaption = QStringLiteral("显示窗口");
-const QString ExitMark = QStringLiteral("退出");
-const QString ExamWindow = QStringLiteral("Form16");
 
 }  // namespace
 
-TimerBar::TimerBar(FormRegistry& registry) : FormWindow(registry, QStringLiteral("Form32"))
+TimerBar::TimerBar(FormRegistry& registry) : FormWindow(registry)
 {
-    setDesign(QStringLiteral("Form32"), 3750, 0, 6585, 690, Border::None);
+    setDesign(window_names::TimerBar, 3750, 0, 6585, 690, Border::None);
     setShowInTaskbar(false);
     QWidget* area = client();
 
@@ -53,11 +53,12 @@ TimerBar::TimerBar(FormRegistry& registry) : FormWindow(registry, QStringLiteral
     m_toggle = label(frame[0], QStringLiteral("Label1"), HideCaption, {120, 240, 1335, 255}, false, AlignCenter);
     label(frame[1], QStringLiteral("Label2"), settings::simulatedCandidateNumber() + QStringLiteral("|模拟"),
           {120, 240, 2055, 255}, false, AlignCenter);
-    m_minutes = label(frame[2], QStringLiteral("Label5"), QStringLiteral("59"), {240, 240, 375, 255}, true, AlignRight);
-    QLabel* colon =
-        label(frame[2], QStringLiteral("Label4"), QStringLiteral(":"), {600, 240, 255, 255}, true, AlignCenter);
-    m_seconds = label(frame[2], QStringLiteral("Label3"), QStringLiteral("60"), {840, 240, 375, 255}, true, AlignLeft);
-    for (QLabel* clock : {m_minutes, colon, m_seconds})
+    m_minutes = label(frame[2], QStringLiteral("Label5"), QString::number(exam_countdown::MachineExamMinutes),
+                      {240, 240, 375, 255}, true, AlignRight);
+    m_colon = label(frame[2], QStringLiteral("Label4"), QStringLiteral(":"), {600, 240, 255, 255}, true, AlignCenter);
+    m_seconds = label(frame[2], QStringLiteral("Label3"), QString::number(exam_countdown::StartSeconds),
+                      {840, 240, 375, 255}, true, AlignLeft);
+    for (QLabel* clock : {m_minutes, m_colon, m_seconds})
         system_colours::setBackColour(clock, system_colours::SystemColour::WindowBackground);
     m_handIn =
         label(frame[3], QStringLiteral("Label6"), QStringLiteral("交卷"), {120, 240, 975, 255}, false, AlignCenter);
@@ -67,34 +68,58 @@ TimerBar::TimerBar(FormRegistry& registry) : FormWindow(registry, QStringLiteral
                 button == m_toggle ? &TimerBar::onLabel1Click : &TimerBar::onLabel6Click);
     }
 
-    m_minuteTimer = addTimer(this, QStringLiteral("Timer1"), 63000, true);
+    m_minuteTimer = addTimer(this, QStringLiteral("Timer1"), exam_countdown::MinuteIntervalMs, true);
     connect(m_minuteTimer, &QTimer::timeout, this, &TimerBar::onTimer1Tick);
-    m_secondTimer = addTimer(this, QStringLiteral("Timer2"), 1000, true);
+    m_secondTimer = addTimer(this, QStringLiteral("Timer2"), exam_countdown::SecondIntervalMs, true);
     connect(m_secondTimer, &QTimer::timeout, this, &TimerBar::onTimer2Tick);
 }
 
 void TimerBar::onLoad()
 {
-    m_minutesLeft = 59;
-    m_secondsLeft = 60;
+    m_countdown = ExamCountdown(exam_countdown::MachineExamMinutes);
     registry().platform().keepOnTop(this);
+}
+
+void TimerBar::enterTrainingMode()
+{
+    m_minuteTimer->stop();
+    m_secondTimer->stop();
+    // Read from the left: "时间不限".
+    QLabel* const clock[] = {m_seconds, m_colon, m_minutes};
+    for (int i = 0; i < 3; ++i) {
+        setFontSize(clock[i], 8);
+        setTextOf(clock[i], exam_countdown::UntimedCaptions[i]);
+    }
+    setTextOf(m_handIn, mock_exam_session::ExitMark);
+}
+
+void TimerBar::beginReview()
+{
+    setTextOf(m_handIn, mock_exam_session::ExitMark);
+    m_minuteTimer->stop();
+    m_secondTimer->stop();
+}
+
+bool TimerBar::leadsOut() const
+{
+    return textOf(m_handIn) == mock_exam_session::ExitMark;
 }
 
 void TimerBar::onLabel1Click()
 {
     const QString caption = textOf(m_toggle);
     if (caption == HideCaption) {
-        registry().hide(ExamWindow);
+        registry().hide(window_names::MachineExam);
         setTextOf(m_toggle, ShowCaption);
     } else if (caption == ShowCaption) {
-        registry().show(ExamWindow);
+        registry().show(window_names::MachineExam);
         setTextOf(m_toggle, HideCaption);
     }
 }
 
 void TimerBar::onLabel6Click()
 {
-    if (textOf(m_handIn) == ExitMark)
+    if (leadsOut())
         returnFromMachineExam();
     else
         confirmHandIn();
@@ -103,28 +128,26 @@ void TimerBar::onLabel6Click()
 void TimerBar::onTimer1Tick()
 {
     // Stopped timers never tick; a counter that has run out stays where it is.
-    if (m_minutesLeft <= 0)
+    const ExamCountdown::MinuteEvent event = m_countdown.tickMinute();
+    if (event == ExamCountdown::MinuteEvent::Stopped)
         return;
-    --m_minutesLeft;
-    setTextOf(m_minutes, QString::number(m_minutesLeft));
-    if (m_minutesLeft == 4) {
+    setTextOf(m_minutes, QString::number(m_countdown.minutesLeft()));
+    if (event == ExamCountdown::MinuteEvent::Alarm) {
         shared_windows::showTimeAlarm(registry());
-    } else if (m_minutesLeft == 0) {
+    } else if (event == ExamCountdown::MinuteEvent::TimeUp) {
         m_minuteTimer->stop();
         m_secondTimer->stop();
         registry().platform().messageBox(this, QStringLiteral("时间已到，考试结束！"), mb::OkOnly,
                                          settings::applicationTitle());
-        registry().unload(ExamWindow);
-        registry().show(QStringLiteral("Form15"));
+        registry().unload(window_names::MachineExam);
+        registry().show(window_names::MachineStart);
     }
 }
 
 void TimerBar::onTimer2Tick()
 {
-    if (m_secondsLeft == 0)
-        m_secondsLeft = 60;
-    --m_secondsLeft;
-    setTextOf(m_seconds, QString::number(m_secondsLeft));
+    m_countdown.tickSecond();
+    setTextOf(m_seconds, QString::number(m_countdown.secondsLeft()));
 }
 
 void TimerBar::confirmHandIn()
@@ -136,29 +159,24 @@ void TimerBar::confirmHandIn()
         return;
     // The clock runs on behind the hand-in screen.
     hide();
-    registry().show(QStringLiteral("Form38"));
+    registry().show(window_names::MachineHandIn);
 }
 
 void TimerBar::returnFromMachineExam()
 {
-    registry().unload(ExamWindow);
+    registry().unload(window_names::MachineExam);
     namespace session = mock_exam_session;
     QString target;
     if (session::examType(registry()) == session::Machine) {
         const QString mode = session::studyMode(registry());
         if (mode == session::Training)
-            target = QStringLiteral("Form10");
+            target = window_names::PaperSets;
         else if (mode == session::Exam)
-            target = QStringLiteral("Form12");
+            target = window_names::MachineSplash;
     }
     if (target.isEmpty()) {
         // No road leads anywhere from this session: the bar stays rather than leave no window in sight.
-        bool otherWindowVisible = false;
-        for (const QString& name : registry().loadedForms()) {
-            if (name != objectName() && registry().loaded(name)->isVisible())
-                otherWindowVisible = true;
-        }
-        if (otherWindowVisible)
+        if (registry().anyWindowVisibleBesides(this))
             closeSelf();
         return;
     }

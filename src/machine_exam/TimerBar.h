@@ -1,10 +1,11 @@
 // Form32, the timer bar: a narrow frameless bar kept on top of every window while a machine exam or
 // machine training runs. It hides and shows the exam window, shows the candidate number and the exam
-// clock (minutes on a 63 s timer, seconds on a 1 s timer, counted apart), and hands the exam in, or,
-// once it reads "退出", leaves the machine exam.
+// clock (the countdown from 59 minutes), and hands the exam in, or, once it leads out, leaves the
+// machine exam.
 #pragma once
 
 #include "forms/FormWindow.h"
+#include "session/ExamCountdown.h"
 
 class QLabel;
 class QTimer;
@@ -16,6 +17,13 @@ public:
 
     void onLoad() override;
 
+    // Machine training: the clock stopped, with no time limit on it, and the hand-in label leading out.
+    void enterTrainingMode();
+    // The review after a hand-in: the clock stopped and the hand-in label leading out.
+    void beginReview();
+    // Whether the hand-in label leads out (training, or the review has begun).
+    bool leadsOut() const;
+
 public slots:
     void onLabel1Click();  // 隐藏窗口 / 显示窗口
     void onLabel6Click();  // 交卷 / 退出
@@ -26,10 +34,10 @@ private:
     void confirmHandIn();
     void returnFromMachineExam();
 
-    qint16 m_minutesLeft = 59;
-    qint16 m_secondsLeft = 60;
+    ExamCountdown m_countdown{exam_countdown::MachineExamMinutes};
     QLabel* m_toggle;
     QLabel* m_minutes;
+    QLabel* m_colon;
     QLabel* m_seconds;
     QLabel* m_handIn;
     QTimer* m_minuteTimer;

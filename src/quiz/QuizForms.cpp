@@ -1,13 +1,13 @@
-#include "app/FormCatalog.h"
+#include "quiz/QuizForms.h"
+
 #include "forms/FormRegistry.h"
 #include "quiz/QuizWindow.h"
 #include "quiz/ReviewWindow.h"
+#include "session/WindowNames.h"
 
 void registerQuizForms(FormRegistry& registry)
 {
-    registry.registerForm(QStringLiteral("Form4"),
-                          [](FormRegistry& r) { return new QuizWindow(r, QuizWindowProfile::form4()); });
-    registry.registerForm(QStringLiteral("Form29"),
-                          [](FormRegistry& r) { return new QuizWindow(r, QuizWindowProfile::form29()); });
-    registry.registerForm(QStringLiteral("Form3"), [](FormRegistry& r) { return new ReviewWindow(r); });
+    for (const QuizWindowProfile& profile : {QuizWindowProfile::form4(), QuizWindowProfile::form29()})
+        registry.add<QuizWindow>(profile.name, profile);
+    registry.add<ReviewWindow>(window_names::QuizReview);
 }

@@ -1,5 +1,5 @@
 // Marking a chapter quiz: each answer against its key, a correct-answer rate per section and the
-// conclusion text. Plain rules without windows; the quiz window writes the result into the review.
+// conclusion text. Plain rules without windows; the review window shows the result of a quiz.
 #pragma once
 
 #include "content/ChapterTable.h"

@@ -1,6 +1,5 @@
 #include "quiz/QuizWindow.h"
 
-#include "app/SharedWindows.h"
 #include "content/ContentLibrary.h"
 #include "content/QuizBank.h"
 #include "content/QuizKeyTable.h"
@@ -8,8 +7,10 @@
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
 #include "quiz/QuizGrids.h"
-#include "quiz/QuizLook.h"
-#include "quiz/QuizScoring.h"
+#include "quiz/ReviewWindow.h"
+#include "session/SharedTexts.h"
+#include "session/SharedWindows.h"
+#include "session/WindowNames.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -29,32 +30,22 @@ const QString Banner =
 const QString QuizIntroText =
     QStringLiteral("  注意：开始测验前，必须先选择测验项目，单击上面列表框右侧的下拉箭头即可选择测验项目。");
 const QString StartPromptQuiz = QStringLiteral("提示：请单击“下一题”按钮开始测验");
-const QString OptionPlaceholders[] = {QStringLiteral("第一个答案"), QStringLiteral("第二个答案"),
-                                      QStringLiteral("第三个答案"), QStringLiteral("第四个答案")};
 const QString QuizOptionPlaceholders[] = {QStringLiteral("（A）第一个答案"), QStringLiteral("（B）第二个答案"),
                                           QStringLiteral("（C）第三个答案"), QStringLiteral("（D）第四个答案")};
 const QString QuizFirstQuestionMessage = QStringLiteral("请单击“下一题”按钮");
 const QString QuizDoneMessage =
     QStringLiteral("本章测验完毕！，如果想重做，请单击“上一题”按钮。单击“评析”按钮可查看测验结果。");
 const QString NoQuizChapterMessage = QStringLiteral("请先选择测验章节！");
-const QString ReviewInstruction = QString(22, QChar(0x3000)) + QStringLiteral("说明：单击题号可查看该题的试题评析！");
 const QString Letters = QStringLiteral("ABCD");
-
-const QString ReviewForm = QStringLiteral("Form3");
-
-void writeCell(FormWindow* window, const QString& name, const QString& text)
-{
-    setTextOf(window->control(name), text);
-}
 
 }  // namespace
 
 QuizWindowProfile QuizWindowProfile::form4()
 {
     QuizWindowProfile profile;
-    profile.name = QStringLiteral("Form4");
-    profile.twin = QStringLiteral("Form29");
-    profile.chapters = HostGroup::A;
+    profile.name = window_names::QuizWindowA;
+    profile.twin = window_names::QuizWindowB;
+    profile.host = HostGroup::A;
     profile.place = {840, 825, 11655, 7785};
     profile.sizable = false;
     profile.label2Left = 2520;
@@ -70,9 +61,9 @@ QuizWindowProfile QuizWindowProfile::form4()
 QuizWindowProfile QuizWindowProfile::form29()
 {
     QuizWindowProfile profile;
-    profile.name = QStringLiteral("Form29");
-    profile.twin = QStringLiteral("Form4");
-    profile.chapters = HostGroup::B;
+    profile.name = window_names::QuizWindowB;
+    profile.twin = window_names::QuizWindowA;
+    profile.host = HostGroup::B;
     profile.place = {1560, 1845, 11625, 7785};
     profile.sizable = true;
     profile.label2Left = 3000;
@@ -86,7 +77,7 @@ QuizWindowProfile QuizWindowProfile::form29()
 }
 
 QuizWindow::QuizWindow(FormRegistry& registry, const QuizWindowProfile& profile)
-    : FormWindow(registry, profile.name), m_profile(profile)
+    : FormWindow(registry), m_profile(profile)
 {
     const Box& place = profile.place;
     if (profile.sizable)
@@ -119,7 +110,7 @@ QuizWindow::QuizWindow(FormRegistry& registry, const QuizWindowProfile& profile)
     guardDisplayBox(m_questionBox);
     for (int i = 0; i < 4; ++i) {
         QRadioButton* option = addOptionButton(questionFrame, arrayName(QStringLiteral("Optbutton"), i),
-                                               OptionPlaceholders[i], {120, 1560 + 600 * i, 10935, 495});
+                                               shared_texts::OptionPlaceholders[i], {120, 1560 + 600 * i, 10935, 495});
         setBackColor(option, profile.optionBack);
         connect(option, &QRadioButton::clicked, this, [this, i] { onOptbuttonClick(i); });
         m_options << option;
@@ -166,21 +157,27 @@ void QuizWindow::onLoad()
         m_chapterBox->addItem(chapters.byIndex(index)->caption);
     m_chapterBox->setCurrentIndex(-1);
     m_chapterBox->setEditText(QString());
-    clearAnswerSheet(*this);
+    clearAnswerSheet();
 }
 
-void QuizWindow::clearAnswerSheet(FormWindow& window)
+void QuizWindow::clearAnswerSheet()
 {
     for (int q = 1; q <= quiz_grids::Cells; ++q)
-        writeCell(&window, quiz_grids::sheetAnswerCell(q), QString());
+        setTextOf(control(quiz_grids::sheetAnswerCell(q)), QString());
 }
 
-void QuizWindow::resetQuizWindow(FormWindow& window)
+void QuizWindow::resetQuizWindow()
 {
-    setTextOf(window.control(QStringLiteral("Text2")), StartPromptQuiz);
+    setTextOf(m_questionBox, StartPromptQuiz);
     for (int i = 0; i < 4; ++i)
-        setTextOf(window.control(QStringLiteral("Optbutton"), i), QuizOptionPlaceholders[i]);
-    clearAnswerSheet(window);
+        setTextOf(m_options[i], QuizOptionPlaceholders[i]);
+    clearAnswerSheet();
+}
+
+void QuizWindow::takeChapter(const QString& chapter)
+{
+    setTextOf(m_chapterBox, chapter);
+    resetQuizWindow();
 }
 
 QString QuizWindow::chapterText() const
@@ -193,16 +190,15 @@ void QuizWindow::onCombo1Click()
     const QString chosen = chapterText();
     registry().setCurrentQuestionNo(0);
     const Chapter* chapter = ChapterTable::of(registry().content()).byCaption(chosen);
-    if (chapter && chapter->host == m_profile.chapters) {
-        resetQuizWindow(*this);
+    if (chapter && chapter->host == m_profile.host) {
+        resetQuizWindow();
         registry().hide(m_profile.twin);
         return;
     }
-    FormWindow* twin = registry().get(m_profile.twin);
+    auto twin = registry().get<QuizWindow>(m_profile.twin);
     if (!twin)
         return;
-    setTextOf(twin->control(QStringLiteral("Combo1")), chosen);
-    resetQuizWindow(*twin);
+    twin->takeChapter(chosen);
     registry().show(m_profile.twin);
     registry().hide(objectName());
 }
@@ -230,7 +226,7 @@ void QuizWindow::showQuizQuestion()
 {
     ContentLibrary& content = registry().content();
     const QString chapter = chapterText();
-    const QuizKeyEntry* entry = QuizKeyTable::of(content).find(ChapterTable::of(content), m_profile.chapters, chapter);
+    const QuizKeyEntry* entry = QuizKeyTable::of(content).find(ChapterTable::of(content), m_profile.host, chapter);
     if (!entry)
         return;
     const int k = registry().currentQuestionNo();
@@ -255,7 +251,7 @@ void QuizWindow::onOptbuttonClick(int)
         return;
     for (int i = 0; i < 4; ++i) {
         if (m_options[i]->isChecked()) {
-            writeCell(this, quiz_grids::sheetAnswerCell(k), Letters.mid(i, 1));
+            setTextOf(control(quiz_grids::sheetAnswerCell(k)), Letters.mid(i, 1));
             return;
         }
     }
@@ -272,60 +268,20 @@ void QuizWindow::onCommand1Click()
         return;
     }
     registry().hide(objectName());
-    FormWindow* review = registry().show(ReviewForm);
+    auto review = registry().show<ReviewWindow>(window_names::QuizReview);
     if (!review)
         return;
-    QWidget* instruction = review->control(QStringLiteral("Text2"));
-    setAlignment(instruction, AlignCenter);
-    setFontSize(instruction, 20);
-    setTextOf(instruction, ReviewInstruction);
-    writeCell(review, QStringLiteral("Label2"), chapter);
-
     QStringList answers;
-    for (int q = 1; q <= quiz_grids::Cells; ++q) {
+    for (int q = 1; q <= quiz_grids::Cells; ++q)
         answers << textOf(control(quiz_grids::sheetAnswerCell(q)));
-        writeCell(review, quiz_grids::reviewAnswerCell(q), answers.last());
-        writeCell(review, quiz_grids::reviewKeyCell(q), QString());
-    }
-
-    ContentLibrary& content = registry().content();
-    const ChapterTable& chapters = ChapterTable::of(content);
-    const QuizKeyEntry* entry = QuizKeyTable::of(content).find(chapters, m_profile.chapters, chapter);
-    if (entry) {
-        const quiz_scoring::QuizResult result =
-            quiz_scoring::score(*entry, chapters.byCaption(chapter)->group, answers);
-        for (int q = 1; q <= entry->count(); ++q) {
-            writeCell(review, quiz_grids::reviewKeyCell(q), entry->key(q));
-            const quiz_scoring::Mark mark = result.marks[q - 1];
-            setBackColor(review->control(quiz_grids::reviewNumberCell(q)),
-                         mark == quiz_scoring::Mark::Right   ? quiz_look::rightColour()
-                         : mark == quiz_scoring::Mark::Wrong ? quiz_look::wrongColour()
-                                                             : quiz_look::unansweredColour());
-        }
-        for (int k = 1; k <= QuizKeyTable::MaxSections; ++k) {
-            const bool used = k <= result.sections.size();
-            writeCell(review, quiz_grids::sectionNameCell(k), used ? result.sections[k - 1].name : QString());
-            writeCell(review, quiz_grids::sectionRateCell(k),
-                      used ? QString::number(result.sections[k - 1].rate) : QString());
-        }
-        writeCell(review, QStringLiteral("Text1"), result.conclusion);
-    } else {
-        // A text that names no chapter of this window marks nothing, and shows nothing of an earlier quiz.
-        for (int k = 1; k <= QuizKeyTable::MaxSections; ++k) {
-            writeCell(review, quiz_grids::sectionNameCell(k), QString());
-            writeCell(review, quiz_grids::sectionRateCell(k), QString());
-        }
-        writeCell(review, QStringLiteral("Text1"), QString());
-        for (int q = 1; q <= quiz_grids::Cells; ++q)
-            setBackColor(review->control(quiz_grids::reviewNumberCell(q)), quiz_look::unansweredColour());
-    }
+    review->showMarking(chapter, m_profile.host, answers);
     registry().unload(objectName());
 }
 
 void QuizWindow::onCommand2Click()
 {
-    registry().unload(ReviewForm);
-    registry().unload(QStringLiteral("Form4"));
-    registry().unload(QStringLiteral("Form29"));
-    registry().show(QStringLiteral("Form59"));
+    registry().unload(window_names::QuizReview);
+    registry().unload(window_names::QuizWindowA);
+    registry().unload(window_names::QuizWindowB);
+    registry().show(window_names::MainMenu);
 }

@@ -21,7 +21,7 @@ class QTextEdit;
 struct QuizWindowProfile {
     QString name;
     QString twin;
-    HostGroup chapters = HostGroup::A;
+    HostGroup host = HostGroup::A;
     forms::Box place;  // the window on the screen
     bool sizable = false;
     int label2Left = 0;
@@ -45,10 +45,10 @@ public:
     // Fills the chapter list; no chapter chosen, an empty sheet.
     void onLoad() override;
 
-    // The reset of a window after a chapter choice: start prompt, lettered placeholders, empty sheet.
-    // Works on either twin through its controls.
-    static void resetQuizWindow(FormWindow& window);
-    static void clearAnswerSheet(FormWindow& window);
+    // The reset after a chapter choice: start prompt, lettered placeholders, empty sheet.
+    void resetQuizWindow();
+    // A chapter chosen in the twin: its text in the chapter field, then the reset.
+    void takeChapter(const QString& chapter);
 
 public slots:
     void onCombo1Click();        // a chapter picked from the list
@@ -59,6 +59,7 @@ public slots:
 
 private:
     void buildAnswerSheet(QWidget* frame);
+    void clearAnswerSheet();
     void showQuizQuestion();
     QString chapterText() const;
 

@@ -2,6 +2,7 @@
 
 #include "content/ChapterTable.h"
 #include "content/ContentLibrary.h"
+#include "content/QuizKeyTable.h"
 #include "content/TomlReader.h"
 #include "forms/Controls.h"
 #include "forms/Design.h"
@@ -9,6 +10,8 @@
 #include "quiz/QuizGrids.h"
 #include "quiz/QuizLook.h"
 #include "quiz/QuizReviewText.h"
+#include "quiz/QuizScoring.h"
+#include "session/WindowNames.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -19,6 +22,7 @@ using namespace forms;
 namespace {
 
 const QString SyllabusBank = QStringLiteral("quiz/syllabus.toml");
+const QString ReviewInstruction = QString(22, QChar(0x3000)) + QStringLiteral("说明：单击题号可查看该题的试题评析！");
 
 QString syllabus(ContentLibrary& content)
 {
@@ -38,7 +42,7 @@ QLabel* addBorderedLabel(QWidget* parent, const QString& name, const QString& ca
 
 }  // namespace
 
-ReviewWindow::ReviewWindow(FormRegistry& registry) : FormWindow(registry, QStringLiteral("Form3"))
+ReviewWindow::ReviewWindow(FormRegistry& registry) : FormWindow(registry)
 {
     setDesign(QStringLiteral(" 评析"), 1545, 1830, 11565, 7305, Border::FixedSingle, false, false);
     QWidget* area = client();
@@ -49,10 +53,10 @@ ReviewWindow::ReviewWindow(FormRegistry& registry) : FormWindow(registry, QStrin
     setAlignment(title, AlignRight);
     setDesignFont(title, face::Hei, 14.25);
     setBackColor(title, rgb(255, 255, 255));
-    QLabel* chapter = addLabel(heading, QStringLiteral("Label2"), QString(), {5280, 240, 2895, 375});
-    setLabelBorder(chapter);
-    setBackColor(chapter, palette().color(QPalette::Base));
-    setDesignFont(chapter, face::Kai, 14.25, true);
+    m_chapter = addLabel(heading, QStringLiteral("Label2"), QString(), {5280, 240, 2895, 375});
+    setLabelBorder(m_chapter);
+    setBackColor(m_chapter, palette().color(QPalette::Base));
+    setDesignFont(m_chapter, face::Kai, 14.25, true);
 
     QWidget* results = addFrame(area, QStringLiteral("Frame3"), QString(), {240, 720, 11175, 4215});
     buildGrid(results);
@@ -135,8 +139,50 @@ void ReviewWindow::buildSectionTable(QWidget* frame)
 
     setDesignFont(addBorderedLabel(frame, QStringLiteral("Label139"), QStringLiteral("结论"), {480, 3480, 855, 375}),
                   face::Kai, 14.25);
-    QTextEdit* conclusion = addMultiLineBox(frame, QStringLiteral("Text1"), QString(), {2040, 3240, 7935, 855}, false);
-    setDesignFont(conclusion, face::Kai, 14.25, true);
+    m_conclusion = addMultiLineBox(frame, QStringLiteral("Text1"), QString(), {2040, 3240, 7935, 855}, false);
+    setDesignFont(m_conclusion, face::Kai, 14.25, true);
+}
+
+void ReviewWindow::showMarking(const QString& chapter, HostGroup host, const QStringList& answers)
+{
+    setAlignment(m_reviewBox, AlignCenter);
+    setFontSize(m_reviewBox, 20);
+    setTextOf(m_reviewBox, ReviewInstruction);
+    setTextOf(m_chapter, chapter);
+    for (int q = 1; q <= quiz_grids::Cells; ++q) {
+        setTextOf(control(quiz_grids::reviewAnswerCell(q)), answers.value(q - 1));
+        setTextOf(control(quiz_grids::reviewKeyCell(q)), QString());
+    }
+
+    ContentLibrary& content = registry().content();
+    const ChapterTable& chapters = ChapterTable::of(content);
+    const QuizKeyEntry* entry = QuizKeyTable::of(content).find(chapters, host, chapter);
+    if (!entry) {
+        for (int k = 1; k <= QuizKeyTable::MaxSections; ++k) {
+            setTextOf(control(quiz_grids::sectionNameCell(k)), QString());
+            setTextOf(control(quiz_grids::sectionRateCell(k)), QString());
+        }
+        setTextOf(m_conclusion, QString());
+        for (int q = 1; q <= quiz_grids::Cells; ++q)
+            setBackColor(control(quiz_grids::reviewNumberCell(q)), quiz_look::unansweredColour());
+        return;
+    }
+    const quiz_scoring::QuizResult result = quiz_scoring::score(*entry, chapters.byCaption(chapter)->group, answers);
+    for (int q = 1; q <= entry->count(); ++q) {
+        setTextOf(control(quiz_grids::reviewKeyCell(q)), entry->key(q));
+        const quiz_scoring::Mark mark = result.marks[q - 1];
+        setBackColor(control(quiz_grids::reviewNumberCell(q)),
+                     mark == quiz_scoring::Mark::Right   ? quiz_look::rightColour()
+                     : mark == quiz_scoring::Mark::Wrong ? quiz_look::wrongColour()
+                                                         : quiz_look::unansweredColour());
+    }
+    for (int k = 1; k <= QuizKeyTable::MaxSections; ++k) {
+        const bool used = k <= result.sections.size();
+        setTextOf(control(quiz_grids::sectionNameCell(k)), used ? result.sections[k - 1].name : QString());
+        setTextOf(control(quiz_grids::sectionRateCell(k)),
+                  used ? QString::number(result.sections[k - 1].rate) : QString());
+    }
+    setTextOf(m_conclusion, result.conclusion);
 }
 
 void ReviewWindow::onNumberCellClick(int n)
@@ -144,7 +190,7 @@ void ReviewWindow::onNumberCellClick(int n)
     setAlignment(m_reviewBox, AlignLeft);
     setFontSize(m_reviewBox, 10);
     setFontName(m_reviewBox, face::Song);
-    const QString chapter = textOf(control(QStringLiteral("Label2")));
+    const QString chapter = textOf(m_chapter);
     if (const std::optional<QString> text = quiz_review::reviewText(registry().content(), chapter, n))
         setTextOf(m_reviewBox, *text);
 }
@@ -154,7 +200,6 @@ void ReviewWindow::onCommand5Click()
     hide();
     for (int n = 1; n <= quiz_grids::Cells; ++n)
         setBackColor(control(quiz_grids::reviewNumberCell(n)), quiz_look::unansweredColour());
-    const Chapter* chapter =
-        ChapterTable::of(registry().content()).byCaption(textOf(control(QStringLiteral("Label2"))));
-    registry().show(chapter && chapter->host == HostGroup::A ? QStringLiteral("Form4") : QStringLiteral("Form29"));
+    const Chapter* chapter = ChapterTable::of(registry().content()).byCaption(textOf(m_chapter));
+    registry().show(chapter && chapter->host == HostGroup::A ? window_names::QuizWindowA : window_names::QuizWindowB);
 }

@@ -7,14 +7,24 @@
 // whose review box holds the syllabus of the exam.
 #pragma once
 
+#include "content/ChapterTable.h"
 #include "forms/FormWindow.h"
 
+#include <QStringList>
+
+class QLabel;
 class QTextEdit;
 
 class ReviewWindow : public FormWindow {
     Q_OBJECT
 public:
     explicit ReviewWindow(FormRegistry& registry);
+
+    // A quiz marked: the instruction in the review box, the chapter, the 40 chosen answers and, when the
+    // chapter has an entry in the key table of the quiz window's group, the keys, the number colours, the
+    // section rates and the conclusion. A chapter without an entry marks nothing and shows nothing of an
+    // earlier quiz.
+    void showMarking(const QString& chapter, HostGroup host, const QStringList& answers);
 
 public slots:
     // The click on question number n (1..40).
@@ -25,5 +35,7 @@ private:
     void buildGrid(QWidget* frame);
     void buildSectionTable(QWidget* frame);
 
+    QLabel* m_chapter = nullptr;
     QTextEdit* m_reviewBox = nullptr;
+    QTextEdit* m_conclusion = nullptr;
 };

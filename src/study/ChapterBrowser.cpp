@@ -5,8 +5,11 @@
 #include "forms/Controls.h"
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
+#include "session/WindowNames.h"
+#include "study/ChoiceTrainer.h"
+#include "study/FixTrainer.h"
 #include "study/StudyWindows.h"
-#include "study/TrainerTexts.h"
+#include "study/TrainerHint.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -20,13 +23,6 @@
 using namespace forms;
 
 namespace {
-
-const QString ChoiceTrainerA = QStringLiteral("Form6");
-const QString ChoiceTrainerB = QStringLiteral("Form31");
-const QString FixTrainer = QStringLiteral("Form7");
-const QString ProgramTrainer = QStringLiteral("Form8");
-const QString FillTrainer = QStringLiteral("Form5");
-const QString HintWindow = QStringLiteral("Form58");
 
 const QString FixTrainerHint = QStringLiteral(
     "您现在看到的是“改错题”训练界面，单击习题类型旁的下拉三角按钮，可选择“编程题”切换到“编程题”训练界面。");
@@ -87,7 +83,7 @@ QLabel* addHeading(QWidget* parent, const QString& name, const QString& caption,
 
 }  // namespace
 
-ChapterBrowser::ChapterBrowser(FormRegistry& registry) : FormWindow(registry, QStringLiteral("Form2"))
+ChapterBrowser::ChapterBrowser(FormRegistry& registry) : FormWindow(registry)
 {
     setDesign(QStringLiteral("学习科目"), 240, 825, 13725, 8520, Border::FixedSingle, false, false);
     QWidget* area = client();
@@ -123,11 +119,11 @@ ChapterBrowser::ChapterBrowser(FormRegistry& registry) : FormWindow(registry, QS
         setTextOf(option, chapter ? chapter->caption : QString());
         setDesignFont(option, face::Song, 9, true);
         // Every click lists the chapter's sections, also on the chapter already chosen.
-        connect(option, &QRadioButton::clicked, this, [this, index] { onOpttonClick(index); });
+        connect(option, &QRadioButton::clicked, this, &ChapterBrowser::showChapterSections);
         m_chapters << option;
     }
     m_sections = addListBox(chapters, QStringLiteral("List1"), {5160, 480, 2415, 5100});
-    connect(m_sections, &QListWidget::currentRowChanged, this, &ChapterBrowser::onList1Click);
+    connect(m_sections, &QListWidget::currentRowChanged, this, &ChapterBrowser::showSectionOverview);
 
     QGroupBox* overviewFrame = addFrame(area, QStringLiteral("Frame1"), QString(), {8040, 1440, 5535, 5775});
     m_overview = addMultiLineBox(overviewFrame, QStringLiteral("Text1"), QString(), {120, 480, 5295, 5055}, true);
@@ -146,57 +142,57 @@ void ChapterBrowser::onLoad()
 {
     // The browser always opens on "数据结构与算法" with its first section.
     m_chapters[16]->setChecked(true);
-    onOpttonClick(16);
+    showChapterSections();
     m_sections->setCurrentRow(0);
 }
 
-int ChapterBrowser::selectedChapter(const FormWindow* browser)
+int ChapterBrowser::selectedChapter() const
 {
-    if (!browser)
-        return -1;
     for (int index = 0; index < ChapterCount; ++index) {
-        auto option = browser->control<QRadioButton>(QStringLiteral("Optton"), index);
-        if (option && option->isChecked())
+        if (m_chapters[index]->isChecked())
             return index;
     }
     return -1;
 }
 
-void ChapterBrowser::onOpttonClick(int)
+void ChapterBrowser::showChapterSections()
 {
     m_sections->clear();
     m_overview->clear();
-    if (const Chapter* chapter = ChapterTable::of(registry().content()).byIndex(selectedChapter(this)))
+    if (const Chapter* chapter = ChapterTable::of(registry().content()).byIndex(selectedChapter()))
         m_sections->addItems(chapter->sections);
     m_sections->setCurrentRow(0);
 }
 
-void ChapterBrowser::onList1Click()
+void ChapterBrowser::showSectionOverview()
 {
     const std::optional<QString> text =
-        SectionOverviews::of(registry().content()).text(selectedChapter(this), m_sections->currentRow());
+        SectionOverviews::of(registry().content()).text(selectedChapter(), m_sections->currentRow());
     if (text)
         setTextOf(m_overview, *text);
 }
 
 void ChapterBrowser::onCommand1Click()
 {
-    using namespace study_windows;
     FormRegistry& forms = registry();
     // Every trainer starts from a fresh load.
-    for (const QString& trainer : {ChoiceTrainerA, FixTrainer, FillTrainer, ProgramTrainer, ChoiceTrainerB})
+    for (const QString& trainer : {window_names::ChoiceTrainerA, window_names::FixTrainer, window_names::FillTrainer,
+                                   window_names::ProgramTrainer, window_names::ChoiceTrainerB})
         forms.unload(trainer);
     forms.setCurrentQuestionNo(0);
 
     // The chapter caption goes to the choice trainer of the chapter's group and, for a chapter of C, to the
     // error-correction trainer, whose load lists the chapter's exercise sets.
-    const Chapter* chapter = ChapterTable::of(forms.content()).byIndex(selectedChapter(this));
-    const QString choiceTrainer = choiceTrainerOf(chapter);
+    const Chapter* chapter = ChapterTable::of(forms.content()).byIndex(selectedChapter());
+    const QString& choiceTrainer = study_windows::choiceTrainerOf(chapter);
     if (chapter) {
         const QString caption = textOf(m_chapters[chapter->index]);
-        study_windows::setTextOf(forms, choiceTrainer, QStringLiteral("Label3"), caption);
-        if (chapter->group == ChapterGroup::CLanguage)
-            study_windows::setTextOf(forms, FixTrainer, QStringLiteral("Label3"), caption);
+        if (auto choice = forms.get<ChoiceTrainer>(choiceTrainer))
+            choice->setChapter(caption);
+        if (chapter->group == ChapterGroup::CLanguage) {
+            if (auto fix = forms.get<FixTrainer>(window_names::FixTrainer))
+                fix->setChapter(caption);
+        }
     }
 
     const QString section = textOf(m_sections);
@@ -208,53 +204,35 @@ void ChapterBrowser::onCommand1Click()
 
 void ChapterBrowser::openFixTrainer()
 {
-    using namespace study_windows;
-    FormRegistry& forms = registry();
-    if (!forms.show(FixTrainer))
+    auto fix = registry().show<FixTrainer>(window_names::FixTrainer);
+    if (!fix)
         return;
     hide();
     showTrainerHint(FixTrainerHint);
-    study_windows::setTextOf(forms, FixTrainer, QStringLiteral("Combo3"), QStringLiteral("改错题"));
-    setListIndex(controlOf(forms, FixTrainer, QStringLiteral("List1")), 0);
+    fix->showFirstSet();
 }
 
 void ChapterBrowser::openChoiceTrainer(const QString& trainer, const QString& section)
 {
-    using namespace study_windows;
     FormRegistry& forms = registry();
-    study_windows::setTextOf(forms, trainer, QStringLiteral("Label4"), section);
-    if (QWidget* question = controlOf(forms, trainer, QStringLiteral("Text2"))) {
-        setFontSize(question, 18);
-        setAlignment(question, AlignCenter);
-        forms::setTextOf(question, trainer_texts::StartPromptChoice);
-    }
-    for (int i = 0; i < 4; ++i)
-        study_windows::setTextOf(forms, trainer, arrayName(QStringLiteral("Optbutton"), i),
-                                 trainer_texts::OptionPlaceholders[i]);
-    study_windows::setTextOf(forms, trainer, QStringLiteral("Combo3"), trainer_texts::TypeChoice);
-    auto sets = qobject_cast<QListWidget*>(controlOf(forms, trainer, QStringLiteral("List1")));
-    if (sets)
-        sets->clear();
+    auto choice = forms.get<ChoiceTrainer>(trainer);
+    if (!choice)
+        return;
+    choice->startSection(section, ChoiceTrainer::StartPrompt::Large);
     // Without a trainer to show, the browser stays on screen.
     if (!forms.show(trainer))
         return;
-    if (auto fourth = qobject_cast<QRadioButton*>(controlOf(forms, trainer, arrayName(QStringLiteral("Optbutton"), 3))))
-        clearOptionSelection({fourth});
-    if (sets) {
-        sets->addItem(trainer_texts::SingleSetItem);
-        setListIndex(sets, 0);
-    }
     hide();
     showTrainerHint(ChoiceTrainerHint);
 }
 
 void ChapterBrowser::showTrainerHint(const QString& hint)
 {
-    registry().show(HintWindow);
-    study_windows::setTextOf(registry(), HintWindow, QStringLiteral("Label1"), hint);
+    if (auto window = registry().show<TrainerHint>(window_names::TrainerHint))
+        window->setHint(hint);
 }
 
 void ChapterBrowser::onCommand3Click()
 {
-    switchTo(QStringLiteral("Form59"));
+    switchTo(window_names::MainMenu);
 }

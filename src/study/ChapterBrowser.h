@@ -4,6 +4,7 @@
 #pragma once
 
 #include "forms/FormWindow.h"
+#include "study/StudyWindows.h"
 
 #include <QList>
 
@@ -11,7 +12,7 @@ class QListWidget;
 class QRadioButton;
 class QTextEdit;
 
-class ChapterBrowser : public FormWindow {
+class ChapterBrowser : public FormWindow, public study_windows::ChapterChoice {
     Q_OBJECT
 public:
     static constexpr int ChapterCount = 20;
@@ -20,15 +21,15 @@ public:
 
     void onLoad() override;
 
-    // The index of the chapter whose option is set in a browser window, the first in index order; -1 for
-    // none. The trainers read the browser's options through this.
-    static int selectedChapter(const FormWindow* browser);
+    int selectedChapter() const override;
 
 public slots:
-    void onOpttonClick(int index);  // ShowChapterSections
-    void onList1Click();            // ShowSectionOverview
-    void onCommand1Click();         // 本章节同步习题训练
-    void onCommand3Click();         // 返回
+    // A chapter's option clicked (also the chapter already chosen): its sections, the first selected.
+    void showChapterSections();
+    // A section selected: its overview.
+    void showSectionOverview();
+    void onCommand1Click();  // 本章节同步习题训练
+    void onCommand3Click();  // 返回
 
 private:
     void openFixTrainer();

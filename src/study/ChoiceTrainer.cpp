@@ -1,9 +1,12 @@
 #include "study/ChoiceTrainer.h"
 
-#include "app/SharedWindows.h"
 #include "content/ChoiceBank.h"
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
+#include "session/SharedTexts.h"
+#include "session/SharedWindows.h"
+#include "session/WindowNames.h"
+#include "study/FillTrainer.h"
 #include "study/QuestionStepping.h"
 #include "study/TrainerTexts.h"
 
@@ -22,8 +25,8 @@ const ChoiceTrainerProfile& ChoiceTrainerProfile::form6()
 {
     static const ChoiceTrainerProfile profile = [] {
         ChoiceTrainerProfile p;
-        p.formName = QStringLiteral("Form6");
-        p.part = HostGroup::A;
+        p.formName = window_names::ChoiceTrainerA;
+        p.host = HostGroup::A;
         p.width = 10110;
         p.height = 6570;
         p.border = Border::FixedSingle;
@@ -50,8 +53,8 @@ const ChoiceTrainerProfile& ChoiceTrainerProfile::form31()
 {
     static const ChoiceTrainerProfile profile = [] {
         ChoiceTrainerProfile p;
-        p.formName = QStringLiteral("Form31");
-        p.part = HostGroup::B;
+        p.formName = window_names::ChoiceTrainerB;
+        p.host = HostGroup::B;
         p.width = 10530;
         p.height = 6615;
         p.border = Border::FixedDialog;
@@ -76,7 +79,7 @@ const ChoiceTrainerProfile& ChoiceTrainerProfile::form31()
 }
 
 ChoiceTrainer::ChoiceTrainer(FormRegistry& registry, const ChoiceTrainerProfile& profile)
-    : FormWindow(registry, profile.formName), m_profile(profile)
+    : FormWindow(registry), m_profile(profile)
 {
     setDesign(QStringLiteral("选择题"), 2040, 2325, profile.width, profile.height, profile.border, false, false);
     setShowInTaskbar(profile.showInTaskbar);
@@ -112,8 +115,9 @@ ChoiceTrainer::ChoiceTrainer(FormRegistry& registry, const ChoiceTrainerProfile&
     const int optionTops[] = {1560, 2160, 2760, 3360};
     const int optionHeights[] = {540, 495, 495, 540};
     for (int k = 0; k < 4; ++k) {
-        QRadioButton* option = addOptionButton(question, arrayName(QStringLiteral("Optbutton"), k),
-                                               OptionPlaceholders[k], {120, optionTops[k], 8295, optionHeights[k]});
+        QRadioButton* option =
+            addOptionButton(question, arrayName(QStringLiteral("Optbutton"), k), shared_texts::OptionPlaceholders[k],
+                            {120, optionTops[k], 8295, optionHeights[k]});
         setDesignFont(option, face::Song, 9);
         setBackColor(option, inactiveBorderColour());
         connect(option, &QRadioButton::clicked, this, [this, k] { onOptbuttonClick(k); });
@@ -130,11 +134,11 @@ ChoiceTrainer::ChoiceTrainer(FormRegistry& registry, const ChoiceTrainerProfile&
     // The type box and the set list.
     QLabel* type = addLabel(root, QStringLiteral("Label2"), QStringLiteral("习题类型"), profile.label2);
     setDesignFont(type, face::Song, 12, true);
-    QComboBox* types = addComboBox(root, QStringLiteral("Combo3"), profile.combo3, true);
-    onListPick(types, [this] { onCombo3Click(); });
-    QListWidget* sets = addListBox(root, QStringLiteral("List1"), profile.list1);
+    m_types = addComboBox(root, QStringLiteral("Combo3"), profile.combo3, true);
+    onListPick(m_types, [this] { onCombo3Click(); });
+    m_sets = addListBox(root, QStringLiteral("List1"), profile.list1);
     if (profile.listClickShowsWindow)
-        connect(sets, &QListWidget::itemClicked, this, &ChoiceTrainer::onList1Click);
+        connect(m_sets, &QListWidget::itemClicked, this, &ChoiceTrainer::onList1Click);
 
     // The step frame.
     QGroupBox* steps = addFrame(root, QStringLiteral("Frame3"), QString(), profile.frame3);
@@ -151,21 +155,38 @@ ChoiceTrainer::ChoiceTrainer(FormRegistry& registry, const ChoiceTrainerProfile&
 
 void ChoiceTrainer::onLoad()
 {
-    auto types = control<QComboBox>(QStringLiteral("Combo3"));
-    auto sets = control<QListWidget>(QStringLiteral("List1"));
-    types->clear();
-    sets->clear();
+    m_types->clear();
+    m_sets->clear();
     if (m_profile.setItemOnLoad)
-        sets->addItem(SingleSetItem);
-    types->addItems({TypeChoice, TypeFill});
+        m_sets->addItem(SingleSetItem);
+    m_types->addItems({TypeChoice, TypeFill});
     // Adding items selects none: the box keeps its empty text until an opener writes it.
-    types->setCurrentIndex(-1);
+    m_types->setCurrentIndex(-1);
+}
+
+void ChoiceTrainer::setChapter(const QString& caption)
+{
+    setTextOf(m_chapter, caption);
+}
+
+void ChoiceTrainer::startSection(const QString& section, StartPrompt prompt)
+{
+    setTextOf(m_section, section);
+    if (prompt == StartPrompt::Large)
+        setFontSize(m_stem, 18);
+    setAlignment(m_stem, AlignCenter);
+    setTextOf(m_stem, StartPromptChoice);
+    for (int k = 0; k < 4; ++k)
+        setTextOf(m_options[k], shared_texts::OptionPlaceholders[k]);
+    setTextOf(m_types, TypeChoice);
+    writeSingleSet(m_sets);
+    setTextOf(m_verdict, QString());
 }
 
 const ChoiceSection* ChoiceTrainer::section() const
 {
     ContentLibrary& content = registry().content();
-    return ChoiceBank::of(content).findSection(ChapterTable::of(content), m_profile.part, textOf(m_chapter),
+    return ChoiceBank::of(content).findSection(ChapterTable::of(content), m_profile.host, textOf(m_chapter),
                                                textOf(m_section));
 }
 
@@ -212,7 +233,7 @@ void ChoiceTrainer::onCommand1Click()
 
 void ChoiceTrainer::onCombo3Click()
 {
-    const QString type = textOf(control(QStringLiteral("Combo3")));
+    const QString type = textOf(m_types);
     if (type == TypeChoice) {
         registry().setCurrentQuestionNo(0);
         registry().show(objectName());
@@ -224,33 +245,26 @@ void ChoiceTrainer::onCombo3Click()
 void ChoiceTrainer::openFillTrainer()
 {
     registry().setCurrentQuestionNo(0);
-    FormWindow* fill = registry().show(QStringLiteral("Form5"));
+    auto fill = registry().show<FillTrainer>(window_names::FillTrainer);
     if (!fill)
         return;
-    setTextOf(fill->control(QStringLiteral("Label6")), textOf(m_chapter));
-    setTextOf(fill->control(QStringLiteral("Label3")), textOf(m_section));
-    QWidget* prompt = fill->control(QStringLiteral("Text2"));
-    setAlignment(prompt, AlignCenter);
-    setTextOf(prompt, StartPromptFill);
-    setTextOf(fill->control(QStringLiteral("Combo3")), TypeFill);
-    writeSingleSet(fill->control<QListWidget>(QStringLiteral("List1")));
-    setTextOf(fill->control(QStringLiteral("Text1")), QString());
+    fill->startSection(textOf(m_chapter), textOf(m_section));
     // Only hidden: the fill-in trainer's "选择题" brings this window back.
     hide();
     if (m_profile.typeSwitchClosesProgramTrainers) {
-        registry().unload(QStringLiteral("Form7"));
-        registry().unload(QStringLiteral("Form8"));
+        registry().unload(window_names::FixTrainer);
+        registry().unload(window_names::ProgramTrainer);
     }
 }
 
 void ChoiceTrainer::onCommand5Click()
 {
     registry().setCurrentQuestionNo(0);
-    switchTo(QStringLiteral("Form2"));
+    switchTo(window_names::ChapterBrowser);
 }
 
 void ChoiceTrainer::onList1Click()
 {
-    if (control<QListWidget>(QStringLiteral("List1"))->currentRow() == 0)
+    if (m_sets->currentRow() == 0)
         registry().show(objectName());
 }

@@ -1,11 +1,10 @@
 // The choice trainer "选择题": the choice questions of one study section, one at a time, with an
 // immediate verdict on the option clicked and the analysis on demand. One design, two windows: Form6
-// for the chapters of host group A and Form31 for those of group B; each looks up only its own part of
-// the choice bank. What differs between the two is the profile.
+// for the chapters of host group A and Form31 for those of group B; each looks up only its own host group's
+// part of the choice bank. What differs between the two is the profile.
 //
-// The chapter browser and the fill-in trainer open it by writing its controls: the chapter caption into
-// Label3, the section caption into Label4, the start prompt into Text2, the placeholder options, the
-// type box and the set list; the window keeps its place in CurrentQuestionNo.
+// The chapter browser and the fill-in trainer open it on a section through setChapter and startSection;
+// the window keeps its place in CurrentQuestionNo.
 #pragma once
 
 #include "content/ChapterTable.h"
@@ -17,14 +16,16 @@
 
 struct ChoiceQuestion;
 struct ChoiceSection;
+class QComboBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QRadioButton;
 class QTextEdit;
 
 struct ChoiceTrainerProfile {
     QString formName;
-    HostGroup part = HostGroup::A;
+    HostGroup host = HostGroup::A;
 
     // The window.
     int width = 0;
@@ -68,6 +69,16 @@ public:
 
     void onLoad() override;
 
+    // The chapter caption, Label3.
+    void setChapter(const QString& caption);
+    // How an opening leaves the start prompt: the browser's opening enlarges it, the fill-in trainer's keeps
+    // the size that the last step left.
+    enum class StartPrompt { Large, KeepSize };
+    // The section caption (Label4) and the start of its questions: the start prompt, centred, in the stem
+    // box, the placeholder options, "选择题" in the type box, the one set in the set list and no verdict.
+    // The options' selection is left as it is.
+    void startSection(const QString& section, StartPrompt prompt);
+
 public slots:
     void onCmdClick(int index);        // 上一题 (0), 下一题 (1)
     void onOptbuttonClick(int index);  // an option: the verdict
@@ -77,7 +88,7 @@ public slots:
     void onList1Click();               // the set list (Form6)
 
 private:
-    // The section of Label3 and Label4 in this window's part of the bank, or nullptr.
+    // The section of Label3 and Label4 in this window's host group, or nullptr.
     const ChoiceSection* section() const;
     const ChoiceQuestion* currentQuestion() const;
     void openFillTrainer();
@@ -88,4 +99,6 @@ private:
     QTextEdit* m_stem;
     QLineEdit* m_verdict;
     QList<QRadioButton*> m_options;
+    QComboBox* m_types;
+    QListWidget* m_sets;
 };

@@ -1,10 +1,10 @@
 #include "study/ExerciseTrainer.h"
 
-#include "app/SharedWindows.h"
 #include "forms/Controls.h"
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
-#include "study/ChapterBrowser.h"
+#include "session/SharedWindows.h"
+#include "session/WindowNames.h"
 #include "study/StudyWindows.h"
 
 #include <QComboBox>
@@ -15,7 +15,7 @@
 
 using namespace forms;
 
-ExerciseTrainer::ExerciseTrainer(FormRegistry& registry, const QString& formName) : FormWindow(registry, formName) {}
+ExerciseTrainer::ExerciseTrainer(FormRegistry& registry, const QString& type) : FormWindow(registry), m_type(type) {}
 
 void ExerciseTrainer::addHeading(const HeadingDesign& design)
 {
@@ -42,11 +42,29 @@ void ExerciseTrainer::listTypesAndSets(int (*listedSets)(int chapterIndex))
     m_sets->clear();
     m_types->addItems({TypeFix, TypeProgram});
     m_types->setEditText(QString());
-    const int chapter = ChapterBrowser::selectedChapter(registry().get(QStringLiteral("Form2")));
+    const auto browser =
+        dynamic_cast<const study_windows::ChapterChoice*>(registry().get(window_names::ChapterBrowser));
+    const int chapter = browser ? browser->selectedChapter() : -1;
     const int sets = chapter < 0 ? 0 : listedSets(chapter);
     const QString names[] = {QStringLiteral("第一套"), QStringLiteral("第二套")};
     for (int set = 0; set < sets && set < 2; ++set)
         m_sets->addItem(names[set]);
+}
+
+void ExerciseTrainer::setChapter(const QString& caption)
+{
+    setTextOf(m_chapter, caption);
+}
+
+void ExerciseTrainer::setSection(const QString& caption)
+{
+    setTextOf(m_section, caption);
+}
+
+void ExerciseTrainer::showFirstSet()
+{
+    setTextOf(m_types, m_type);
+    m_sets->setCurrentRow(0);
 }
 
 void ExerciseTrainer::showEntry(QTextEdit* box)
@@ -61,15 +79,16 @@ void ExerciseTrainer::showEntryAnswer()
     shared_windows::showAnswer(registry(), entry ? entry->answer : QString());
 }
 
-void ExerciseTrainer::switchToType(const QString& trainer, const QString& type)
+void ExerciseTrainer::switchToType(const QString& trainer)
 {
-    using namespace study_windows;
     FormRegistry& forms = registry();
-    study_windows::setTextOf(forms, trainer, QStringLiteral("Combo3"), type);
-    study_windows::setTextOf(forms, trainer, QStringLiteral("Label3"), textOf(m_chapter));
-    study_windows::setTextOf(forms, trainer, QStringLiteral("Label4"), textOf(m_section));
+    auto other = forms.get<ExerciseTrainer>(trainer);
+    if (!other)
+        return;
+    other->setChapter(textOf(m_chapter));
+    other->setSection(textOf(m_section));
     if (!forms.show(trainer))
         return;
-    setListIndex(controlOf(forms, trainer, QStringLiteral("List1")), 0);
+    other->showFirstSet();
     hide();
 }

@@ -19,8 +19,15 @@ public:
     static inline const QString TypeFix = QStringLiteral("改错题");
     static inline const QString TypeProgram = QStringLiteral("编程题");
 
+    // The chapter caption, Label3, and the section caption, Label4.
+    void setChapter(const QString& caption);
+    void setSection(const QString& caption);
+    // The trainer's own type in the type box and the first set chosen, which shows its entry.
+    void showFirstSet();
+
 protected:
-    ExerciseTrainer(FormRegistry& registry, const QString& formName);
+    // `type` is the trainer's own entry of the type box: TypeFix or TypeProgram.
+    ExerciseTrainer(FormRegistry& registry, const QString& type);
 
     // The heading frame with the chapter caption Label3, the rule Line1 and the section caption Label4,
     // then "习题类型" with Combo3 and the set list List1. Places in twips.
@@ -39,7 +46,7 @@ protected:
     void listTypesAndSets(int (*listedSets)(int chapterIndex));
 
     // Opens the trainer of the other type on the first set of the same chapter and hides this one.
-    void switchToType(const QString& trainer, const QString& type);
+    void switchToType(const QString& trainer);
 
     // What the bank holds for the chapter caption and the chosen set: the text of the display box and
     // the text of the answer window.
@@ -54,6 +61,7 @@ protected:
     // the answer of another exercise.
     void showEntryAnswer();
 
+    const QString m_type;
     QComboBox* m_types = nullptr;
     QListWidget* m_sets = nullptr;
     QLabel* m_chapter = nullptr;

@@ -1,11 +1,13 @@
 #include "study/FillTrainer.h"
 
-#include "app/SharedWindows.h"
 #include "content/ChapterTable.h"
 #include "content/FillBank.h"
 #include "forms/Controls.h"
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
+#include "session/SharedWindows.h"
+#include "session/WindowNames.h"
+#include "study/ChoiceTrainer.h"
 #include "study/QuestionStepping.h"
 #include "study/StudyWindows.h"
 #include "study/TrainerTexts.h"
@@ -15,13 +17,22 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTextEdit>
 
 using namespace forms;
 using namespace trainer_texts;
 
-FillTrainer::FillTrainer(FormRegistry& registry) : FormWindow(registry, QStringLiteral("Form5"))
+namespace {
+
+// The text "评析" shows: the typed answer and the stored one, joined by LF alone, ending in one blank.
+QString answerReport(const QString& typed, const QString& answer)
+{
+    return QStringLiteral("你输入的答案是：") + typed + QStringLiteral("\n\n") + answer + QStringLiteral("\n\n ");
+}
+
+}  // namespace
+
+FillTrainer::FillTrainer(FormRegistry& registry) : FormWindow(registry)
 {
     setDesign(QStringLiteral("填空题"), 2040, 2325, 10140, 6600, Border::FixedSingle, false, false);
     QWidget* area = client();
@@ -40,10 +51,10 @@ FillTrainer::FillTrainer(FormRegistry& registry) : FormWindow(registry, QStringL
     setDesignFont(type, face::Hei, 12, true);
     // The substitute of the bold face runs taller than the design's label: let it show whole.
     type->resize(type->width(), qMax(type->height(), type->sizeHint().height()));
-    QComboBox* types = addComboBox(area, QStringLiteral("Combo3"), {8760, 600, 1215, 300}, true);
-    onListPick(types, [this] { onCombo3Click(); });
-    QListWidget* sets = addListBox(area, QStringLiteral("List1"), {8760, 960, 1215, 600});
-    connect(sets, &QListWidget::itemDoubleClicked, this, &FillTrainer::onList1DblClick);
+    m_types = addComboBox(area, QStringLiteral("Combo3"), {8760, 600, 1215, 300}, true);
+    onListPick(m_types, [this] { onCombo3Click(); });
+    m_sets = addListBox(area, QStringLiteral("List1"), {8760, 960, 1215, 600});
+    connect(m_sets, &QListWidget::itemDoubleClicked, this, &FillTrainer::onList1DblClick);
 
     // The question frame: the text, the answer box and "评析".
     QGroupBox* question = addFrame(area, QStringLiteral("Frame2"), QString(), {120, 1680, 9855, 3855});
@@ -87,17 +98,22 @@ FillTrainer::FillTrainer(FormRegistry& registry) : FormWindow(registry, QStringL
 
 void FillTrainer::onLoad()
 {
-    auto types = control<QComboBox>(QStringLiteral("Combo3"));
-    types->clear();
-    control<QListWidget>(QStringLiteral("List1"))->clear();
-    types->addItems({TypeChoice, TypeFill});
+    m_types->clear();
+    m_sets->clear();
+    m_types->addItems({TypeChoice, TypeFill});
     // Adding items selects none: the box keeps its empty text until an opener writes it.
-    types->setCurrentIndex(-1);
+    m_types->setCurrentIndex(-1);
 }
 
-QString FillTrainer::answerReport(const QString& typed, const QString& answer)
+void FillTrainer::startSection(const QString& chapter, const QString& section)
 {
-    return QStringLiteral("你输入的答案是：") + typed + QStringLiteral("\n\n") + answer + QStringLiteral("\n\n ");
+    setTextOf(m_chapter, chapter);
+    setTextOf(m_section, section);
+    setAlignment(m_text, AlignCenter);
+    setTextOf(m_text, StartPromptFill);
+    setTextOf(m_types, TypeFill);
+    writeSingleSet(m_sets);
+    setTextOf(m_answer, QString());
 }
 
 const FillSection* FillTrainer::section() const
@@ -129,7 +145,7 @@ void FillTrainer::onCommand2Click()
 
 void FillTrainer::onCombo3Click()
 {
-    const QString type = textOf(control(QStringLiteral("Combo3")));
+    const QString type = textOf(m_types);
     if (type == TypeChoice) {
         openChoiceTrainer();
     } else if (type == TypeFill) {
@@ -152,23 +168,15 @@ void FillTrainer::openChoiceTrainer()
     const QString target = study_windows::choiceTrainerOf(entry);
 
     registry().setCurrentQuestionNo(0);
-    FormWindow* choice = registry().show(target);
+    auto choice = registry().show<ChoiceTrainer>(target);
     if (!choice)
         return;
-    setTextOf(choice->control(QStringLiteral("Combo3")), TypeChoice);
-    setTextOf(choice->control(QStringLiteral("Label3")), chapter);
-    setTextOf(choice->control(QStringLiteral("Label4")), sectionCaption);
-    QWidget* prompt = choice->control(QStringLiteral("Text2"));
-    setAlignment(prompt, AlignCenter);
-    setTextOf(prompt, StartPromptChoice);
-    writeSingleSet(choice->control<QListWidget>(QStringLiteral("List1")));
-    for (int k = 0; k < 4; ++k)
-        setTextOf(choice->control(QStringLiteral("Optbutton"), k), OptionPlaceholders[k]);
-    setTextOf(choice->control(QStringLiteral("Text1")), QString());
+    choice->setChapter(chapter);
+    choice->startSection(sectionCaption, ChoiceTrainer::StartPrompt::KeepSize);
     hide();
 }
 
 void FillTrainer::onCommand3Click()
 {
-    switchTo(QStringLiteral("Form2"));
+    switchTo(window_names::ChapterBrowser);
 }

@@ -1,16 +1,17 @@
 // Form5 "填空题", the fill-in trainer: the fill-in questions of one study section, one at a time; the
 // learner may type an answer and "评析" shows it beside the stored answer, with no marking. It is opened
-// only by a choice trainer's type box, which writes the chapter caption into Label6 and the section
-// caption into Label3; its own type box and its set list lead back to the choice trainer of the
-// chapter's group.
+// only by a choice trainer's type box, on that trainer's chapter and section; its own type box and its set
+// list lead back to the choice trainer of the chapter's group.
 #pragma once
 
 #include "forms/FormWindow.h"
 
 struct FillQuestion;
 struct FillSection;
+class QComboBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QTextEdit;
 
 class FillTrainer : public FormWindow {
@@ -20,8 +21,9 @@ public:
 
     void onLoad() override;
 
-    // The text "评析" shows: the typed answer and the stored one, joined by LF alone, ending in one blank.
-    static QString answerReport(const QString& typed, const QString& answer);
+    // The chapter caption (Label6), the section caption (Label3) and the start of its questions: the start
+    // prompt, centred, "填空题" in the type box, the one set in the set list and no typed answer.
+    void startSection(const QString& chapter, const QString& section);
 
 public slots:
     void onCommand1Click(int index);  // 上一题 (0), 下一题 (1)
@@ -39,4 +41,6 @@ private:
     QLabel* m_section;
     QTextEdit* m_text;
     QLineEdit* m_answer;
+    QComboBox* m_types;
+    QListWidget* m_sets;
 };

@@ -1,9 +1,11 @@
 #include "study/FixTrainer.h"
 
+#include "content/ChapterTable.h"
 #include "content/FixExerciseBank.h"
 #include "forms/Controls.h"
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
+#include "session/WindowNames.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -14,10 +16,11 @@
 
 using namespace forms;
 
-FixTrainer::FixTrainer(FormRegistry& registry) : ExerciseTrainer(registry, QStringLiteral("Form7"))
+FixTrainer::FixTrainer(FormRegistry& registry) : ExerciseTrainer(registry, TypeFix)
 {
     setDesign(QStringLiteral("改错题"), 2055, 2340, 10140, 6600);
-    addHeading({QStringLiteral("Frame4"), 240, 4095, 4440, 5520, 6240, 1935, QStringLiteral("程序实例"), 8760, 1215});
+    addHeading({QStringLiteral("Frame4"), 240, 4095, 4440, 5520, 6240, 1935, ChapterTable::ProgramExamplesSection, 8760,
+                1215});
     onListPick(m_types, [this] { onCombo3Click(); });
     connect(m_sets, &QListWidget::currentRowChanged, this, &FixTrainer::onList1Click);
 
@@ -72,12 +75,12 @@ void FixTrainer::onCombo3Click()
         registry().show(objectName());
     } else if (type == TypeProgram) {
         registry().setCurrentQuestionNo(0);
-        switchToType(QStringLiteral("Form8"), TypeProgram);
+        switchToType(window_names::ProgramTrainer);
     }
 }
 
 void FixTrainer::onCommand8Click()
 {
     closeSelf();
-    registry().show(QStringLiteral("Form2"));
+    registry().show(window_names::ChapterBrowser);
 }

@@ -4,6 +4,7 @@
 #include "forms/Controls.h"
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
+#include "session/WindowNames.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -18,7 +19,7 @@ const QString ProgramTrainer::Instruction =
     QStringLiteral("　　从“开始”菜单进入命令窗口，然后调入C程序，并在其内编程调试。（注意C源程序必须在C盘根目录下，"
                    "否则程序调试可能出错），最后再打开“提示”查看正确答案并与你编写的程序进行对照。");
 
-ProgramTrainer::ProgramTrainer(FormRegistry& registry) : ExerciseTrainer(registry, QStringLiteral("Form8"))
+ProgramTrainer::ProgramTrainer(FormRegistry& registry) : ExerciseTrainer(registry, TypeProgram)
 {
     setDesign(QStringLiteral("应用题"), 2055, 2340, 10140, 6600);
     addHeading({QStringLiteral("Frame2"), 120, 3495, 3840, 4920, 5160, 3135, QStringLiteral("Label4"), 8880, 1095});
@@ -70,7 +71,7 @@ void ProgramTrainer::onCombo3Click()
 {
     const QString type = textOf(m_types);
     if (type == TypeFix)
-        switchToType(QStringLiteral("Form7"), TypeFix);
+        switchToType(window_names::FixTrainer);
     else if (type == TypeProgram)
         registry().show(objectName());
 }
@@ -79,7 +80,7 @@ void ProgramTrainer::onCommand5Click()
 {
     registry().setCurrentQuestionNo(0);
     hide();
-    registry().unload(QStringLiteral("Form6"));
+    registry().unload(window_names::ChoiceTrainerA);
     registry().unload(objectName());
-    registry().show(QStringLiteral("Form2"));
+    registry().show(window_names::ChapterBrowser);
 }

@@ -1,7 +1,7 @@
 #include "study/QuestionStepping.h"
 
-#include "app/SharedWindows.h"
 #include "forms/FormRegistry.h"
+#include "session/SharedWindows.h"
 
 namespace question_stepping {
 

@@ -1,6 +1,7 @@
-#include "app/FormCatalog.h"
+#include "study/StudyForms.h"
+
 #include "forms/FormRegistry.h"
-#include "study/AnswerWindow.h"
+#include "session/WindowNames.h"
 #include "study/ChapterBrowser.h"
 #include "study/ChoiceTrainer.h"
 #include "study/FillTrainer.h"
@@ -8,16 +9,15 @@
 #include "study/ProgramTrainer.h"
 #include "study/TrainerHint.h"
 
+#include <functional>
+
 void registerStudyForms(FormRegistry& registry)
 {
-    registry.registerForm(QStringLiteral("Form47"), [](FormRegistry& r) { return new AnswerWindow(r); });
-    registry.registerForm(QStringLiteral("Form2"), [](FormRegistry& r) { return new ChapterBrowser(r); });
-    registry.registerForm(QStringLiteral("Form58"), [](FormRegistry& r) { return new TrainerHint(r); });
-    registry.registerForm(QStringLiteral("Form7"), [](FormRegistry& r) { return new FixTrainer(r); });
-    registry.registerForm(QStringLiteral("Form8"), [](FormRegistry& r) { return new ProgramTrainer(r); });
-    registry.registerForm(QStringLiteral("Form5"), [](FormRegistry& r) { return new FillTrainer(r); });
-    registry.registerForm(QStringLiteral("Form6"),
-                          [](FormRegistry& r) { return new ChoiceTrainer(r, ChoiceTrainerProfile::form6()); });
-    registry.registerForm(QStringLiteral("Form31"),
-                          [](FormRegistry& r) { return new ChoiceTrainer(r, ChoiceTrainerProfile::form31()); });
+    registry.add<ChapterBrowser>(window_names::ChapterBrowser);
+    registry.add<TrainerHint>(window_names::TrainerHint);
+    registry.add<FixTrainer>(window_names::FixTrainer);
+    registry.add<ProgramTrainer>(window_names::ProgramTrainer);
+    registry.add<FillTrainer>(window_names::FillTrainer);
+    for (const ChoiceTrainerProfile* profile : {&ChoiceTrainerProfile::form6(), &ChoiceTrainerProfile::form31()})
+        registry.add<ChoiceTrainer>(profile->formName, std::cref(*profile));
 }

@@ -1,40 +1,13 @@
 #include "study/StudyWindows.h"
 
 #include "content/ChapterTable.h"
-
-#include "forms/Design.h"
-#include "forms/FormRegistry.h"
-#include "forms/FormWindow.h"
-
-#include <QListWidget>
+#include "session/WindowNames.h"
 
 namespace study_windows {
 
-QString choiceTrainerOf(const Chapter* chapter)
+const QString& choiceTrainerOf(const Chapter* chapter)
 {
-    return chapter && chapter->host == HostGroup::A ? QStringLiteral("Form6") : QStringLiteral("Form31");
-}
-
-QWidget* controlOf(FormRegistry& registry, const QString& form, const QString& control)
-{
-    FormWindow* window = registry.get(form);
-    return window ? window->control(control) : nullptr;
-}
-
-QString textOf(FormRegistry& registry, const QString& form, const QString& control)
-{
-    return forms::textOf(controlOf(registry, form, control));
-}
-
-void setTextOf(FormRegistry& registry, const QString& form, const QString& control, const QString& text)
-{
-    forms::setTextOf(controlOf(registry, form, control), text);
-}
-
-void setListIndex(QWidget* list, int index)
-{
-    if (auto box = qobject_cast<QListWidget*>(list))
-        box->setCurrentRow(index);
+    return chapter && chapter->host == HostGroup::A ? window_names::ChoiceTrainerA : window_names::ChoiceTrainerB;
 }
 
 }  // namespace study_windows

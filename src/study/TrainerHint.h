@@ -4,11 +4,18 @@
 
 #include "forms/FormWindow.h"
 
+class QLabel;
+
 class TrainerHint : public FormWindow {
     Q_OBJECT
 public:
     explicit TrainerHint(FormRegistry& registry);
 
+    void setHint(const QString& text);
+
 public slots:
     void onCommand1Click();  // 关闭提示
+
+private:
+    QLabel* m_hint;
 };

@@ -14,8 +14,6 @@ inline const QString TypeFill = QStringLiteral("填空题");
 inline const QString SingleSetItem = QStringLiteral("共一套");
 
 inline const QString StartPromptChoice = QStringLiteral("请单击“下一题”按钮开始做第一套题");
-inline const QStringList OptionPlaceholders{QStringLiteral("第一个答案"), QStringLiteral("第二个答案"),
-                                            QStringLiteral("第三个答案"), QStringLiteral("第四个答案")};
 inline const QString ChoiceSetStartMessage = QStringLiteral(
     "如果想重做本套题，请单击“下一题”按钮。单击习题类型下拉三角按钮选择“填空题”可切换到“填空题”训练界面。");
 inline const QString ChoiceSetDoneMessage = QStringLiteral("本套选择题已做完！，如果想重做，请单击“上一题”按钮。单击习"

@@ -1,5 +1,6 @@
 #include "written_exam/AnswerCard.h"
 
+#include "content/PaperSet.h"
 #include "forms/Controls.h"
 #include "forms/Design.h"
 #include "forms/FormWindow.h"
@@ -74,7 +75,7 @@ void AnswerCard::buildChoices(QWidget* frame)
 {
     static const QString letters[] = {QStringLiteral("[A]"), QStringLiteral("[B]"), QStringLiteral("[C]"),
                                       QStringLiteral("[D]")};
-    for (int q = 1; q <= CardLayout::ChoiceCount; ++q) {
+    for (int q = 1; q <= PaperSet::ChoiceCount; ++q) {
         ClickableLabel* cell = clickableCardLabel(frame, CardLayout::choiceCellName(q), QStringLiteral("(%1)").arg(q),
                                                   m_layout.choiceCellBox(q));
         if (q < 5 || q > 9)
@@ -90,6 +91,7 @@ void AnswerCard::buildChoices(QWidget* frame)
             row << bubble;
         }
         m_bubbles << row;
+        m_chosen << 0;
     }
 }
 
@@ -98,7 +100,7 @@ void AnswerCard::buildFillIns(QWidget* frame)
     for (const FillInCellDesign& fillIn : m_layout.fillIns()) {
         ClickableLabel* cell =
             clickableCardLabel(frame, fillIn.cell, QStringLiteral("(%1)").arg(fillIn.question), fillIn.box);
-        const int card = CardLayout::ChoiceCount + fillIn.question;
+        const int card = PaperSet::ChoiceCount + fillIn.question;
         connect(cell, &ClickableLabel::clicked, this, [this, card] { emit cellClicked(card); });
         m_cells << cell;
     }
@@ -140,9 +142,9 @@ QLineEdit* AnswerCard::firstBoxOf(int k) const
 
 bool AnswerCard::isAnswered(int card) const
 {
-    if (card >= 1 && card <= CardLayout::ChoiceCount)
+    if (card >= 1 && card <= PaperSet::ChoiceCount)
         return !chosenCaption(card).isEmpty();
-    for (int j : m_layout.blanksOf(card - CardLayout::ChoiceCount)) {
+    for (int j : m_layout.blanksOf(card - PaperSet::ChoiceCount)) {
         if (!blankBox(j)->text().isEmpty())
             return true;
     }
@@ -177,22 +179,22 @@ void AnswerCard::recolourNeighbours(int n)
 
 void AnswerCard::chooseBubble(int q, int index)
 {
+    if (q < 1 || q > m_chosen.size())
+        return;
+    m_chosen[q - 1] = index >= 1 && index <= 4 ? index : 0;
     for (int i = 1; i <= 4; ++i)
         setBackColor(bubble(q, i), i == index ? card_colours::Chosen : card_colours::Unanswered);
 }
 
 QString AnswerCard::chosenCaption(int q) const
 {
-    for (int index = 1; index <= 4; ++index) {
-        if (backColor(bubble(q, index)) == card_colours::Chosen)
-            return textOf(bubble(q, index));
-    }
-    return {};
+    const int index = q >= 1 && q <= m_chosen.size() ? m_chosen[q - 1] : 0;
+    return index == 0 ? QString() : textOf(bubble(q, index));
 }
 
 void AnswerCard::markItem(int item, paper_scoring::Verdict verdict)
 {
-    QLabel* label = item <= CardLayout::ChoiceCount ? cell(item) : blankTag(item - CardLayout::ChoiceCount);
+    QLabel* label = item <= PaperSet::ChoiceCount ? cell(item) : blankTag(item - PaperSet::ChoiceCount);
     if (!label)
         return;
     switch (verdict) {

@@ -1,7 +1,7 @@
 // The answer card of a written exam window, built from its layout: the name and number boxes, the
 // hand-in button, 50 choice number cells each over its row of four bubbles, the fill-in number cells,
-// and for each of the 20 blanks its tag and its box. The answers live only here: a choice is the back
-// colour of a bubble, a blank's answer the text of its box.
+// and for each of the 20 blanks its tag and its box. The answers live only here: the chosen bubble of each
+// row (shown by its back colour), and a blank's answer as the text of its box.
 #pragma once
 
 #include "written_exam/PaperScoring.h"
@@ -76,5 +76,6 @@ private:
     QList<QList<QLabel*>> m_bubbles;  // [q - 1][index - 1]
     QList<QLineEdit*> m_boxes;        // index j - 1
     QList<QLabel*> m_tags;            // index j - 1
+    QList<int> m_chosen;              // [q - 1]: the chosen bubble 1-4, 0 for none
     QColor m_cellText;                // the design text colour of cells and tags
 };

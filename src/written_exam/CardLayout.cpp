@@ -1,5 +1,7 @@
 #include "written_exam/CardLayout.h"
 
+#include "content/PaperSet.h"
+
 namespace {
 
 QString label(int number)
@@ -46,9 +48,9 @@ QString CardLayout::blankTagName(int j)
 
 QString CardLayout::cellName(int card) const
 {
-    if (card >= 1 && card <= ChoiceCount)
+    if (card >= 1 && card <= PaperSet::ChoiceCount)
         return choiceCellName(card);
-    const int k = card - ChoiceCount;
+    const int k = card - PaperSet::ChoiceCount;
     if (k >= 1 && k <= fillInCount())
         return m_fillIns[k - 1].cell;
     return {};
@@ -76,11 +78,11 @@ int CardLayout::questionOfBlank(int j) const
 
 QList<int> CardLayout::itemsOf(int card) const
 {
-    if (card >= 1 && card <= ChoiceCount)
+    if (card >= 1 && card <= PaperSet::ChoiceCount)
         return {card};
     QList<int> items;
-    for (int j : blanksOf(card - ChoiceCount))
-        items << ChoiceCount + j;
+    for (int j : blanksOf(card - PaperSet::ChoiceCount))
+        items << PaperSet::ChoiceCount + j;
     return items;
 }
 

@@ -9,6 +9,7 @@
 // what differs is which blanks a fill-in question owns and where the fill-in part stands.
 #pragma once
 
+#include "content/PaperSet.h"
 #include "forms/Controls.h"
 
 #include <QList>
@@ -35,16 +36,13 @@ struct BlankDesign {
 
 class CardLayout {
 public:
-    static constexpr int ChoiceCount = 50;
-    static constexpr int BlankCount = 20;
-
     CardLayout(QString name, int fillInFrameHeight, QList<int> shortChoiceCells, QList<FillInCellDesign> fillIns,
                QList<BlankDesign> blanks);
 
     const QString& name() const { return m_name; }
     int fillInCount() const { return int(m_fillIns.size()); }
     // The last CardNumber: 68 or 67.
-    int cardCount() const { return ChoiceCount + fillInCount(); }
+    int cardCount() const { return PaperSet::ChoiceCount + fillInCount(); }
     int fillInFrameHeight() const { return m_fillInFrameHeight; }
 
     // Controls by number; every name follows the card's naming rules.

@@ -1,3 +1,4 @@
+#include "session/WindowNames.h"
 #include "written_exam/CardLayout.h"
 #include "written_exam/WrittenExamProfile.h"
 
@@ -6,7 +7,7 @@ const WrittenExamProfile& form23Profile()
     static const WrittenExamProfile profile = [] {
         using namespace written_texts;
         WrittenExamProfile p;
-        p.formName = QStringLiteral("Form23");
+        p.formName = window_names::WrittenExamSets7And8;
         p.paperSets = {7, 8};
         p.clientWidth = 10590;
         p.clientHeight = 9780;

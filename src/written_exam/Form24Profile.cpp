@@ -1,3 +1,4 @@
+#include "session/WindowNames.h"
 #include "written_exam/WrittenExamProfile.h"
 
 // The sets 9-10 window is the sets 7-8 window on its own two sets, a little taller.
@@ -5,7 +6,7 @@ const WrittenExamProfile& form24Profile()
 {
     static const WrittenExamProfile profile = [] {
         WrittenExamProfile p = form23Profile();
-        p.formName = QStringLiteral("Form24");
+        p.formName = window_names::WrittenExamSets9And10;
         p.paperSets = {9, 10};
         p.clientHeight = 9810;
         return p;

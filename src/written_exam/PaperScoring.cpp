@@ -1,5 +1,7 @@
 #include "written_exam/PaperScoring.h"
 
+#include "content/PaperSet.h"
+
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -190,7 +192,7 @@ int pointsOf(int item)
 {
     if (item >= 1 && item <= 40)
         return 1;
-    if (item >= 41 && item <= ItemsPerPaper)
+    if (item >= 41 && item <= PaperSet::ItemCount)
         return 2;
     return 0;
 }

@@ -10,10 +10,6 @@
 
 namespace paper_scoring {
 
-constexpr int ChoiceCount = 50;
-constexpr int BlankCount = 20;
-constexpr int ItemsPerPaper = ChoiceCount + BlankCount;
-
 enum class Verdict { Unanswered, Right, Wrong };
 
 // The points of a right item, on the paper's scale of 100: choice questions (1)-(40) one point,

@@ -1,6 +1,12 @@
-#include "app/FormCatalog.h"
+#include "written_exam/WrittenExamForms.h"
+
 #include "forms/FormRegistry.h"
+#include "session/WindowNames.h"
+#include "written_exam/ExamResultWindow.h"
+#include "written_exam/TrainingResultWindow.h"
 #include "written_exam/WrittenExamWindow.h"
+
+#include <functional>
 
 const QList<const WrittenExamProfile*>& writtenExamProfiles()
 {
@@ -12,8 +18,8 @@ const QList<const WrittenExamProfile*>& writtenExamProfiles()
 
 void registerWrittenExamForms(FormRegistry& registry)
 {
-    for (const WrittenExamProfile* profile : writtenExamProfiles()) {
-        registry.registerForm(profile->formName,
-                              [profile](FormRegistry& r) { return new WrittenExamWindow(r, *profile); });
-    }
+    for (const WrittenExamProfile* profile : writtenExamProfiles())
+        registry.add<WrittenExamWindow>(profile->formName, std::cref(*profile));
+    registry.add<ExamResultWindow>(window_names::ExamResult);
+    registry.add<TrainingResultWindow>(window_names::TrainingResult);
 }

@@ -1,5 +1,7 @@
 #include "written_exam/WrittenExamProfile.h"
 
+#include "content/PaperSet.h"
+#include "session/WindowNames.h"
 #include "written_exam/CardLayout.h"
 
 namespace written_texts {
@@ -24,7 +26,6 @@ const QString FillInHeader =
 const QString StartPrompt = QStringLiteral("请单击答题卡上的题号（或单击“上一题”、“下一题”按钮）开始做题！\r\n");
 const QString PaperStartPrompt = QStringLiteral("请单击“下一题”按钮！");
 const QString PaperEndPrompt = QStringLiteral("考题到此全部完毕！");
-const QString TrainingModeMark = QStringLiteral("笔试训练模式");
 
 }  // namespace written_texts
 
@@ -46,8 +47,8 @@ QList<CardCell> cellTable(const WrittenExamProfile& profile)
     const CardLayout& layout = *profile.layout;
     QList<CardCell> cells;
     for (int card = 1; card <= layout.cardCount(); ++card) {
-        const bool choice = card <= CardLayout::ChoiceCount;
-        const int question = choice ? card : card - CardLayout::ChoiceCount;
+        const bool choice = card <= PaperSet::ChoiceCount;
+        const int question = choice ? card : card - PaperSet::ChoiceCount;
         const QString focus = choice ? QString() : CardLayout::blankBoxName(layout.firstBlankOf(question));
         cells.append(
             {card, layout.cellName(card), headerOf(profile, card), choice, question, focus, layout.itemsOf(card)});
@@ -59,7 +60,7 @@ QStringList designTabOrder()
 {
     QStringList order{QStringLiteral("Command1_0"), QStringLiteral("Command1_1"), QStringLiteral("Command3"),
                       QStringLiteral("Text18"),     QStringLiteral("Text1"),      QStringLiteral("Text2")};
-    for (int j = 1; j <= CardLayout::BlankCount; ++j)
+    for (int j = 1; j <= PaperSet::BlankCount; ++j)
         order << CardLayout::blankBoxName(j);
     order << QStringLiteral("Command2");
     return order;
@@ -69,7 +70,7 @@ const WrittenExamProfile& form20Profile()
 {
     static const WrittenExamProfile profile = [] {
         WrittenExamProfile p;
-        p.formName = QStringLiteral("Form20");
+        p.formName = window_names::WrittenExamSets1And2;
         p.paperSets = {1, 2};
         p.clientWidth = 10590;
         p.clientHeight = 9900;

@@ -30,8 +30,6 @@ extern const QString FillInHeader30;
 extern const QString StartPrompt;
 extern const QString PaperStartPrompt;
 extern const QString PaperEndPrompt;
-// The caption of Label132 that marks written training.
-extern const QString TrainingModeMark;
 
 }  // namespace written_texts
 

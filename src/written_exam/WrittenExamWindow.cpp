@@ -1,12 +1,12 @@
 #include "written_exam/WrittenExamWindow.h"
 
-#include "app/MockExamSession.h"
-#include "app/SharedWindows.h"
 #include "content/PaperSet.h"
 #include "content/PaperSetNames.h"
 #include "forms/Controls.h"
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
+#include "session/MockExamSession.h"
+#include "session/SharedWindows.h"
 #include "written_exam/AnswerCard.h"
 #include "written_exam/CardLayout.h"
 #include "written_exam/HandIn.h"
@@ -52,7 +52,7 @@ const PaperSet& noPaperSet()
 }  // namespace
 
 WrittenExamWindow::WrittenExamWindow(FormRegistry& registry, const WrittenExamProfile& profile)
-    : FormWindow(registry, profile.formName), m_profile(profile), m_cells(cellTable(profile)), m_set(&noPaperSet())
+    : FormWindow(registry), m_profile(profile), m_cells(cellTable(profile)), m_set(&noPaperSet())
 {
     setDesign(QStringLiteral("笔试模拟"), 855, 750, profile.clientWidth, profile.clientHeight);
     client()->setFont(designFont(face::Song, 9));
@@ -101,7 +101,7 @@ void WrittenExamWindow::buildQuestionArea()
          QColor(0, 255, 0)},
         {"Label132", QStringLiteral("考试剩余时间"), {8520, 240, 1095, 255}, Orange},
         {"Label129",
-         QString::number(exam_countdown::StartMinutes),
+         QString::number(exam_countdown::WrittenExamMinutes),
          {8520, 480, 495, 255},
          Orange,
          FontDesign{12, true},
@@ -127,6 +127,7 @@ void WrittenExamWindow::buildQuestionArea()
     m_header = area->findChild<QLabel*>(QStringLiteral("Label3"));
     m_modeMark = area->findChild<QLabel*>(QStringLiteral("Label132"));
     m_minutes = area->findChild<QLabel*>(QStringLiteral("Label129"));
+    m_colon = area->findChild<QLabel*>(QStringLiteral("Label130"));
     m_seconds = area->findChild<QLabel*>(QStringLiteral("Label131"));
 
     // A rectangle about the three clock figures.
@@ -181,7 +182,7 @@ void WrittenExamWindow::onLoad()
     FormRegistry& forms = registry();
     const QString setName = mock_exam_session::paperSetName(forms);
     setTextOf(control(QStringLiteral("Label133")), setName);
-    m_countdown = ExamCountdown();
+    m_countdown = ExamCountdown(exam_countdown::WrittenExamMinutes);
     for (int number : m_profile.paperSets) {
         if (setName == paper_sets::name(number)) {
             m_set = &PaperSet::of(forms.content(), number);
@@ -190,6 +191,25 @@ void WrittenExamWindow::onLoad()
     }
     // A fresh window starts before the first question, whatever another window left.
     forms.setCurrentQuestionNo(0);
+}
+
+void WrittenExamWindow::enterTrainingMode()
+{
+    m_minuteTimer->stop();
+    m_secondTimer->stop();
+    setTextOf(m_card->handInButton(), QStringLiteral("评析"));
+    setTextOf(m_modeMark, mock_exam_session::TrainingModeMark);
+    QLabel* const clock[] = {m_minutes, m_colon, m_seconds};
+    for (int i = 0; i < 3; ++i) {
+        setFontSize(clock[i], 10);
+        setTextOf(clock[i], exam_countdown::UntimedCaptions[i]);
+    }
+}
+
+void WrittenExamWindow::markTimedExam()
+{
+    setTextOf(control(QStringLiteral("Label7")), QStringLiteral("笔试考试"));
+    setTextOf(control(QStringLiteral("Label133")), QStringLiteral("模拟考场"));
 }
 
 void WrittenExamWindow::formatDisplay()
@@ -254,7 +274,7 @@ void WrittenExamWindow::onCommand1Click(int index)
         else
             shared_windows::showPrompt(forms, written_texts::PaperStartPrompt);
     }
-    setTextOf(m_header, number > CardLayout::ChoiceCount ? written_texts::FillInHeader : written_texts::ChoiceHeader10);
+    setTextOf(m_header, number > PaperSet::ChoiceCount ? written_texts::FillInHeader : written_texts::ChoiceHeader10);
 
     const int last = int(m_cells.size());
     if (number > last) {
@@ -279,7 +299,7 @@ void WrittenExamWindow::onBubbleClicked(int q, int index)
 void WrittenExamWindow::onCommand2Click()
 {
     const paper_scoring::Tally tally = hand_in::markPaper(*m_card, *m_set);
-    if (textOf(m_modeMark) == written_texts::TrainingModeMark) {
+    if (textOf(m_modeMark) == mock_exam_session::TrainingModeMark) {
         hand_in::showTrainingResult(registry(), tally);
         return;
     }
@@ -299,18 +319,15 @@ void WrittenExamWindow::onCommand3Click()
 void WrittenExamWindow::onTimer1Tick()
 {
     const ExamCountdown::MinuteEvent event = m_countdown.tickMinute();
+    if (event == ExamCountdown::MinuteEvent::Stopped)
+        return;
     setTextOf(m_minutes, QString::number(m_countdown.minutesLeft()));
-    switch (event) {
-    case ExamCountdown::MinuteEvent::Alarm:
+    if (event == ExamCountdown::MinuteEvent::Alarm) {
         shared_windows::showTimeAlarm(registry());
-        break;
-    case ExamCountdown::MinuteEvent::TimeUp:
+    } else if (event == ExamCountdown::MinuteEvent::TimeUp) {
         shared_windows::showTimeUp(registry());
         m_minuteTimer->stop();
         m_secondTimer->stop();
-        break;
-    case ExamCountdown::MinuteEvent::None:
-        break;
     }
 }
 

@@ -1,11 +1,11 @@
 // The written exam window: one class for the five windows Form20-Form24, each built from its profile.
 // It shows one question at a time in a read-only display, collects the answers on the answer card,
 // runs the countdown of a timed paper and marks the paper on hand-in. The mode is only the caption of
-// Label132, which the opener writes ("笔试训练模式" for training).
+// Label132: the session's training mark once an opener has put the window into training.
 #pragma once
 
 #include "forms/FormWindow.h"
-#include "written_exam/ExamCountdown.h"
+#include "session/ExamCountdown.h"
 #include "written_exam/WrittenExamProfile.h"
 
 #include <QList>
@@ -28,7 +28,13 @@ public:
     AnswerCard& card() const { return *m_card; }
     // The loaded set; empty when PaperSetName named neither of the window's sets.
     const PaperSet& paperSet() const { return *m_set; }
-    const ExamCountdown& countdown() const { return m_countdown; }
+
+    // Written training: the countdown stopped (the opener does it within its own handler, so the clock never
+    // ticks), "评析" on the hand-in button, the training mark over the clock and no time limit on it.
+    void enterTrainingMode();
+    // A timed exam: the exam type over the set name, and the examination room in place of the set, so that
+    // the drawn set stays unseen. The countdown runs from the load on.
+    void markTimedExam();
 
 public slots:
     // "上一题" (index 0) and "下一题" (index 1).
@@ -60,11 +66,12 @@ private:
     const QList<CardCell> m_cells;
     AnswerCard* m_card = nullptr;
     const PaperSet* m_set;
-    ExamCountdown m_countdown;
+    ExamCountdown m_countdown{exam_countdown::WrittenExamMinutes};
     QTextEdit* m_display = nullptr;
     QLabel* m_header = nullptr;
     QLabel* m_modeMark = nullptr;
     QLabel* m_minutes = nullptr;
+    QLabel* m_colon = nullptr;
     QLabel* m_seconds = nullptr;
     QTimer* m_minuteTimer = nullptr;
     QTimer* m_secondTimer = nullptr;

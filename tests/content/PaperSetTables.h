@@ -18,11 +18,11 @@ struct FixedText {
     // text ends with these lines, the first of them perhaps the end of a longer line (an analysis's
     // closing sentence). Within: this text stands in it, also as part of a line (a marker with the sign
     // after it, say).
-    enum Part { Whole, First, Last, Among, Ending, Within };
+    enum Extent { Whole, First, Last, Among, Ending, Within };
     Element element;
     int index;  // q for a choice question or an option, k for a fill-in text, CardNumber for an analysis
     QStringList lines;
-    Part part = Whole;
+    Extent extent = Whole;
 };
 
 struct SetTable {

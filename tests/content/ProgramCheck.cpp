@@ -1,6 +1,7 @@
 #include "ProgramCheck.h"
 
 #include "content/PaperSet.h"
+#include "content/PaperSetReader.h"
 #include "content/TomlReader.h"
 
 #include <QDir>
@@ -400,7 +401,7 @@ std::optional<QList<BlankMarking>> blankMarkings(const TomlReader& reader, const
                                                  const QList<int>& blanks, MarkReader& marks, const Question& question)
 {
     try {
-        return PaperSet::readBlankMarkings(reader, entry, blanks, reader.integer(entry, "number"));
+        return paper_set_reader::readBlankMarkings(reader, entry, blanks, reader.integer(entry, "number"));
     } catch (const ContentError& error) {
         marks.problem(question, error.message());
         return std::nullopt;

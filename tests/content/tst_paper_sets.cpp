@@ -291,9 +291,9 @@ private slots:
         checkLeadIns(set, *table, faults);
         for (const FixedText& fixed : table->fixedTexts) {
             const QString element = fixedElement(set, fixed);
-            if (fixed.part == FixedText::Ending || fixed.part == FixedText::Within) {
+            if (fixed.extent == FixedText::Ending || fixed.extent == FixedText::Within) {
                 const QString text = fixed.lines.join(CrLf);
-                const bool ending = fixed.part == FixedText::Ending;
+                const bool ending = fixed.extent == FixedText::Ending;
                 if (ending ? !element.endsWith(text) : !element.contains(text))
                     faults << QStringLiteral("fixed text %1 of element %2 does not %3 \"%4\"")
                                   .arg(fixed.index)
@@ -303,10 +303,10 @@ private slots:
             }
             const QStringList lines = element.split(CrLf);
             const int count = int(fixed.lines.size());
-            QStringList part = fixed.part == FixedText::First  ? lines.mid(0, count)
-                               : fixed.part == FixedText::Last ? lines.mid(qMax(0, int(lines.size()) - count))
-                                                               : lines;
-            if (fixed.part == FixedText::Among) {
+            QStringList part = fixed.extent == FixedText::First  ? lines.mid(0, count)
+                               : fixed.extent == FixedText::Last ? lines.mid(qMax(0, int(lines.size()) - count))
+                                                                 : lines;
+            if (fixed.extent == FixedText::Among) {
                 for (int first = 0; first + count <= lines.size(); ++first) {
                     if (lines.mid(first, count) == fixed.lines)
                         part = fixed.lines;

@@ -19,7 +19,7 @@ int g_loads = 0;
 // A window with one piece of state, a text box, and a load handler that counts its runs.
 class CountingForm : public FormWindow {
 public:
-    explicit CountingForm(FormRegistry& registry) : FormWindow(registry, QStringLiteral("Counting"))
+    explicit CountingForm(FormRegistry& registry) : FormWindow(registry)
     {
         setDesign(QStringLiteral("counting"), 0, 0, 3000, 2000);
         forms::addTextBox(client(), QStringLiteral("Text1"), QStringLiteral("design"), {120, 120, 2000, 300});

@@ -3,13 +3,14 @@
 // Checked on every window in its design state and in the states the roads bring the windows to.
 #include "TestSupport.h"
 
-#include "app/ExamWindows.h"
-#include "app/MockExamSession.h"
 #include "content/ChapterTable.h"
+#include "content/PaperSet.h"
 #include "content/PaperSetNames.h"
 #include "content/QuizBank.h"
 #include "exam_settings.h"
 #include "forms/Controls.h"
+#include "session/ExamWindows.h"
+#include "session/MockExamSession.h"
 #include "study/TrainerTexts.h"
 #include "written_exam/CardLayout.h"
 #include "written_exam/WrittenExamProfile.h"
@@ -254,7 +255,7 @@ private slots:
             QTest::addRow("%s, before the first question", form.constData())
                 << Scene([profile](Harness& run) { clickCell(run, *profile, 1, 0); });
             QTest::addRow("%s, on to the fill-in questions", form.constData())
-                << Scene([profile](Harness& run) { clickCell(run, *profile, CardLayout::ChoiceCount, 1); });
+                << Scene([profile](Harness& run) { clickCell(run, *profile, PaperSet::ChoiceCount, 1); });
             QTest::addRow("%s, past the last question", form.constData())
                 << Scene([profile](Harness& run) { clickCell(run, *profile, profile->layout->cardCount(), 1); });
         }

@@ -1,7 +1,7 @@
 #include "MachineRun.h"
 
-#include "app/MockExamSession.h"
 #include "exam_settings.h"
+#include "session/MockExamSession.h"
 
 #include <QDir>
 #include <QRadioButton>

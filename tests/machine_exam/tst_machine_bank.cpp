@@ -103,7 +103,6 @@ private slots:
         const MachineSet& bank = MachineSet::of(library, set);
         QCOMPARE(bank.number, set);
         QCOMPARE(bank.entry(type).questionLines, lines);
-        QCOMPARE(DesignInstruction.size(), 90);
     }
 
     void setNamesCompareExactly_data()

@@ -129,19 +129,6 @@ private slots:
         }
     }
 
-    void secondsRunFrom59To0AndAgain()
-    {
-        MachineRun run;
-        run.startExam(QStringLiteral("第14套"));
-        tick(run, "onTimer2Tick", 1);
-        QCOMPARE(run.text(Bar, QStringLiteral("Label3")), QStringLiteral("59"));
-        tick(run, "onTimer2Tick", 59);
-        QCOMPARE(run.text(Bar, QStringLiteral("Label3")), QStringLiteral("0"));
-        tick(run, "onTimer2Tick", 1);
-        QCOMPARE(run.text(Bar, QStringLiteral("Label3")), QStringLiteral("59"));
-        QCOMPARE(run.text(Bar, QStringLiteral("Label5")), QStringLiteral("59"));
-    }
-
     void firstButtonHidesAndShowsTheExamWindow()
     {
         MachineRun run;

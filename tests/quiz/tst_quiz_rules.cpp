@@ -123,8 +123,9 @@ private slots:
         QFETCH(int, k);
         QFETCH(QString, shown);
         QCOMPARE(QuizBank::renumbered(source, k), std::optional<QString>(shown));
-        QVERIFY(!QuizBank::renumbered(QStringLiteral("以下（）\r\n main()"), 1));
     }
+
+    void renumberingNeedsANumberedLine() { QVERIFY(!QuizBank::renumbered(QStringLiteral("以下（）\r\n main()"), 1)); }
 
     void reviewTextLayouts()
     {

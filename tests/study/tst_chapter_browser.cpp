@@ -1,10 +1,13 @@
 // The chapter browser Form2: chapters, sections and overviews, the start of training on a section with
 // the hint window Form58, and the ways back.
-#include "StandIns.h"
+#include "TestSupport.h"
+
+#include "forms/Controls.h"
 
 #include "content/ChapterTable.h"
 #include "content/SectionOverviews.h"
 
+#include <QListWidget>
 #include <QRadioButton>
 #include <QTextEdit>
 
@@ -40,7 +43,6 @@ QString overview(Harness& run)
 // The browser on screen with chapter and section chosen, as the user leaves it.
 void openOn(Harness& run, int chapter, int section)
 {
-    ChoiceTrainerStandIn::install(run);
     run.registry.show(Browser);
     chooseChapter(run, chapter);
     sectionList(run)->setCurrentRow(section);

@@ -1,16 +1,18 @@
 // The error-correction trainer Form7 and the programming trainer Form8 on small fixture banks: their
 // set lists, the exercise, task and answer texts, the switch between them and the ways back; and the
 // two bank loaders.
-#include "StandIns.h"
 #include "StudyFixture.h"
+#include "TestSupport.h"
 
-#include "app/SharedWindows.h"
 #include "content/ChapterTable.h"
 #include "content/FixExerciseBank.h"
 #include "content/ProgramTaskBank.h"
+#include "session/SharedWindows.h"
 
 #include <QAbstractScrollArea>
+#include <QComboBox>
 #include <QDir>
+#include <QListWidget>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -65,11 +67,7 @@ struct TrainerRun {
     StudyFixture content;
     Harness run{content.root()};
 
-    TrainerRun()
-    {
-        ChoiceTrainerStandIn::install(run);
-        run.registry.show(Browser);
-    }
+    TrainerRun() { run.registry.show(Browser); }
 
     QListWidget* list(const QString& form) { return run.control<QListWidget>(form, QStringLiteral("List1")); }
     QStringList items(const QString& form)

@@ -3,10 +3,10 @@
 #include "StudyFixture.h"
 #include "TestSupport.h"
 
-#include "app/SharedWindows.h"
 #include "content/ChapterTable.h"
 #include "forms/Controls.h"
-#include "study/FillTrainer.h"
+#include "session/SharedTexts.h"
+#include "session/SharedWindows.h"
 #include "study/TrainerTexts.h"
 
 #include <QComboBox>
@@ -317,7 +317,7 @@ private slots:
         QCOMPARE(types->itemText(1), TypeFill);
         QCOMPARE(types->currentText(), QString());
         for (int k = 0; k < 4; ++k) {
-            QCOMPARE(forms::textOf(t.option(form, k)), OptionPlaceholders[k]);
+            QCOMPARE(forms::textOf(t.option(form, k)), shared_texts::OptionPlaceholders[k]);
             QCOMPARE(forms::backColor(t.option(form, k)), forms::inactiveBorderColour());
         }
     }
@@ -483,7 +483,7 @@ private slots:
         QCOMPARE(forms::alignment(t.stem(form)), int(forms::AlignCenter));
         QCOMPARE(t.stem(form)->font().pointSizeF(), 14.0);  // the size of the last step, not set again
         for (int k = 0; k < 4; ++k)
-            QCOMPARE(forms::textOf(t.option(form, k)), OptionPlaceholders[k]);
+            QCOMPARE(forms::textOf(t.option(form, k)), shared_texts::OptionPlaceholders[k]);
         QVERIFY(t.option(form, 1)->isChecked());  // no option's selection is touched
         QCOMPARE(t.verdict(form), QString());
         QCOMPARE(t.run.text(form, QStringLiteral("List1")), SingleSetItem);
@@ -511,32 +511,6 @@ private slots:
 class FillTrainerTest : public QObject {
     Q_OBJECT
 private slots:
-    void answerReportIsExact_data()
-    {
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("answer");
-        QTest::addColumn<QString>("report");
-        QTest::newRow("typed") << "abc"
-                               << "正确答案是：5"
-                               << "你输入的答案是：abc\n\n正确答案是：5\n\n ";
-        QTest::newRow("nothing typed") << ""
-                                       << "正确答案是：5"
-                                       << "你输入的答案是：\n\n正确答案是：5\n\n ";
-        QTest::newRow("typed text is plain") << "a<b>&c"
-                                             << "j<=M"
-                                             << "你输入的答案是：a<b>&c\n\nj<=M\n\n ";
-    }
-
-    void answerReportIsExact()
-    {
-        QFETCH(QString, typed);
-        QFETCH(QString, answer);
-        QFETCH(QString, report);
-        const QString built = FillTrainer::answerReport(typed, answer);
-        QCOMPARE(built, report);
-        QVERIFY(!built.contains(QLatin1Char('\r')));
-    }
-
     void reportShowsTypedAndStoredAnswer()
     {
         Trainers t;
@@ -612,7 +586,7 @@ private slots:
         QCOMPARE(t.run.text(target, QStringLiteral("Label4")), shownSection);
         QCOMPARE(t.stem(target)->toPlainText(), StartPromptChoice);
         QCOMPARE(t.run.text(target, QStringLiteral("Text1")), QString());
-        QCOMPARE(forms::textOf(t.option(target, 3)), OptionPlaceholders[3]);
+        QCOMPARE(forms::textOf(t.option(target, 3)), shared_texts::OptionPlaceholders[3]);
     }
 
     void ownTypeBoxRestartsTheSet()

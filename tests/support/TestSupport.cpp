@@ -1,7 +1,7 @@
 #include "TestSupport.h"
 
-#include "app/FormCatalog.h"
 #include "content/ContentError.h"
+#include "shell/FormCatalog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -148,6 +148,17 @@ QStringList Harness::visibleForms() const
 void Harness::flushDeletes()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void addWrittenPaperReturnRows()
+{
+    QTest::addColumn<QString>("examType");
+    QTest::addColumn<QString>("studyMode");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("written training") << QStringLiteral("笔试") << QStringLiteral("训练") << QStringLiteral("Form10");
+    QTest::newRow("timed exam") << QStringLiteral("笔试") << QStringLiteral("考试") << QStringLiteral("Form34");
+    QTest::newRow("load values") << QStringLiteral("模拟") << QStringLiteral("考试") << QStringLiteral("Form34");
+    QTest::newRow("machine training") << QStringLiteral("上机") << QStringLiteral("训练") << QStringLiteral("Form34");
 }
 
 void clickWidget(QWidget* widget)

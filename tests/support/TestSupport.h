@@ -67,6 +67,11 @@ public:
     static void flushDeletes();
 };
 
+// The columns examType, studyMode and shown of a data table, with one row for each kind of session: the
+// window that the way out of a written paper shows for it (the paper-set window after written training,
+// the written-paper draw otherwise).
+void addWrittenPaperReturnRows();
+
 // Clicks any clickable control with the left mouse button.
 void clickWidget(QWidget* widget);
 

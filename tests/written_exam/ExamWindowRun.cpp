@@ -2,10 +2,10 @@
 
 #include "PaperFixture.h"
 
-#include "app/MockExamSession.h"
 #include "content/PaperSet.h"
 #include "content/PaperSetNames.h"
 #include "forms/Controls.h"
+#include "session/MockExamSession.h"
 #include "written_exam/AnswerCard.h"
 #include "written_exam/CardLayout.h"
 #include "written_exam/WrittenExamProfile.h"

@@ -5,9 +5,9 @@
 #include "../content/PaperSetTables.h"
 #include "ExamWindowRun.h"
 
-#include "app/ExamWindows.h"
 #include "content/PaperSet.h"
 #include "content/PaperSetNames.h"
+#include "session/ExamWindows.h"
 #include "written_exam/AnswerCard.h"
 #include "written_exam/WrittenExamWindow.h"
 

@@ -604,6 +604,8 @@ private slots:
         QCOMPARE(exam.bubbleColour(7, 1), card_colours::Unanswered);
     }
 
+    // The clock of a timed paper shows the countdown (whose counting tst_countdown covers) and brings the
+    // alarm and the time-up notice.
     void countdown()
     {
         ExamWindowRun exam;
@@ -614,15 +616,11 @@ private slots:
         QCOMPARE(secondTimer->interval(), 1000);
         QVERIFY(minuteTimer->isActive() && secondTimer->isActive());
 
-        // 63 seconds: the seconds wrap once, the minutes change once.
-        for (int second = 1; second <= 63; ++second)
+        for (int second = 1; second <= 3; ++second)
             window->onTimer2Tick();
         window->onTimer1Tick();
         QCOMPARE(exam.text(QStringLiteral("Label129")), QStringLiteral("118"));
         QCOMPARE(exam.text(QStringLiteral("Label131")), QStringLiteral("57"));
-        for (int second = 1; second <= 50; ++second)
-            window->onTimer2Tick();
-        QCOMPARE(exam.text(QStringLiteral("Label131")), QStringLiteral("7"));
 
         auto shown = [&exam](const char* form) {
             FormWindow* w = exam.run.registry.loaded(QString::fromLatin1(form));
@@ -668,21 +666,7 @@ private slots:
         QCOMPARE(exam.text(QStringLiteral("Label131")), QStringLiteral("59"));
     }
 
-    void backLeavesThePaper_data()
-    {
-        QTest::addColumn<QString>("examType");
-        QTest::addColumn<QString>("studyMode");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("written training") << "笔试"
-                                          << "训练"
-                                          << "Form10";
-        QTest::newRow("timed exam") << "笔试"
-                                    << "考试"
-                                    << "Form34";
-        QTest::newRow("initial session") << "模拟"
-                                         << "考试"
-                                         << "Form34";
-    }
+    void backLeavesThePaper_data() { addWrittenPaperReturnRows(); }
 
     void backLeavesThePaper()
     {

@@ -1,6 +1,7 @@
 // The marking rules of a written paper, without a window.
 #include "TestSupport.h"
 
+#include "content/PaperSet.h"
 #include "written_exam/PaperScoring.h"
 
 using namespace paper_scoring;
@@ -210,7 +211,7 @@ private slots:
         QTest::addColumn<QList<int>>("rightItems");
         QTest::addColumn<int>("score");
         QList<int> all;
-        for (int item = 1; item <= ItemsPerPaper; ++item)
+        for (int item = 1; item <= PaperSet::ItemCount; ++item)
             all << item;
         QTest::newRow("every item") << all << 100;
         QTest::newRow("choice (1) and (40)") << QList<int>{1, 40} << 2;
@@ -224,11 +225,11 @@ private slots:
         QFETCH(QList<int>, rightItems);
         QFETCH(int, score);
         Tally tally;
-        for (int item = 1; item <= ItemsPerPaper; ++item)
+        for (int item = 1; item <= PaperSet::ItemCount; ++item)
             tally.add(item, rightItems.contains(item) ? Verdict::Right : Verdict::Wrong);
         QCOMPARE(tally.score, score);
         QCOMPARE(tally.right, int(rightItems.size()));
-        QCOMPARE(tally.total(), ItemsPerPaper);
+        QCOMPARE(tally.total(), PaperSet::ItemCount);
     }
 
     void accuracyIsCutNotRounded_data()
@@ -248,7 +249,7 @@ private slots:
         QFETCH(int, right);
         QFETCH(QString, text);
         Tally tally;
-        for (int item = 1; item <= ItemsPerPaper; ++item)
+        for (int item = 1; item <= PaperSet::ItemCount; ++item)
             tally.add(item, item <= right ? Verdict::Right : Verdict::Unanswered);
         QCOMPARE(accuracyText(tally.accuracyPercent()), text);
     }

@@ -3,7 +3,7 @@
 #include "PaperFixture.h"
 #include "TestSupport.h"
 
-#include "app/PaperDrawWindow.h"
+#include "shell/PaperDrawWindow.h"
 #include "written_exam/AnswerCard.h"
 #include "written_exam/WrittenExamWindow.h"
 

@@ -1,0 +1,6 @@
+// Registers the windows of the machine exam.
+#pragma once
+
+class FormRegistry;
+
+void registerMachineExamForms(FormRegistry& registry);

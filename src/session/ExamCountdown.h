@@ -1,0 +1,45 @@
+// The clock of a timed exam, the written paper's and the machine exam's alike: a minutes counter that a
+// 63-second timer counts down from the exam's starting minutes, with the alarm at 4 minutes left and the
+// time-up at 0, and beside it a seconds figure that a one-second timer cycles from 59 to 0 on its own.
+// The two figures are not kept in step.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace exam_countdown {
+
+constexpr int MinuteIntervalMs = 63000;
+constexpr int SecondIntervalMs = 1000;
+// The starting minutes of the written paper and of the machine exam.
+constexpr int WrittenExamMinutes = 119;
+constexpr int MachineExamMinutes = 59;
+constexpr int StartSeconds = 60;
+constexpr int AlarmMinutes = 4;
+
+// The three labels of a clock in training, which has no time limit: the written exam window writes them
+// over its minutes, colon and seconds, the timer bar over its seconds, colon and minutes.
+inline const QStringList UntimedCaptions{QStringLiteral("不限"), QString(), QStringLiteral("时间")};
+
+}  // namespace exam_countdown
+
+class ExamCountdown {
+public:
+    // Stopped: the minutes had run out already, and nothing changed. Minute: one minute less, nothing more.
+    enum class MinuteEvent { Stopped, Minute, Alarm, TimeUp };
+
+    explicit ExamCountdown(int startMinutes) : m_minutes(startMinutes) {}
+
+    int minutesLeft() const { return m_minutes; }
+    int secondsLeft() const { return m_seconds; }
+
+    // One minute less; the alarm comes when 4 minutes are left, the time-up when none are. The minutes
+    // never go below 0.
+    MinuteEvent tickMinute();
+    // The seconds figure: 59 after 60 or 0, otherwise one less.
+    void tickSecond();
+
+private:
+    int m_minutes;
+    int m_seconds = exam_countdown::StartSeconds;
+};

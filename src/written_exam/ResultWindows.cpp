@@ -1,0 +1,64 @@
+#include "written_exam/ResultWindows.h"
+
+#include "forms/Controls.h"
+#include "forms/Design.h"
+#include "forms/FormRegistry.h"
+#include "session/SharedWindows.h"
+#include "session/WindowNames.h"
+
+#include <QGroupBox>
+#include <QLabel>
+
+namespace result_windows {
+
+QGroupBox* addFiguresFrame(QWidget* parent, const QString& caption, forms::Box box)
+{
+    QGroupBox* frame = forms::addFrame(parent, QStringLiteral("Frame1"), caption, box);
+    forms::setDesignFont(frame, forms::face::Song, 15, true);
+    forms::setForeColor(frame, forms::bgr(0xFF0000));
+    return frame;
+}
+
+Figure addFigure(QGroupBox* frame, const char* captionName, const char* caption, forms::Box captionBox,
+                 const char* valueName, forms::Box valueBox)
+{
+    const Figure figure{
+        forms::addLabel(frame, QString::fromLatin1(captionName), QString::fromUtf8(caption), captionBox),
+        forms::addLabel(frame, QString::fromLatin1(valueName), QString::fromLatin1(valueName), valueBox),
+    };
+    // The frame's blue is for its title only.
+    for (QLabel* label : {figure.caption, figure.value}) {
+        forms::setForeColor(label, Qt::black);
+        label->setWordWrap(false);
+    }
+    return figure;
+}
+
+QLabel* addCardExplanation(QWidget* parent, int top)
+{
+    QLabel* label =
+        forms::addLabel(parent, QStringLiteral("Label129"),
+                        QStringLiteral("说明：答题卡中题号底纹为白色的表示已做题，其中题号字体为红色---表示做对的题；"
+                                       "              题号字体为蓝色---表示做错的题；"),
+                        {0, top, 5535, 855});
+    forms::setDesignFont(label, forms::face::Kai, 12);
+    forms::setForeColor(label, forms::bgr(0x0040C0));
+    forms::setBackColor(label, forms::bgr(0xC0FFC0));
+    return label;
+}
+
+void writeFigures(FormWindow* window, const QList<QPair<QString, QString>>& figures)
+{
+    for (const auto& [control, text] : figures)
+        forms::setTextOf(window->control(control), text);
+}
+
+void showReviewHint(FormRegistry& registry)
+{
+    // Shown first, then written: the pop-up comes up loaded afresh and kept on top.
+    registry.show(window_names::Analysis);
+    shared_windows::setAnalysisText(
+        registry, QStringLiteral("单击“上一题”、“下一题”按钮，或单击答题卡上的题号可迅速查看试题分析！"));
+}
+
+}  // namespace result_windows

@@ -1,0 +1,60 @@
+// What the exam result Form13 and the training result Form49 share: the explanation of the card's
+// colours, the writing of the figures and the way into the review of the paper.
+#pragma once
+
+#include "forms/Controls.h"
+#include "forms/FormWindow.h"
+
+#include <QList>
+#include <QPair>
+#include <QPushButton>
+#include <QString>
+
+#include <initializer_list>
+
+class FormRegistry;
+class QGroupBox;
+class QLabel;
+
+namespace result_windows {
+
+// Frame1, the blue-titled frame around the figures.
+QGroupBox* addFiguresFrame(QWidget* parent, const QString& caption, forms::Box box);
+
+// One row of figures: a caption and, to its right, the value label that the exam window writes (its design
+// text is its own name), both in black.
+struct Figure {
+    QLabel* caption;
+    QLabel* value;
+};
+Figure addFigure(QGroupBox* frame, const char* captionName, const char* caption, forms::Box captionBox,
+                 const char* valueName, forms::Box valueBox);
+
+// Label129, the explanation of the marked answer card, across the window at that top (twips).
+QLabel* addCardExplanation(QWidget* parent, int top);
+
+// The row of buttons along the bottom of a result window, each with its click handler.
+template <class Window> struct Button {
+    const char* name;
+    const char* caption;
+    int left;
+    void (Window::*handler)();
+};
+
+template <class Window>
+void addButtons(Window* window, int top, int width, std::initializer_list<Button<Window>> buttons)
+{
+    for (const Button<Window>& entry : buttons) {
+        QPushButton* button = forms::addButton(window->client(), QString::fromLatin1(entry.name),
+                                               QString::fromUtf8(entry.caption), {entry.left, top, width, 375});
+        QObject::connect(button, &QPushButton::clicked, window, entry.handler);
+    }
+}
+
+// Writes the figures of a hand-in into the value labels of a result window, in the order given.
+void writeFigures(FormWindow* window, const QList<QPair<QString, QString>>& figures);
+
+// Shows the analysis pop-up Form9, then writes the hint on how to step through the analyses.
+void showReviewHint(FormRegistry& registry);
+
+}  // namespace result_windows

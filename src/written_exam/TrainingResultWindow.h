@@ -1,0 +1,20 @@
+// Form49 "笔试训练结果": the figures of a training hand-in (in Label7 to Label11, given by the hand-in),
+// with "重做错题" and "试题分析". The window is only ever hidden by its buttons, so it keeps its
+// figures until the next hand-in writes them again.
+#pragma once
+
+#include "forms/FormWindow.h"
+#include "written_exam/PaperScoring.h"
+
+class TrainingResultWindow : public FormWindow {
+    Q_OBJECT
+public:
+    explicit TrainingResultWindow(FormRegistry& registry);
+
+    // Right, wrong, unanswered, total and accuracy of a hand-in.
+    void showFigures(const paper_scoring::Tally& tally);
+
+public slots:
+    void onCommand1Click();  // 重做错题
+    void onCommand2Click();  // 试题分析
+};

@@ -1,0 +1,6 @@
+// Registers the written exam windows and their result windows.
+#pragma once
+
+class FormRegistry;
+
+void registerWrittenExamForms(FormRegistry& registry);

@@ -1,0 +1,243 @@
+// The paper-set window and the session it holds: the load values, the set list, the exam information,
+// "确定" for written and machine training, and the way back out of a written paper.
+#include "TestSupport.h"
+
+#include "session/ExamWindows.h"
+#include "session/MockExamSession.h"
+#include "shell/PaperSetWindow.h"
+
+#include <QComboBox>
+#include <QSignalSpy>
+#include <QTimer>
+
+namespace session = mock_exam_session;
+
+namespace {
+
+const QString Sets = QStringLiteral("Form10");
+
+bool timerRuns(Harness& run, const QString& form, const QString& name)
+{
+    return run.form(form)->control<QTimer>(name)->isActive();
+}
+
+}  // namespace
+
+class PaperSetWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void sessionStartsFromItsLoadValuesEachTime()
+    {
+        Harness run;
+        // Reading the session loads the window hidden.
+        QCOMPARE(session::examType(run.registry), QStringLiteral("模拟"));
+        QVERIFY(run.registry.isLoaded(Sets));
+        QVERIFY(run.visibleForms().isEmpty());
+        QCOMPARE(session::studyMode(run.registry), QStringLiteral("考试"));
+        QCOMPARE(session::paperSetName(run.registry), QStringLiteral("第1套"));
+
+        session::setSessionMode(run.registry, session::Machine, session::Training);
+        session::fillPaperSetList(run.registry, QStringLiteral("请选择训练题(共40套上机题)"), 40);
+        session::setPaperSetName(run.registry, QStringLiteral("第33套"));
+        run.registry.show(Sets);
+        QCOMPARE(run.text(Sets, QStringLiteral("Label3")), QStringLiteral("上机"));
+        QCOMPARE(run.text(Sets, QStringLiteral("Label4")), QStringLiteral("训练"));
+
+        // "返回" ends the session with the window.
+        run.click(Sets, QStringLiteral("Command1"));
+        QVERIFY(!run.registry.isLoaded(Sets));
+        QCOMPARE(session::examType(run.registry), QStringLiteral("模拟"));
+        QCOMPARE(session::studyMode(run.registry), QStringLiteral("考试"));
+        QCOMPARE(session::paperSetName(run.registry), QStringLiteral("第1套"));
+        QCOMPARE(run.control<QComboBox>(Sets, QStringLiteral("Combo1"))->count(), 0);
+        QCOMPARE(run.text(Sets, QStringLiteral("Frame3")), QStringLiteral("请选择习题套数"));
+    }
+
+    void examInformationHasFiveParagraphs()
+    {
+        const QStringList paragraphs = PaperSetWindow::examInformation().split(QStringLiteral("\r\n"));
+        QCOMPARE(paragraphs.size(), 5);
+        QCOMPARE(paragraphs[0],
+                 QStringLiteral(
+                     "    全国计算机等级考试采用由全国统一命题，统一考试时间，纸笔考试和上机操作考试相结合的形式。"));
+        const int lengths[] = {48, 70, 174, 160, 282};
+        for (int i = 0; i < 5; ++i) {
+            QVERIFY2(paragraphs[i].startsWith(QStringLiteral("    ")) && paragraphs[i].at(4) != QLatin1Char(' '),
+                     qPrintable(paragraphs[i]));
+            QCOMPARE(paragraphs[i].size(), lengths[i]);
+            QVERIFY(!paragraphs[i].contains(QLatin1Char('\n')) && !paragraphs[i].contains(QLatin1Char('\r')));
+        }
+        Harness run;
+        QCOMPARE(run.text(Sets, QStringLiteral("Text1")), forms::toLf(PaperSetWindow::examInformation()));
+    }
+
+    void listFillsAppendAndKeepTheChosenSet()
+    {
+        Harness run;
+        // The draw writes the set while the list is still empty; the first item must not replace it.
+        session::setPaperSetName(run.registry, QStringLiteral("第7套"));
+        session::fillPaperSetList(run.registry, QStringLiteral("请选择训练题(共10套笔试题)"), 10);
+        QCOMPARE(session::paperSetName(run.registry), QStringLiteral("第7套"));
+        run.type(Sets, QStringLiteral("Combo1"), QStringLiteral("第3套 "));
+        session::fillPaperSetList(run.registry, QStringLiteral("请选择训练题(共60套上机题)"), 60);
+        QCOMPARE(session::paperSetName(run.registry), QStringLiteral("第3套 "));
+        QCOMPARE(run.text(Sets, QStringLiteral("Frame3")), QStringLiteral("请选择训练题(共60套上机题)"));
+
+        auto list = run.control<QComboBox>(Sets, QStringLiteral("Combo1"));
+        QCOMPARE(list->count(), 70);
+        QCOMPARE(list->itemText(9), QStringLiteral("第10套"));
+        QCOMPARE(list->itemText(10), QStringLiteral("第1套"));
+        // Picking an item changes the chosen set.
+        list->setCurrentIndex(12);
+        QCOMPARE(session::paperSetName(run.registry), QStringLiteral("第3套"));
+    }
+
+    void examWindowForSet()
+    {
+        const QStringList windows{"Form20", "Form20", "Form21", "Form21", "Form22",
+                                  "Form22", "Form23", "Form23", "Form24", "Form24"};
+        for (int n = 1; n <= 10; ++n)
+            QCOMPARE(exam_windows::examWindowForSet(QStringLiteral("第%1套").arg(n)), windows[n - 1]);
+        for (const char* other : {"", "第0套", "第11套", "第01套", "第1套 ", " 第1套", "第 1套", "1", "第１套"})
+            QCOMPARE(exam_windows::examWindowForSet(QString::fromUtf8(other)), QString());
+    }
+
+    void confirmOpensTheTrainingWindow_data()
+    {
+        QTest::addColumn<QString>("examType");
+        QTest::addColumn<QString>("studyMode");
+        QTest::addColumn<QString>("setName");
+        QTest::addColumn<QStringList>("visible");
+
+        QTest::newRow("笔试 第1套") << "笔试"
+                                    << "训练"
+                                    << "第1套" << QStringList{"Form20"};
+        QTest::newRow("笔试 第4套") << "笔试"
+                                    << "训练"
+                                    << "第4套" << QStringList{"Form21"};
+        QTest::newRow("笔试 第10套") << "笔试"
+                                     << "训练"
+                                     << "第10套" << QStringList{"Form24"};
+        QTest::newRow("上机 第1套") << "上机"
+                                    << "训练"
+                                    << "第1套" << QStringList{"Form16", "Form32"};
+        QTest::newRow("上机 第40套") << "上机"
+                                     << "训练"
+                                     << "第40套" << QStringList{"Form16", "Form32"};
+        // Nothing to open: the window stays in sight with its session.
+        QTest::newRow("笔试 trailing blank") << "笔试"
+                                             << "训练"
+                                             << "第1套 " << QStringList{"Form10"};
+        QTest::newRow("笔试 bare number") << "笔试"
+                                          << "训练"
+                                          << "1" << QStringList{"Form10"};
+        QTest::newRow("笔试 第11套") << "笔试"
+                                     << "训练"
+                                     << "第11套" << QStringList{"Form10"};
+        QTest::newRow("上机 第41套") << "上机"
+                                     << "训练"
+                                     << "第41套" << QStringList{"Form10"};
+        QTest::newRow("笔试 考试") << "笔试"
+                                   << "考试"
+                                   << "第1套" << QStringList{"Form10"};
+        QTest::newRow("上机 考试") << "上机"
+                                   << "考试"
+                                   << "第1套" << QStringList{"Form10"};
+        QTest::newRow("load values") << "模拟"
+                                     << "考试"
+                                     << "第1套" << QStringList{"Form10"};
+    }
+
+    void confirmOpensTheTrainingWindow()
+    {
+        QFETCH(QString, examType);
+        QFETCH(QString, studyMode);
+        QFETCH(QString, setName);
+        QFETCH(QStringList, visible);
+        Harness run;
+        run.registry.show(Sets);
+        session::setSessionMode(run.registry, examType, studyMode);
+        session::fillPaperSetList(run.registry, QStringLiteral("请选择训练题(共10套笔试题)"), 10);
+        run.type(Sets, QStringLiteral("Combo1"), setName);
+        run.click(Sets, QStringLiteral("Command2"));
+
+        QCOMPARE(run.visibleForms(), visible);
+        // Hidden or not, the window keeps the session, the list and the chosen set.
+        QCOMPARE(session::paperSetName(run.registry), setName);
+        QCOMPARE(session::examType(run.registry), examType);
+        QCOMPARE(run.control<QComboBox>(Sets, QStringLiteral("Combo1"))->count(), 10);
+
+        if (visible.first().startsWith(QLatin1String("Form2"))) {
+            const QString exam = visible.first();
+            QCOMPARE(run.text(exam, QStringLiteral("Label133")), setName);
+            QVERIFY(!timerRuns(run, exam, QStringLiteral("Timer1")));
+            QVERIFY(!timerRuns(run, exam, QStringLiteral("Timer2")));
+            QCOMPARE(run.text(exam, QStringLiteral("Command2")), QStringLiteral("评析"));
+            QCOMPARE(run.text(exam, QStringLiteral("Label132")), QStringLiteral("笔试训练模式"));
+            const QStringList clock{"Label129", "Label130", "Label131"};
+            const QStringList untimed{"不限", "", "时间"};
+            for (int i = 0; i < 3; ++i) {
+                QCOMPARE(run.text(exam, clock[i]), untimed[i]);
+                QCOMPARE(run.control(exam, clock[i])->font().pointSizeF(), 10.0);
+            }
+        } else if (visible.first() == QLatin1String("Form16")) {
+            const QString bar = QStringLiteral("Form32");
+            QVERIFY(!timerRuns(run, bar, QStringLiteral("Timer1")));
+            QVERIFY(!timerRuns(run, bar, QStringLiteral("Timer2")));
+            const QStringList clock{"Label3", "Label4", "Label5"};
+            const QStringList untimed{"不限", "", "时间"};
+            for (int i = 0; i < 3; ++i) {
+                QCOMPARE(run.text(bar, clock[i]), untimed[i]);
+                QCOMPARE(run.control(bar, clock[i])->font().pointSizeF(), 8.0);
+            }
+            QCOMPARE(run.text(bar, QStringLiteral("Label6")), QStringLiteral("退出"));
+            QCOMPARE(run.text(QStringLiteral("Form16"), QStringLiteral("Label5")),
+                     QStringLiteral("单击“评析”按钮可查看试题答案和试题评析！"));
+        } else {
+            QVERIFY(run.registry.loadedForms() == QStringList{Sets});
+        }
+    }
+
+    void returnFromWrittenPaperFollowsTheSession_data() { addWrittenPaperReturnRows(); }
+
+    void returnFromWrittenPaperFollowsTheSession()
+    {
+        QFETCH(QString, examType);
+        QFETCH(QString, studyMode);
+        QFETCH(QString, shown);
+        Harness run;
+        session::setSessionMode(run.registry, examType, studyMode);
+        run.registry.setCurrentQuestionNo(37);
+        QVERIFY(session::returnFromWrittenPaper(run.registry));
+        QCOMPARE(run.registry.currentQuestionNo(), qint16(0));
+        QCOMPARE(run.visibleForms(), QStringList{shown});
+    }
+
+    void trainingComesBackToTheSameListAndOpensAFreshWindow()
+    {
+        Harness run;
+        QSignalSpy loads(&run.registry, &FormRegistry::formLoaded);
+        run.registry.show(QStringLiteral("Form33"));
+        run.click(QStringLiteral("Form33"), QStringLiteral("Command4"));
+        run.control<QComboBox>(Sets, QStringLiteral("Combo1"))->setCurrentIndex(3);
+        run.click(Sets, QStringLiteral("Command2"));
+        QCOMPARE(run.visibleForms(), QStringList{"Form21"});
+
+        // The exam window's "返回".
+        session::returnFromWrittenPaper(run.registry);
+        run.registry.unload(QStringLiteral("Form21"));
+        QCOMPARE(run.visibleForms(), QStringList{Sets});
+        QCOMPARE(session::paperSetName(run.registry), QStringLiteral("第4套"));
+        QCOMPARE(run.control<QComboBox>(Sets, QStringLiteral("Combo1"))->count(), 10);
+
+        run.click(Sets, QStringLiteral("Command2"));
+        QCOMPARE(run.visibleForms(), QStringList{"Form21"});
+        int form21Loads = 0;
+        for (const QList<QVariant>& load : loads)
+            form21Loads += load.at(0).toString() == QLatin1String("Form21");
+        QCOMPARE(form21Loads, 2);
+    }
+};
+
+EXAM_TEST(PaperSetWindowTest)
+#include "tst_paper_set_window.moc"
