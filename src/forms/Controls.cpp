@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
+#include <QStyleOptionGroupBox>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -175,9 +176,65 @@ QTextEdit* addMultiLineBox(QWidget* parent, const QString& name, const QString& 
     return edit;
 }
 
+namespace {
+
+// A frame that shows its own back colour inside. The style's panel shades the inside of a group box a little,
+// so that a label in the frame's colour would stand out from it as a lighter patch; the inside is painted
+// over in the back colour, the edge stays as the style draws it.
+class Frame : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QGroupBox::paintEvent(event);
+        QPainter painter(this);
+        painter.fillRect(inside(), palette().color(QPalette::Window));
+    }
+
+private:
+    // The inside of the panel as the style draws it: the rows and columns, from the middle out, that have the
+    // middle's shade.
+    QRect inside() const
+    {
+        const QString key =
+            QStringList{QString::number(width()), QString::number(height()), title(), font().key()}.join(QChar::Null);
+        if (key == m_insideKey)
+            return m_inside;
+        QStyleOptionGroupBox option;
+        initStyleOption(&option);
+        QImage panel(size(), QImage::Format_ARGB32_Premultiplied);
+        panel.fill(Qt::transparent);
+        {
+            QPainter painter(&panel);
+            style()->drawComplexControl(QStyle::CC_GroupBox, &option, &painter, this);
+        }
+        const QPoint middle = rect().center();
+        const QRgb shade = panel.pixel(middle);
+        QRect inside(middle, middle);
+        while (inside.top() > 0 && panel.pixel(middle.x(), inside.top() - 1) == shade)
+            inside.setTop(inside.top() - 1);
+        while (inside.bottom() < height() - 1 && panel.pixel(middle.x(), inside.bottom() + 1) == shade)
+            inside.setBottom(inside.bottom() + 1);
+        while (inside.left() > 0 && panel.pixel(inside.left() - 1, middle.y()) == shade)
+            inside.setLeft(inside.left() - 1);
+        while (inside.right() < width() - 1 && panel.pixel(inside.right() + 1, middle.y()) == shade)
+            inside.setRight(inside.right() + 1);
+        m_insideKey = key;
+        m_inside = inside;
+        return inside;
+    }
+
+    mutable QString m_insideKey;
+    mutable QRect m_inside;
+};
+
+}  // namespace
+
 QGroupBox* addFrame(QWidget* parent, const QString& name, const QString& caption, Box box)
 {
-    auto frame = named(new QGroupBox(parent), name, box);
+    auto frame = named(new Frame(parent), name, box);
     setTextOf(frame, caption);
     return frame;
 }

@@ -81,6 +81,7 @@ QPushButton* addColourButton(QWidget* parent, const QString& name, const QString
 QLineEdit* addTextBox(QWidget* parent, const QString& name, const QString& text, Box box);
 // A multi-line text box with a vertical scroll bar; a locked box can be selected and scrolled, not edited.
 QTextEdit* addMultiLineBox(QWidget* parent, const QString& name, const QString& text, Box box, bool locked);
+// A frame: its inside shows its back colour, the same as a control in that colour shows.
 QGroupBox* addFrame(QWidget* parent, const QString& name, const QString& caption, Box box);
 QRadioButton* addOptionButton(QWidget* parent, const QString& name, const QString& caption, Box box);
 // An editable combo box keeps what is typed as it is typed: it never completes it from its list and never
