@@ -287,6 +287,13 @@ QComboBox* addComboBox(QWidget* parent, const QString& name, Box box, bool edita
     combo->setCompleter(nullptr);
     // Typed text never becomes an item either.
     combo->setInsertPolicy(QComboBox::NoInsert);
+    // A text that the program or a pick puts into the field shows from its beginning, as in a classic combo
+    // box; typing, which marks the field modified, keeps its cursor where it types.
+    QLineEdit* field = combo->lineEdit();
+    QObject::connect(field, &QLineEdit::textChanged, field, [field] {
+        if (!field->isModified())
+            field->setCursorPosition(0);
+    });
     return combo;
 }
 
