@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QStyleOptionGroupBox>
+#include <QStyledItemDelegate>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -307,11 +308,73 @@ void onListPick(QComboBox* combo, const std::function<void()>& handler)
     });
 }
 
+namespace {
+
+// Draws each item of a list in the font itemFont() gives it, in a row as high as the list's font makes it.
+class FittingItems : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const QSize shown = QStyledItemDelegate::sizeHint(option, index);
+        const QScopedValueRollback<bool> design(m_designFont, true);
+        return QSize(shown.width(), QStyledItemDelegate::sizeHint(option, index).height());
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        auto list = qobject_cast<const QListWidget*>(option->widget);
+        if (m_designFont || !list)
+            return;
+        const QFont font = itemFont(list, index.row());
+        if (font == option->font)
+            return;
+        option->font = font;
+        option->fontMetrics = QFontMetrics(font);
+    }
+
+private:
+    mutable bool m_designFont = false;
+};
+
+// The width an item's text has in a list: the list's inside less the margins the style leaves around it.
+int itemTextWidth(const QListWidget* list)
+{
+    const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    return list->viewport()->width() - 2 * margin;
+}
+
+}  // namespace
+
 QListWidget* addListBox(QWidget* parent, const QString& name, Box box)
 {
     auto list = named(new QListWidget(parent), name, box);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setItemDelegate(new FittingItems(list));
     return list;
+}
+
+QFont itemFont(const QListWidget* list, int row)
+{
+    const QListWidgetItem* item = list->item(row);
+    if (!item)
+        return list->font();
+    const QFont own = item->data(Qt::FontRole).isValid() ? item->font() : list->font();
+    const int width = itemTextWidth(list);
+    const auto fits = [&](const QFont& font) { return QFontMetrics(font).horizontalAdvance(item->text()) <= width; };
+    if (fits(own))
+        return own;
+    QFont smaller = own;
+    for (int pixels = QFontInfo(own).pixelSize() - 1; pixels >= 1; --pixels) {
+        smaller.setPixelSize(pixels);
+        if (fits(smaller))
+            break;
+    }
+    return smaller;
 }
 
 Line* addLine(QWidget* parent, const QString& name, int x1, int y1, int x2, int y2, const QColor& color, int width)
