@@ -2,6 +2,7 @@
 
 #include "forms/Design.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -14,8 +15,11 @@
 #include <QScopedValueRollback>
 #include <QStyleOptionGroupBox>
 #include <QStyledItemDelegate>
+#include <QTextBlock>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QTimer>
+#include <QtMath>
 
 namespace forms {
 
@@ -163,9 +167,78 @@ QLineEdit* addTextBox(QWidget* parent, const QString& name, const QString& text,
     return edit;
 }
 
+namespace {
+
+// A multi-line text box. A locked box lays out the blanks that open a paragraph as the classic text box does:
+// when the word after them does not fit on their line, they keep that line to themselves and the word starts
+// the next one. Qt keeps the first word of a line on it however wide the blanks before it are, and lets it run
+// out of the box; it breaks after blanks only when they are wider than the line by themselves. So such blanks
+// are spaced apart (they show nothing) just enough to be; the text itself stays as it is.
+class TextBox : public QTextEdit {
+public:
+    explicit TextBox(QWidget* parent) : QTextEdit(parent)
+    {
+        connect(this, &QTextEdit::textChanged, this, &TextBox::layOutLeadingBlanks);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QTextEdit::resizeEvent(event);
+        layOutLeadingBlanks();
+    }
+    void changeEvent(QEvent* event) override
+    {
+        QTextEdit::changeEvent(event);
+        if (event->type() == QEvent::FontChange)
+            layOutLeadingBlanks();
+    }
+
+private:
+    void layOutLeadingBlanks()
+    {
+        if (m_busy || !isReadOnly() || document()->textWidth() <= 0)
+            return;
+        const QScopedValueRollback<bool> guard(m_busy, true);
+        QTextDocument* text = document();
+        for (QTextBlock block = text->begin(); block.isValid(); block = block.next()) {
+            const QString paragraph = block.text();
+            int blanks = 0;
+            while (blanks < paragraph.size() && paragraph.at(blanks).isSpace())
+                ++blanks;
+            if (blanks == 0 || blanks == paragraph.size())
+                continue;
+            QTextCursor run(block);
+            run.setPosition(block.position() + blanks, QTextCursor::KeepAnchor);
+            QTextCharFormat spacing;
+            spacing.setFontLetterSpacingType(QFont::AbsoluteSpacing);
+            spacing.setFontLetterSpacing(0);
+            if (run.charFormat().fontLetterSpacing() != 0)
+                run.mergeCharFormat(spacing);
+            text->documentLayout()->documentSize();
+            const QTextLayout* layout = block.layout();
+            if (layout->lineCount() == 0)
+                continue;
+            const QTextBlockFormat format = block.blockFormat();
+            const qreal lineWidth = text->textWidth() - 2 * text->documentMargin() - format.leftMargin() -
+                                    format.rightMargin() - format.textIndent();
+            const QTextLine first = layout->lineAt(0);
+            if (first.textLength() <= blanks || first.naturalTextWidth() <= lineWidth)
+                continue;
+            const qreal blanksWidth = qAbs(first.cursorToX(blanks) - first.cursorToX(0));
+            spacing.setFontLetterSpacing(qFloor((lineWidth - blanksWidth) / blanks) + 1);
+            run.mergeCharFormat(spacing);
+        }
+    }
+
+    bool m_busy = false;
+};
+
+}  // namespace
+
 QTextEdit* addMultiLineBox(QWidget* parent, const QString& name, const QString& text, Box box, bool locked)
 {
-    auto edit = named(new QTextEdit(parent), name, box);
+    auto edit = named(new TextBox(parent), name, box);
     edit->setAcceptRichText(false);
     edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

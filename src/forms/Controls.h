@@ -79,7 +79,9 @@ QPushButton* addButton(QWidget* parent, const QString& name, const QString& capt
 QPushButton* addColourButton(QWidget* parent, const QString& name, const QString& caption, Box box, const QColor& back);
 // A one-line text box the user types into.
 QLineEdit* addTextBox(QWidget* parent, const QString& name, const QString& text, Box box);
-// A multi-line text box with a vertical scroll bar; a locked box can be selected and scrolled, not edited.
+// A multi-line text box with a vertical scroll bar; a locked box can be selected and scrolled, not edited. A
+// locked box gives the blanks that open a paragraph a line of their own when the word after them does not fit
+// on it, as the classic text box does, so that no line runs out of the box.
 QTextEdit* addMultiLineBox(QWidget* parent, const QString& name, const QString& text, Box box, bool locked);
 // A frame: its inside shows its back colour, the same as a control in that colour shows.
 QGroupBox* addFrame(QWidget* parent, const QString& name, const QString& caption, Box box);
