@@ -100,6 +100,7 @@ FormWindow::FormWindow(FormRegistry& registry, const QString& formName)
 {
     setObjectName(formName);
     setAttribute(Qt::WA_DeleteOnClose, false);
+    setFont(forms::windowDefaultFont());
     m_client->setObjectName(QStringLiteral("clientArea"));
     setCentralWidget(m_client);
 }
