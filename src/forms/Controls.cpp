@@ -119,7 +119,7 @@ int alignment(const QWidget* control)
     return AlignLeft;
 }
 
-QLabel* addLabel(QWidget* parent, const QString& name, const QString& caption, Box box)
+Label* addLabel(QWidget* parent, const QString& name, const QString& caption, Box box)
 {
     auto label = named(new Label(parent), name, box);
     label->setTextFormat(Qt::PlainText);

@@ -70,7 +70,7 @@ void setAlignment(QWidget* control, int alignment);
 int alignment(const QWidget* control);
 
 // Every label is a forms::Label (Label.h), which lays its text out as the design's faces did.
-QLabel* addLabel(QWidget* parent, const QString& name, const QString& caption, Box box);
+Label* addLabel(QWidget* parent, const QString& name, const QString& caption, Box box);
 ClickableLabel* addClickableLabel(QWidget* parent, const QString& name, const QString& caption, Box box);
 // A single border around a label.
 void setLabelBorder(QLabel* label);
