@@ -5,6 +5,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -269,13 +270,16 @@ protected:
 
 private:
     // The inside of the panel as the style draws it: the rows and columns, from the middle out, that have the
-    // middle's shade.
+    // middle's shade. Frames of one size, caption and font share it.
     QRect inside() const
     {
+        static QHash<QString, QRect> known;
         const QString key =
-            QStringList{QString::number(width()), QString::number(height()), title(), font().key()}.join(QChar::Null);
-        if (key == m_insideKey)
-            return m_inside;
+            QStringList{style()->name(), QString::number(width()), QString::number(height()), title(), font().key()}
+                .join(QChar::Null);
+        const auto found = known.constFind(key);
+        if (found != known.constEnd())
+            return *found;
         QStyleOptionGroupBox option;
         initStyleOption(&option);
         QImage panel(size(), QImage::Format_ARGB32_Premultiplied);
@@ -295,13 +299,9 @@ private:
             inside.setLeft(inside.left() - 1);
         while (inside.right() < width() - 1 && panel.pixel(inside.right() + 1, middle.y()) == shade)
             inside.setRight(inside.right() + 1);
-        m_insideKey = key;
-        m_inside = inside;
+        known.insert(key, inside);
         return inside;
     }
-
-    mutable QString m_insideKey;
-    mutable QRect m_inside;
 };
 
 }  // namespace
