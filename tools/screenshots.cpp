@@ -1,17 +1,24 @@
 // Renders windows of the program to PNG files, so that anyone can look at them without a desktop:
 //   exam_screenshots <output folder> [scene ...]
-// A scene is a window name ("Form59"), optionally with the paper set or machine set to open it on
-// ("Form20:第1套"). Without scenes every known scene is rendered. Nothing is clicked and nothing opens
-// outside the program.
+// A scene is a window name ("Form59"), optionally with what to open it on: the paper set of a written exam
+// window ("Form20:第1套"), of the result window Form13 (a timed exam of that set handed in) or of the machine
+// exam window Form16 (its training road); the chapter caption of the browser Form2 (the chapter chosen), of
+// a quiz window Form4 or Form29 (the chapter picked from its list) or of the review Form3 (that chapter's
+// quiz marked). Without scenes every known scene is rendered. Nothing opens outside the program.
+#include "content/ChapterTable.h"
 #include "content/ContentLibrary.h"
 #include "forms/FormRegistry.h"
 #include "forms/FormWindow.h"
 #include "forms/Toolkit.h"
 #include "platform/Platform.h"
+#include "session/ExamWindows.h"
 #include "session/MockExamSession.h"
+#include "session/WindowNames.h"
 #include "shell/FormCatalog.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QTextStream>
 
@@ -48,6 +55,65 @@ const QStringList defaultScenes{
     QStringLiteral("Form38"),       QStringLiteral("Form39"),
 };
 
+void click(FormRegistry& registry, const QString& form, const QString& control)
+{
+    FormWindow* window = registry.get(form);
+    QWidget* widget = window ? window->control(control) : nullptr;
+    if (auto button = qobject_cast<QAbstractButton*>(widget))
+        button->click();
+    else if (widget)
+        QMetaObject::invokeMethod(widget, "clicked");
+}
+
+// A pick from a combo box's drop-down list.
+void pick(FormRegistry& registry, const QString& form, const QString& item)
+{
+    FormWindow* window = registry.show(form);
+    auto box = window ? window->control<QComboBox>(QStringLiteral("Combo1")) : nullptr;
+    const int index = box ? box->findText(item, Qt::MatchExactly | Qt::MatchCaseSensitive) : -1;
+    if (index < 0)
+        return;
+    box->setCurrentIndex(index);
+    emit box->activated(index);
+}
+
+// Brings the window of a scene on screen in the state that the scene's argument names.
+FormWindow* stage(FormRegistry& registry, const QString& name, const QString& argument)
+{
+    namespace session = mock_exam_session;
+    namespace names = window_names;
+    const QString& quiz = names::QuizWindowA;
+    if (argument.isEmpty())
+        return registry.show(name);
+    if (name == names::MachineExam) {
+        session::setSessionMode(registry, session::Machine, session::Training);
+        session::setPaperSetName(registry, argument);
+        click(registry, names::PaperSets, QStringLiteral("Command2"));
+    } else if (name == names::ExamResult) {
+        session::setSessionMode(registry, session::Written, session::Exam);
+        session::setPaperSetName(registry, argument);
+        registry.show(names::ExamNotes);
+        click(registry, names::ExamNotes, QStringLiteral("Command1"));
+        click(registry, exam_windows::examWindowForSet(argument), QStringLiteral("Command2"));
+    } else if (name == names::ChapterBrowser) {
+        const Chapter* chapter = ChapterTable::of(registry.content()).byCaption(argument);
+        registry.show(name);
+        if (chapter)
+            click(registry, name, QStringLiteral("Optton_%1").arg(chapter->index));
+    } else if (name == quiz || name == names::QuizWindowB) {
+        pick(registry, name, argument);
+    } else if (name == names::QuizReview) {
+        pick(registry, quiz, argument);
+        const Chapter* chapter = ChapterTable::of(registry.content()).byCaption(argument);
+        click(registry, chapter && chapter->host == HostGroup::B ? names::QuizWindowB : quiz,
+              QStringLiteral("Command1"));
+    } else {
+        session::setPaperSetName(registry, argument);
+        return registry.show(name);
+    }
+    return registry.isLoaded(name) && registry.get(name)->isVisible() ? registry.get(name) : nullptr;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -75,9 +141,7 @@ int main(int argc, char* argv[])
         registerAllForms(registry);
         if (!registry.isRegistered(name))
             continue;
-        if (!set.isEmpty())
-            mock_exam_session::setPaperSetName(registry, set);
-        FormWindow* window = registry.show(name);
+        FormWindow* window = stage(registry, name, set);
         if (!window)
             continue;
         QApplication::processEvents();

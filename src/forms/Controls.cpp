@@ -2,8 +2,10 @@
 
 #include "forms/Design.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -12,8 +14,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
+#include <QStyleOptionGroupBox>
+#include <QStyledItemDelegate>
+#include <QTextBlock>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QTimer>
+#include <QtMath>
 
 namespace forms {
 
@@ -128,7 +135,7 @@ LabelClass* addLabelOf(QWidget* parent, const QString& name, const QString& capt
 
 }  // namespace
 
-QLabel* addLabel(QWidget* parent, const QString& name, const QString& caption, Box box)
+Label* addLabel(QWidget* parent, const QString& name, const QString& caption, Box box)
 {
     return addLabelOf<Label>(parent, name, caption, box);
 }
@@ -166,9 +173,78 @@ QLineEdit* addTextBox(QWidget* parent, const QString& name, const QString& text,
     return edit;
 }
 
+namespace {
+
+// A multi-line text box. A locked box lays out the blanks that open a paragraph as the classic text box does:
+// when the word after them does not fit on their line, they keep that line to themselves and the word starts
+// the next one. Qt keeps the first word of a line on it however wide the blanks before it are, and lets it run
+// out of the box; it breaks after blanks only when they are wider than the line by themselves. So such blanks
+// are spaced apart (they show nothing) just enough to be; the text itself stays as it is.
+class TextBox : public QTextEdit {
+public:
+    explicit TextBox(QWidget* parent) : QTextEdit(parent)
+    {
+        connect(this, &QTextEdit::textChanged, this, &TextBox::layOutLeadingBlanks);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QTextEdit::resizeEvent(event);
+        layOutLeadingBlanks();
+    }
+    void changeEvent(QEvent* event) override
+    {
+        QTextEdit::changeEvent(event);
+        if (event->type() == QEvent::FontChange)
+            layOutLeadingBlanks();
+    }
+
+private:
+    void layOutLeadingBlanks()
+    {
+        if (m_busy || !isReadOnly() || document()->textWidth() <= 0)
+            return;
+        const QScopedValueRollback<bool> guard(m_busy, true);
+        QTextDocument* text = document();
+        for (QTextBlock block = text->begin(); block.isValid(); block = block.next()) {
+            const QString paragraph = block.text();
+            int blanks = 0;
+            while (blanks < paragraph.size() && paragraph.at(blanks).isSpace())
+                ++blanks;
+            if (blanks == 0 || blanks == paragraph.size())
+                continue;
+            QTextCursor run(block);
+            run.setPosition(block.position() + blanks, QTextCursor::KeepAnchor);
+            QTextCharFormat spacing;
+            spacing.setFontLetterSpacingType(QFont::AbsoluteSpacing);
+            spacing.setFontLetterSpacing(0);
+            if (run.charFormat().fontLetterSpacing() != 0)
+                run.mergeCharFormat(spacing);
+            text->documentLayout()->documentSize();
+            const QTextLayout* layout = block.layout();
+            if (layout->lineCount() == 0)
+                continue;
+            const QTextBlockFormat format = block.blockFormat();
+            const qreal lineWidth = text->textWidth() - 2 * text->documentMargin() - format.leftMargin() -
+                                    format.rightMargin() - format.textIndent();
+            const QTextLine first = layout->lineAt(0);
+            if (first.textLength() <= blanks || first.naturalTextWidth() <= lineWidth)
+                continue;
+            const qreal blanksWidth = qAbs(first.cursorToX(blanks) - first.cursorToX(0));
+            spacing.setFontLetterSpacing(qFloor((lineWidth - blanksWidth) / blanks) + 1);
+            run.mergeCharFormat(spacing);
+        }
+    }
+
+    bool m_busy = false;
+};
+
+}  // namespace
+
 QTextEdit* addMultiLineBox(QWidget* parent, const QString& name, const QString& text, Box box, bool locked)
 {
-    auto edit = named(new QTextEdit(parent), name, box);
+    auto edit = named(new TextBox(parent), name, box);
     edit->setAcceptRichText(false);
     edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -180,9 +256,64 @@ QTextEdit* addMultiLineBox(QWidget* parent, const QString& name, const QString& 
     return edit;
 }
 
+namespace {
+
+// A frame that shows its own back colour inside. The style's panel shades the inside of a group box a little,
+// so that a label in the frame's colour would stand out from it as a lighter patch; the inside is painted
+// over in the back colour, the edge stays as the style draws it.
+class Frame : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QGroupBox::paintEvent(event);
+        QPainter painter(this);
+        painter.fillRect(inside(), palette().color(QPalette::Window));
+    }
+
+private:
+    // The inside of the panel as the style draws it: the rows and columns, from the middle out, that have the
+    // middle's shade. Frames of one size, caption and font share it.
+    QRect inside() const
+    {
+        static QHash<QString, QRect> known;
+        const QString key =
+            QStringList{style()->name(), QString::number(width()), QString::number(height()), title(), font().key()}
+                .join(QChar::Null);
+        const auto found = known.constFind(key);
+        if (found != known.constEnd())
+            return *found;
+        QStyleOptionGroupBox option;
+        initStyleOption(&option);
+        QImage panel(size(), QImage::Format_ARGB32_Premultiplied);
+        panel.fill(Qt::transparent);
+        {
+            QPainter painter(&panel);
+            style()->drawComplexControl(QStyle::CC_GroupBox, &option, &painter, this);
+        }
+        const QPoint middle = rect().center();
+        const QRgb shade = panel.pixel(middle);
+        QRect inside(middle, middle);
+        while (inside.top() > 0 && panel.pixel(middle.x(), inside.top() - 1) == shade)
+            inside.setTop(inside.top() - 1);
+        while (inside.bottom() < height() - 1 && panel.pixel(middle.x(), inside.bottom() + 1) == shade)
+            inside.setBottom(inside.bottom() + 1);
+        while (inside.left() > 0 && panel.pixel(inside.left() - 1, middle.y()) == shade)
+            inside.setLeft(inside.left() - 1);
+        while (inside.right() < width() - 1 && panel.pixel(inside.right() + 1, middle.y()) == shade)
+            inside.setRight(inside.right() + 1);
+        known.insert(key, inside);
+        return inside;
+    }
+};
+
+}  // namespace
+
 QGroupBox* addFrame(QWidget* parent, const QString& name, const QString& caption, Box box)
 {
-    auto frame = named(new QGroupBox(parent), name, box);
+    auto frame = named(new Frame(parent), name, box);
     setTextOf(frame, caption);
     return frame;
 }
@@ -235,6 +366,13 @@ QComboBox* addComboBox(QWidget* parent, const QString& name, Box box, bool edita
     combo->setCompleter(nullptr);
     // Typed text never becomes an item either.
     combo->setInsertPolicy(QComboBox::NoInsert);
+    // A text that the program or a pick puts into the field shows from its beginning, as in a classic combo
+    // box; typing, which marks the field modified, keeps its cursor where it types.
+    QLineEdit* field = combo->lineEdit();
+    QObject::connect(field, &QLineEdit::textChanged, field, [field] {
+        if (!field->isModified())
+            field->setCursorPosition(0);
+    });
     return combo;
 }
 
@@ -248,11 +386,73 @@ void onListPick(QComboBox* combo, const std::function<void()>& handler)
     });
 }
 
+namespace {
+
+// Draws each item of a list in the font itemFont() gives it, in a row as high as the list's font makes it.
+class FittingItems : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const QSize shown = QStyledItemDelegate::sizeHint(option, index);
+        const QScopedValueRollback<bool> design(m_designFont, true);
+        return QSize(shown.width(), QStyledItemDelegate::sizeHint(option, index).height());
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        auto list = qobject_cast<const QListWidget*>(option->widget);
+        if (m_designFont || !list)
+            return;
+        const QFont font = itemFont(list, index.row());
+        if (font == option->font)
+            return;
+        option->font = font;
+        option->fontMetrics = QFontMetrics(font);
+    }
+
+private:
+    mutable bool m_designFont = false;
+};
+
+// The width an item's text has in a list: the list's inside less the margins the style leaves around it.
+int itemTextWidth(const QListWidget* list)
+{
+    const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    return list->viewport()->width() - 2 * margin;
+}
+
+}  // namespace
+
 QListWidget* addListBox(QWidget* parent, const QString& name, Box box)
 {
     auto list = named(new QListWidget(parent), name, box);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setItemDelegate(new FittingItems(list));
     return list;
+}
+
+QFont itemFont(const QListWidget* list, int row)
+{
+    const QListWidgetItem* item = list->item(row);
+    if (!item)
+        return list->font();
+    const QFont own = item->data(Qt::FontRole).isValid() ? item->font() : list->font();
+    const int width = itemTextWidth(list);
+    const auto fits = [&](const QFont& font) { return QFontMetrics(font).horizontalAdvance(item->text()) <= width; };
+    if (fits(own))
+        return own;
+    QFont smaller = own;
+    for (int pixels = QFontInfo(own).pixelSize() - 1; pixels >= 1; --pixels) {
+        smaller.setPixelSize(pixels);
+        if (fits(smaller))
+            break;
+    }
+    return smaller;
 }
 
 Line* addLine(QWidget* parent, const QString& name, int x1, int y1, int x2, int y2, const QColor& color, int width)

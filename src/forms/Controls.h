@@ -70,7 +70,7 @@ void setAlignment(QWidget* control, int alignment);
 int alignment(const QWidget* control);
 
 // Every label is a forms::Label (Label.h), which lays its text out as the design's faces did.
-QLabel* addLabel(QWidget* parent, const QString& name, const QString& caption, Box box);
+Label* addLabel(QWidget* parent, const QString& name, const QString& caption, Box box);
 ClickableLabel* addClickableLabel(QWidget* parent, const QString& name, const QString& caption, Box box);
 // A single border around a label.
 void setLabelBorder(QLabel* label);
@@ -79,18 +79,26 @@ QPushButton* addButton(QWidget* parent, const QString& name, const QString& capt
 QPushButton* addColourButton(QWidget* parent, const QString& name, const QString& caption, Box box, const QColor& back);
 // A one-line text box the user types into.
 QLineEdit* addTextBox(QWidget* parent, const QString& name, const QString& text, Box box);
-// A multi-line text box with a vertical scroll bar; a locked box can be selected and scrolled, not edited.
+// A multi-line text box with a vertical scroll bar; a locked box can be selected and scrolled, not edited. A
+// locked box gives the blanks that open a paragraph a line of their own when the word after them does not fit
+// on it, as the classic text box does, so that no line runs out of the box.
 QTextEdit* addMultiLineBox(QWidget* parent, const QString& name, const QString& text, Box box, bool locked);
+// A frame: its inside shows its back colour, the same as a control in that colour shows.
 QGroupBox* addFrame(QWidget* parent, const QString& name, const QString& caption, Box box);
 QRadioButton* addOptionButton(QWidget* parent, const QString& name, const QString& caption, Box box);
 // An editable combo box keeps what is typed as it is typed: it never completes it from its list and never
-// adds it to the list; only a pick from the list puts an item's text into it.
+// adds it to the list; only a pick from the list puts an item's text into it. A text that a pick or the program
+// puts into it shows from its beginning.
 QComboBox* addComboBox(QWidget* parent, const QString& name, Box box, bool editable);
 // Runs the handler when the user picks an item of an editable combo box from its drop-down list (or steps
 // to one with the arrow keys). Typing is no pick, not even a whole item confirmed with Return or left by a
 // change of focus.
 void onListPick(QComboBox* combo, const std::function<void()>& handler);
+// A list box, without a horizontal scroll bar: an item too long for the list is drawn in itemFont().
 QListWidget* addListBox(QWidget* parent, const QString& name, Box box);
+// The font a list box draws an item in: the item's own (the list's), or the largest smaller size of it in which
+// the item's text shows whole across the list.
+QFont itemFont(const QListWidget* list, int row);
 Line* addLine(QWidget* parent, const QString& name, int x1, int y1, int x2, int y2, const QColor& color = Qt::black,
               int width = 1);
 QTimer* addTimer(QObject* owner, const QString& name, int intervalMs, bool enabled);

@@ -146,6 +146,11 @@ void registerFontSubstitutes()
     QFont::insertSubstitutions(face::Hei, {QStringLiteral("Noto Sans CJK SC"), QStringLiteral("SimHei")});
 }
 
+QFont windowDefaultFont()
+{
+    return designFont(face::Song, 9);
+}
+
 QString toLf(QString text)
 {
     return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

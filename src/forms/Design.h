@@ -44,6 +44,9 @@ void setFontSize(QWidget* widget, double points);
 // Changes the face of a control's font and keeps its size and style.
 void setFontName(QWidget* widget, const QString& face);
 void registerFontSubstitutes();
+// The default font of every window, which its controls without a font of their own use: 宋体 9 pt, the
+// classic default of Chinese windows, in which every number of a 17-pixel question cell stands apart.
+QFont windowDefaultFont();
 
 namespace face {
 inline const QString Song = QStringLiteral("宋体");

@@ -99,6 +99,7 @@ FormWindow::FormWindow(FormRegistry& registry)
     : QMainWindow(nullptr), m_registry(registry), m_client(new FormClient(this))
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
+    setFont(forms::windowDefaultFont());
     m_client->setObjectName(QStringLiteral("clientArea"));
     setCentralWidget(m_client);
 }

@@ -15,11 +15,16 @@ namespace {
 
 // Ideographs that reach as high as any: the first baseline of every label in a font sits as far below the top.
 const QString TallGlyphs = QStringLiteral("国真题答考试");
+// The smallest size a text is drawn at to show it whole.
+constexpr int SmallestPixelSize = 4;
 
-// The pixel rows that hold ink, relative to the baseline: negative above it, 0 the row just below it.
+// The pixel rows that hold ink, relative to the baseline: negative above it, 0 the row just below it; and the
+// columns, relative to the left of the area the line is laid out in.
 struct InkRows {
     int first = 0;
     int last = -1;
+    int left = 0;
+    int right = -1;
     bool isEmpty() const { return last < first; }
 };
 
@@ -33,27 +38,38 @@ InkRows inkOf(const QTextLine& line, qreal dpr)
     image.setDevicePixelRatio(dpr);
     image.fill(Qt::transparent);
     const int baseline = 2 * reach;
+    const int origin = reach + qCeil(natural);
     {
         QPainter painter(&image);
         painter.setPen(Qt::black);
-        line.draw(&painter, QPointF(reach + natural, baseline - line.y() - line.ascent()));
+        line.draw(&painter, QPointF(origin, baseline - line.y() - line.ascent()));
     }
     int first = -1;
     int last = -1;
+    int left = image.width();
+    int right = -1;
+    const int columns = image.width();
     for (int y = 0; y < image.height(); ++y) {
+        // Premultiplied: a pixel without ink is all zero.
         const auto row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(row[x]) != 0) {
-                if (first < 0)
-                    first = y;
-                last = y;
-                break;
-            }
-        }
+        int start = 0;
+        while (start < columns && row[start] == 0)
+            ++start;
+        if (start == columns)
+            continue;
+        int end = columns - 1;
+        while (row[end] == 0)
+            --end;
+        if (first < 0)
+            first = y;
+        last = y;
+        left = qMin(left, start);
+        right = qMax(right, end);
     }
     if (first < 0)
         return {};
-    return {qFloor(first / dpr) - baseline, qCeil((last + 1) / dpr) - 1 - baseline};
+    return {qFloor(first / dpr) - baseline, qCeil((last + 1) / dpr) - 1 - baseline, qFloor(left / dpr) - origin,
+            qCeil((right + 1) / dpr) - 1 - origin};
 }
 
 // Lines of plain text as QLabel breaks them: CR as a blank, LF as a line break, a tab as a blank.
@@ -108,45 +124,104 @@ QRect Label::textRect() const
     return area;
 }
 
-const QTextLayout& Label::laidOut(const QRect& area) const
+QString Label::textFor(const QFont& font, const QRect& area) const
+{
+    const QString lines = lineText(text());
+    if (m_elideMode == Qt::ElideNone || wordWrap())
+        return lines;
+    return QFontMetricsF(font, this).elidedText(lines, m_elideMode, area.width());
+}
+
+std::unique_ptr<QTextLayout> Label::layOut(const QFont& font, const QRect& area, bool* whole) const
 {
     const qreal dpr = devicePixelRatioF();
-    const QString key = QStringList{text(),
-                                    font().key(),
-                                    QString::number(area.width()),
-                                    QString::number(int(alignment())),
-                                    QString::number(wordWrap()),
-                                    QString::number(dpr)}
-                            .join(QChar::Null);
-    if (m_layout && key == m_layoutKey)
-        return *m_layout;
-    m_layoutKey = key;
-    m_layout = std::make_unique<QTextLayout>(lineText(text()), font(), this);
-
+    auto layout = std::make_unique<QTextLayout>(textFor(font, area), font, this);
     QTextOption option(alignment() & Qt::AlignHorizontal_Mask);
     option.setWrapMode(wordWrap() ? QTextOption::WordWrap : QTextOption::ManualWrap);
-    m_layout->setTextOption(option);
-    m_layout->beginLayout();
+    layout->setTextOption(option);
+    layout->beginLayout();
     QList<QTextLine> lines;
-    for (QTextLine line = m_layout->createLine(); line.isValid(); line = m_layout->createLine()) {
+    for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
         line.setLineWidth(area.width());
         lines << line;
     }
-    m_layout->endLayout();
+    layout->endLayout();
 
     // The first baseline: as far below the top as the font's tall ideographs reach above it, or the first line's
     // own glyphs when they reach higher.
     const InkRows firstInk = lines.isEmpty() ? InkRows() : inkOf(lines.first(), dpr);
-    const int first = qMax(tallGlyphsReach(font(), this, dpr), firstInk.isEmpty() ? 0 : -firstInk.first);
-    const int pitch = QFontInfo(font()).pixelSize();
+    const int first = qMax(tallGlyphsReach(font, this, dpr), firstInk.isEmpty() ? 0 : -firstInk.first);
+    const int pitch = QFontInfo(font).pixelSize();
     for (int i = 0; i < lines.size(); ++i)
         lines[i].setPosition(QPointF(0, first + i * pitch - lines[i].ascent()));
+
+    // Whole: no line wider than the area (or, if its advance is, none of its ink outside it), and the ink of the
+    // last line that has any above the bottom of the box.
+    *whole = true;
+    for (int i = 0; i < lines.size() && *whole; ++i) {
+        if (lines[i].naturalTextWidth() <= area.width())
+            continue;
+        const InkRows ink = i == 0 ? firstInk : inkOf(lines[i], dpr);
+        *whole = ink.isEmpty() || (ink.left >= 0 && ink.right < area.width());
+    }
+    const int lowestRow = height() - 1 - area.top();
+    for (int i = int(lines.size()) - 1; i >= 0 && *whole; --i) {
+        const InkRows ink = i == 0 ? firstInk : inkOf(lines[i], dpr);
+        if (ink.isEmpty())
+            continue;
+        *whole = first + i * pitch + ink.last <= lowestRow;
+        break;
+    }
+    return layout;
+}
+
+const QTextLayout& Label::laidOut(const QRect& area) const
+{
+    const QString key = QStringList{text(),
+                                    font().key(),
+                                    QString::number(area.width()),
+                                    QString::number(height() - area.top()),
+                                    QString::number(int(alignment())),
+                                    QString::number(wordWrap()),
+                                    QString::number(int(m_elideMode)),
+                                    QString::number(devicePixelRatioF())}
+                            .join(QChar::Null);
+    if (m_layout && key == m_layoutKey)
+        return *m_layout;
+    m_layoutKey = key;
+    m_shownFont = font();
+    bool whole = false;
+    m_layout = layOut(m_shownFont, area, &whole);
+    // A text the box cannot hold is drawn at the largest smaller size that shows it whole (or the smallest tried).
+    for (int pixels = QFontInfo(m_shownFont).pixelSize() - 1; !whole && pixels >= SmallestPixelSize; --pixels) {
+        QFont smaller = font();
+        smaller.setPixelSize(pixels);
+        m_layout = layOut(smaller, area, &whole);
+        m_shownFont = smaller;
+    }
     return *m_layout;
 }
 
 int Label::lineCount() const
 {
     return laidOut(textRect()).lineCount();
+}
+
+QFont Label::shownFont() const
+{
+    laidOut(textRect());
+    return m_shownFont;
+}
+
+QString Label::shownText() const
+{
+    return laidOut(textRect()).text().replace(QChar::LineSeparator, QLatin1Char('\n'));
+}
+
+void Label::setElideMode(Qt::TextElideMode mode)
+{
+    m_elideMode = mode;
+    update();
 }
 
 void Label::paintEvent(QPaintEvent* event)

@@ -52,21 +52,20 @@ MachineExamWindow::MachineExamWindow(FormRegistry& registry) : FormWindow(regist
     connect(about, &QAction::triggered, this, &MachineExamWindow::onGyClick);
 
     QGroupBox* folderFrame = addFrame(area, QStringLiteral("Frame3"), QString(), {120, 120, 3255, 855});
-    QLabel* folderTitle =
+    Label* folderTitle =
         addLabel(folderFrame, QStringLiteral("Label1"), QStringLiteral("考生文件夹"), {1080, 240, 1335, 255});
     const QString folder = QDir::toNativeSeparators(candidateFolder());
-    // The real folder is longer than the classic "C:\WEXAM\" one: it gets the frame's width, centred.
-    QLabel* folderLabel = addLabel(folderFrame, QStringLiteral("Label6"), folder, {120, 480, 3015, 255});
+    // The real folder is longer than the classic "C:\WEXAM\" one: it gets the frame's width, centred. A path
+    // too long for it shows "…" and its end, the candidate folder's own name; the tool tip shows all of it.
+    Label* folderLabel = addLabel(folderFrame, QStringLiteral("Label6"), folder, {120, 480, 3015, 255});
     folderLabel->setToolTip(folder);
+    folderLabel->setElideMode(Qt::ElideLeft);
     setAlignment(folderLabel, AlignCenter);
-    for (QLabel* label : {folderTitle, folderLabel}) {
+    for (Label* label : {folderTitle, folderLabel}) {
         setDesignFont(label, face::Song, 10.5);
         setForeColor(label, rgb(0, 0, 255));
         label->setWordWrap(false);
     }
-    // A path too long for the frame keeps its end, the candidate folder's own name, in sight.
-    if (folderLabel->fontMetrics().horizontalAdvance(folder) > folderLabel->width())
-        setAlignment(folderLabel, AlignRight);
 
     QGroupBox* typeFrame = addFrame(area, QStringLiteral("Frame4"), QString(), {3480, 120, 6015, 855});
     const char* const captions[3] = {"程序填空题", "程序修改题", "程序设计题"};

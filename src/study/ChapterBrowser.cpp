@@ -110,6 +110,11 @@ ChapterBrowser::ChapterBrowser(FormRegistry& registry) : FormWindow(registry)
                                 {960, 1800, 1455, 255});
     setDesignFont(language, face::Hei, 10.5);
     addGroupBox(chapters, 7, 1920, 5520);
+    // A caption reaches past the gap its group's top edge leaves; it covers the edge in the frame's colour.
+    for (QLabel* caption : {basics, language}) {
+        setBackColor(caption, backColor(chapters));
+        caption->raise();
+    }
     for (int index = 0; index < ChapterCount; ++index) {
         const Chapter* chapter = table.byIndex(index);
         auto option = new WrappingOption(chapters);

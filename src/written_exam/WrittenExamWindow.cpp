@@ -55,7 +55,6 @@ WrittenExamWindow::WrittenExamWindow(FormRegistry& registry, const WrittenExamPr
     : FormWindow(registry), m_profile(profile), m_cells(cellTable(profile)), m_set(&noPaperSet())
 {
     setDesign(QStringLiteral("笔试模拟"), 855, 750, profile.clientWidth, profile.clientHeight);
-    client()->setFont(designFont(face::Song, 9));
     buildQuestionArea();
     m_card = new AnswerCard(client(), *profile.layout);
     connect(m_card, &AnswerCard::cellClicked, this, &WrittenExamWindow::onCellClicked);

@@ -238,6 +238,32 @@ private slots:
         QCOMPARE(option->grab().toImage().pixelColor(80, 15), QColor(212, 208, 200));
     }
 
+    // Inside its edge a frame shows its back colour, as a label in that colour does, with or without a caption.
+    void frameShowsItsBackColourInside_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("no caption") << QString();
+        QTest::newRow("caption") << QStringLiteral("选择题");
+    }
+
+    void frameShowsItsBackColourInside()
+    {
+        QFETCH(QString, caption);
+        const QColor grey = forms::rgb(224, 224, 224);
+        QWidget parent;
+        QGroupBox* frame = forms::addFrame(&parent, QStringLiteral("Frame1"), caption, {0, 0, 3000, 1500});
+        forms::setBackColor(frame, grey);
+        QLabel* label = forms::addLabel(frame, QStringLiteral("Label1"), QString(), {600, 600, 600, 300});
+        forms::setBackColor(label, grey);
+        const QImage shown = frame->grab().toImage();
+        const QPoint middle = frame->rect().center();
+        for (const QPoint inside : {QPoint(label->x() - 2, label->y() + 2), QPoint(middle.x(), frame->height() - 4),
+                                    QPoint(4, middle.y()), QPoint(frame->width() - 4, middle.y())})
+            QCOMPARE(shown.pixelColor(inside), grey);
+        for (const QPoint edge : {QPoint(middle.x(), frame->height() - 1), QPoint(1, middle.y())})
+            QVERIFY(shown.pixelColor(edge) != grey);
+    }
+
     void textIsAlwaysPlain()
     {
         QWidget parent;

@@ -1,6 +1,10 @@
-// Every label shows the whole of its text inside its design box, in the faces that stand in for the design's:
-// grabbed at its design size it holds all the text ink that it holds when it is given three times the height.
-// Checked on every window in its design state and in the states the roads bring the windows to.
+// Every text a window shows stands whole inside its design box, in the faces that stand in for the design's.
+// A label grabbed at its design size holds all the text ink that it holds, in the font it draws the text in,
+// when given three times the height, and a one-line label also when given three times the width; no line of a
+// text box runs past its text area; a list shows every item whole, without a horizontal scroll bar; a combo box
+// shows the beginning of its text; every question number leaves a gap inside its cell; a label in its frame's
+// colour shows no patch on the frame. Checked on every window in its design state and in the states the roads
+// bring the windows to. Texts longer than their box are drawn smaller, just enough to show whole.
 #include "TestSupport.h"
 
 #include "content/ChapterTable.h"
@@ -9,17 +13,27 @@
 #include "content/QuizBank.h"
 #include "exam_settings.h"
 #include "forms/Controls.h"
+#include "quiz/QuizGrids.h"
 #include "session/ExamWindows.h"
 #include "session/MockExamSession.h"
 #include "study/TrainerTexts.h"
 #include "written_exam/CardLayout.h"
 #include "written_exam/WrittenExamProfile.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QComboBox>
 #include <QFontInfo>
+#include <QGroupBox>
+#include <QHash>
 #include <QImage>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTextLayout>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -28,9 +42,24 @@ using Scene = std::function<void(Harness&)>;
 
 const QString Notice = QStringLiteral("Form46");
 
-// The rows of a label, grabbed at a size, that hold text ink: the pixels that differ from the same grab
-// without the text, so that back colour and border are no ink.
-QList<bool> inkRows(QLabel* label, const QSize& size)
+// The rows and columns of a label, grabbed at a size, that hold text ink: the pixels that differ from the same
+// grab without the text, so that back colour and border are no ink.
+struct Ink {
+    QList<bool> rows;
+    QList<bool> columns;
+
+    // The box around the ink, empty when there is none.
+    QRect bounds() const
+    {
+        const int top = int(rows.indexOf(true));
+        const int left = int(columns.indexOf(true));
+        if (top < 0)
+            return {};
+        return QRect(QPoint(left, top), QPoint(int(columns.lastIndexOf(true)), int(rows.lastIndexOf(true))));
+    }
+};
+
+Ink inkOf(QLabel* label, const QSize& size)
 {
     const QSize design = label->size();
     const QString text = label->text();
@@ -41,52 +70,196 @@ QList<bool> inkRows(QLabel* label, const QSize& size)
     label->setText(text);
     label->resize(design);
 
-    QList<bool> rows(size.height(), false);
+    Ink ink{QList<bool>(size.height(), false), QList<bool>(size.width(), false)};
+    const int width = qMin(withText.width(), size.width());
     for (int y = 0; y < qMin(withText.height(), size.height()); ++y) {
-        for (int x = 0; x < withText.width() && !rows[y]; ++x)
-            rows[y] = withText.pixel(x, y) != without.pixel(x, y);
+        const auto shown = reinterpret_cast<const QRgb*>(withText.constScanLine(y));
+        const auto bare = reinterpret_cast<const QRgb*>(without.constScanLine(y));
+        if (std::equal(shown, shown + width, bare))
+            continue;
+        ink.rows[y] = true;
+        for (int x = 0; x < width; ++x)
+            ink.columns[x] = ink.columns[x] || shown[x] != bare[x];
     }
-    return rows;
+    return ink;
 }
 
-// What the design box hides of a label's text; empty when the label shows all of it.
-QString hiddenInk(QLabel* label)
+// What the design box hides of a label's text; empty when the label shows all of it. The roomy box draws the
+// text in the font the label draws it in, so that a text drawn smaller to fit its box is compared with itself.
+QString hiddenInk(forms::Label* label)
 {
-    const int height = label->height();
-    const QList<bool> design = inkRows(label, label->size());
-    const QList<bool> roomy = inkRows(label, QSize(label->width(), 3 * height));
-    for (int y = 0; y < height; ++y) {
-        if (design[y] != roomy[y])
-            return QStringLiteral("ink row %1 of %2 differs from the roomy box").arg(y).arg(height);
+    const QSize design = label->size();
+    const QFont own = label->font();
+    const bool oneLine = label->lineCount() == 1 && label->elideMode() == Qt::ElideNone;
+    const Ink shown = inkOf(label, design);
+    // A framed label without an indent of its own indents by half an "x" of its font: that of its own font.
+    const int indent = label->indent();
+    if (indent < 0 && label->frameWidth() > 0)
+        label->setIndent(label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - label->margin());
+    label->setFont(label->shownFont());
+    const Ink roomy = inkOf(label, QSize(oneLine ? 3 * design.width() : design.width(), 3 * design.height()));
+    label->setFont(own);
+    label->setIndent(indent);
+
+    for (int y = 0; y < roomy.rows.size(); ++y) {
+        if (y < design.height() && shown.rows[y] != roomy.rows[y])
+            return QStringLiteral("ink row %1 of %2 differs from the roomy box").arg(y).arg(design.height());
+        if (y >= design.height() && roomy.rows[y])
+            return QStringLiteral("ink in row %1, below the box of %2 rows").arg(y).arg(design.height());
     }
-    for (int y = height; y < roomy.size(); ++y) {
-        if (roomy[y])
-            return QStringLiteral("ink in row %1, below the box of %2 rows").arg(y).arg(height);
+    if (!oneLine)
+        return {};
+    // The roomy box grows to the right of a left-aligned text, on both sides of a centred one, to the left of a
+    // right-aligned one: the text stands as far from its own edge in both.
+    const Qt::Alignment alignment = label->alignment();
+    const int shift = alignment & Qt::AlignRight     ? 2 * design.width()
+                      : alignment & Qt::AlignHCenter ? design.width()
+                                                     : 0;
+    for (int x = 0; x < roomy.columns.size(); ++x) {
+        const int own = x - shift;
+        const bool inside = own >= 0 && own < design.width();
+        if (inside && shown.columns[own] != roomy.columns[x])
+            return QStringLiteral("ink column %1 of %2 differs from the roomy box").arg(own).arg(design.width());
+        if (!inside && roomy.columns[x])
+            return QStringLiteral("ink in column %1, outside the box of %2 columns").arg(own).arg(design.width());
     }
     return {};
 }
 
-// The labels of the windows on screen that do not show all of their text. Every label must be a forms::Label.
-// A text whose lines, one font size each, are taller than the box could not show whole in the design's own
-// faces either; no layout shows it without another box or font, so it is not compared.
-QStringList labelsCutOff(Harness& run)
+// A label in the colour of the frame it stands in shows no patch: beside it, the frame shows the same colour.
+QString patchOn(QLabel* label, QGroupBox* frame, QHash<QGroupBox*, QImage>& grabs)
+{
+    if (!label->autoFillBackground() || forms::backColor(label) != forms::backColor(frame))
+        return {};
+    if (!grabs.contains(frame))
+        grabs.insert(frame, frame->grab().toImage());
+    const QImage shown = grabs.value(frame);
+    const QRect inside = frame->rect().adjusted(4, 4, -4, -4);
+    const int middle = label->geometry().center().y();
+    for (const QPoint beside : {QPoint(label->x() - 2, middle), QPoint(label->geometry().right() + 2, middle)}) {
+        bool covered = !inside.contains(beside);
+        for (QWidget* sibling : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            covered = covered || (sibling->isVisible() && sibling->geometry().contains(beside));
+        if (!covered && shown.pixelColor(beside) != forms::backColor(frame))
+            return QStringLiteral("the frame beside it shows %1, the label %2")
+                .arg(shown.pixelColor(beside).name(), forms::backColor(label).name());
+    }
+    return {};
+}
+
+// The number cells of the quiz windows' answer sheet and of the review grid: the number's ink stays two pixels
+// inside each edge of its cell, so that neighbouring numbers stand apart.
+QString numberCellCrowded(FormWindow* window, QLabel* label)
+{
+    const QString form = window->objectName();
+    const bool review = form == QLatin1String("Form3");
+    const bool quiz = form == QLatin1String("Form4") || form == QLatin1String("Form29");
+    bool numberCell = false;
+    for (int n = 1; n <= quiz_grids::Cells; ++n) {
+        numberCell = numberCell || (review && label->objectName() == quiz_grids::reviewNumberCell(n)) ||
+                     (quiz && label->objectName() == quiz_grids::sheetNumberLabel(n));
+    }
+    if (!numberCell || label->text().isEmpty())
+        return {};
+    const QRect ink = inkOf(label, label->size()).bounds();
+    const QRect room = label->rect().adjusted(2, 2, -2, -2);
+    if (!room.contains(ink))
+        return QStringLiteral("ink from (%1, %2) to (%3, %4) in a cell of %5 x %6")
+            .arg(ink.left())
+            .arg(ink.top())
+            .arg(ink.right())
+            .arg(ink.bottom())
+            .arg(label->width())
+            .arg(label->height());
+    return {};
+}
+
+// The lines of a text box that run past its text area.
+QString lineOutside(QTextEdit* box)
+{
+    QTextDocument* text = box->document();
+    text->documentLayout()->documentSize();
+    const qreal area = text->textWidth() - 2 * text->documentMargin();
+    for (QTextBlock block = text->begin(); block.isValid(); block = block.next()) {
+        for (int i = 0; i < block.layout()->lineCount(); ++i) {
+            const QTextLine line = block.layout()->lineAt(i);
+            if (line.x() < 0 || line.x() + line.naturalTextWidth() > area)
+                return QStringLiteral("line %1 of paragraph %2 spans %3 to %4 of a text area %5 wide")
+                    .arg(i)
+                    .arg(block.blockNumber())
+                    .arg(line.x())
+                    .arg(line.x() + line.naturalTextWidth())
+                    .arg(area);
+        }
+    }
+    return {};
+}
+
+// The items of a list that it cannot show whole across its width; a horizontal scroll bar is a fault too.
+QString itemCut(QListWidget* list)
+{
+    if (list->horizontalScrollBar()->isVisible())
+        return QStringLiteral("a horizontal scroll bar");
+    const int width = list->viewport()->width() - 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+    for (int row = 0; row < list->count(); ++row) {
+        const QString text = list->item(row)->text();
+        const QFont shown = forms::itemFont(list, row);
+        if (QFontMetrics(shown).horizontalAdvance(text) > width)
+            return QStringLiteral("\"%1\" is wider than the list").arg(text);
+        if (shown != list->font() && QFontMetrics(list->font()).horizontalAdvance(text) <= width)
+            return QStringLiteral("\"%1\" fits, yet is drawn smaller").arg(text);
+    }
+    return {};
+}
+
+// An editable combo box shows the beginning of its text: moving the cursor there changes nothing on screen.
+QString comboShowsNotItsBeginning(QComboBox* combo)
+{
+    QLineEdit* field = combo->lineEdit();
+    if (!field || field->text().isEmpty())
+        return {};
+    const QImage shown = field->grab().toImage();
+    field->home(false);
+    if (field->grab().toImage() != shown)
+        return QStringLiteral("shows \"%1\" from elsewhere than its beginning").arg(field->text());
+    return {};
+}
+
+// The texts of the windows on screen that do not show whole. Every label must be a forms::Label.
+QStringList textsCut(Harness& run)
 {
     QStringList faults;
     for (const QString& name : run.visibleForms()) {
         FormWindow* window = run.registry.loaded(name);
+        QHash<QGroupBox*, QImage> frames;
+        const auto report = [&faults, &name](QWidget* control, const QString& text, const QString& fault) {
+            if (!fault.isEmpty())
+                faults << QStringLiteral("%1.%2 \"%3\": %4").arg(name, control->objectName(), text, fault);
+        };
         for (QLabel* label : window->findChildren<QLabel*>()) {
-            const QString where = QStringLiteral("%1.%2 \"%3\"").arg(name, label->objectName(), label->text());
             auto laidOut = qobject_cast<forms::Label*>(label);
             if (!laidOut) {
-                faults << where + QStringLiteral(": not a forms::Label");
+                report(label, label->text(), QStringLiteral("not a forms::Label"));
                 continue;
             }
-            if (label->text().trimmed().isEmpty() || !label->isVisibleTo(window) ||
-                laidOut->lineCount() * QFontInfo(label->font()).pixelSize() > label->height())
+            if (label->text().trimmed().isEmpty() || !label->isVisibleTo(window))
                 continue;
-            const QString fault = hiddenInk(label);
-            if (!fault.isEmpty())
-                faults << where + QStringLiteral(": ") + fault;
+            report(label, label->text(), hiddenInk(laidOut));
+            report(label, label->text(), numberCellCrowded(window, label));
+            if (auto frame = qobject_cast<QGroupBox*>(label->parentWidget()))
+                report(label, label->text(), patchOn(label, frame, frames));
+        }
+        for (QTextEdit* box : window->findChildren<QTextEdit*>()) {
+            if (box->isVisibleTo(window))
+                report(box, box->toPlainText().left(20), lineOutside(box));
+        }
+        for (QListWidget* list : window->findChildren<QListWidget*>()) {
+            if (list->isVisibleTo(window))
+                report(list, QString(), itemCut(list));
+        }
+        for (QComboBox* combo : window->findChildren<QComboBox*>()) {
+            if (combo->isVisibleTo(window))
+                report(combo, combo->currentText(), comboShowsNotItsBeginning(combo));
         }
     }
     return faults;
@@ -217,7 +390,7 @@ private slots:
         }
     }
 
-    void everyLabelShowsAllItsText_data()
+    void everyTextShowsWhole_data()
     {
         QTest::addColumn<Scene>("scene");
         Harness names;
@@ -272,6 +445,8 @@ private slots:
                 QTest::addRow("trainer of %s, %s", qPrintable(chapter.caption), qPrintable(chapter.sections[section]))
                     << Scene([index, section](Harness& run) { trainFromBrowser(run, index, section); });
             }
+            QTest::addRow("quiz on %s picked", qPrintable(chapter.caption))
+                << Scene([chapter](Harness& run) { pickQuiz(run, chapter.caption); });
             QTest::addRow("quiz on %s marked", qPrintable(chapter.caption))
                 << Scene([chapter](Harness& run) { markQuiz(run, chapter); });
         }
@@ -313,13 +488,71 @@ private slots:
         });
     }
 
-    void everyLabelShowsAllItsText()
+    void everyTextShowsWhole()
     {
         QFETCH(Scene, scene);
         Harness run;
         scene(run);
-        const QStringList faults = labelsCutOff(run);
+        const QStringList faults = textsCut(run);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // A text that fits keeps the label's font, whatever the box's height; one that does not is drawn at the
+    // largest smaller size that shows it whole.
+    void onlyATextTooLongForItsBoxIsDrawnSmaller_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("face");
+        QTest::addColumn<double>("points");
+        QTest::addColumn<bool>("wrap");
+        QTest::addColumn<QSize>("box");
+        QTest::addColumn<bool>("smaller");
+
+        const QString hint = QStringLiteral("单击“评析”按钮可查看试题答案和试题评析！");
+        const QString chapter = QStringLiteral("C语言中用户标识符的作用域和存储类");
+        QTest::newRow("one line that fits") << hint << forms::face::Kai << 12.0 << false << QSize(24000, 255) << false;
+        QTest::newRow("two lines that fit")
+            << chapter << forms::face::Kai << 14.25 << true << QSize(2895, 690) << false;
+        QTest::newRow("one line too wide") << hint << forms::face::Kai << 12.0 << false << QSize(3615, 255) << true;
+        QTest::newRow("too wide, wrapped onto too many lines")
+            << chapter << forms::face::Kai << 14.25 << true << QSize(2895, 375) << true;
+        QTest::newRow("too tall for its one line")
+            << QStringLiteral("做对题数：") << forms::face::Song << 14.25 << true << QSize(1455, 255) << true;
+    }
+
+    void onlyATextTooLongForItsBoxIsDrawnSmaller()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, face);
+        QFETCH(double, points);
+        QFETCH(bool, wrap);
+        QFETCH(QSize, box);
+        QFETCH(bool, smaller);
+        QWidget window;
+        const auto make = [&](const QString& name, const QFont& font) {
+            forms::Label* label = forms::addLabel(&window, name, text, {0, 0, box.width(), box.height()});
+            label->setFont(font);
+            label->setWordWrap(wrap);
+            return label;
+        };
+        forms::Label* label = make(QStringLiteral("Label1"), forms::designFont(face, points));
+        const int own = QFontInfo(label->font()).pixelSize();
+        const int shown = QFontInfo(label->shownFont()).pixelSize();
+        QVERIFY2(hiddenInk(label).isEmpty(), qPrintable(hiddenInk(label)));
+        if (!smaller) {
+            QCOMPARE(label->shownFont(), label->font());
+            // The same text in a box three times as tall shows the same pixels.
+            forms::Label* tall = make(QStringLiteral("Label2"), label->font());
+            tall->resize(label->width(), 3 * label->height());
+            QCOMPARE(tall->grab().toImage().copy(label->rect()), label->grab().toImage());
+            return;
+        }
+        QVERIFY2(shown < own, qPrintable(QStringLiteral("drawn at %1 px, its font's own size").arg(shown)));
+        // One pixel larger does not show whole: that size is drawn smaller again.
+        QFont larger = label->font();
+        larger.setPixelSize(shown + 1);
+        forms::Label* tooLarge = make(QStringLiteral("Label2"), larger);
+        QVERIFY(QFontInfo(tooLarge->shownFont()).pixelSize() <= shown);
     }
 };
 

@@ -5,11 +5,14 @@
 #include "content/MachineSet.h"
 #include "exam_settings.h"
 #include "forms/Design.h"
+#include "forms/Label.h"
 #include "machine_exam/SystemColours.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QFontMetrics>
 #include <QPushButton>
 
 using system_colours::SystemColour;
@@ -117,6 +120,27 @@ private slots:
         run.click(Window, QStringLiteral("Command1"));
         QVERIFY(run.text(QStringLiteral("Form47"), QStringLiteral("Text1"))
                     .startsWith(QStringLiteral("void fun(int tt[M][N],int pp[N])\n{\n")));
+    }
+
+    // A folder path too long for the label shows "…" and its end, the folder's name whole, in the label's own
+    // font; the tool tip shows it all.
+    void folderLabelElidesALongPathAtTheLeft()
+    {
+        MachineRun run;
+        run.platform.candidateRootPath =
+            run.candidateFolders.filePath(QStringLiteral("a folder with a rather long name/and one in it/wexam"));
+        const QString folder = QDir::toNativeSeparators(run.candidateFolder());
+        run.setSession(QStringLiteral("上机"), QStringLiteral("训练"), QStringLiteral("第1套"));
+        run.registry.show(Window);
+        auto label = run.control<forms::Label>(Window, QStringLiteral("Label6"));
+        QCOMPARE(label->text(), folder);
+        QCOMPARE(label->toolTip(), folder);
+        QCOMPARE(label->shownFont(), label->font());
+        const QString shown = label->shownText();
+        QVERIFY(QFontMetrics(label->font()).horizontalAdvance(shown) <= label->contentsRect().width());
+        const QString name = QDir::separator() + QFileInfo(run.candidateFolder()).fileName();
+        QVERIFY2(shown.startsWith(QChar(0x2026)) && shown.endsWith(name) && folder.endsWith(shown.mid(1)),
+                 qPrintable(shown));
     }
 
     void candidateFolderIsPreparedOnEveryLoad_data()

@@ -10,11 +10,14 @@
 #include "quiz/QuizGrids.h"
 #include "quiz/QuizReviewText.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QComboBox>
 #include <QMenu>
 #include <QRadioButton>
+#include <QTextBlock>
 #include <QTextEdit>
+#include <QTextLayout>
 
 using forms::backColor;
 using forms::rgb;
@@ -35,6 +38,17 @@ const QColor Magenta = rgb(255, 0, 255);
 const QColor Pink = rgb(255, 128, 255);
 const QColor Red = rgb(255, 0, 0);
 const QColor Yellow = rgb(255, 255, 0);
+
+// The number of characters on each laid-out line of the first paragraph of a text box.
+QList<int> lineLengths(QTextEdit* box)
+{
+    box->document()->documentLayout()->documentSize();
+    const QTextLayout* layout = box->document()->begin().layout();
+    QList<int> lengths;
+    for (int i = 0; i < layout->lineCount(); ++i)
+        lengths << layout->lineAt(i).textLength();
+    return lengths;
+}
 
 // A run on the fixture content.
 class QuizRun : public Harness {
@@ -399,6 +413,8 @@ private slots:
         QCOMPARE(run.reviewBox()->font().pointSizeF(), 20.0);
         QCOMPARE(run.text(Form3, QStringLiteral("Text2")),
                  QString(22, QChar(0x3000)) + QStringLiteral("说明：单击题号可查看该题的试题评析！"));
+        // The blanks fill the first line; the sentence stands whole on the second, inside the box.
+        QCOMPARE(lineLengths(run.reviewBox()), (QList<int>{22, 18}));
         const QString keys = QStringLiteral("CCBBCCBACDDDCDBADB");
         for (int n = 1; n <= quiz_grids::Cells; ++n) {
             const QString answer = n <= answers.size() ? answers.mid(n - 1, 1).trimmed() : QString();
@@ -424,6 +440,9 @@ private slots:
         }
         QCOMPARE(run.text(Form3, QStringLiteral("Text1")),
                  QStringLiteral("   你应该加强[算法与数据结构基本概念]的学习和训练"));
+        // A number above N leaves the instruction in 10 pt, where it takes one line.
+        run.click(Form3, quiz_grids::reviewNumberCell(40));
+        QCOMPARE(lineLengths(run.reviewBox()), QList<int>{40});
 
         // Back in the quiz: a two-section chapter blanks places 3 and 4; every number above N is pink now.
         run.click(Form3, QStringLiteral("Command5"));

@@ -7,6 +7,7 @@
 #include "content/ChapterTable.h"
 #include "content/SectionOverviews.h"
 
+#include <QImage>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTextEdit>
@@ -68,6 +69,19 @@ private slots:
             QStringLiteral("    本部分主要掌握算法的基本概念，算法复杂度（时间复杂度和空间复杂度）的概念和意义。"));
         QCOMPARE(run.text(Browser, QStringLiteral("Label4")), QStringLiteral("公共基础知识"));
         QCOMPARE(run.text(Browser, QStringLiteral("Label5")), QStringLiteral("C语言程序设计"));
+    }
+
+    // A group's caption stands whole above its group's top edge: in the frame, nothing covers the caption.
+    void groupCaptionsLieOverTheirEdges()
+    {
+        Harness run;
+        run.registry.show(Browser);
+        const QImage frame =
+            run.control(Browser, QStringLiteral("Frame3"))->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        for (const QString& name : {QStringLiteral("Label4"), QStringLiteral("Label5")}) {
+            QWidget* caption = run.control(Browser, name);
+            QCOMPARE(frame.copy(caption->geometry()), caption->grab().toImage().convertToFormat(QImage::Format_RGB32));
+        }
     }
 
     void everyChapterListsItsSectionsAndSelectsTheFirst_data()
