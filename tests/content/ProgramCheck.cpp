@@ -759,11 +759,15 @@ void runJobs(QList<Job>& jobs)
             Job& job = jobs[i];
             auto process = std::make_unique<QProcess>();
             process->setWorkingDirectory(job.folder);
-            process->start(job.program, job.arguments);
-            job.started = process->waitForStarted(job.timeoutMs);
-            if (job.started) {
-                process->write(job.input);
-                process->closeWriteChannel();
+            // The input comes from a file, not a pipe: a program that ends before it reads its input must
+            // not leave a write to a closed pipe behind.
+            const QString input = QDir(job.folder).filePath(QStringLiteral(".input"));
+            QFile inputFile(input);
+            if (inputFile.open(QIODevice::WriteOnly) && inputFile.write(job.input) == job.input.size()) {
+                inputFile.close();
+                process->setStandardInputFile(input);
+                process->start(job.program, job.arguments);
+                job.started = process->waitForStarted(job.timeoutMs);
             }
             processes.push_back(std::move(process));
         }
