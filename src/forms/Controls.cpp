@@ -443,16 +443,8 @@ QFont itemFont(const QListWidget* list, int row)
         return list->font();
     const QFont own = item->data(Qt::FontRole).isValid() ? item->font() : list->font();
     const int width = itemTextWidth(list);
-    const auto fits = [&](const QFont& font) { return QFontMetrics(font).horizontalAdvance(item->text()) <= width; };
-    if (fits(own))
-        return own;
-    QFont smaller = own;
-    for (int pixels = QFontInfo(own).pixelSize() - 1; pixels >= 1; --pixels) {
-        smaller.setPixelSize(pixels);
-        if (fits(smaller))
-            break;
-    }
-    return smaller;
+    return fittingFont(
+        own, [&](const QFont& font) { return QFontMetrics(font).horizontalAdvance(item->text()) <= width; }, 1);
 }
 
 Line* addLine(QWidget* parent, const QString& name, int x1, int y1, int x2, int y2, const QColor& color, int width)

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -149,6 +150,19 @@ void registerFontSubstitutes()
 QFont windowDefaultFont()
 {
     return designFont(face::Song, 9);
+}
+
+QFont fittingFont(const QFont& font, const std::function<bool(const QFont&)>& showsWhole, int smallestPixels)
+{
+    if (showsWhole(font))
+        return font;
+    QFont smaller = font;
+    for (int pixels = QFontInfo(font).pixelSize() - 1; pixels >= smallestPixels; --pixels) {
+        smaller.setPixelSize(pixels);
+        if (showsWhole(smaller))
+            break;
+    }
+    return smaller;
 }
 
 QString toLf(QString text)

@@ -6,6 +6,8 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 namespace forms {
@@ -47,6 +49,10 @@ void registerFontSubstitutes();
 // The default font of every window, which its controls without a font of their own use: 宋体 9 pt, the
 // classic default of Chinese windows, in which every number of a 17-pixel question cell stands apart.
 QFont windowDefaultFont();
+// The font a text is drawn in where a box may be too small for it: the font itself when the text shows whole
+// in it, else the largest smaller pixel size of it in which it does, down to `smallestPixels` (drawn at that
+// size when none does). `showsWhole` is asked from the font's own size downwards and last of the font returned.
+QFont fittingFont(const QFont& font, const std::function<bool(const QFont&)>& showsWhole, int smallestPixels);
 
 namespace face {
 inline const QString Song = QStringLiteral("宋体");

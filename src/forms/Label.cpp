@@ -1,5 +1,7 @@
 #include "forms/Label.h"
 
+#include "forms/Design.h"
+
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QHash>
@@ -189,16 +191,16 @@ const QTextLayout& Label::laidOut(const QRect& area) const
     if (m_layout && key == m_layoutKey)
         return *m_layout;
     m_layoutKey = key;
-    m_shownFont = font();
-    bool whole = false;
-    m_layout = layOut(m_shownFont, area, &whole);
-    // A text the box cannot hold is drawn at the largest smaller size that shows it whole (or the smallest tried).
-    for (int pixels = QFontInfo(m_shownFont).pixelSize() - 1; !whole && pixels >= SmallestPixelSize; --pixels) {
-        QFont smaller = font();
-        smaller.setPixelSize(pixels);
-        m_layout = layOut(smaller, area, &whole);
-        m_shownFont = smaller;
-    }
+    // A text the box cannot hold is drawn at the largest smaller size that shows it whole (or the smallest tried);
+    // the layout kept is the one of the font chosen, the last laid out.
+    m_shownFont = fittingFont(
+        font(),
+        [&](const QFont& candidate) {
+            bool whole = false;
+            m_layout = layOut(candidate, area, &whole);
+            return whole;
+        },
+        SmallestPixelSize);
     return *m_layout;
 }
 
