@@ -15,24 +15,28 @@ Holder* holder(FormRegistry& registry)
     return dynamic_cast<Holder*>(registry.get(window_names::PaperSets));
 }
 
+// One value the holder keeps; empty when the session window cannot be loaded.
+QString read(FormRegistry& registry, QString (Holder::*value)() const)
+{
+    const Holder* session = holder(registry);
+    return session ? (session->*value)() : QString();
+}
+
 }  // namespace
 
 QString examType(FormRegistry& registry)
 {
-    const Holder* session = holder(registry);
-    return session ? session->examType() : QString();
+    return read(registry, &Holder::examType);
 }
 
 QString studyMode(FormRegistry& registry)
 {
-    const Holder* session = holder(registry);
-    return session ? session->studyMode() : QString();
+    return read(registry, &Holder::studyMode);
 }
 
 QString paperSetName(FormRegistry& registry)
 {
-    const Holder* session = holder(registry);
-    return session ? session->paperSetName() : QString();
+    return read(registry, &Holder::paperSetName);
 }
 
 void setSessionMode(FormRegistry& registry, const QString& examType, const QString& studyMode)

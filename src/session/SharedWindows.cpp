@@ -7,23 +7,35 @@
 
 namespace shared_windows {
 
+namespace {
+
+// The text into a control of a small window, which the write loads hidden when it is not loaded.
+void write(FormRegistry& registry, const QString& window, const QString& control, const QString& text)
+{
+    forms::setTextOf(registry.control(window, control), text);
+}
+
+const QString Caption = QStringLiteral("Label1");
+const QString TextBox = QStringLiteral("Text1");
+
+}  // namespace
+
 void showPrompt(FormRegistry& registry, const QString& text)
 {
-    QWidget* label = registry.control(window_names::Prompt, QStringLiteral("Label1"));
-    forms::setTextOf(label, text);
-    forms::setAlignment(label, forms::AlignCenter);
+    write(registry, window_names::Prompt, Caption, text);
+    forms::setAlignment(registry.control(window_names::Prompt, Caption), forms::AlignCenter);
     registry.show(window_names::Prompt);
 }
 
 void showPromptUnaligned(FormRegistry& registry, const QString& text)
 {
-    forms::setTextOf(registry.control(window_names::Prompt, QStringLiteral("Label1")), text);
+    write(registry, window_names::Prompt, Caption, text);
     registry.show(window_names::Prompt);
 }
 
 void showNotice(FormRegistry& registry, const QString& text)
 {
-    forms::setTextOf(registry.control(window_names::Notice, QStringLiteral("Label1")), text);
+    write(registry, window_names::Notice, Caption, text);
     registry.show(window_names::Notice);
 }
 
@@ -35,7 +47,7 @@ void showAnalysis(FormRegistry& registry, const QString& text)
 
 void setAnalysisText(FormRegistry& registry, const QString& text)
 {
-    forms::setTextOf(registry.control(window_names::Analysis, QStringLiteral("Text1")), text);
+    write(registry, window_names::Analysis, TextBox, text);
 }
 
 void closeAnalysis(FormRegistry& registry)
@@ -55,7 +67,7 @@ void showTimeUp(FormRegistry& registry)
 
 void showAnswer(FormRegistry& registry, const QString& text)
 {
-    forms::setTextOf(registry.control(window_names::Answer, QStringLiteral("Text1")), text);
+    write(registry, window_names::Answer, TextBox, text);
     registry.show(window_names::Answer);
 }
 
