@@ -82,8 +82,7 @@ void TimerBar::onLoad()
 
 void TimerBar::enterTrainingMode()
 {
-    m_minuteTimer->stop();
-    m_secondTimer->stop();
+    stopClock();
     // Read from the left: "时间不限".
     QLabel* const clock[] = {m_seconds, m_colon, m_minutes};
     for (int i = 0; i < 3; ++i) {
@@ -96,8 +95,7 @@ void TimerBar::enterTrainingMode()
 void TimerBar::beginReview()
 {
     setTextOf(m_handIn, mock_exam_session::ExitMark);
-    m_minuteTimer->stop();
-    m_secondTimer->stop();
+    stopClock();
 }
 
 bool TimerBar::leadsOut() const
@@ -135,8 +133,7 @@ void TimerBar::onTimer1Tick()
     if (event == ExamCountdown::MinuteEvent::Alarm) {
         shared_windows::showTimeAlarm(registry());
     } else if (event == ExamCountdown::MinuteEvent::TimeUp) {
-        m_minuteTimer->stop();
-        m_secondTimer->stop();
+        stopClock();
         registry().platform().messageBox(this, QStringLiteral("时间已到，考试结束！"), mb::OkOnly,
                                          settings::applicationTitle());
         registry().unload(window_names::MachineExam);
@@ -182,4 +179,10 @@ void TimerBar::returnFromMachineExam()
     }
     closeSelf();
     registry().show(target);
+}
+
+void TimerBar::stopClock()
+{
+    m_minuteTimer->stop();
+    m_secondTimer->stop();
 }

@@ -31,6 +31,8 @@ public slots:
     void onTimer2Tick();   // the second step
 
 private:
+    // Both timers of the clock stopped.
+    void stopClock();
     void confirmHandIn();
     void returnFromMachineExam();
 

@@ -194,8 +194,7 @@ void WrittenExamWindow::onLoad()
 
 void WrittenExamWindow::enterTrainingMode()
 {
-    m_minuteTimer->stop();
-    m_secondTimer->stop();
+    stopClock();
     setTextOf(m_card->handInButton(), QStringLiteral("评析"));
     setTextOf(m_modeMark, mock_exam_session::TrainingModeMark);
     QLabel* const clock[] = {m_minutes, m_colon, m_seconds};
@@ -302,8 +301,7 @@ void WrittenExamWindow::onCommand2Click()
         hand_in::showTrainingResult(registry(), tally);
         return;
     }
-    m_minuteTimer->stop();
-    m_secondTimer->stop();
+    stopClock();
     hand_in::showExamResult(registry(), tally);
 }
 
@@ -325,8 +323,7 @@ void WrittenExamWindow::onTimer1Tick()
         shared_windows::showTimeAlarm(registry());
     } else if (event == ExamCountdown::MinuteEvent::TimeUp) {
         shared_windows::showTimeUp(registry());
-        m_minuteTimer->stop();
-        m_secondTimer->stop();
+        stopClock();
     }
 }
 
@@ -334,4 +331,10 @@ void WrittenExamWindow::onTimer2Tick()
 {
     m_countdown.tickSecond();
     setTextOf(m_seconds, QString::number(m_countdown.secondsLeft()));
+}
+
+void WrittenExamWindow::stopClock()
+{
+    m_minuteTimer->stop();
+    m_secondTimer->stop();
 }

@@ -52,6 +52,8 @@ public slots:
     void onTimer2Tick();
 
 private:
+    // Both timers of the clock stopped.
+    void stopClock();
     void buildQuestionArea();
     void applyTabOrder();
     // The question display turns left-aligned at 10 points for good once a question is shown.
