@@ -5,17 +5,22 @@
 
 namespace quiz_look {
 
+// 红色: right
 inline QColor rightColour()
 {
     return forms::rgb(255, 0, 0);
-}  // 红色: right
+}
+
+// 黄色: wrong
 inline QColor wrongColour()
 {
     return forms::rgb(255, 255, 0);
-}  // 黄色: wrong
+}
+
+// 粉色: unanswered or no question
 inline QColor unansweredColour()
 {
     return forms::rgb(255, 128, 255);
-}  // 粉色: unanswered or no question
+}
 
 }  // namespace quiz_look

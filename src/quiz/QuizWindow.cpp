@@ -30,8 +30,11 @@ const QString Banner =
 const QString QuizIntroText =
     QStringLiteral("  注意：开始测验前，必须先选择测验项目，单击上面列表框右侧的下拉箭头即可选择测验项目。");
 const QString StartPromptQuiz = QStringLiteral("提示：请单击“下一题”按钮开始测验");
-const QString QuizOptionPlaceholders[] = {QStringLiteral("（A）第一个答案"), QStringLiteral("（B）第二个答案"),
-                                          QStringLiteral("（C）第三个答案"), QStringLiteral("（D）第四个答案")};
+// The placeholder of option i after a chapter choice, lettered: "（A）第一个答案".
+QString letteredPlaceholder(int i)
+{
+    return QStringLiteral("（%1）").arg(QChar(u'A' + i)) + shared_texts::OptionPlaceholders[i];
+}
 const QString QuizFirstQuestionMessage = QStringLiteral("请单击“下一题”按钮");
 const QString QuizDoneMessage =
     QStringLiteral("本章测验完毕！，如果想重做，请单击“上一题”按钮。单击“评析”按钮可查看测验结果。");
@@ -170,7 +173,7 @@ void QuizWindow::resetQuizWindow()
 {
     setTextOf(m_questionBox, StartPromptQuiz);
     for (int i = 0; i < 4; ++i)
-        setTextOf(m_options[i], QuizOptionPlaceholders[i]);
+        setTextOf(m_options[i], letteredPlaceholder(i));
     clearAnswerSheet();
 }
 

@@ -15,9 +15,10 @@ AnalysisWindow::AnalysisWindow(FormRegistry& registry) : FormWindow(registry)
 {
     setDesign(QStringLiteral("评析"), 4050, 4335, 5880, 3675, Border::FixedSingle, false, false);
     setBackColor(this, bgr(0xC0E0FF));
-    m_text = addMultiLineBox(client(), QStringLiteral("Text1"), QStringLiteral("Text1"), {120, 120, 5655, 3375}, false);
-    setDesignFont(m_text, face::Kai, 14.25);
-    guardDisplayBox(m_text);
+    QTextEdit* text =
+        addMultiLineBox(client(), QStringLiteral("Text1"), QStringLiteral("Text1"), {120, 120, 5655, 3375}, false);
+    setDesignFont(text, face::Kai, 14.25);
+    guardDisplayBox(text);
 }
 
 void AnalysisWindow::onLoad()

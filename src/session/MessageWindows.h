@@ -4,19 +4,12 @@
 
 #include "forms/FormWindow.h"
 
-class QLabel;
-class QPushButton;
-class QTextEdit;
-
 // Form9 "评析": kept above the other windows while it is loaded; its text follows the question on screen.
 class AnalysisWindow : public FormWindow {
     Q_OBJECT
 public:
     explicit AnalysisWindow(FormRegistry& registry);
     void onLoad() override;
-
-private:
-    QTextEdit* m_text;
 };
 
 // Form19 "提示".
