@@ -314,10 +314,7 @@ void pickQuiz(Harness& run, const QString& caption)
 {
     const QString first = QStringLiteral("Form4");
     run.registry.show(first);
-    auto box = run.control<QComboBox>(first, QStringLiteral("Combo1"));
-    const int index = box->findText(caption, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    box->setCurrentIndex(index);
-    emit box->activated(index);
+    run.choose(first, QStringLiteral("Combo1"), caption);
 }
 
 // A quiz of a chapter with every question answered "A", marked by "评析".

@@ -11,7 +11,6 @@
 #include "quiz/QuizReviewText.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QAction>
 #include <QComboBox>
 #include <QMenu>
 #include <QRadioButton>
@@ -57,14 +56,7 @@ public:
     explicit QuizRun(const QString& contentRoot) : Harness(contentRoot) {}
 
     // Picks a chapter from the list of a quiz window, as a click in the drop-down list does.
-    void pick(const QString& form, const QString& caption)
-    {
-        auto box = control<QComboBox>(form, QStringLiteral("Combo1"));
-        const int index = box->findText(caption, Qt::MatchExactly | Qt::MatchCaseSensitive);
-        QVERIFY2(index >= 0, qPrintable(caption));
-        box->setCurrentIndex(index);
-        emit box->activated(index);
-    }
+    void pick(const QString& form, const QString& caption) { Harness::choose(form, QStringLiteral("Combo1"), caption); }
     void next(const QString& form) { click(form, QStringLiteral("cmd_1")); }
     void previous(const QString& form) { click(form, QStringLiteral("cmd_0")); }
     void choose(const QString& form, int option) { click(form, forms::arrayName(QStringLiteral("Optbutton"), option)); }
@@ -603,7 +595,7 @@ private slots:
         QuizFixture fixture;
         QuizRun run(fixture);
         run.registry.show(QStringLiteral("Form33"));
-        run.form(QStringLiteral("Form33"))->findChild<QAction*>(QStringLiteral("KSDG"))->trigger();
+        run.trigger(QStringLiteral("Form33"), QStringLiteral("KSDG"));
         QCOMPARE(run.form(Form3)->windowTitle(), QStringLiteral("考试大纲"));
         const QString syllabus = run.text(Form3, QStringLiteral("Text2"));
         QVERIFY(syllabus.startsWith(QStringLiteral("二级C语言程序设计考试大纲")));

@@ -8,18 +8,12 @@
 
 #include <QComboBox>
 #include <QSignalSpy>
-#include <QTimer>
 
 namespace session = mock_exam_session;
 
 namespace {
 
 const QString Sets = QStringLiteral("Form10");
-
-bool timerRuns(Harness& run, const QString& form, const QString& name)
-{
-    return run.form(form)->control<QTimer>(name)->isActive();
-}
 
 }  // namespace
 
@@ -170,8 +164,8 @@ private slots:
         if (visible.first().startsWith(QLatin1String("Form2"))) {
             const QString exam = visible.first();
             QCOMPARE(run.text(exam, QStringLiteral("Label133")), setName);
-            QVERIFY(!timerRuns(run, exam, QStringLiteral("Timer1")));
-            QVERIFY(!timerRuns(run, exam, QStringLiteral("Timer2")));
+            QVERIFY(!run.timerRuns(exam, QStringLiteral("Timer1")));
+            QVERIFY(!run.timerRuns(exam, QStringLiteral("Timer2")));
             QCOMPARE(run.text(exam, QStringLiteral("Command2")), QStringLiteral("评析"));
             QCOMPARE(run.text(exam, QStringLiteral("Label132")), QStringLiteral("笔试训练模式"));
             const QStringList clock{"Label129", "Label130", "Label131"};
@@ -182,8 +176,8 @@ private slots:
             }
         } else if (visible.first() == QLatin1String("Form16")) {
             const QString bar = QStringLiteral("Form32");
-            QVERIFY(!timerRuns(run, bar, QStringLiteral("Timer1")));
-            QVERIFY(!timerRuns(run, bar, QStringLiteral("Timer2")));
+            QVERIFY(!run.timerRuns(bar, QStringLiteral("Timer1")));
+            QVERIFY(!run.timerRuns(bar, QStringLiteral("Timer2")));
             const QStringList clock{"Label3", "Label4", "Label5"};
             const QStringList untimed{"不限", "", "时间"};
             for (int i = 0; i < 3; ++i) {

@@ -4,11 +4,13 @@
 #include "shell/FormCatalog.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QTextEdit>
+#include <QTimer>
 
 namespace test_support {
 
@@ -69,6 +71,14 @@ QWidget* Harness::control(const QString& formName, const QString& name)
     if (!widget)
         QTest::qFail(qPrintable(QStringLiteral("no control %1 on %2").arg(name, formName)), __FILE__, __LINE__);
     return widget;
+}
+
+QStringList Harness::texts(const QString& form, const QStringList& names)
+{
+    QStringList shown;
+    for (const QString& name : names)
+        shown << text(form, name);
+    return shown;
 }
 
 void Harness::click(const QString& form, const QString& name)
@@ -133,6 +143,26 @@ void Harness::choose(const QString& form, const QString& name, const QString& it
     }
     box->setCurrentIndex(index);
     emit box->activated(index);
+}
+
+void Harness::trigger(const QString& form, const QString& item)
+{
+    FormWindow* window = registry.get(form);
+    QAction* action = window ? window->findChild<QAction*>(item) : nullptr;
+    if (!action) {
+        QTest::qFail(qPrintable(QStringLiteral("no menu item %1 on %2").arg(item, form)), __FILE__, __LINE__);
+        return;
+    }
+    action->trigger();
+}
+
+bool Harness::timerRuns(const QString& form, const QString& timer)
+{
+    FormWindow* window = registry.get(form);
+    auto found = window ? window->findChild<QTimer*>(timer) : nullptr;
+    if (!found)
+        QTest::qFail(qPrintable(QStringLiteral("no timer %1 on %2").arg(timer, form)), __FILE__, __LINE__);
+    return found && found->isActive();
 }
 
 QStringList Harness::visibleForms() const
