@@ -265,18 +265,6 @@ QStringList textsCut(Harness& run)
     return faults;
 }
 
-// A written paper opened as the shell opens it: by the paper-set window's "确定" for training, by the exam
-// notes' "开始考试并计时" for a timed exam.
-void openWrittenPaper(Harness& run, int set, bool training)
-{
-    mock_exam_session::setSessionMode(run.registry, mock_exam_session::Written,
-                                      training ? mock_exam_session::Training : mock_exam_session::Exam);
-    mock_exam_session::setPaperSetName(run.registry, paper_sets::name(set));
-    const QString opener = training ? QStringLiteral("Form10") : QStringLiteral("Form35");
-    run.registry.show(opener);
-    run.click(opener, training ? QStringLiteral("Command2") : QStringLiteral("Command1"));
-}
-
 QString writtenExamWindow(int set)
 {
     return exam_windows::examWindowForSet(paper_sets::name(set));
@@ -286,7 +274,7 @@ QString writtenExamWindow(int set)
 // (0 "上一题", 1 "下一题") when one is given.
 void clickCell(Harness& run, const WrittenExamProfile& profile, int card, int step = -1)
 {
-    openWrittenPaper(run, profile.paperSets.first(), true);
+    run.openWrittenPaper(paper_sets::name(profile.paperSets.first()), true);
     run.click(profile.formName, profile.layout->cellName(card));
     if (step >= 0)
         run.click(profile.formName, forms::arrayName(QStringLiteral("Command1"), step));
@@ -295,11 +283,8 @@ void clickCell(Harness& run, const WrittenExamProfile& profile, int card, int st
 // The chapter browser's "本章节同步习题训练" on a chapter and a section of its list.
 void trainFromBrowser(Harness& run, int chapter, int section)
 {
-    const QString browser = QStringLiteral("Form2");
-    run.registry.show(browser);
-    run.click(browser, forms::arrayName(QStringLiteral("Optton"), chapter));
-    run.control<QListWidget>(browser, QStringLiteral("List1"))->setCurrentRow(section);
-    run.click(browser, QStringLiteral("Command1"));
+    run.openBrowserOn(chapter, section);
+    run.click(QStringLiteral("Form2"), QStringLiteral("Command1"));
 }
 
 // Clicks a step button of a trainer until the notice window comes up.
@@ -399,20 +384,20 @@ private slots:
         // window, handed in; the section header of every range of number cells and of the steps.
         for (int set = 1; set <= 10; ++set) {
             QTest::addRow("written training, 第%d套 handed in", set) << Scene([set](Harness& run) {
-                openWrittenPaper(run, set, true);
+                run.openWrittenPaper(paper_sets::name(set), true);
                 run.click(writtenExamWindow(set), QStringLiteral("Command2"));
             });
         }
         QTest::addRow("written training, 重做错题") << Scene([](Harness& run) {
-            openWrittenPaper(run, 1, true);
+            run.openWrittenPaper(paper_sets::name(1), true);
             run.click(writtenExamWindow(1), QStringLiteral("Command2"));
             run.click(QStringLiteral("Form49"), QStringLiteral("Command1"));
         });
         for (int set = 1; set <= 10; set += 2) {
             QTest::addRow("timed written exam, 第%d套", set)
-                << Scene([set](Harness& run) { openWrittenPaper(run, set, false); });
+                << Scene([set](Harness& run) { run.openWrittenPaper(paper_sets::name(set), false); });
             QTest::addRow("timed written exam, 第%d套 handed in", set) << Scene([set](Harness& run) {
-                openWrittenPaper(run, set, false);
+                run.openWrittenPaper(paper_sets::name(set), false);
                 run.click(writtenExamWindow(set), QStringLiteral("Command2"));
             });
         }

@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include "content/ContentError.h"
+#include "session/MockExamSession.h"
 #include "shell/FormCatalog.h"
 
 #include <QAbstractButton>
@@ -9,6 +10,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -163,6 +165,25 @@ bool Harness::timerRuns(const QString& form, const QString& timer)
     if (!found)
         QTest::qFail(qPrintable(QStringLiteral("no timer %1 on %2").arg(timer, form)), __FILE__, __LINE__);
     return found && found->isActive();
+}
+
+void Harness::openWrittenPaper(const QString& paperSetName, bool training)
+{
+    mock_exam_session::setSessionMode(registry, mock_exam_session::Written,
+                                      training ? mock_exam_session::Training : mock_exam_session::Exam);
+    mock_exam_session::setPaperSetName(registry, paperSetName);
+    const QString opener = training ? QStringLiteral("Form10") : QStringLiteral("Form35");
+    registry.show(opener);
+    click(opener, training ? QStringLiteral("Command2") : QStringLiteral("Command1"));
+}
+
+void Harness::openBrowserOn(int chapter, int section)
+{
+    const QString browser = QStringLiteral("Form2");
+    registry.show(browser);
+    click(browser, forms::arrayName(QStringLiteral("Optton"), chapter));
+    if (auto sections = control<QListWidget>(browser, QStringLiteral("List1")))
+        sections->setCurrentRow(section);
 }
 
 QStringList Harness::visibleForms() const

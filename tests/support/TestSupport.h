@@ -68,6 +68,12 @@ public:
     // Whether a timer of a window (loading the window when needed) is running; fails the test when the
     // window has no such timer.
     bool timerRuns(const QString& form, const QString& timer);
+    // Roads that the tests of several areas walk. A written paper on the set named, opened as the shell opens
+    // it: for training by the paper-set window's "确定", for a timed exam by the exam notes' "开始考试并计时".
+    void openWrittenPaper(const QString& paperSetName, bool training);
+    // The chapter browser on screen with a chapter and a row of its section list chosen, as the user leaves it.
+    void openBrowserOn(int chapter, int section);
+
     // The windows on screen, sorted by name.
     QStringList visibleForms() const;
     // Lets the windows unloaded so far be deleted.
