@@ -35,6 +35,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 
 namespace {
 
@@ -315,36 +316,38 @@ void markQuiz(Harness& run, const Chapter& chapter)
     run.click(quiz, QStringLiteral("Command1"));
 }
 
-// The machine exam from the splash through as many of its steps as named: login, draw, start, hand-in with
-// the password hint, the password, and "是" of the review prompt.
+// The steps of the machine exam from the splash: login, draw, start, hand-in with the password hint, the
+// password, and "是" of the review prompt.
+const Scene MachineExamSteps[] = {
+    [](Harness& run) {
+        run.registry.show(QStringLiteral("Form12"));
+        run.click(QStringLiteral("Form12"), QStringLiteral("Label2"));
+        run.type(QStringLiteral("Form14"), QStringLiteral("Text1"), settings::simulatedCandidateNumber());
+        run.platform.messageAnswers.enqueue(platform::mb::Yes);
+        run.click(QStringLiteral("Form14"), QStringLiteral("Label1"));
+    },
+    [](Harness& run) {
+        run.click(QStringLiteral("Form14"), QStringLiteral("Label1"));
+        QMetaObject::invokeMethod(run.form(QStringLiteral("Form14")), "onTimer1Tick");
+    },
+    [](Harness& run) { run.click(QStringLiteral("Form15"), QStringLiteral("Label1")); },
+    [](Harness& run) {
+        run.platform.messageAnswers.enqueue(platform::mb::Ok);
+        run.click(QStringLiteral("Form32"), QStringLiteral("Label6"));
+        QMetaObject::invokeMethod(run.form(QStringLiteral("Form38")), "onTimer2Tick");
+    },
+    [](Harness& run) {
+        run.type(QStringLiteral("Form38"), QStringLiteral("Text1"), settings::invigilatorPassword());
+        run.click(QStringLiteral("Form38"), QStringLiteral("Command1"));
+    },
+    [](Harness& run) { run.click(QStringLiteral("Form39"), QStringLiteral("Command1")); },
+};
+
+// The machine exam through its first steps.
 void machineExam(Harness& run, int steps)
 {
-    const std::function<void()> step[] = {
-        [&run] {
-            run.registry.show(QStringLiteral("Form12"));
-            run.click(QStringLiteral("Form12"), QStringLiteral("Label2"));
-            run.type(QStringLiteral("Form14"), QStringLiteral("Text1"), settings::simulatedCandidateNumber());
-            run.platform.messageAnswers.enqueue(platform::mb::Yes);
-            run.click(QStringLiteral("Form14"), QStringLiteral("Label1"));
-        },
-        [&run] {
-            run.click(QStringLiteral("Form14"), QStringLiteral("Label1"));
-            QMetaObject::invokeMethod(run.form(QStringLiteral("Form14")), "onTimer1Tick");
-        },
-        [&run] { run.click(QStringLiteral("Form15"), QStringLiteral("Label1")); },
-        [&run] {
-            run.platform.messageAnswers.enqueue(platform::mb::Ok);
-            run.click(QStringLiteral("Form32"), QStringLiteral("Label6"));
-            QMetaObject::invokeMethod(run.form(QStringLiteral("Form38")), "onTimer2Tick");
-        },
-        [&run] {
-            run.type(QStringLiteral("Form38"), QStringLiteral("Text1"), settings::invigilatorPassword());
-            run.click(QStringLiteral("Form38"), QStringLiteral("Command1"));
-        },
-        [&run] { run.click(QStringLiteral("Form39"), QStringLiteral("Command1")); },
-    };
     for (int i = 0; i < steps; ++i)
-        step[i]();
+        MachineExamSteps[i](run);
 }
 
 }  // namespace
@@ -382,7 +385,7 @@ private slots:
 
         // Written papers: every set handed in from training, and the hint of "重做错题"; a timed exam in every
         // window, handed in; the section header of every range of number cells and of the steps.
-        for (int set = 1; set <= 10; ++set) {
+        for (int set = 1; set <= paper_sets::WrittenSetCount; ++set) {
             QTest::addRow("written training, 第%d套 handed in", set) << Scene([set](Harness& run) {
                 run.openWrittenPaper(paper_sets::name(set), true);
                 run.click(writtenExamWindow(set), QStringLiteral("Command2"));
@@ -393,7 +396,8 @@ private slots:
             run.click(writtenExamWindow(1), QStringLiteral("Command2"));
             run.click(QStringLiteral("Form49"), QStringLiteral("Command1"));
         });
-        for (int set = 1; set <= 10; set += 2) {
+        for (const WrittenExamProfile* profile : writtenExamProfiles()) {
+            const int set = profile->paperSets.first();
             QTest::addRow("timed written exam, 第%d套", set)
                 << Scene([set](Harness& run) { run.openWrittenPaper(paper_sets::name(set), false); });
             QTest::addRow("timed written exam, 第%d套 handed in", set) << Scene([set](Harness& run) {
@@ -460,7 +464,7 @@ private slots:
             });
         }
 
-        for (int steps = 1; steps <= 6; ++steps)
+        for (int steps = 1; steps <= int(std::size(MachineExamSteps)); ++steps)
             QTest::addRow("machine exam, %d steps", steps) << Scene([steps](Harness& run) { machineExam(run, steps); });
         QTest::addRow("machine training") << Scene([](Harness& run) {
             mock_exam_session::setSessionMode(run.registry, mock_exam_session::Machine, mock_exam_session::Training);

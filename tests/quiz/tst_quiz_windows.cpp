@@ -403,10 +403,11 @@ private slots:
         QCOMPARE(run.text(Form3, QStringLiteral("Label2")), QStringLiteral("数据结构与算法"));
         QCOMPARE(forms::alignment(run.reviewBox()), int(forms::AlignCenter));
         QCOMPARE(run.reviewBox()->font().pointSizeF(), 20.0);
-        QCOMPARE(run.text(Form3, QStringLiteral("Text2")),
-                 QString(22, QChar(0x3000)) + QStringLiteral("说明：单击题号可查看该题的试题评析！"));
+        const QString blanks(22, QChar(0x3000));
+        const QString sentence = QStringLiteral("说明：单击题号可查看该题的试题评析！");
+        QCOMPARE(run.text(Form3, QStringLiteral("Text2")), blanks + sentence);
         // The blanks fill the first line; the sentence stands whole on the second, inside the box.
-        QCOMPARE(lineLengths(run.reviewBox()), (QList<int>{22, 18}));
+        QCOMPARE(lineLengths(run.reviewBox()), (QList<int>{int(blanks.size()), int(sentence.size())}));
         const QString keys = QStringLiteral("CCBBCCBACDDDCDBADB");
         for (int n = 1; n <= quiz_grids::Cells; ++n) {
             const QString answer = n <= answers.size() ? answers.mid(n - 1, 1).trimmed() : QString();
@@ -434,7 +435,7 @@ private slots:
                  QStringLiteral("   你应该加强[算法与数据结构基本概念]的学习和训练"));
         // A number above N leaves the instruction in 10 pt, where it takes one line.
         run.click(Form3, quiz_grids::reviewNumberCell(40));
-        QCOMPARE(lineLengths(run.reviewBox()), QList<int>{40});
+        QCOMPARE(lineLengths(run.reviewBox()), QList<int>{int((blanks + sentence).size())});
 
         // Back in the quiz: a two-section chapter blanks places 3 and 4; every number above N is pink now.
         run.click(Form3, QStringLiteral("Command5"));
