@@ -1,5 +1,7 @@
 #include "PaperSetTables.h"
 
+#include <QTest>
+
 namespace paper_tables {
 
 namespace {
@@ -783,6 +785,13 @@ const SetTable* table(int setNumber)
             return &set;
     }
     return nullptr;
+}
+
+void addSetRows()
+{
+    QTest::addColumn<int>("setNumber");
+    for (int n = 1; n <= 10; ++n)
+        QTest::newRow(qPrintable(QStringLiteral("set %1").arg(n))) << n;
 }
 
 }  // namespace paper_tables

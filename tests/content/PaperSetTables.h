@@ -61,4 +61,7 @@ struct SetTable {
 // The table of set n, or nullptr while it has none.
 const SetTable* table(int setNumber);
 
+// The column setNumber of a data table, with a row for each of the ten built-in paper sets.
+void addSetRows();
+
 }  // namespace paper_tables

@@ -15,17 +15,11 @@
 
 namespace {
 
+using paper_tables::addSetRows;
 using paper_tables::FixedText;
 using paper_tables::SetTable;
 
 const QString CrLf = QStringLiteral("\r\n");
-
-void addSetRows()
-{
-    QTest::addColumn<int>("setNumber");
-    for (int n = 1; n <= 10; ++n)
-        QTest::newRow(qPrintable(QStringLiteral("set %1").arg(n))) << n;
-}
 
 // The bank of set n, or an empty text when it is missing.
 QString bankPath(int setNumber)

@@ -35,6 +35,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 
 namespace {
 
@@ -265,18 +266,6 @@ QStringList textsCut(Harness& run)
     return faults;
 }
 
-// A written paper opened as the shell opens it: by the paper-set window's "确定" for training, by the exam
-// notes' "开始考试并计时" for a timed exam.
-void openWrittenPaper(Harness& run, int set, bool training)
-{
-    mock_exam_session::setSessionMode(run.registry, mock_exam_session::Written,
-                                      training ? mock_exam_session::Training : mock_exam_session::Exam);
-    mock_exam_session::setPaperSetName(run.registry, paper_sets::name(set));
-    const QString opener = training ? QStringLiteral("Form10") : QStringLiteral("Form35");
-    run.registry.show(opener);
-    run.click(opener, training ? QStringLiteral("Command2") : QStringLiteral("Command1"));
-}
-
 QString writtenExamWindow(int set)
 {
     return exam_windows::examWindowForSet(paper_sets::name(set));
@@ -286,7 +275,7 @@ QString writtenExamWindow(int set)
 // (0 "上一题", 1 "下一题") when one is given.
 void clickCell(Harness& run, const WrittenExamProfile& profile, int card, int step = -1)
 {
-    openWrittenPaper(run, profile.paperSets.first(), true);
+    run.openWrittenPaper(paper_sets::name(profile.paperSets.first()), true);
     run.click(profile.formName, profile.layout->cellName(card));
     if (step >= 0)
         run.click(profile.formName, forms::arrayName(QStringLiteral("Command1"), step));
@@ -295,11 +284,8 @@ void clickCell(Harness& run, const WrittenExamProfile& profile, int card, int st
 // The chapter browser's "本章节同步习题训练" on a chapter and a section of its list.
 void trainFromBrowser(Harness& run, int chapter, int section)
 {
-    const QString browser = QStringLiteral("Form2");
-    run.registry.show(browser);
-    run.click(browser, forms::arrayName(QStringLiteral("Optton"), chapter));
-    run.control<QListWidget>(browser, QStringLiteral("List1"))->setCurrentRow(section);
-    run.click(browser, QStringLiteral("Command1"));
+    run.openBrowserOn(chapter, section);
+    run.click(QStringLiteral("Form2"), QStringLiteral("Command1"));
 }
 
 // Clicks a step button of a trainer until the notice window comes up.
@@ -314,10 +300,7 @@ void pickQuiz(Harness& run, const QString& caption)
 {
     const QString first = QStringLiteral("Form4");
     run.registry.show(first);
-    auto box = run.control<QComboBox>(first, QStringLiteral("Combo1"));
-    const int index = box->findText(caption, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    box->setCurrentIndex(index);
-    emit box->activated(index);
+    run.choose(first, QStringLiteral("Combo1"), caption);
 }
 
 // A quiz of a chapter with every question answered "A", marked by "评析".
@@ -333,36 +316,38 @@ void markQuiz(Harness& run, const Chapter& chapter)
     run.click(quiz, QStringLiteral("Command1"));
 }
 
-// The machine exam from the splash through as many of its steps as named: login, draw, start, hand-in with
-// the password hint, the password, and "是" of the review prompt.
+// The steps of the machine exam from the splash: login, draw, start, hand-in with the password hint, the
+// password, and "是" of the review prompt.
+const Scene MachineExamSteps[] = {
+    [](Harness& run) {
+        run.registry.show(QStringLiteral("Form12"));
+        run.click(QStringLiteral("Form12"), QStringLiteral("Label2"));
+        run.type(QStringLiteral("Form14"), QStringLiteral("Text1"), settings::simulatedCandidateNumber());
+        run.platform.messageAnswers.enqueue(platform::mb::Yes);
+        run.click(QStringLiteral("Form14"), QStringLiteral("Label1"));
+    },
+    [](Harness& run) {
+        run.click(QStringLiteral("Form14"), QStringLiteral("Label1"));
+        QMetaObject::invokeMethod(run.form(QStringLiteral("Form14")), "onTimer1Tick");
+    },
+    [](Harness& run) { run.click(QStringLiteral("Form15"), QStringLiteral("Label1")); },
+    [](Harness& run) {
+        run.platform.messageAnswers.enqueue(platform::mb::Ok);
+        run.click(QStringLiteral("Form32"), QStringLiteral("Label6"));
+        QMetaObject::invokeMethod(run.form(QStringLiteral("Form38")), "onTimer2Tick");
+    },
+    [](Harness& run) {
+        run.type(QStringLiteral("Form38"), QStringLiteral("Text1"), settings::invigilatorPassword());
+        run.click(QStringLiteral("Form38"), QStringLiteral("Command1"));
+    },
+    [](Harness& run) { run.click(QStringLiteral("Form39"), QStringLiteral("Command1")); },
+};
+
+// The machine exam through its first steps.
 void machineExam(Harness& run, int steps)
 {
-    const std::function<void()> step[] = {
-        [&run] {
-            run.registry.show(QStringLiteral("Form12"));
-            run.click(QStringLiteral("Form12"), QStringLiteral("Label2"));
-            run.type(QStringLiteral("Form14"), QStringLiteral("Text1"), settings::simulatedCandidateNumber());
-            run.platform.messageAnswers.enqueue(platform::mb::Yes);
-            run.click(QStringLiteral("Form14"), QStringLiteral("Label1"));
-        },
-        [&run] {
-            run.click(QStringLiteral("Form14"), QStringLiteral("Label1"));
-            QMetaObject::invokeMethod(run.form(QStringLiteral("Form14")), "onTimer1Tick");
-        },
-        [&run] { run.click(QStringLiteral("Form15"), QStringLiteral("Label1")); },
-        [&run] {
-            run.platform.messageAnswers.enqueue(platform::mb::Ok);
-            run.click(QStringLiteral("Form32"), QStringLiteral("Label6"));
-            QMetaObject::invokeMethod(run.form(QStringLiteral("Form38")), "onTimer2Tick");
-        },
-        [&run] {
-            run.type(QStringLiteral("Form38"), QStringLiteral("Text1"), settings::invigilatorPassword());
-            run.click(QStringLiteral("Form38"), QStringLiteral("Command1"));
-        },
-        [&run] { run.click(QStringLiteral("Form39"), QStringLiteral("Command1")); },
-    };
     for (int i = 0; i < steps; ++i)
-        step[i]();
+        MachineExamSteps[i](run);
 }
 
 }  // namespace
@@ -400,22 +385,23 @@ private slots:
 
         // Written papers: every set handed in from training, and the hint of "重做错题"; a timed exam in every
         // window, handed in; the section header of every range of number cells and of the steps.
-        for (int set = 1; set <= 10; ++set) {
+        for (int set = 1; set <= paper_sets::WrittenSetCount; ++set) {
             QTest::addRow("written training, 第%d套 handed in", set) << Scene([set](Harness& run) {
-                openWrittenPaper(run, set, true);
+                run.openWrittenPaper(paper_sets::name(set), true);
                 run.click(writtenExamWindow(set), QStringLiteral("Command2"));
             });
         }
         QTest::addRow("written training, 重做错题") << Scene([](Harness& run) {
-            openWrittenPaper(run, 1, true);
+            run.openWrittenPaper(paper_sets::name(1), true);
             run.click(writtenExamWindow(1), QStringLiteral("Command2"));
             run.click(QStringLiteral("Form49"), QStringLiteral("Command1"));
         });
-        for (int set = 1; set <= 10; set += 2) {
+        for (const WrittenExamProfile* profile : writtenExamProfiles()) {
+            const int set = profile->paperSets.first();
             QTest::addRow("timed written exam, 第%d套", set)
-                << Scene([set](Harness& run) { openWrittenPaper(run, set, false); });
+                << Scene([set](Harness& run) { run.openWrittenPaper(paper_sets::name(set), false); });
             QTest::addRow("timed written exam, 第%d套 handed in", set) << Scene([set](Harness& run) {
-                openWrittenPaper(run, set, false);
+                run.openWrittenPaper(paper_sets::name(set), false);
                 run.click(writtenExamWindow(set), QStringLiteral("Command2"));
             });
         }
@@ -478,7 +464,7 @@ private slots:
             });
         }
 
-        for (int steps = 1; steps <= 6; ++steps)
+        for (int steps = 1; steps <= int(std::size(MachineExamSteps)); ++steps)
             QTest::addRow("machine exam, %d steps", steps) << Scene([steps](Harness& run) { machineExam(run, steps); });
         QTest::addRow("machine training") << Scene([](Harness& run) {
             mock_exam_session::setSessionMode(run.registry, mock_exam_session::Machine, mock_exam_session::Training);

@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QRadioButton>
-#include <QTimer>
 
 void MachineRun::setSession(const QString& examType, const QString& studyMode, const QString& paperSetName)
 {
@@ -28,14 +27,6 @@ void MachineRun::chooseMachineRoad(bool training)
     click(QStringLiteral("Form33"), QStringLiteral("Option2_1"));
     click(QStringLiteral("Form33"), training ? QStringLiteral("Option1_0") : QStringLiteral("Option1_1"));
     click(QStringLiteral("Form33"), QStringLiteral("Command4"));
-}
-
-bool MachineRun::timerRuns(const QString& form, const QString& timer)
-{
-    auto found = registry.get(form)->findChild<QTimer*>(timer);
-    if (!found)
-        QTest::qFail(qPrintable(QStringLiteral("no timer %1 on %2").arg(timer, form)), __FILE__, __LINE__);
-    return found && found->isActive();
 }
 
 QString MachineRun::candidateFolder() const

@@ -14,8 +14,6 @@ public:
     void startExam(const QString& paperSetName);
     // From the main menu's "模拟考试" to the mock-exam menu's "确定" for "上机" with "训练" or "考试".
     void chooseMachineRoad(bool training);
-    // Whether a timer of a window is running.
-    bool timerRuns(const QString& form, const QString& timer);
     // The candidate folder of the run's candidate number under the fake root.
     QString candidateFolder() const;
     // The way back from the first window of a machine road: the mock-exam menu shows the road's choice

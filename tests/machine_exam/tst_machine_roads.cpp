@@ -4,7 +4,6 @@
 
 #include "exam_settings.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -39,7 +38,7 @@ private slots:
         if (byMenuItem) {
             run.registry.show(QStringLiteral("Form59"));
             run.click(QStringLiteral("Form59"), QStringLiteral("Command4"));
-            run.form(QStringLiteral("Form33"))->findChild<QAction*>(QStringLiteral("SJKS"))->trigger();
+            run.trigger(QStringLiteral("Form33"), QStringLiteral("SJKS"));
         } else {
             run.chooseMachineRoad(false);
         }
@@ -59,7 +58,7 @@ private slots:
         QCOMPARE(run.visibleForms(), (QStringList{QStringLiteral("Form16"), QStringLiteral("Form32")}));
         QVERIFY(run.text(QStringLiteral("Form16"), QStringLiteral("Text1")).contains(QStringLiteral("BLANK14.C")));
         QVERIFY(!run.control(QStringLiteral("Form16"), QStringLiteral("Command1"))->isEnabled());
-        run.form(QStringLiteral("Form16"))->findChild<QAction*>(QStringLiteral("QDML"))->trigger();
+        run.trigger(QStringLiteral("Form16"), QStringLiteral("QDML"));
         QCOMPARE(run.platform.shellFolders, QStringList{QDir::toNativeSeparators(run.candidateFolder())});
         run.click(QStringLiteral("Form16"), QStringLiteral("Command4"));
         QVERIFY(run.text(QStringLiteral("Form16"), QStringLiteral("Text1")).contains(QStringLiteral("MODI14.C")));

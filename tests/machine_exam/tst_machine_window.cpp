@@ -8,7 +8,6 @@
 #include "forms/Label.h"
 #include "machine_exam/SystemColours.h"
 
-#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -189,9 +188,8 @@ private slots:
         QVERIFY(run.text(Window, QStringLiteral("Text1")).contains(QStringLiteral("BLANK1.C")));
 
         // The shell opens in the folder, twice if asked twice; without a folder it does not open.
-        QAction* shell = run.form(Window)->findChild<QAction*>(QStringLiteral("QDML"));
-        shell->trigger();
-        shell->trigger();
+        run.trigger(Window, QStringLiteral("QDML"));
+        run.trigger(Window, QStringLiteral("QDML"));
         const QStringList expected(failing ? 0 : 2, QDir::toNativeSeparators(folder));
         QCOMPARE(run.platform.shellFolders, expected);
         QCOMPARE(run.platform.messages.size(), failing ? 3 : 0);
@@ -210,7 +208,7 @@ private slots:
         MachineRun run;
         run.platform.shellStarts = false;
         run.registry.show(Window);
-        run.form(Window)->findChild<QAction*>(QStringLiteral("QDML"))->trigger();
+        run.trigger(Window, QStringLiteral("QDML"));
         QCOMPARE(run.platform.shellFolders.size(), 1);
         QCOMPARE(run.platform.messages.size(), 1);
         QVERIFY(run.platform.messages[0].text.contains(QStringLiteral("无法打开命令窗口")));

@@ -11,7 +11,6 @@
 #include "quiz/QuizReviewText.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QAction>
 #include <QComboBox>
 #include <QMenu>
 #include <QRadioButton>
@@ -57,14 +56,7 @@ public:
     explicit QuizRun(const QString& contentRoot) : Harness(contentRoot) {}
 
     // Picks a chapter from the list of a quiz window, as a click in the drop-down list does.
-    void pick(const QString& form, const QString& caption)
-    {
-        auto box = control<QComboBox>(form, QStringLiteral("Combo1"));
-        const int index = box->findText(caption, Qt::MatchExactly | Qt::MatchCaseSensitive);
-        QVERIFY2(index >= 0, qPrintable(caption));
-        box->setCurrentIndex(index);
-        emit box->activated(index);
-    }
+    void pick(const QString& form, const QString& caption) { Harness::choose(form, QStringLiteral("Combo1"), caption); }
     void next(const QString& form) { click(form, QStringLiteral("cmd_1")); }
     void previous(const QString& form) { click(form, QStringLiteral("cmd_0")); }
     void choose(const QString& form, int option) { click(form, forms::arrayName(QStringLiteral("Optbutton"), option)); }
@@ -411,10 +403,11 @@ private slots:
         QCOMPARE(run.text(Form3, QStringLiteral("Label2")), QStringLiteral("数据结构与算法"));
         QCOMPARE(forms::alignment(run.reviewBox()), int(forms::AlignCenter));
         QCOMPARE(run.reviewBox()->font().pointSizeF(), 20.0);
-        QCOMPARE(run.text(Form3, QStringLiteral("Text2")),
-                 QString(22, QChar(0x3000)) + QStringLiteral("说明：单击题号可查看该题的试题评析！"));
+        const QString blanks(22, QChar(0x3000));
+        const QString sentence = QStringLiteral("说明：单击题号可查看该题的试题评析！");
+        QCOMPARE(run.text(Form3, QStringLiteral("Text2")), blanks + sentence);
         // The blanks fill the first line; the sentence stands whole on the second, inside the box.
-        QCOMPARE(lineLengths(run.reviewBox()), (QList<int>{22, 18}));
+        QCOMPARE(lineLengths(run.reviewBox()), (QList<int>{int(blanks.size()), int(sentence.size())}));
         const QString keys = QStringLiteral("CCBBCCBACDDDCDBADB");
         for (int n = 1; n <= quiz_grids::Cells; ++n) {
             const QString answer = n <= answers.size() ? answers.mid(n - 1, 1).trimmed() : QString();
@@ -442,7 +435,7 @@ private slots:
                  QStringLiteral("   你应该加强[算法与数据结构基本概念]的学习和训练"));
         // A number above N leaves the instruction in 10 pt, where it takes one line.
         run.click(Form3, quiz_grids::reviewNumberCell(40));
-        QCOMPARE(lineLengths(run.reviewBox()), QList<int>{40});
+        QCOMPARE(lineLengths(run.reviewBox()), QList<int>{int((blanks + sentence).size())});
 
         // Back in the quiz: a two-section chapter blanks places 3 and 4; every number above N is pink now.
         run.click(Form3, QStringLiteral("Command5"));
@@ -603,7 +596,7 @@ private slots:
         QuizFixture fixture;
         QuizRun run(fixture);
         run.registry.show(QStringLiteral("Form33"));
-        run.form(QStringLiteral("Form33"))->findChild<QAction*>(QStringLiteral("KSDG"))->trigger();
+        run.trigger(QStringLiteral("Form33"), QStringLiteral("KSDG"));
         QCOMPARE(run.form(Form3)->windowTitle(), QStringLiteral("考试大纲"));
         const QString syllabus = run.text(Form3, QStringLiteral("Text2"));
         QVERIFY(syllabus.startsWith(QStringLiteral("二级C语言程序设计考试大纲")));

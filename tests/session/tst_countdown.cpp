@@ -52,7 +52,7 @@ private slots:
         countdown.tickSecond();
         countdown.tickSecond();
         countdown.tickMinute();
-        QCOMPARE(countdown.minutesLeft(), 118);
+        QCOMPARE(countdown.minutesLeft(), exam_countdown::WrittenExamMinutes - 1);
         QCOMPARE(countdown.secondsLeft(), 57);
         for (int second = 1; second <= 50; ++second)
             countdown.tickSecond();

@@ -30,11 +30,9 @@ private slots:
         run.click(QStringLiteral("Form59"), button);
         QCOMPARE(run.visibleForms(), QStringList{target});
         QCOMPARE(run.registry.loadedForms(), QStringList{target});
-        // Shown again, the menu comes back in its design state.
+        // Shown again, the menu comes back in its design state: each row is named by its button's caption.
         run.registry.show(QStringLiteral("Form59"));
-        QCOMPARE(run.text(QStringLiteral("Form59"), button), QString::fromUtf8(button == "Command1"   ? "同步训练"
-                                                                               : button == "Command2" ? "测验评析"
-                                                                                                      : "模拟考试"));
+        QCOMPARE(run.text(QStringLiteral("Form59"), button), QString::fromUtf8(QTest::currentDataTag()));
     }
 
     void quitEndsTheProgramWithHiddenWindowsLoaded()

@@ -6,7 +6,6 @@
 #include "session/MockExamSession.h"
 #include "shell/PaperSetWindow.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QRadioButton>
 
@@ -18,13 +17,6 @@ const char* const WrittenTraining = "直接进入做题界面，不作时间限�
 const char* const WrittenExam = "模拟笔试考场，有时间限制，交卷后方可查看试题评析，并可评分。";
 const char* const MachineTraining = "直接进入做题界面，不作时间限制，可随时进行试题评析。";
 const char* const MachineExam = "全真模拟上机考试形式，有时间限制，交卷后方可查看试题评析。";
-
-void trigger(Harness& run, const QString& item)
-{
-    QAction* action = run.form(Menu)->findChild<QAction*>(item);
-    QVERIFY2(action, qPrintable(item));
-    action->trigger();
-}
 
 void addRoadStandIns(Harness& run)
 {
@@ -160,7 +152,7 @@ private slots:
             run.click(Menu, mode);
             run.click(Menu, trigger);
         } else {
-            ::trigger(run, trigger);
+            run.trigger(Menu, trigger);
         }
         QCOMPARE(run.visibleForms(), visible);
         QCOMPARE(run.registry.loadedForms(), loaded);
@@ -196,7 +188,7 @@ private slots:
         run.registry.show(Menu);
         // A session that an earlier road left in the paper-set window, loaded out of sight.
         mock_exam_session::setSessionMode(run.registry, mock_exam_session::Written, mock_exam_session::Training);
-        trigger(run, item);
+        run.trigger(Menu, item);
         QCOMPARE(run.visibleForms(), QStringList{shown});
         QVERIFY(!run.registry.isLoaded(Menu));
         QCOMPARE(mock_exam_session::examType(run.registry), QStringLiteral("笔试"));
@@ -217,7 +209,7 @@ private slots:
         QCOMPARE(run.text(Menu, QStringLiteral("Label2")), QString::fromUtf8(MachineTraining));
 
         // A menu road unloads it: the way back finds it freshly loaded.
-        trigger(run, QStringLiteral("SJXL"));
+        run.trigger(Menu, QStringLiteral("SJXL"));
         run.click(QStringLiteral("Form10"), QStringLiteral("Command1"));
         QCOMPARE(run.visibleForms(), QStringList{Menu});
         QVERIFY(isChecked(run, QStringLiteral("Option2_0")) && isChecked(run, QStringLiteral("Option1_0")));
@@ -235,12 +227,12 @@ private slots:
         addRoadStandIns(run);
         run.registry.show(Menu);
         run.click(Menu, QStringLiteral("Option1_1"));
-        trigger(run, QStringLiteral("KSDG"));
+        run.trigger(Menu, QStringLiteral("KSDG"));
         QCOMPARE(run.visibleForms(), (QStringList{QStringLiteral("Form3"), Menu}));
         QCOMPARE(run.form(QStringLiteral("Form3"))->windowTitle(), QStringLiteral("考试大纲"));
 
-        trigger(run, QStringLiteral("JCWZ"));
-        trigger(run, QStringLiteral("LXYS"));
+        run.trigger(Menu, QStringLiteral("JCWZ"));
+        run.trigger(Menu, QStringLiteral("LXYS"));
         QCOMPARE(run.platform.openCalls.size(), 2);
         QCOMPARE(run.platform.openCalls[0].target, QStringLiteral("http://") + settings::siteAddress());
         QCOMPARE(run.platform.openCalls[0].ownerName, QString());

@@ -49,7 +49,7 @@ private slots:
         QCOMPARE(run.text(Draw, QStringLiteral("Label1")),
                  QStringLiteral(" 全国计算机等级考试二级C语言程序设计笔试模拟考试"));
         QCOMPARE(forms::alignment(run.control(Draw, QStringLiteral("Label1"))), int(forms::AlignCenter));
-        QVERIFY(!run.form(Draw)->control<QTimer>(QStringLiteral("Timer1"))->isActive());
+        QVERIFY(!run.timerRuns(Draw, QStringLiteral("Timer1")));
     }
 
     void drawPicksTheSetOfTheRandomFraction_data()
@@ -165,8 +165,8 @@ private slots:
         QCOMPARE(run.text(window, QStringLiteral("Label7")), QStringLiteral("笔试考试"));
         QCOMPARE(run.text(window, QStringLiteral("Label133")), QStringLiteral("模拟考场"));
         // Exam mode as loaded: the countdown runs, the hand-in button and the clock label keep their design.
-        QVERIFY(run.form(window)->control<QTimer>(QStringLiteral("Timer1"))->isActive());
-        QVERIFY(run.form(window)->control<QTimer>(QStringLiteral("Timer2"))->isActive());
+        QVERIFY(run.timerRuns(window, QStringLiteral("Timer1")));
+        QVERIFY(run.timerRuns(window, QStringLiteral("Timer2")));
         QCOMPARE(run.text(window, QStringLiteral("Command2")), QStringLiteral("交卷"));
         QCOMPARE(run.text(window, QStringLiteral("Label132")), QStringLiteral("考试剩余时间"));
     }
@@ -188,7 +188,7 @@ private slots:
         run.click(Notes, QStringLiteral("Command1"));
         QCOMPARE(run.visibleForms(), QStringList{"Form21"});
         QCOMPARE(run.text(QStringLiteral("Form21"), QStringLiteral("Label133")), QStringLiteral("模拟考场"));
-        QVERIFY(run.form(QStringLiteral("Form21"))->control<QTimer>(QStringLiteral("Timer1"))->isActive());
+        QVERIFY(run.timerRuns(QStringLiteral("Form21"), QStringLiteral("Timer1")));
 
         run.registry.setCurrentQuestionNo(12);
         run.registry.show(QStringLiteral("Form13"));

@@ -8,18 +8,12 @@
 
 #include <QComboBox>
 #include <QSignalSpy>
-#include <QTimer>
 
 namespace session = mock_exam_session;
 
 namespace {
 
 const QString Sets = QStringLiteral("Form10");
-
-bool timerRuns(Harness& run, const QString& form, const QString& name)
-{
-    return run.form(form)->control<QTimer>(name)->isActive();
-}
 
 }  // namespace
 
@@ -167,29 +161,25 @@ private slots:
         QCOMPARE(session::examType(run.registry), examType);
         QCOMPARE(run.control<QComboBox>(Sets, QStringLiteral("Combo1"))->count(), 10);
 
+        // Training runs no clock: both timers stand and the clock's three labels read "不限", "", "时间".
+        const auto untimed = [&run](const QString& form, const QStringList& clock, double points) {
+            QVERIFY(!run.timerRuns(form, QStringLiteral("Timer1")));
+            QVERIFY(!run.timerRuns(form, QStringLiteral("Timer2")));
+            const QStringList shown{"不限", "", "时间"};
+            for (int i = 0; i < 3; ++i) {
+                QCOMPARE(run.text(form, clock[i]), shown[i]);
+                QCOMPARE(run.control(form, clock[i])->font().pointSizeF(), points);
+            }
+        };
         if (visible.first().startsWith(QLatin1String("Form2"))) {
             const QString exam = visible.first();
             QCOMPARE(run.text(exam, QStringLiteral("Label133")), setName);
-            QVERIFY(!timerRuns(run, exam, QStringLiteral("Timer1")));
-            QVERIFY(!timerRuns(run, exam, QStringLiteral("Timer2")));
+            untimed(exam, {"Label129", "Label130", "Label131"}, 10.0);
             QCOMPARE(run.text(exam, QStringLiteral("Command2")), QStringLiteral("评析"));
             QCOMPARE(run.text(exam, QStringLiteral("Label132")), QStringLiteral("笔试训练模式"));
-            const QStringList clock{"Label129", "Label130", "Label131"};
-            const QStringList untimed{"不限", "", "时间"};
-            for (int i = 0; i < 3; ++i) {
-                QCOMPARE(run.text(exam, clock[i]), untimed[i]);
-                QCOMPARE(run.control(exam, clock[i])->font().pointSizeF(), 10.0);
-            }
         } else if (visible.first() == QLatin1String("Form16")) {
             const QString bar = QStringLiteral("Form32");
-            QVERIFY(!timerRuns(run, bar, QStringLiteral("Timer1")));
-            QVERIFY(!timerRuns(run, bar, QStringLiteral("Timer2")));
-            const QStringList clock{"Label3", "Label4", "Label5"};
-            const QStringList untimed{"不限", "", "时间"};
-            for (int i = 0; i < 3; ++i) {
-                QCOMPARE(run.text(bar, clock[i]), untimed[i]);
-                QCOMPARE(run.control(bar, clock[i])->font().pointSizeF(), 8.0);
-            }
+            untimed(bar, {"Label3", "Label4", "Label5"}, 8.0);
             QCOMPARE(run.text(bar, QStringLiteral("Label6")), QStringLiteral("退出"));
             QCOMPARE(run.text(QStringLiteral("Form16"), QStringLiteral("Label5")),
                      QStringLiteral("单击“评析”按钮可查看试题答案和试题评析！"));

@@ -41,14 +41,6 @@ QString overview(Harness& run)
     return run.text(Browser, QStringLiteral("Text1"));
 }
 
-// The browser on screen with chapter and section chosen, as the user leaves it.
-void openOn(Harness& run, int chapter, int section)
-{
-    run.registry.show(Browser);
-    chooseChapter(run, chapter);
-    sectionList(run)->setCurrentRow(section);
-}
-
 }  // namespace
 
 class ChapterBrowserTest : public QObject {
@@ -162,7 +154,7 @@ private slots:
         QFETCH(QStringList, hiddenWithCaption);
         QFETCH(QString, hint);
         Harness run;
-        openOn(run, chapter, section);
+        run.openBrowserOn(chapter, section);
         run.registry.setCurrentQuestionNo(12);
         const QString caption = run.text(Browser, forms::arrayName(QStringLiteral("Optton"), chapter));
         const QString sectionCaption = forms::textOf(sectionList(run));
@@ -207,7 +199,7 @@ private slots:
     void returnFromATrainerKeepsTheChoiceAndTrainingStartsAfresh()
     {
         Harness run;
-        openOn(run, 8, 2);
+        run.openBrowserOn(8, 2);
         run.click(Browser, QStringLiteral("Command1"));
         run.type(QStringLiteral("Form7"), QStringLiteral("Text1"), QStringLiteral("我的笔记"));
         run.click(QStringLiteral("Form7"), QStringLiteral("Command8"));
@@ -231,7 +223,7 @@ private slots:
     void returnLeadsToTheMainMenuAndReopensOnDataStructures()
     {
         Harness run;
-        openOn(run, 5, 1);
+        run.openBrowserOn(5, 1);
         run.click(Browser, QStringLiteral("Command3"));
         QCOMPARE(run.visibleForms(), QStringList{"Form59"});
         QVERIFY(!run.registry.isLoaded(Browser));

@@ -411,12 +411,7 @@ private slots:
         file.write(task + "\n" + task);
         file.close();
         ContentLibrary library;
-        try {
-            ProgramTaskBank::load(path, ChapterTable::of(library));
-            QFAIL("a second task for one set was accepted");
-        } catch (const ContentError& error) {
-            QCOMPARE(error.line(), 7);
-        }
+        expectContentError([&] { ProgramTaskBank::load(path, ChapterTable::of(library)); }, QString(), 7);
     }
 
     void builtInBanksLoad()

@@ -50,14 +50,10 @@ struct Trainers {
     // The chapter browser's "本章节同步习题训练" on a chapter and section; its hint is closed at once.
     void openFromBrowser(const QString& form, const QString& chapter, const QString& section)
     {
-        const QString browser = QStringLiteral("Form2");
-        run.registry.show(browser);
         const Chapter* entry = ChapterTable::of(run.content).byCaption(chapter);
         QVERIFY(entry);
-        run.click(browser, forms::arrayName(QStringLiteral("Optton"), entry->index));
-        run.control<QListWidget>(browser, QStringLiteral("List1"))
-            ->setCurrentRow(int(entry->sections.indexOf(section)));
-        run.click(browser, QStringLiteral("Command1"));
+        run.openBrowserOn(entry->index, int(entry->sections.indexOf(section)));
+        run.click(QStringLiteral("Form2"), QStringLiteral("Command1"));
         run.registry.unload(QStringLiteral("Form58"));
         QCOMPARE(run.visibleForms(), QStringList{form});
     }

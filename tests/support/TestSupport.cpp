@@ -1,14 +1,18 @@
 #include "TestSupport.h"
 
 #include "content/ContentError.h"
+#include "session/MockExamSession.h"
 #include "shell/FormCatalog.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTextEdit>
+#include <QTimer>
 
 namespace test_support {
 
@@ -69,6 +73,14 @@ QWidget* Harness::control(const QString& formName, const QString& name)
     if (!widget)
         QTest::qFail(qPrintable(QStringLiteral("no control %1 on %2").arg(name, formName)), __FILE__, __LINE__);
     return widget;
+}
+
+QStringList Harness::texts(const QString& form, const QStringList& names)
+{
+    QStringList shown;
+    for (const QString& name : names)
+        shown << text(form, name);
+    return shown;
 }
 
 void Harness::click(const QString& form, const QString& name)
@@ -133,6 +145,45 @@ void Harness::choose(const QString& form, const QString& name, const QString& it
     }
     box->setCurrentIndex(index);
     emit box->activated(index);
+}
+
+void Harness::trigger(const QString& form, const QString& item)
+{
+    FormWindow* window = registry.get(form);
+    QAction* action = window ? window->findChild<QAction*>(item) : nullptr;
+    if (!action) {
+        QTest::qFail(qPrintable(QStringLiteral("no menu item %1 on %2").arg(item, form)), __FILE__, __LINE__);
+        return;
+    }
+    action->trigger();
+}
+
+bool Harness::timerRuns(const QString& form, const QString& timer)
+{
+    FormWindow* window = registry.get(form);
+    auto found = window ? window->findChild<QTimer*>(timer) : nullptr;
+    if (!found)
+        QTest::qFail(qPrintable(QStringLiteral("no timer %1 on %2").arg(timer, form)), __FILE__, __LINE__);
+    return found && found->isActive();
+}
+
+void Harness::openWrittenPaper(const QString& paperSetName, bool training)
+{
+    mock_exam_session::setSessionMode(registry, mock_exam_session::Written,
+                                      training ? mock_exam_session::Training : mock_exam_session::Exam);
+    mock_exam_session::setPaperSetName(registry, paperSetName);
+    const QString opener = training ? QStringLiteral("Form10") : QStringLiteral("Form35");
+    registry.show(opener);
+    click(opener, training ? QStringLiteral("Command2") : QStringLiteral("Command1"));
+}
+
+void Harness::openBrowserOn(int chapter, int section)
+{
+    const QString browser = QStringLiteral("Form2");
+    registry.show(browser);
+    click(browser, forms::arrayName(QStringLiteral("Optton"), chapter));
+    if (auto sections = control<QListWidget>(browser, QStringLiteral("List1")))
+        sections->setCurrentRow(section);
 }
 
 QStringList Harness::visibleForms() const

@@ -51,6 +51,8 @@ public:
         return qobject_cast<T*>(control(form, name));
     }
     QString text(const QString& form, const QString& name) { return forms::textOf(control(form, name)); }
+    // The texts of several controls of a window, in the order named.
+    QStringList texts(const QString& form, const QStringList& names);
     // Clicks a button, option button, clickable label or list item as the user does with the mouse.
     void click(const QString& form, const QString& name);
     // Replaces the text of a text box as if typed.
@@ -61,6 +63,17 @@ public:
     void typeKeys(const QString& form, const QString& name, const QString& text);
     // Picks the item of that text from a combo box's drop-down list, as the user does.
     void choose(const QString& form, const QString& name, const QString& item);
+    // Picks the item of that name from a window's menus, as the user does.
+    void trigger(const QString& form, const QString& item);
+    // Whether a timer of a window (loading the window when needed) is running; fails the test when the
+    // window has no such timer.
+    bool timerRuns(const QString& form, const QString& timer);
+    // Roads that the tests of several areas walk. A written paper on the set named, opened as the shell opens
+    // it: for training by the paper-set window's "确定", for a timed exam by the exam notes' "开始考试并计时".
+    void openWrittenPaper(const QString& paperSetName, bool training);
+    // The chapter browser on screen with a chapter and a row of its section list chosen, as the user leaves it.
+    void openBrowserOn(int chapter, int section);
+
     // The windows on screen, sorted by name.
     QStringList visibleForms() const;
     // Lets the windows unloaded so far be deleted.

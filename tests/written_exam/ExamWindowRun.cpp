@@ -66,9 +66,7 @@ WrittenExamWindow* ExamWindowRun::openForTraining()
 
 WrittenExamWindow* ExamWindowRun::openForTraining(const QString& paperSetName)
 {
-    setSession(mock_exam_session::Written, mock_exam_session::Training, paperSetName);
-    run.registry.show(QStringLiteral("Form10"));
-    run.click(QStringLiteral("Form10"), QStringLiteral("Command2"));
+    run.openWrittenPaper(paperSetName, true);
     return window();
 }
 
@@ -79,9 +77,7 @@ WrittenExamWindow* ExamWindowRun::openForExam()
 
 WrittenExamWindow* ExamWindowRun::openForExam(const QString& paperSetName)
 {
-    setSession(mock_exam_session::Written, mock_exam_session::Exam, paperSetName);
-    run.registry.show(QStringLiteral("Form35"));
-    run.click(QStringLiteral("Form35"), QStringLiteral("Command1"));
+    run.openWrittenPaper(paperSetName, false);
     return window();
 }
 

@@ -215,10 +215,7 @@ public:
     // What the exam result shows: right, wrong, unanswered, score.
     QStringList resultFigures()
     {
-        QStringList figures;
-        for (const char* label : {"Label2", "Label4", "Label6", "Label8"})
-            figures << exam.run.text(QStringLiteral("Form13"), QString::fromLatin1(label));
-        return figures;
+        return exam.run.texts(QStringLiteral("Form13"), {"Label2", "Label4", "Label6", "Label8"});
     }
 
     // The blanks that the last hand-in did not mark right.
@@ -244,12 +241,7 @@ private:
 class BuiltInPaperHandInTest : public QObject {
     Q_OBJECT
 private slots:
-    void everyRightAnswerScoresFull_data()
-    {
-        QTest::addColumn<int>("setNumber");
-        for (int n = 1; n <= 10; ++n)
-            QTest::newRow(qPrintable(QStringLiteral("set %1").arg(n))) << n;
-    }
+    void everyRightAnswerScoresFull_data() { paper_tables::addSetRows(); }
 
     void everyRightAnswerScoresFull()
     {

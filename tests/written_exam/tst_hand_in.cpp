@@ -132,10 +132,7 @@ private slots:
         const QString result = training ? QStringLiteral("Form49") : QStringLiteral("Form13");
         const QStringList labels = training ? QStringList{"Label7", "Label8", "Label9", "Label10", "Label11"}
                                             : QStringList{"Label2", "Label4", "Label8", "Label6"};
-        QStringList shown;
-        for (const QString& label : labels)
-            shown << exam.run.text(result, label);
-        QCOMPARE(shown, figures);
+        QCOMPARE(exam.run.texts(result, labels), figures);
         QVERIFY(exam.run.registry.loaded(result)->isVisible());
         // Training closes the analysis pop-up; the exam stops its clock and leaves the pop-up alone.
         QCOMPARE(exam.run.registry.isLoaded(QStringLiteral("Form9")), !training);
@@ -172,10 +169,8 @@ private slots:
         QCOMPARE(markOf(window, 1), card_colours::Right);
         QCOMPARE(markOf(window, 53), design);
         QCOMPARE(markOf(window, 55), design);
-        QStringList shown;
-        for (int label = 7; label <= 11; ++label)
-            shown << exam.run.text(QStringLiteral("Form49"), QStringLiteral("Label%1").arg(label));
-        QCOMPARE(shown, (QStringList{"1", "0", "69", "70", " 1%"}));
+        QCOMPARE(exam.run.texts(QStringLiteral("Form49"), {"Label7", "Label8", "Label9", "Label10", "Label11"}),
+                 (QStringList{"1", "0", "69", "70", " 1%"}));
         QVERIFY(exam.run.registry.loaded(QStringLiteral("Form49"))->isVisible());
 
         // The card is never locked: after the hand-in the row on screen still takes a choice.

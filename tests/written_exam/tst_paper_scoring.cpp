@@ -133,25 +133,19 @@ private slots:
         QTest::newRow("one more semicolon where the listing has none") << "return j" << none << "return j;" << wrong;
 
         // Conditions in any order, each in one of its forms, with or without brackets.
-        QTest::newRow("conditions as expected")
-            << "(a+b>c)&&(a+c>b)&&(b+c>a)" << triangle() << "(a+b>c)&&(a+c>b)&&(b+c>a)" << right;
-        QTest::newRow("conditions in another order")
-            << "(a+b>c)&&(a+c>b)&&(b+c>a)" << triangle() << "b+c>a&&a+b>c&&a+c>b" << right;
-        QTest::newRow("conditions in other forms")
-            << "(a+b>c)&&(a+c>b)&&(b+c>a)" << triangle() << "c<a+b && c+a>b && c+b>a" << right;
+        const QString sides = QStringLiteral("(a+b>c)&&(a+c>b)&&(b+c>a)");
+        QTest::newRow("conditions as expected") << sides << triangle() << sides << right;
+        QTest::newRow("conditions in another order") << sides << triangle() << "b+c>a&&a+b>c&&a+c>b" << right;
+        QTest::newRow("conditions in other forms") << sides << triangle() << "c<a+b && c+a>b && c+b>a" << right;
         QTest::newRow("brackets around some conditions and the whole")
-            << "(a+b>c)&&(a+c>b)&&(b+c>a)" << triangle() << "((a+b>c)&&a+c>b&&((c+b>a)))" << right;
+            << sides << triangle() << "((a+b>c)&&a+c>b&&((c+b>a)))" << right;
         QTest::newRow("brackets that enclose no condition")
-            << "(a+b>c)&&(a+c>b)&&(b+c>a)" << triangle() << "(a+b>c)&&(a+c>b)&&(b+c)>a" << wrong;
-        QTest::newRow("a condition twice")
-            << "(a+b>c)&&(a+c>b)&&(b+c>a)" << triangle() << "a+b>c&&a+b>c&&b+c>a" << wrong;
-        QTest::newRow("a condition missing") << "(a+b>c)&&(a+c>b)&&(b+c>a)" << triangle() << "a+b>c&&a+c>b" << wrong;
-        QTest::newRow("a condition more")
-            << "(a+b>c)&&(a+c>b)&&(b+c>a)" << triangle() << "a+b>c&&a+c>b&&b+c>a&&a>0" << wrong;
-        QTest::newRow("conditions joined by ||")
-            << "(a+b>c)&&(a+c>b)&&(b+c>a)" << triangle() << "a+b>c||a+c>b||b+c>a" << wrong;
-        QTest::newRow("a form that is not listed")
-            << "(a+b>c)&&(a+c>b)&&(b+c>a)" << triangle() << "a+b>=c&&a+c>b&&b+c>a" << wrong;
+            << sides << triangle() << "(a+b>c)&&(a+c>b)&&(b+c)>a" << wrong;
+        QTest::newRow("a condition twice") << sides << triangle() << "a+b>c&&a+b>c&&b+c>a" << wrong;
+        QTest::newRow("a condition missing") << sides << triangle() << "a+b>c&&a+c>b" << wrong;
+        QTest::newRow("a condition more") << sides << triangle() << "a+b>c&&a+c>b&&b+c>a&&a>0" << wrong;
+        QTest::newRow("conditions joined by ||") << sides << triangle() << "a+b>c||a+c>b||b+c>a" << wrong;
+        QTest::newRow("a form that is not listed") << sides << triangle() << "a+b>=c&&a+c>b&&b+c>a" << wrong;
 
         QTest::newRow("whole text with alternatives") << "n/base或n/16" << none << "n/base或n/16" << right;
         QTest::newRow("first alternative") << "n/base或n/16" << none << "n/base" << right;

@@ -45,14 +45,6 @@ public:
         run.type(exam, QStringLiteral("Text4"), QStringLiteral("不对"));
     }
 
-    QStringList figures(const QString& form, const QStringList& labels)
-    {
-        QStringList shown;
-        for (const QString& label : labels)
-            shown << run.text(form, label);
-        return shown;
-    }
-
     bool isVisible(const QString& form) const
     {
         FormWindow* window = run.registry.loaded(form);
@@ -104,7 +96,7 @@ private slots:
         QCOMPARE(run.text(exam, QStringLiteral("Text18")).section(QLatin1Char('\n'), 0, 0),
                  paper_fixture::questionText(set, 2));
         run.click(exam, QStringLiteral("Command2"));  // 评析
-        QCOMPARE(road.figures(QStringLiteral("Form49"), {"Label7", "Label8", "Label9", "Label10", "Label11"}),
+        QCOMPARE(run.texts(QStringLiteral("Form49"), {"Label7", "Label8", "Label9", "Label10", "Label11"}),
                  (QStringList{"2", "2", "66", "70", " 2%"}));
         QVERIFY(road.isVisible(QStringLiteral("Form49")));
         QCOMPARE(forms::foreColor(window->card().cell(1)), card_colours::Right);
@@ -160,7 +152,7 @@ private slots:
         QCOMPARE(exam->focusWidget()->objectName(), QStringLiteral("Text17"));
         run.type(window, QStringLiteral("Text19"), paper_fixture::blankAnswer(16));
         run.click(window, QStringLiteral("Command2"));  // 评析
-        QCOMPARE(road.figures(QStringLiteral("Form49"), {"Label7", "Label8", "Label9", "Label10", "Label11"}),
+        QCOMPARE(run.texts(QStringLiteral("Form49"), {"Label7", "Label8", "Label9", "Label10", "Label11"}),
                  (QStringList{"1", "0", "69", "70", " 1%"}));
         QCOMPARE(forms::foreColor(exam->card().blankTag(16)), card_colours::Right);
         QCOMPARE(forms::foreColor(exam->card().blankTag(15)), forms::foreColor(exam->card().blankTag(14)));
@@ -196,7 +188,7 @@ private slots:
         window->onTimer2Tick();
         window->onTimer1Tick();
         run.click(exam, QStringLiteral("Command2"));  // 交卷
-        QCOMPARE(road.figures(QStringLiteral("Form13"), {"Label2", "Label4", "Label8", "Label6"}),
+        QCOMPARE(run.texts(QStringLiteral("Form13"), {"Label2", "Label4", "Label8", "Label6"}),
                  (QStringList{"2", "2", "3", "66"}));
         QVERIFY(!window->control<QTimer>(QStringLiteral("Timer1"))->isActive());
         QVERIFY(!window->control<QTimer>(QStringLiteral("Timer2"))->isActive());
