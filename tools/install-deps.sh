@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the program and the tests need, when any is missing.
 set -euo pipefail
-packages=(g++ gcc cmake ninja-build clang-format qt6-base-dev qt6-svg-dev libtomlplusplus-dev libgl-dev
+packages=(g++ gcc cmake ninja-build clang-format qt6-base-dev qt6-svg-dev qt6-translations-l10n libtomlplusplus-dev libgl-dev
           fonts-arphic-uming fonts-arphic-ukai fonts-noto-cjk xvfb xauth)
 missing=()
 for package in "${packages[@]}"; do

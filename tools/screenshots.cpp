@@ -36,7 +36,10 @@ public:
     void randomize() override {}
     double randomFraction() override { return 0.0; }
     bool startShell(const QString&) override { return true; }
-    QString candidateRoot() const override { return QDir::temp().filePath(QStringLiteral("exam_screenshots_root")); }
+    platform::CandidateRoot candidateRoot() const override
+    {
+        return {QDir::temp().filePath(QStringLiteral("exam_screenshots_root")), QString()};
+    }
     void endProcess() override {}
 };
 

@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QStyleFactory>
+#include <QTranslator>
 
 namespace forms {
 
@@ -14,6 +16,12 @@ void initialiseToolkit(QApplication& application)
     application.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     registerFontSubstitutes();
     application.setWindowIcon(QIcon(QStringLiteral(":/pictures/app_icon.svg")));
+    // Qt's own Chinese texts, whatever the desktop's language: the message boxes' 确定, 取消, 是(Y) and 否(N).
+    auto* translator = new QTranslator(&application);
+    if (translator->load(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        application.installTranslator(translator);
+    else
+        qWarning("Qt's Chinese translation (qtbase_zh_CN.qm) is missing: standard buttons show in English.");
     // The registry decides when the program ends: on "退出", or when the user closes the last visible window.
     application.setQuitOnLastWindowClosed(false);
 }

@@ -30,6 +30,28 @@ namespace {
 const MachineQuestionType Types[3] = {MachineQuestionType::FillIn, MachineQuestionType::Modify,
                                       MachineQuestionType::Design};
 
+// Makes the candidate folder in its root, and the root when it is missing, but never a folder above the
+// root. Returns why it could not, or nothing when the folder is there.
+QString makeCandidateFolder(const QString& root, const QString& folder)
+{
+    if (QFileInfo(folder).isDir())
+        return {};
+    if (root.isEmpty() || QDir::isRelativePath(root))
+        return QStringLiteral("考生文件夹的根目录没有设定为完整的路径。");
+    const QString above = QFileInfo(root).absolutePath();
+    if (!QFileInfo(above).isDir())
+        return QStringLiteral("%1 不存在。").arg(QDir::toNativeSeparators(above));
+    // A file of the same name in the way of the root or of the folder itself.
+    for (const QString& path : {root, folder}) {
+        const QFileInfo info(path);
+        if (info.exists() && !info.isDir())
+            return QStringLiteral("%1 是一个文件，不是文件夹。").arg(QDir::toNativeSeparators(path));
+    }
+    if ((QFileInfo(root).isDir() || QDir().mkdir(root)) && QDir().mkdir(folder))
+        return {};
+    return QStringLiteral("请检查该位置是否存在并且可以写入。");
+}
+
 }  // namespace
 
 MachineExamWindow::MachineExamWindow(FormRegistry& registry) : FormWindow(registry)
@@ -132,7 +154,7 @@ void MachineExamWindow::selectFillIn()
 
 QString MachineExamWindow::candidateFolder() const
 {
-    const QString root = registry().platform().candidateRoot();
+    const QString root = registry().platform().candidateRoot().path;
     return QDir(root).filePath(machine_texts::candidateFolderName(settings::simulatedCandidateNumber()));
 }
 
@@ -177,25 +199,12 @@ void MachineExamWindow::onCommand1Click()
 
 bool MachineExamWindow::prepareCandidateFolder()
 {
+    const platform::CandidateRoot root = registry().platform().candidateRoot();
     const QString folder = candidateFolder();
-    if (QFileInfo(folder).isDir())
+    // Nothing is looked at or made under a root that cannot be used.
+    const QString reason = root.problem.isEmpty() ? makeCandidateFolder(root.path, folder) : root.problem;
+    if (reason.isEmpty())
         return true;
-    QString reason;
-    const QString root = registry().platform().candidateRoot();
-    if (root.isEmpty() || QDir::isRelativePath(root)) {
-        reason = QStringLiteral("考生文件夹的根目录没有设定为完整的路径。");
-    } else {
-        // A file of the same name in the way of the root or of the folder itself.
-        for (const QString& path : {root, folder}) {
-            const QFileInfo info(path);
-            if (info.exists() && !info.isDir())
-                reason = QStringLiteral("%1 是一个文件，不是文件夹。").arg(QDir::toNativeSeparators(path));
-        }
-        if (reason.isEmpty() && QDir().mkpath(folder))
-            return true;
-        if (reason.isEmpty())
-            reason = QStringLiteral("请检查该位置是否存在并且可以写入。");
-    }
     registry().platform().messageBox(this,
                                      QStringLiteral("无法建立考生文件夹 %1\n%2\n试题照常显示，但不能进入考生文件夹。")
                                          .arg(QDir::toNativeSeparators(folder), reason),

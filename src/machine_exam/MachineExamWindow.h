@@ -43,7 +43,7 @@ private:
     // The selected type and its question.
     void showQuestion(MachineQuestionType type);
     void colourTypeButtons();
-    // Creates the candidate folder, with its parent, when it is missing; says so when it cannot.
+    // Creates the candidate folder, and its root, when it is missing; says so when it cannot.
     bool prepareCandidateFolder();
 
     QPushButton* m_typeButtons[3];

@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -139,12 +138,13 @@ bool DesktopPlatform::startShell(const QString& folder)
 #endif
 }
 
-QString DesktopPlatform::candidateRoot() const
+CandidateRoot DesktopPlatform::candidateRoot() const
 {
 #ifdef Q_OS_WIN
-    return QDir::cleanPath(settings::candidateRootWindows());
+    return {QDir::cleanPath(settings::candidateRootWindows()), QString()};
 #else
-    return QDir::home().filePath(settings::candidateRootOther());
+    // Not QDir::home(): it falls back to the top of the file system when HOME is missing.
+    return candidateRootInHome(settings::candidateRootOther());
 #endif
 }
 

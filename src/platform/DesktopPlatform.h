@@ -15,7 +15,7 @@ public:
     void randomize() override;
     double randomFraction() override;
     bool startShell(const QString& folder) override;
-    QString candidateRoot() const override;
+    CandidateRoot candidateRoot() const override;
     void endProcess() override;
 
 private:

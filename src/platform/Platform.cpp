@@ -1,5 +1,8 @@
 #include "platform/Platform.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace platform::mb {
 
 int defaultAnswer(int flags)
@@ -14,3 +17,26 @@ int defaultAnswer(int flags)
 }
 
 }  // namespace platform::mb
+
+namespace platform {
+
+CandidateRoot candidateRootInHome(const QString& name)
+{
+    if (!qEnvironmentVariableIsSet("HOME"))
+        return {QStringLiteral("~/") + name, QStringLiteral("找不到主文件夹：环境变量 HOME 没有设定。")};
+    const QString home = qEnvironmentVariable("HOME");
+    if (home.isEmpty())
+        return {QStringLiteral("~/") + name, QStringLiteral("找不到主文件夹：环境变量 HOME 是空的。")};
+    CandidateRoot root{QDir(home).filePath(name), QString()};
+    const QFileInfo info(home);
+    const QString named = QStringLiteral("主文件夹 “%1”（环境变量 HOME）").arg(QDir::toNativeSeparators(home));
+    if (QDir::isRelativePath(home))
+        root.problem = named + QStringLiteral("不是完整的路径。");
+    else if (!info.exists())
+        root.problem = named + QStringLiteral("不存在。");
+    else if (!info.isDir())
+        root.problem = named + QStringLiteral("不是文件夹。");
+    return root;
+}
+
+}  // namespace platform

@@ -34,6 +34,17 @@ inline int defaultOf(int flags)
 int defaultAnswer(int flags);
 }  // namespace mb
 
+// Where the candidate folders go: the root folder, or why no folder can be made there.
+struct CandidateRoot {
+    QString path;     // the root; the program creates it and the folders in it, never a folder above it
+    QString problem;  // a sentence for the candidate saying why the root cannot be used, empty when it can
+};
+
+// The root named `name` in the home folder that the environment variable HOME names. It can be used only
+// when HOME names an existing folder by its full path; otherwise the problem says what HOME holds.
+// Nothing is created.
+CandidateRoot candidateRootInHome(const QString& name);
+
 class Platform {
 public:
     virtual ~Platform() = default;
@@ -57,8 +68,8 @@ public:
     // Returns false when no shell could be started.
     virtual bool startShell(const QString& folder) = 0;
 
-    // The folder under which candidate folders are made.
-    virtual QString candidateRoot() const = 0;
+    // The folder under which candidate folders are made, or why there is none.
+    virtual CandidateRoot candidateRoot() const = 0;
 
     // Ends the process; the caller has already closed every window.
     virtual void endProcess() = 0;

@@ -13,6 +13,8 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 
 using system_colours::SystemColour;
 
@@ -201,6 +203,104 @@ private slots:
             run.registry.show(Window);
             QVERIFY(QFileInfo(folder).isDir());
         }
+    }
+
+    // Outside Windows the root is a folder in the home folder that HOME names. A HOME that names no folder
+    // makes nothing anywhere; the message says why, naming the value, and the window works on.
+    void rootInTheHomeFolder_data()
+    {
+        QTest::addColumn<QString>("home");  // "<unset>", or the value with "@" for a scratch folder
+        QTest::addColumn<QString>("rootName");
+        QTest::addColumn<QString>("reason");  // empty: the folder is made
+        QTest::newRow("an existing folder") << "@/home"
+                                            << "wexam"
+                                            << "";
+        QTest::newRow("unset") << "<unset>"
+                               << "wexam"
+                               << "找不到主文件夹：环境变量 HOME 没有设定。";
+        QTest::newRow("empty") << ""
+                               << "wexam"
+                               << "找不到主文件夹：环境变量 HOME 是空的。";
+        QTest::newRow("missing") << "@/gone/home"
+                                 << "wexam"
+                                 << "主文件夹 “@/gone/home”（环境变量 HOME）不存在。";
+        QTest::newRow("a file") << "@/a file"
+                                << "wexam"
+                                << "主文件夹 “@/a file”（环境变量 HOME）不是文件夹。";
+        QTest::newRow("relative") << "gone/home"
+                                  << "wexam"
+                                  << "主文件夹 “gone/home”（环境变量 HOME）不是完整的路径。";
+        QTest::newRow("a root whose parent is missing") << "@/home"
+                                                        << "exams/wexam"
+                                                        << "@/home/exams 不存在。";
+    }
+
+    void rootInTheHomeFolder()
+    {
+        QFETCH(QString, home);
+        QFETCH(QString, rootName);
+        QFETCH(QString, reason);
+        const QTemporaryDir scratch;
+        const QString scratchPath = QDir::toNativeSeparators(scratch.path());
+        home.replace(QLatin1Char('@'), scratch.path());
+        reason.replace(QLatin1Char('@'), scratchPath);
+        QVERIFY(QDir().mkpath(scratch.filePath(QStringLiteral("home"))));
+        QFile file(scratch.filePath(QStringLiteral("a file")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+
+        platform::CandidateRoot root;
+        {
+            const QByteArray savedHome = qgetenv("HOME");
+            const bool homeWasSet = qEnvironmentVariableIsSet("HOME");
+            const auto restoreHome = qScopeGuard([&] {
+                if (homeWasSet)
+                    qputenv("HOME", savedHome);
+                else
+                    qunsetenv("HOME");
+            });
+            if (home == QLatin1String("<unset>"))
+                qunsetenv("HOME");
+            else
+                qputenv("HOME", home.toLocal8Bit());
+            root = platform::candidateRootInHome(rootName);
+        }
+        // What is there before: the scratch folder, the working directory and the top of the file system.
+        const auto listings = [&] {
+            return QStringList{QDir(scratch.path()).entryList().join(QLatin1Char('|')),
+                               QDir::current().entryList().join(QLatin1Char('|')),
+                               QDir::root().entryList().join(QLatin1Char('|'))};
+        };
+        const QStringList before = listings();
+
+        MachineRun run;
+        run.platform.candidateRootPath = root.path;
+        run.platform.candidateRootProblem = root.problem;
+        run.setSession(QStringLiteral("上机"), QStringLiteral("训练"), QStringLiteral("第1套"));
+        run.registry.show(Window);
+        run.trigger(Window, QStringLiteral("QDML"));
+        QCOMPARE(run.text(Window, QStringLiteral("Label6")), QDir::toNativeSeparators(run.candidateFolder()));
+
+        if (reason.isEmpty()) {
+            QCOMPARE(root.path, QDir(home).filePath(rootName));
+            QVERIFY(QFileInfo(run.candidateFolder()).isDir());
+            QVERIFY(run.platform.messages.isEmpty());
+            QCOMPARE(run.platform.shellFolders, QStringList{QDir::toNativeSeparators(run.candidateFolder())});
+            return;
+        }
+        QCOMPARE(listings(), before);
+        QVERIFY(run.platform.shellFolders.isEmpty());
+        QCOMPARE(run.platform.messages.size(), 2);  // on opening, and for the shell
+        for (const FakePlatform::MessageCall& message : run.platform.messages) {
+            QCOMPARE(message.text.split(QLatin1Char('\n')).value(1), reason);
+            QCOMPARE(message.flags, 48);
+        }
+        // The window keeps working: its question, the other types and the answers.
+        QVERIFY(run.text(Window, QStringLiteral("Text1")).contains(QStringLiteral("BLANK1.C")));
+        run.click(Window, QStringLiteral("Command5"));
+        QVERIFY(run.text(Window, QStringLiteral("Text1")).contains(QStringLiteral("PROG1.C")));
+        run.click(Window, QStringLiteral("Command1"));
+        QVERIFY(run.form(QStringLiteral("Form47"))->isVisible());
     }
 
     void shellThatCannotStartIsReported()

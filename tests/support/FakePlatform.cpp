@@ -1,5 +1,12 @@
 #include "FakePlatform.h"
 
+#include "platform/DesktopPlatform.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
 bool FakePlatform::openDocument(const QString& target, int showCommand, QWidget* owner)
 {
     openCalls.append({target, showCommand, owner ? owner->objectName() : QString()});
@@ -12,9 +19,22 @@ void FakePlatform::keepOnTop(QWidget* window)
     window->setWindowFlag(Qt::WindowStaysOnTopHint, true);
 }
 
-int FakePlatform::messageBox(QWidget*, const QString& text, int flags, const QString& title)
+int FakePlatform::messageBox(QWidget* parent, const QString& text, int flags, const QString& title)
 {
     messages.append({text, flags, title});
+    if (meetRealBox) {
+        QTimer::singleShot(0, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY2(box, "no message box on screen");
+            // A box that the test leaves open fails the test rather than wait for ever.
+            QTimer::singleShot(5000, box, [box] {
+                QTest::qFail("the message box was left open", __FILE__, __LINE__);
+                box->reject();
+            });
+            meetRealBox(*box);
+        });
+        return platform::DesktopPlatform().messageBox(parent, text, flags, title);
+    }
     return messageAnswers.isEmpty() ? platform::mb::defaultAnswer(flags) : messageAnswers.dequeue();
 }
 

@@ -1,5 +1,5 @@
-// A platform that records every call and answers from a script: no browser, shell, real message box or
-// clock is ever touched by a test.
+// A platform that records every call and answers from a script: no browser, shell or clock is ever touched
+// by a test, and no real message box unless the test asks to meet them.
 #pragma once
 
 #include "platform/Platform.h"
@@ -9,6 +9,10 @@
 #include <QQueue>
 #include <QString>
 #include <QWidget>
+
+#include <functional>
+
+class QMessageBox;
 
 class FakePlatform : public platform::Platform {
 public:
@@ -29,7 +33,7 @@ public:
     void randomize() override { ++randomizeCalls; }
     double randomFraction() override;
     bool startShell(const QString& folder) override;
-    QString candidateRoot() const override { return candidateRootPath; }
+    platform::CandidateRoot candidateRoot() const override { return {candidateRootPath, candidateRootProblem}; }
     void endProcess() override { ++endProcessCalls; }
 
     // What the calls were.
@@ -45,8 +49,12 @@ public:
     bool openSucceeds = true;
     bool shellStarts = true;
     QString candidateRootPath;
+    QString candidateRootProblem;
     // Answers of the coming message boxes, in order; without one a box answers with its default button.
     QQueue<int> messageAnswers;
+    // When set, message boxes are shown for real, as the desktop shows them: this meets each box on screen,
+    // reads it and answers it as the user does, and the box's answer is the answer.
+    std::function<void(QMessageBox&)> meetRealBox;
     // Fractions of the coming draws, in order; without one a draw gets 0.
     QQueue<double> randomFractions;
 };
