@@ -119,15 +119,15 @@ void WrittenExamWindow::buildQuestionArea()
             setDesignFont(label, face::Song, design.font->points, design.font->bold);
         setAlignment(label, design.alignment);
     }
-    QLabel* setName = area->findChild<QLabel*>(QStringLiteral("Label133"));
+    QLabel* setName = control<QLabel>(QStringLiteral("Label133"));
     setForeColor(setName, system.color(QPalette::Text));
     setLabelBorder(setName);
-    setForeColor(area->findChild<QLabel*>(QStringLiteral("Label128")), Qt::black);
-    m_header = area->findChild<QLabel*>(QStringLiteral("Label3"));
-    m_modeMark = area->findChild<QLabel*>(QStringLiteral("Label132"));
-    m_minutes = area->findChild<QLabel*>(QStringLiteral("Label129"));
-    m_colon = area->findChild<QLabel*>(QStringLiteral("Label130"));
-    m_seconds = area->findChild<QLabel*>(QStringLiteral("Label131"));
+    setForeColor(control<QLabel>(QStringLiteral("Label128")), Qt::black);
+    m_header = control<QLabel>(QStringLiteral("Label3"));
+    m_modeMark = control<QLabel>(QStringLiteral("Label132"));
+    m_minutes = control<QLabel>(QStringLiteral("Label129"));
+    m_colon = control<QLabel>(QStringLiteral("Label130"));
+    m_seconds = control<QLabel>(QStringLiteral("Label131"));
 
     // A rectangle about the three clock figures.
     addLine(area, QStringLiteral("Line14"), 8520, 480, 9600, 480);
@@ -153,11 +153,11 @@ void WrittenExamWindow::buildQuestionArea()
     };
     for (const auto& design : buttons)
         addButton(area, QString::fromLatin1(design.name), QString::fromUtf8(design.caption), design.box);
-    connect(area->findChild<QPushButton*>(QStringLiteral("Command1_0")), &QPushButton::clicked, this,
+    connect(control<QPushButton>(QStringLiteral("Command1"), 0), &QPushButton::clicked, this,
             [this] { onCommand1Click(0); });
-    connect(area->findChild<QPushButton*>(QStringLiteral("Command1_1")), &QPushButton::clicked, this,
+    connect(control<QPushButton>(QStringLiteral("Command1"), 1), &QPushButton::clicked, this,
             [this] { onCommand1Click(1); });
-    connect(area->findChild<QPushButton*>(QStringLiteral("Command3")), &QPushButton::clicked, this,
+    connect(control<QPushButton>(QStringLiteral("Command3")), &QPushButton::clicked, this,
             &WrittenExamWindow::onCommand3Click);
 }
 
