@@ -6,13 +6,13 @@
 #include "forms/FormRegistry.h"
 #include "machine_exam/SystemColours.h"
 #include "platform/Platform.h"
+#include "session/ExamClock.h"
 #include "session/ExamCountdown.h"
 #include "session/MockExamSession.h"
 #include "session/SharedWindows.h"
 #include "session/WindowNames.h"
 
 #include <QGroupBox>
-#include <QTimer>
 
 using namespace forms;
 namespace mb = platform::mb;
@@ -53,13 +53,14 @@ TimerBar::TimerBar(FormRegistry& registry) : FormWindow(registry)
     m_toggle = label(frame[0], QStringLiteral("Label1"), HideCaption, {120, 240, 1335, 255}, false, AlignCenter);
     label(frame[1], QStringLiteral("Label2"), settings::simulatedCandidateNumber() + QStringLiteral("|模拟"),
           {120, 240, 2055, 255}, false, AlignCenter);
-    m_minutes = label(frame[2], QStringLiteral("Label5"), QString::number(exam_countdown::MachineExamMinutes),
-                      {240, 240, 375, 255}, true, AlignRight);
-    m_colon = label(frame[2], QStringLiteral("Label4"), QStringLiteral(":"), {600, 240, 255, 255}, true, AlignCenter);
-    m_seconds = label(frame[2], QStringLiteral("Label3"), QString::number(exam_countdown::StartSeconds),
-                      {840, 240, 375, 255}, true, AlignLeft);
-    for (QLabel* clock : {m_minutes, m_colon, m_seconds})
-        system_colours::setBackColour(clock, system_colours::SystemColour::WindowBackground);
+    const ExamClock::Labels clock{
+        label(frame[2], QStringLiteral("Label5"), QString::number(exam_countdown::MachineExamMinutes),
+              {240, 240, 375, 255}, true, AlignRight),
+        label(frame[2], QStringLiteral("Label4"), QStringLiteral(":"), {600, 240, 255, 255}, true, AlignCenter),
+        label(frame[2], QStringLiteral("Label3"), QString::number(exam_countdown::StartSeconds), {840, 240, 375, 255},
+              true, AlignLeft)};
+    for (QLabel* figure : {clock.minutes, clock.colon, clock.seconds})
+        system_colours::setBackColour(figure, system_colours::SystemColour::WindowBackground);
     m_handIn =
         label(frame[3], QStringLiteral("Label6"), QStringLiteral("交卷"), {120, 240, 975, 255}, false, AlignCenter);
     for (QLabel* button : {m_toggle, m_handIn}) {
@@ -68,34 +69,26 @@ TimerBar::TimerBar(FormRegistry& registry) : FormWindow(registry)
                 button == m_toggle ? &TimerBar::onLabel1Click : &TimerBar::onLabel6Click);
     }
 
-    m_minuteTimer = addTimer(this, QStringLiteral("Timer1"), exam_countdown::MinuteIntervalMs, true);
-    connect(m_minuteTimer, &QTimer::timeout, this, &TimerBar::onTimer1Tick);
-    m_secondTimer = addTimer(this, QStringLiteral("Timer2"), exam_countdown::SecondIntervalMs, true);
-    connect(m_secondTimer, &QTimer::timeout, this, &TimerBar::onTimer2Tick);
+    m_clock = new ExamClock(this, exam_countdown::MachineExamMinutes, clock);
+    connect(m_clock, &ExamClock::alarm, this, [&registry] { shared_windows::showTimeAlarm(registry); });
+    connect(m_clock, &ExamClock::timeUp, this, &TimerBar::endExamTime);
 }
 
 void TimerBar::onLoad()
 {
-    m_countdown = ExamCountdown(exam_countdown::MachineExamMinutes);
     registry().platform().keepOnTop(this);
 }
 
 void TimerBar::enterTrainingMode()
 {
-    stopClock();
-    // Read from the left: "时间不限".
-    QLabel* const clock[] = {m_seconds, m_colon, m_minutes};
-    for (int i = 0; i < 3; ++i) {
-        setFontSize(clock[i], 8);
-        setTextOf(clock[i], exam_countdown::UntimedCaptions[i]);
-    }
+    m_clock->showUntimed(8, ExamClock::Untimed::UnlimitedOverSeconds);
     setTextOf(m_handIn, mock_exam_session::ExitMark);
 }
 
 void TimerBar::beginReview()
 {
     setTextOf(m_handIn, mock_exam_session::ExitMark);
-    stopClock();
+    m_clock->stop();
 }
 
 bool TimerBar::leadsOut() const
@@ -125,26 +118,20 @@ void TimerBar::onLabel6Click()
 
 void TimerBar::onTimer1Tick()
 {
-    // Stopped timers never tick; a counter that has run out stays where it is.
-    const ExamCountdown::MinuteEvent event = m_countdown.tickMinute();
-    if (event == ExamCountdown::MinuteEvent::Stopped)
-        return;
-    setTextOf(m_minutes, QString::number(m_countdown.minutesLeft()));
-    if (event == ExamCountdown::MinuteEvent::Alarm) {
-        shared_windows::showTimeAlarm(registry());
-    } else if (event == ExamCountdown::MinuteEvent::TimeUp) {
-        stopClock();
-        registry().platform().messageBox(this, QStringLiteral("时间已到，考试结束！"), mb::OkOnly,
-                                         settings::applicationTitle());
-        registry().unload(window_names::MachineExam);
-        registry().show(window_names::MachineStart);
-    }
+    m_clock->tickMinute();
 }
 
 void TimerBar::onTimer2Tick()
 {
-    m_countdown.tickSecond();
-    setTextOf(m_seconds, QString::number(m_countdown.secondsLeft()));
+    m_clock->tickSecond();
+}
+
+void TimerBar::endExamTime()
+{
+    registry().platform().messageBox(this, QStringLiteral("时间已到，考试结束！"), mb::OkOnly,
+                                     settings::applicationTitle());
+    registry().unload(window_names::MachineExam);
+    registry().show(window_names::MachineStart);
 }
 
 void TimerBar::confirmHandIn()
@@ -179,10 +166,4 @@ void TimerBar::returnFromMachineExam()
     }
     closeSelf();
     registry().show(target);
-}
-
-void TimerBar::stopClock()
-{
-    m_minuteTimer->stop();
-    m_secondTimer->stop();
 }

@@ -5,10 +5,9 @@
 #pragma once
 
 #include "forms/FormWindow.h"
-#include "session/ExamCountdown.h"
 
+class ExamClock;
 class QLabel;
-class QTimer;
 
 class TimerBar : public FormWindow {
     Q_OBJECT
@@ -31,17 +30,12 @@ public slots:
     void onTimer2Tick();   // the second step
 
 private:
-    // Both timers of the clock stopped.
-    void stopClock();
+    // The end of the exam time: the exam window goes and the start screen comes back.
+    void endExamTime();
     void confirmHandIn();
     void returnFromMachineExam();
 
-    ExamCountdown m_countdown{exam_countdown::MachineExamMinutes};
     QLabel* m_toggle;
-    QLabel* m_minutes;
-    QLabel* m_colon;
-    QLabel* m_seconds;
     QLabel* m_handIn;
-    QTimer* m_minuteTimer;
-    QTimer* m_secondTimer;
+    ExamClock* m_clock;
 };

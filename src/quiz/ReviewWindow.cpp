@@ -3,7 +3,7 @@
 #include "content/ChapterTable.h"
 #include "content/ContentLibrary.h"
 #include "content/QuizKeyTable.h"
-#include "content/TomlReader.h"
+#include "content/Syllabus.h"
 #include "forms/Controls.h"
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
@@ -21,16 +21,7 @@ using namespace forms;
 
 namespace {
 
-const QString SyllabusBank = QStringLiteral("quiz/syllabus.toml");
 const QString ReviewInstruction = QString(22, QChar(0x3000)) + QStringLiteral("说明：单击题号可查看该题的试题评析！");
-
-QString syllabus(ContentLibrary& content)
-{
-    return content.record<QString>(SyllabusBank, [](const QString& path) {
-        const TomlReader reader(path);
-        return reader.text(reader.root(), "text");
-    });
-}
 
 QLabel* addBorderedLabel(QWidget* parent, const QString& name, const QString& caption, Box box)
 {
@@ -67,7 +58,7 @@ ReviewWindow::ReviewWindow(FormRegistry& registry) : FormWindow(registry)
         addLabel(reviewBand, QStringLiteral("Label140"), QStringLiteral("评析"), {600, 720, 735, 375});
     setLabelBorder(reviewCaption);
     setDesignFont(reviewCaption, face::Kai, 14.25);
-    m_reviewBox = addMultiLineBox(reviewBand, QStringLiteral("Text2"), syllabus(registry.content()),
+    m_reviewBox = addMultiLineBox(reviewBand, QStringLiteral("Text2"), Syllabus::of(registry.content()).text(),
                                   {1560, 240, 9375, 1455}, true);
     guardDisplayBox(m_reviewBox);
 

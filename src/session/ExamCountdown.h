@@ -1,11 +1,8 @@
-// The clock of a timed exam, the written paper's and the machine exam's alike: a minutes counter that a
+// The countdown of a timed exam, the written paper's and the machine exam's alike: a minutes counter that a
 // 63-second timer counts down from the exam's starting minutes, with the alarm at 4 minutes left and the
 // time-up at 0, and beside it a seconds figure that a one-second timer cycles from 59 to 0 on its own.
-// The two figures are not kept in step.
+// The two figures are not kept in step. ExamClock runs it on a window.
 #pragma once
-
-#include <QString>
-#include <QStringList>
 
 namespace exam_countdown {
 
@@ -16,10 +13,6 @@ constexpr int WrittenExamMinutes = 119;
 constexpr int MachineExamMinutes = 59;
 constexpr int StartSeconds = 60;
 constexpr int AlarmMinutes = 4;
-
-// The three labels of a clock in training, which has no time limit: the written exam window writes them
-// over its minutes, colon and seconds, the timer bar over its seconds, colon and minutes.
-inline const QStringList UntimedCaptions{QStringLiteral("不限"), QString(), QStringLiteral("时间")};
 
 }  // namespace exam_countdown
 

@@ -182,6 +182,7 @@ void MockExamMenu::onCommand3Click()
 
 void MockExamMenu::onBSXLClick()
 {
+    // This shortcut has always shown a bare code in place of the exam information; nothing reads it back.
     if (openTrainingList(session::Written, QStringLiteral("1233"), QStringLiteral("请选择训练题(共30套笔试题)"), 30))
         closeSelf();
 }
@@ -194,6 +195,7 @@ void MockExamMenu::onBSKSClick()
 
 void MockExamMenu::onSJXLClick()
 {
+    // The machine shortcut's own bare code in place of the exam information, likewise never read back.
     if (openTrainingList(session::Machine, QStringLiteral("78888985"), QStringLiteral("请选择训练题(共60套上机题)"),
                          60))
         closeSelf();

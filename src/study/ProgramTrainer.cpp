@@ -80,6 +80,8 @@ void ProgramTrainer::onCommand5Click()
 {
     registry().setCurrentQuestionNo(0);
     hide();
+    // The browser left the group-A choice trainer loaded and hidden with this chapter when it opened the
+    // exercise trainers; it goes now (the group-B one waits for the browser's next training start).
     registry().unload(window_names::ChoiceTrainerA);
     registry().unload(objectName());
     registry().show(window_names::ChapterBrowser);

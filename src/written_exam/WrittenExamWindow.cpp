@@ -5,6 +5,8 @@
 #include "forms/Controls.h"
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
+#include "session/ExamClock.h"
+#include "session/ExamCountdown.h"
 #include "session/MockExamSession.h"
 #include "session/SharedWindows.h"
 #include "written_exam/AnswerCard.h"
@@ -15,7 +17,6 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QTextEdit>
-#include <QTimer>
 
 #include <optional>
 
@@ -66,10 +67,11 @@ WrittenExamWindow::WrittenExamWindow(FormRegistry& registry, const WrittenExamPr
     }
     applyTabOrder();
 
-    m_minuteTimer = addTimer(this, QStringLiteral("Timer1"), exam_countdown::MinuteIntervalMs, true);
-    m_secondTimer = addTimer(this, QStringLiteral("Timer2"), exam_countdown::SecondIntervalMs, true);
-    connect(m_minuteTimer, &QTimer::timeout, this, &WrittenExamWindow::onTimer1Tick);
-    connect(m_secondTimer, &QTimer::timeout, this, &WrittenExamWindow::onTimer2Tick);
+    m_clock = new ExamClock(this, exam_countdown::WrittenExamMinutes,
+                            {control<QLabel>(QStringLiteral("Label129")), control<QLabel>(QStringLiteral("Label130")),
+                             control<QLabel>(QStringLiteral("Label131"))});
+    connect(m_clock, &ExamClock::alarm, this, [&registry] { shared_windows::showTimeAlarm(registry); });
+    connect(m_clock, &ExamClock::timeUp, this, [&registry] { shared_windows::showTimeUp(registry); });
 }
 
 void WrittenExamWindow::buildQuestionArea()
@@ -119,15 +121,12 @@ void WrittenExamWindow::buildQuestionArea()
             setDesignFont(label, face::Song, design.font->points, design.font->bold);
         setAlignment(label, design.alignment);
     }
-    QLabel* setName = area->findChild<QLabel*>(QStringLiteral("Label133"));
+    QLabel* setName = control<QLabel>(QStringLiteral("Label133"));
     setForeColor(setName, system.color(QPalette::Text));
     setLabelBorder(setName);
-    setForeColor(area->findChild<QLabel*>(QStringLiteral("Label128")), Qt::black);
-    m_header = area->findChild<QLabel*>(QStringLiteral("Label3"));
-    m_modeMark = area->findChild<QLabel*>(QStringLiteral("Label132"));
-    m_minutes = area->findChild<QLabel*>(QStringLiteral("Label129"));
-    m_colon = area->findChild<QLabel*>(QStringLiteral("Label130"));
-    m_seconds = area->findChild<QLabel*>(QStringLiteral("Label131"));
+    setForeColor(control<QLabel>(QStringLiteral("Label128")), Qt::black);
+    m_header = control<QLabel>(QStringLiteral("Label3"));
+    m_modeMark = control<QLabel>(QStringLiteral("Label132"));
 
     // A rectangle about the three clock figures.
     addLine(area, QStringLiteral("Line14"), 8520, 480, 9600, 480);
@@ -153,11 +152,11 @@ void WrittenExamWindow::buildQuestionArea()
     };
     for (const auto& design : buttons)
         addButton(area, QString::fromLatin1(design.name), QString::fromUtf8(design.caption), design.box);
-    connect(area->findChild<QPushButton*>(QStringLiteral("Command1_0")), &QPushButton::clicked, this,
+    connect(control<QPushButton>(QStringLiteral("Command1"), 0), &QPushButton::clicked, this,
             [this] { onCommand1Click(0); });
-    connect(area->findChild<QPushButton*>(QStringLiteral("Command1_1")), &QPushButton::clicked, this,
+    connect(control<QPushButton>(QStringLiteral("Command1"), 1), &QPushButton::clicked, this,
             [this] { onCommand1Click(1); });
-    connect(area->findChild<QPushButton*>(QStringLiteral("Command3")), &QPushButton::clicked, this,
+    connect(control<QPushButton>(QStringLiteral("Command3")), &QPushButton::clicked, this,
             &WrittenExamWindow::onCommand3Click);
 }
 
@@ -181,7 +180,6 @@ void WrittenExamWindow::onLoad()
     FormRegistry& forms = registry();
     const QString setName = mock_exam_session::paperSetName(forms);
     setTextOf(control(QStringLiteral("Label133")), setName);
-    m_countdown = ExamCountdown(exam_countdown::WrittenExamMinutes);
     for (int number : m_profile.paperSets) {
         if (setName == paper_sets::name(number)) {
             m_set = &PaperSet::of(forms.content(), number);
@@ -194,14 +192,9 @@ void WrittenExamWindow::onLoad()
 
 void WrittenExamWindow::enterTrainingMode()
 {
-    stopClock();
+    m_clock->showUntimed(10, ExamClock::Untimed::UnlimitedOverMinutes);
     setTextOf(m_card->handInButton(), QStringLiteral("评析"));
     setTextOf(m_modeMark, mock_exam_session::TrainingModeMark);
-    QLabel* const clock[] = {m_minutes, m_colon, m_seconds};
-    for (int i = 0; i < 3; ++i) {
-        setFontSize(clock[i], 10);
-        setTextOf(clock[i], exam_countdown::UntimedCaptions[i]);
-    }
 }
 
 void WrittenExamWindow::markTimedExam()
@@ -301,7 +294,7 @@ void WrittenExamWindow::onCommand2Click()
         hand_in::showTrainingResult(registry(), tally);
         return;
     }
-    stopClock();
+    m_clock->stop();
     hand_in::showExamResult(registry(), tally);
 }
 
@@ -315,26 +308,10 @@ void WrittenExamWindow::onCommand3Click()
 
 void WrittenExamWindow::onTimer1Tick()
 {
-    const ExamCountdown::MinuteEvent event = m_countdown.tickMinute();
-    if (event == ExamCountdown::MinuteEvent::Stopped)
-        return;
-    setTextOf(m_minutes, QString::number(m_countdown.minutesLeft()));
-    if (event == ExamCountdown::MinuteEvent::Alarm) {
-        shared_windows::showTimeAlarm(registry());
-    } else if (event == ExamCountdown::MinuteEvent::TimeUp) {
-        shared_windows::showTimeUp(registry());
-        stopClock();
-    }
+    m_clock->tickMinute();
 }
 
 void WrittenExamWindow::onTimer2Tick()
 {
-    m_countdown.tickSecond();
-    setTextOf(m_seconds, QString::number(m_countdown.secondsLeft()));
-}
-
-void WrittenExamWindow::stopClock()
-{
-    m_minuteTimer->stop();
-    m_secondTimer->stop();
+    m_clock->tickSecond();
 }

@@ -5,16 +5,15 @@
 #pragma once
 
 #include "forms/FormWindow.h"
-#include "session/ExamCountdown.h"
 #include "written_exam/WrittenExamProfile.h"
 
 #include <QList>
 
 class AnswerCard;
+class ExamClock;
 class PaperSet;
 class QLabel;
 class QTextEdit;
-class QTimer;
 
 class WrittenExamWindow : public FormWindow {
     Q_OBJECT
@@ -52,8 +51,6 @@ public slots:
     void onTimer2Tick();
 
 private:
-    // Both timers of the clock stopped.
-    void stopClock();
     void buildQuestionArea();
     void applyTabOrder();
     // The question display turns left-aligned at 10 points for good once a question is shown.
@@ -68,13 +65,8 @@ private:
     const QList<CardCell> m_cells;
     AnswerCard* m_card = nullptr;
     const PaperSet* m_set;
-    ExamCountdown m_countdown{exam_countdown::WrittenExamMinutes};
     QTextEdit* m_display = nullptr;
     QLabel* m_header = nullptr;
     QLabel* m_modeMark = nullptr;
-    QLabel* m_minutes = nullptr;
-    QLabel* m_colon = nullptr;
-    QLabel* m_seconds = nullptr;
-    QTimer* m_minuteTimer = nullptr;
-    QTimer* m_secondTimer = nullptr;
+    ExamClock* m_clock = nullptr;
 };

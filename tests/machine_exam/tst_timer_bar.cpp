@@ -5,8 +5,6 @@
 #include "exam_settings.h"
 #include "machine_exam/SystemColours.h"
 
-#include <QTimer>
-
 namespace mb = platform::mb;
 using system_colours::SystemColour;
 
@@ -40,26 +38,21 @@ private slots:
         QCOMPARE(run.text(Bar, QStringLiteral("Label5")), QStringLiteral("59"));
         QCOMPARE(run.text(Bar, QStringLiteral("Label3")), QStringLiteral("60"));
         QVERIFY(run.timerRuns(Bar, QStringLiteral("Timer1")) && run.timerRuns(Bar, QStringLiteral("Timer2")));
-        QCOMPARE(run.form(Bar)->findChild<QTimer*>(QStringLiteral("Timer1"))->interval(), 63000);
-        QCOMPARE(run.form(Bar)->findChild<QTimer*>(QStringLiteral("Timer2"))->interval(), 1000);
         QVERIFY(!run.control(Window, QStringLiteral("Command1"))->isEnabled());
         QCOMPARE(run.text(Window, QStringLiteral("Label5")), QStringLiteral("考试平台：Windows2000操作系统"));
     }
 
-    void alarmOnceThenTheEndOfTheExamTime()
+    // The bar's clock (whose counting tst_countdown covers) shows the alarm window, and its time-up ends the
+    // exam: a message, the exam window unloaded, the start screen back beside the stopped clock.
+    void alarmThenTheEndOfTheExamTime()
     {
         MachineRun run;
         run.startExam(QStringLiteral("第14套"));
-        tick(run, "onTimer1Tick", 1);
-        QCOMPARE(run.text(Bar, QStringLiteral("Label5")), QStringLiteral("58"));
-        tick(run, "onTimer1Tick", 53);
-        QVERIFY(!run.registry.isLoaded(QStringLiteral("Form17")));
-        tick(run, "onTimer1Tick", 1);
+        tick(run, "onTimer1Tick", 55);
         QCOMPARE(run.text(Bar, QStringLiteral("Label5")), QStringLiteral("4"));
         QVERIFY(run.form(QStringLiteral("Form17"))->isVisible());
         run.click(QStringLiteral("Form17"), QStringLiteral("Command1"));
         tick(run, "onTimer1Tick", 3);
-        QVERIFY(!run.registry.isLoaded(QStringLiteral("Form17")));
         QVERIFY(run.platform.messages.isEmpty());
 
         tick(run, "onTimer1Tick", 1);
@@ -72,10 +65,6 @@ private slots:
         QVERIFY(!run.registry.isLoaded(Window));
         QCOMPARE(run.visibleForms(), (QStringList{QStringLiteral("Form15"), Bar}));
         QCOMPARE(run.text(Bar, QStringLiteral("Label6")), QStringLiteral("交卷"));
-        // A stopped clock has nothing more to say.
-        tick(run, "onTimer1Tick", 2);
-        QCOMPARE(run.platform.messages.size(), 1);
-        QCOMPARE(run.text(Bar, QStringLiteral("Label5")), QStringLiteral("0"));
 
         // The start screen brings the exam window back on the same set, beside the stopped clock.
         run.click(QStringLiteral("Form15"), QStringLiteral("Label1"));

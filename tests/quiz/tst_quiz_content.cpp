@@ -1,5 +1,5 @@
-// The quiz banks: the built-in key table and review layout, the quiz bank's relation to the choice bank
-// with the faults their loaders refuse, and the built-in quiz bank against its tables (QuizBankTables.cpp).
+// The quiz banks: the built-in key table, review layout and syllabus, the quiz bank's relation to the choice
+// bank with the faults their loaders refuse, and the built-in quiz bank against its tables (QuizBankTables.cpp).
 #include "../content/ProgramCheck.h"
 #include "../content/TextChecks.h"
 #include "QuizBankTables.h"
@@ -11,6 +11,7 @@
 #include "content/QuizBank.h"
 #include "content/QuizKeyTable.h"
 #include "content/QuizReviewLayout.h"
+#include "content/Syllabus.h"
 #include "forms/Design.h"
 #include "quiz/QuizGrids.h"
 #include "quiz/QuizReviewText.h"
@@ -174,6 +175,42 @@ private slots:
         root.write(QuizReviewLayout::RelativePath,
                    withFault(readFile(root.path(QuizReviewLayout::RelativePath)), from, to));
         expectContentError([&] { QuizReviewLayout::load(root.path(QuizReviewLayout::RelativePath)); }, message);
+    }
+};
+
+class SyllabusTest : public QObject {
+    Q_OBJECT
+private slots:
+    void builtInSyllabus()
+    {
+        ContentLibrary library;
+        const QString text = Syllabus::of(library).text();
+        QVERIFY(text.startsWith(QStringLiteral("二级C语言程序设计考试大纲（摘要）\r\n基本要求\r\n")));
+        QVERIFY(text.endsWith(QStringLiteral("程序设计三种题型。")));
+    }
+
+    void faultsAreRefused_data()
+    {
+        QTest::addColumn<QString>("bank");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("line");
+        QTest::newRow("no text") << "# the syllabus\ntitle = \"考试大纲\"\n"
+                                 << "missing key \"text\"" << 1;
+        QTest::newRow("a number") << "# the syllabus\n\ntext = 2\n"
+                                  << "\"text\" must be a string" << 3;
+        QTest::newRow("an open text") << "text = \"考试大纲\n基本要求\"\n"
+                                      << "" << 1;
+    }
+
+    void faultsAreRefused()
+    {
+        QFETCH(QString, bank);
+        QFETCH(QString, message);
+        QFETCH(int, line);
+        QuizFixture root;
+        root.write(Syllabus::RelativePath, bank);
+        const QString path = root.path(Syllabus::RelativePath);
+        expectContentError([&] { Syllabus::load(path); }, message, line, path);
     }
 };
 
@@ -725,6 +762,7 @@ private:
 
 EXAM_TEST(QuizKeyTableTest)
 EXAM_TEST(QuizReviewLayoutTest)
+EXAM_TEST(SyllabusTest)
 EXAM_TEST(QuizBankTest)
 EXAM_TEST(QuizBankContentTest)
 #include "tst_quiz_content.moc"

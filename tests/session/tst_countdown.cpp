@@ -1,20 +1,50 @@
 // The countdown of both timed exams: the minute step from the exam's starting minutes, the alarm at 4,
-// the time-up at 0 and nothing after it, and the seconds figure that cycles on its own.
+// the time-up at 0 and nothing after it, and the seconds figure that cycles on its own; and the clock that
+// runs it on a window's timers and labels.
 #include "TestSupport.h"
 
+#include "session/ExamClock.h"
 #include "session/ExamCountdown.h"
 
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTimer>
+
 using Event = ExamCountdown::MinuteEvent;
+
+namespace {
+
+void addStartingMinutes()
+{
+    QTest::addColumn<int>("start");
+    QTest::newRow("written paper") << exam_countdown::WrittenExamMinutes;
+    QTest::newRow("machine exam") << exam_countdown::MachineExamMinutes;
+}
+
+// A window with the three labels of a clock, showing the start as the exam windows do, and its clock.
+struct ClockWindow {
+    explicit ClockWindow(int start)
+        : minutes(QString::number(start), &window), colon(QStringLiteral(":"), &window),
+          seconds(QStringLiteral("60"), &window), clock(&window, start, {&minutes, &colon, &seconds})
+    {
+    }
+
+    QTimer* timer(const QString& name) const { return window.findChild<QTimer*>(name); }
+    QStringList shown() const { return {minutes.text(), colon.text(), seconds.text()}; }
+
+    QWidget window;
+    QLabel minutes;
+    QLabel colon;
+    QLabel seconds;
+    ExamClock clock;
+};
+
+}  // namespace
 
 class CountdownTest : public QObject {
     Q_OBJECT
 private slots:
-    void minutesRunDownFromTheStart_data()
-    {
-        QTest::addColumn<int>("start");
-        QTest::newRow("written paper") << exam_countdown::WrittenExamMinutes;
-        QTest::newRow("machine exam") << exam_countdown::MachineExamMinutes;
-    }
+    void minutesRunDownFromTheStart_data() { addStartingMinutes(); }
 
     void minutesRunDownFromTheStart()
     {
@@ -60,5 +90,74 @@ private slots:
     }
 };
 
+class ExamClockTest : public QObject {
+    Q_OBJECT
+private slots:
+    void runsTheCountdownOnTheWindowsTimersAndLabels_data() { addStartingMinutes(); }
+
+    void runsTheCountdownOnTheWindowsTimersAndLabels()
+    {
+        QFETCH(int, start);
+        ClockWindow face(start);
+        QTimer* minuteTimer = face.timer(QStringLiteral("Timer1"));
+        QTimer* secondTimer = face.timer(QStringLiteral("Timer2"));
+        QVERIFY(minuteTimer && secondTimer);
+        QCOMPARE(minuteTimer->interval(), 63000);
+        QCOMPARE(secondTimer->interval(), 1000);
+        const auto running = [&] { return minuteTimer->isActive() && secondTimer->isActive(); };
+        QVERIFY(running());
+        QSignalSpy alarms(&face.clock, &ExamClock::alarm);
+        QSignalSpy timeUps(&face.clock, &ExamClock::timeUp);
+
+        QMetaObject::invokeMethod(secondTimer, "timeout");
+        QCOMPARE(face.shown(), (QStringList{QString::number(start), ":", "59"}));
+        for (int left = start - 1; left >= 1; --left) {
+            QMetaObject::invokeMethod(minuteTimer, "timeout");
+            QCOMPARE(face.minutes.text(), QString::number(left));
+            QCOMPARE(alarms.count(), left <= 4 ? 1 : 0);
+        }
+        QVERIFY(running());
+        QCOMPARE(timeUps.count(), 0);
+
+        // At the time-up the clock has stopped before the window hears of it.
+        bool stoppedFirst = false;
+        QObject::connect(&face.clock, &ExamClock::timeUp, [&] { stoppedFirst = !minuteTimer->isActive(); });
+        face.clock.tickMinute();
+        QCOMPARE(face.minutes.text(), QStringLiteral("0"));
+        QCOMPARE(timeUps.count(), 1);
+        QVERIFY(stoppedFirst && !secondTimer->isActive());
+        // A clock that has run out says nothing more.
+        face.clock.tickMinute();
+        QCOMPARE(face.shown(), (QStringList{"0", ":", "59"}));
+        QCOMPARE(alarms.count(), 1);
+        QCOMPARE(timeUps.count(), 1);
+    }
+
+    void untimedClockShowsNoFigures_data()
+    {
+        QTest::addColumn<int>("untimed");
+        QTest::addColumn<double>("points");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("unlimited over the minutes")
+            << int(ExamClock::Untimed::UnlimitedOverMinutes) << 10.0 << QStringList{"不限", "", "时间"};
+        QTest::newRow("unlimited over the seconds")
+            << int(ExamClock::Untimed::UnlimitedOverSeconds) << 8.0 << QStringList{"时间", "", "不限"};
+    }
+
+    void untimedClockShowsNoFigures()
+    {
+        QFETCH(int, untimed);
+        QFETCH(double, points);
+        QFETCH(QStringList, shown);
+        ClockWindow face(exam_countdown::MachineExamMinutes);
+        face.clock.showUntimed(points, ExamClock::Untimed(untimed));
+        QVERIFY(!face.timer(QStringLiteral("Timer1"))->isActive() && !face.timer(QStringLiteral("Timer2"))->isActive());
+        QCOMPARE(face.shown(), shown);
+        for (const QLabel* label : {&face.minutes, &face.colon, &face.seconds})
+            QCOMPARE(label->font().pointSizeF(), points);
+    }
+};
+
 EXAM_TEST(CountdownTest)
+EXAM_TEST(ExamClockTest)
 #include "tst_countdown.moc"

@@ -604,48 +604,31 @@ private slots:
         QCOMPARE(exam.bubbleColour(7, 1), card_colours::Unanswered);
     }
 
-    // The clock of a timed paper shows the countdown (whose counting tst_countdown covers) and brings the
-    // alarm and the time-up notice.
+    // A timed paper runs its clock (whose counting tst_countdown covers) from the load on; the clock's alarm
+    // shows the alarm window and its time-up the time-up notice.
     void countdown()
     {
         ExamWindowRun exam;
         WrittenExamWindow* window = exam.openForExam();
-        auto minuteTimer = window->control<QTimer>(QStringLiteral("Timer1"));
-        auto secondTimer = window->control<QTimer>(QStringLiteral("Timer2"));
-        QCOMPARE(minuteTimer->interval(), 63000);
-        QCOMPARE(secondTimer->interval(), 1000);
-        QVERIFY(minuteTimer->isActive() && secondTimer->isActive());
-
-        for (int second = 1; second <= 3; ++second)
-            window->onTimer2Tick();
-        window->onTimer1Tick();
-        QCOMPARE(exam.text(QStringLiteral("Label129")), QStringLiteral("118"));
-        QCOMPARE(exam.text(QStringLiteral("Label131")), QStringLiteral("57"));
+        QVERIFY(exam.run.timerRuns(QStringLiteral("Form20"), QStringLiteral("Timer1")));
+        QVERIFY(exam.run.timerRuns(QStringLiteral("Form20"), QStringLiteral("Timer2")));
+        window->onTimer2Tick();
+        QCOMPARE(exam.text(QStringLiteral("Label131")), QStringLiteral("59"));
 
         auto shown = [&exam](const char* form) {
             FormWindow* w = exam.run.registry.loaded(QString::fromLatin1(form));
             return w && w->isVisible();
         };
-        int alarms = 0;
-        for (int minute = 117; minute >= 1; --minute) {
+        for (int minute = 118; minute >= 4; --minute)
             window->onTimer1Tick();
-            QCOMPARE(exam.text(QStringLiteral("Label129")), QString::number(minute));
-            if (shown("Form17")) {
-                ++alarms;
-                QCOMPARE(minute, 4);
-                exam.run.form(QStringLiteral("Form17"))->closeSelf();
-            }
-            QVERIFY(!shown("Form18"));
-        }
-        QCOMPARE(alarms, 1);
-        window->onTimer1Tick();  // the tick that reaches 0
+        QCOMPARE(exam.text(QStringLiteral("Label129")), QStringLiteral("4"));
+        QVERIFY(shown("Form17") && !shown("Form18"));
+        exam.run.form(QStringLiteral("Form17"))->closeSelf();
+        for (int minute = 3; minute >= 0; --minute)
+            window->onTimer1Tick();
         QCOMPARE(exam.text(QStringLiteral("Label129")), QStringLiteral("0"));
-        QVERIFY(shown("Form18"));
-        QVERIFY(!minuteTimer->isActive() && !secondTimer->isActive());
-        exam.run.form(QStringLiteral("Form18"))->closeSelf();
-        window->onTimer1Tick();  // the minutes never go below 0, and time-up comes once
-        QCOMPARE(exam.text(QStringLiteral("Label129")), QStringLiteral("0"));
-        QVERIFY(!exam.run.registry.isLoaded(QStringLiteral("Form18")));
+        QVERIFY(shown("Form18") && !shown("Form17"));
+        QVERIFY(!exam.run.timerRuns(QStringLiteral("Form20"), QStringLiteral("Timer1")));
     }
 
     void trainingHasNoClockAndAHandInFreezesIt()
