@@ -100,65 +100,80 @@ QString exactForMarking(const QString& text)
     return markedForms(text).trimmed();
 }
 
-// The text without the brackets that enclose all of it: "((a>b))" is "a>b", "(a)>(b)" stays.
-QString withoutEnclosingBrackets(QString text)
+// The text without the brackets that enclose all of it: "((a>b))" is "a>b", "(a)>(b)" stays. One pass
+// finds where each bracket closes; the pairs that enclose the rest are then taken off both ends.
+QStringView withoutEnclosingBrackets(QStringView text)
 {
-    while (text.startsWith(QLatin1Char('(')) && text.endsWith(QLatin1Char(')'))) {
-        int depth = 0;
-        for (qsizetype i = 0; i < text.size() - 1; ++i) {
-            if (text[i] == u'(')
-                ++depth;
-            else if (text[i] == u')')
-                --depth;
-            if (depth == 0)
-                return text;  // the first bracket closes before the end
-        }
-        text = text.mid(1, text.size() - 2);
+    QList<qsizetype> open;                       // the brackets not closed yet
+    QList<qsizetype> closedAt(text.size(), -1);  // where the bracket at each place closes
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'(')
+            open << i;
+        else if (text[i] == u')' && !open.isEmpty())
+            closedAt[open.takeLast()] = i;
     }
-    return text;
+    qsizetype first = 0;
+    qsizetype last = text.size() - 1;
+    while (first < last && closedAt[first] == last) {
+        ++first;
+        --last;
+    }
+    return text.sliced(first, last - first + 1);
 }
 
-// The conditions of a folded text joined by "&&" outside brackets, each without its enclosing brackets.
-QStringList conditionsOf(const QString& folded)
+// The conditions of a folded text joined by "&&" outside brackets, each without its enclosing brackets;
+// none when they are not `count` conditions.
+QList<QStringView> conditionsOf(QStringView folded, qsizetype count)
 {
-    const QString whole = withoutEnclosingBrackets(folded);
-    QStringList conditions;
+    const QStringView whole = withoutEnclosingBrackets(folded);
+    QList<QStringView> conditions;
     int depth = 0;
     qsizetype start = 0;
-    for (qsizetype i = 0; i < whole.size(); ++i) {
+    for (qsizetype i = 0; i + 1 < whole.size(); ++i) {
         if (whole[i] == u'(')
             ++depth;
         else if (whole[i] == u')')
             --depth;
-        else if (depth == 0 && whole.mid(i, 2) == QLatin1String("&&")) {
-            conditions << withoutEnclosingBrackets(whole.mid(start, i - start));
+        else if (depth == 0 && whole[i] == u'&' && whole[i + 1] == u'&') {
+            if (conditions.size() + 1 == count)
+                return {};
+            conditions << withoutEnclosingBrackets(whole.sliced(start, i - start));
             start = i + 2;
             ++i;
         }
     }
-    conditions << withoutEnclosingBrackets(whole.mid(start));
+    if (conditions.size() + 1 != count)
+        return {};
+    conditions << withoutEnclosingBrackets(whole.sliced(start));
     return conditions;
 }
 
 // Whether a folded answer is the conditions of a blank joined by "&&", in any order, each in one of its
-// forms.
+// forms. The orders tried are those of the blank's own conditions, and only when the answer has as many.
 bool holdsConditions(const QString& answer, const QList<QStringList>& conditions)
 {
-    const QStringList typed = conditionsOf(answer);
-    if (conditions.isEmpty() || typed.size() != conditions.size())
+    const qsizetype count = conditions.size();
+    if (count == 0)
         return false;
-    QList<QStringList> forms;
-    for (const QStringList& condition : conditions) {
-        forms << QStringList();
-        for (const QString& form : condition)
-            forms.last() << withoutEnclosingBrackets(foldedForMarking(form));
+    const QList<QStringView> typed = conditionsOf(answer, count);
+    if (typed.isEmpty())
+        return false;
+    // fits[i * count + k]: typed condition i is a form of condition k of the blank.
+    QList<bool> fits(count * count, false);
+    for (qsizetype k = 0; k < count; ++k) {
+        for (const QString& form : conditions[k]) {
+            const QString folded = foldedForMarking(form);
+            const QStringView bare = withoutEnclosingBrackets(folded);
+            for (qsizetype i = 0; i < count; ++i)
+                fits[i * count + k] = fits[i * count + k] || typed[i] == bare;
+        }
     }
-    QList<int> order(conditions.size());
+    QList<qsizetype> order(count);
     std::iota(order.begin(), order.end(), 0);
     do {
         bool all = true;
-        for (qsizetype i = 0; i < typed.size() && all; ++i)
-            all = forms[order[i]].contains(typed[i]);
+        for (qsizetype i = 0; i < count && all; ++i)
+            all = fits[i * count + order[i]];
         if (all)
             return true;
     } while (std::next_permutation(order.begin(), order.end()));

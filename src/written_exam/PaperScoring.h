@@ -37,6 +37,8 @@ Verdict judgeChoice(const QString& chosenCaption, const QString& key);
 // the whole answer are dropped; widths and quotes still fold); a blank that the listing ends with its own
 // ";" also takes each right form followed by one ";"; a blank of conditions takes them joined by "&&" in
 // any order, each with or without brackets around it and in one of its forms.
+//
+// The time it takes grows in proportion to the length of the typed text (a box takes 32,767 characters).
 Verdict judgeBlank(const QString& typed, const QString& expected, const BlankMarking& marking = {});
 
 // The figures of one hand-in.

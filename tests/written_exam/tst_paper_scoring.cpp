@@ -145,6 +145,7 @@ private slots:
         QTest::newRow("a condition missing") << sides << triangle() << "a+b>c&&a+c>b" << wrong;
         QTest::newRow("a condition more") << sides << triangle() << "a+b>c&&a+c>b&&b+c>a&&a>0" << wrong;
         QTest::newRow("conditions joined by ||") << sides << triangle() << "a+b>c||a+c>b||b+c>a" << wrong;
+        QTest::newRow("a bracket left open") << sides << triangle() << "((a+b>c)&&a+c>b&&b+c>a" << wrong;
         QTest::newRow("a form that is not listed") << sides << triangle() << "a+b>=c&&a+c>b&&b+c>a" << wrong;
 
         QTest::newRow("whole text with alternatives") << "n/base或n/16" << none << "n/base或n/16" << right;
