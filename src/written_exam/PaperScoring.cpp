@@ -17,14 +17,22 @@ bool isWordCharacter(QChar c)
     return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_';
 }
 
+// A blank of any kind: the ASCII blank, a tab, a line break (LF, CR, NEL, the line and paragraph
+// separators), the no-break space and every other space of Unicode (U+1680, U+2000-U+200A, U+202F, U+205F,
+// the ideographic space U+3000). A one-line box keeps a tab or a line break that is pasted into it.
+bool isBlank(QChar c)
+{
+    return c.isSpace();
+}
+
 // A character as the marking reads it: the full-width forms of ASCII characters (U+FF01-U+FF5E) as ASCII,
-// the ideographic space as a blank, typographic quotes as ASCII quotes.
+// a blank of any kind as the ASCII blank, typographic quotes as ASCII quotes.
 QChar markedForm(QChar c)
 {
     const char16_t code = c.unicode();
     if (code >= 0xFF01 && code <= 0xFF5E)
         return QChar(char16_t(code - 0xFEE0));
-    if (code == u'\u3000')
+    if (isBlank(c))
         return QLatin1Char(' ');
     if (code == u'\u201C' || code == u'\u201D')
         return QLatin1Char('"');
@@ -33,12 +41,16 @@ QChar markedForm(QChar c)
     return c;
 }
 
+// The text with every character in its marked form; a CR LF is one line break, so one blank.
 QString markedForms(const QString& text)
 {
     QString mapped;
     mapped.reserve(text.size());
-    for (const QChar c : text)
-        mapped += markedForm(c);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            continue;
+        mapped += markedForm(text[i]);
+    }
     return mapped;
 }
 
@@ -51,11 +63,31 @@ bool isHeaderNameAlone(const QString& mapped)
            name.count(QLatin1Char('>')) == 1 && name.contains(QLatin1Char('.'));
 }
 
+// Whether dropping the blanks between the text folded so far and the rest would join the signs on their
+// two sides into one operator or punctuator of C ("< =" into "<=", "- >" into "->", ".. ." into "..."), or
+// into the start of a comment ("/ *"). Only the few signs next to the blanks are read.
+bool joinsSigns(QStringView folded, QStringView rest)
+{
+    static const char* const punctuators[] = {
+        "->", "++", "--", "<<", ">>", "<=", ">=", "==", "!=", "&&",  "||",  "*=",  "/=",   "%=", "+=", "-=",
+        "&=", "^=", "|=", "##", "<:", ":>", "<%", "%>", "%:", "...", "<<=", ">>=", "%:%:", "/*", "//",
+    };
+    for (const char* punctuator : punctuators) {
+        const QLatin1StringView whole(punctuator);
+        for (qsizetype split = 1; split < whole.size(); ++split) {
+            if (folded.endsWith(whole.first(split)) && rest.startsWith(whole.sliced(split)))
+                return true;
+        }
+    }
+    return false;
+}
+
 // The text as the marking compares it: every character in its marked form (above), and no blank, except
-// that a run of blanks between two letters or digits stays as one blank ("int z" is not "intz", nor the
-// output "1 1" "11") and that a string literal, a character literal or a header name keeps its blanks as
-// typed. A literal begins at a quote, a header name at the "<" after #include or of a text that is a
-// header name alone; a backslash in a literal takes the next character with it ("\"" and '\'' close
+// that a run of blanks stays as one blank where dropping it would join what stands on its two sides: two
+// letters or digits ("int z" is not "intz", nor the output "1 1" "11") or two signs into one operator of C
+// ("i< =9" is not "i<=9"); and that a string literal, a character literal or a header name keeps its
+// blanks as typed. A literal begins at a quote, a header name at the "<" after #include or of a text that
+// is a header name alone; a backslash in a literal takes the next character with it ("\"" and '\'' close
 // nothing), and a literal left open runs to the end of the text.
 QString foldedForMarking(const QString& text)
 {
@@ -66,7 +98,8 @@ QString foldedForMarking(const QString& text)
     QChar closing;  // the character that ends the literal being read; none outside literals
     bool escaped = false;
     bool blanksPending = false;
-    for (const QChar c : mapped) {
+    for (qsizetype i = 0; i < mapped.size(); ++i) {
+        const QChar c = mapped[i];
         if (!closing.isNull()) {
             folded += c;
             if (escaped)
@@ -81,7 +114,9 @@ QString foldedForMarking(const QString& text)
             blanksPending = true;
             continue;
         }
-        if (blanksPending && !folded.isEmpty() && isWordCharacter(folded.back()) && isWordCharacter(c))
+        if (blanksPending && !folded.isEmpty() &&
+            ((isWordCharacter(folded.back()) && isWordCharacter(c)) ||
+             joinsSigns(folded, QStringView(mapped).sliced(i))))
             folded += QLatin1Char(' ');
         blanksPending = false;
         if (c == u'"' || c == u'\'')

@@ -146,13 +146,14 @@ const QMap<int, QMap<int, QStringList>> OtherForms{
 };
 
 // Forms that a careless folding would take and the marking must not: the blanks of an exact blank changed,
-// a blank put inside a literal or a header name.
+// a blank put inside a literal, a header name or an operator.
 const QMap<int, QMap<int, QString>> WrongForms{
     {2, {{6, "a=1, b=2, c=3"}}},
     {3, {{19, "\" a1.dat\",\"w+\""}}},
-    {4, {{7, "10 11"}}},
+    {4, {{7, "10 11"}, {10, "n/ =10"}, {11, "i%2= =1"}, {20, "*s+ +"}}},
     {5, {{6, "100 300 400"}}},
-    {6, {{6, "printf(\"a=%d, b=%d\",a,b);"}, {20, "printf(\" \\n\")"}}},
+    {6, {{6, "printf(\"a=%d, b=%d\",a,b);"}, {7, "a+b>c& &a+c>b&&b+c>a"}, {15, "i< =9"}, {20, "printf(\" \\n\")"}}},
+    {7, {{20, "p- >next"}}},
     {8, {{10, "ar=9 ar=9 ar=11"}, {11, "#include < stdio.h>"}}},
 };
 
