@@ -95,9 +95,7 @@ const QMap<int, QMap<int, QStringList>> OtherForms{
      }},
     {7,
      {
-         {1,
-          {"空间复杂度、时间复杂度", "空间复杂度与时间复杂度", "空间复杂度,时间复杂度", "空间复杂度，时间复杂度",
-           "时间复杂度和空间复杂度", "时间复杂度、空间复杂度", "时间复杂度与空间复杂度", "时间复杂度,空间复杂度"}},
+         {1, {"空间复杂度、时间复杂度", "空间复杂度与时间复杂度", "空间复杂度,时间复杂度", "空间复杂度，时间复杂度"}},
          {2, {"物理结构"}},
          {3, {"可复用性"}},
          {6, {"max=(a>b)?a:b", "max=a>b?a:b;", "max=a>b?a:b", "max = (a > b) ? a : b;"}},
@@ -146,14 +144,15 @@ const QMap<int, QMap<int, QStringList>> OtherForms{
 };
 
 // Forms that a careless folding would take and the marking must not: the blanks of an exact blank changed,
-// a blank put inside a literal, a header name or an operator.
+// a blank put inside a literal, a header name or an operator; and a form that the question's own words rule
+// out (set 7 [1] names the storage first, so the two terms come in that order).
 const QMap<int, QMap<int, QString>> WrongForms{
     {2, {{6, "a=1, b=2, c=3"}}},
     {3, {{19, "\" a1.dat\",\"w+\""}}},
     {4, {{7, "10 11"}, {10, "n/ =10"}, {11, "i%2= =1"}, {20, "*s+ +"}}},
     {5, {{6, "100 300 400"}}},
     {6, {{6, "printf(\"a=%d, b=%d\",a,b);"}, {7, "a+b>c& &a+c>b&&b+c>a"}, {15, "i< =9"}, {20, "printf(\" \\n\")"}}},
-    {7, {{20, "p- >next"}}},
+    {7, {{1, "时间复杂度和空间复杂度"}, {20, "p- >next"}}},
     {8, {{10, "ar=9 ar=9 ar=11"}, {11, "#include < stdio.h>"}}},
 };
 

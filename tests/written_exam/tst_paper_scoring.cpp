@@ -215,6 +215,9 @@ private slots:
         QTest::newRow("the expected answer beside accepted ones")
             << "t*10" << acceptedForms({"10*t"}) << "t * 10" << right;
         QTest::newRow("no accepted answer matches") << "t*10" << acceptedForms({"10*t"}) << "10*t+i" << wrong;
+        QTest::newRow("two terms in the other order")
+            << "空间复杂度和时间复杂度" << acceptedForms({"空间复杂度、时间复杂度"}) << "时间复杂度和空间复杂度"
+            << wrong;
         QTest::newRow("an accepted answer is not split at 或")
             << "存储结构" << acceptedForms({"物理结构或存储方式"}) << "物理结构" << wrong;
         QTest::newRow("only blanks against an accepted answer") << "a" << acceptedForms({"b"}) << "  " << wrong;
