@@ -15,6 +15,21 @@
 
 namespace {
 
+// The loops that count the nodes of set 10 [8] other than its expected answer: each condition that a
+// node is left, each way of adding one, the two statements in either order.
+QStringList countingLoops()
+{
+    QStringList loops;
+    for (const QString condition : {"head!=NULL", "head!=0", "head"}) {
+        for (const QString step : {"n++;", "++n;", "n+=1;", "n=n+1;"}) {
+            loops << QStringLiteral("while(%1){%2head=head->next;}").arg(condition, step)
+                  << QStringLiteral("while(%1){head=head->next;%2}").arg(condition, step);
+        }
+    }
+    loops.removeFirst();  // the expected answer
+    return loops;
+}
+
 // The right answers of each set other than its expected ones, by blank: what a careful teacher accepts in
 // the exam. They are the bank's further accepted answers, the alternatives that an expected answer joins
 // with 或, forms that differ from the expected answer only in blanks outside literals, width or quotes, a
@@ -61,7 +76,8 @@ const QMap<int, QMap<int, QStringList>> OtherForms{
          {10, {"n/=10", "n=n/10", "n/=10;", "n=n/10;"}},
          {11, {"i%2!=0", "i%2", "i%2==1"}},
          {15, {"\"rb\""}},
-         {16, {"*++t"}},
+         {16, {"*++t", "*(++t)!='\\0'", "*++t!='\\0'", "*(++t)!=0", "*++t!=0", "*++t != '\\0'"}},
+         {17, {"(x+8)", "( x + 8 )"}},
          {20, {"*(s++)"}},
      }},
     {5,
@@ -98,12 +114,15 @@ const QMap<int, QMap<int, QStringList>> OtherForms{
          {1, {"空间复杂度、时间复杂度", "空间复杂度与时间复杂度", "空间复杂度,时间复杂度", "空间复杂度，时间复杂度"}},
          {2, {"物理结构"}},
          {3, {"可复用性"}},
-         {6, {"max=(a>b)?a:b", "max=a>b?a:b;", "max=a>b?a:b", "max = (a > b) ? a : b;"}},
+         {6,
+          {"max=(a>b)?a:b", "max=a>b?a:b;", "max=a>b?a:b", "max = (a > b) ? a : b;", "max=(a>b?a:b);",
+           "max=(a>b?a:b)"}},
          {7, {"double", "双精度型", "double型", "double类型", "双精度", "双精度类型", "双精度实型"}},
          {14, {"struct st", "ex"}},
          {15, {"*pk=a[i];"}},
          {16, {"pk", "&*pk"}},
          {19, {"p", "p!=0"}},
+         {20, {"(*p).next", "( * p ) . next"}},
      }},
     {8,
      {
@@ -136,10 +155,12 @@ const QMap<int, QMap<int, QStringList>> OtherForms{
          {3, {"测试用例"}},
          {4, {"概念", "概念级"}},
          {6, {"a+1"}},
-         {8, {"while(head){n++;head=head->next;}", "while (head != NULL) { n++; head = head->next; }"}},
+         {8, countingLoops() << "while (head != NULL) { n++; head = head->next; }"},
+         {13, {"q<=p+n-1"}},
          {15, {"b[i][j]<b[i][t]"}},
          {18, {"sub(&a,&b);"}},
          {19, {"struct link* head"}},
+         {20, {"(*head).next"}},
      }},
 };
 
