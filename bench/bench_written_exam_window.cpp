@@ -4,20 +4,13 @@
 // when that median is not below the budget.
 //
 //     build/bench/bench_written_exam_window [openings]
-#include "content/ContentLibrary.h"
-#include "content/PaperSet.h"
-#include "forms/FormRegistry.h"
-#include "forms/FormWindow.h"
-#include "forms/Toolkit.h"
-#include "platform/DesktopPlatform.h"
-#include "session/MockExamSession.h"
-#include "shell/FormCatalog.h"
+#include "BenchProgram.h"
 
-#include <QApplication>
+#include "forms/FormWindow.h"
+
 #include <QElapsedTimer>
 #include <QTextStream>
 
-#include <algorithm>
 #include <vector>
 
 namespace {
@@ -46,29 +39,15 @@ Opening openOnce(FormRegistry& registry)
     return {loaded, shown};
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 }  // namespace
 
 int main(int argc, char* argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    forms::initialiseToolkit(application);
-    const int openings = argc > 1 ? qMax(1, QString::fromLocal8Bit(argv[1]).toInt()) : 50;
+    bench::Program program(argc, argv);
+    const int openings = program.count(50);
+    FormRegistry& registry = program.registry;
 
-    platform::DesktopPlatform desktop;
-    ContentLibrary content;
-    FormRegistry registry(desktop, content);
-    registerAllForms(registry);
-
-    // The built-in set of the window that is there (the banks are compiled in).
-    const int set = content.exists(PaperSet::relativePath(1)) ? 1 : 2;
-    mock_exam_session::setPaperSetName(registry, QStringLiteral("第%1套").arg(set));
+    const int set = program.chooseBuiltInSet();
 
     const Opening first = openOnce(registry);
     std::vector<double> loaded;
@@ -81,10 +60,10 @@ int main(int argc, char* argv[])
 
     QTextStream out(stdout);
     out << Qt::fixed << qSetRealNumberPrecision(1);
-    out << "Form20 on 第" << set << "套 (" << (PaperSet::of(content, set).isEmpty() ? "no set" : "set loaded") << "), "
-        << openings << " openings after the first:\n";
-    out << "  built and loaded: first " << first.loaded << " ms, median " << median(loaded) << " ms\n";
-    out << "  shown and painted: first " << first.shown << " ms, median " << median(shown) << " ms (budget " << BudgetMs
-        << " ms)\n";
-    return median(shown) < BudgetMs ? 0 : 1;
+    out << "Form20 on 第" << set << "套 (" << (PaperSet::of(program.content, set).isEmpty() ? "no set" : "set loaded")
+        << "), " << openings << " openings after the first:\n";
+    out << "  built and loaded: first " << first.loaded << " ms, median " << bench::median(loaded) << " ms\n";
+    out << "  shown and painted: first " << first.shown << " ms, median " << bench::median(shown) << " ms (budget "
+        << BudgetMs << " ms)\n";
+    return bench::median(shown) < BudgetMs ? 0 : 1;
 }

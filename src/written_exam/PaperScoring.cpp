@@ -17,14 +17,22 @@ bool isWordCharacter(QChar c)
     return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_';
 }
 
+// A blank of any kind: the ASCII blank, a tab, a line break (LF, CR, NEL, the line and paragraph
+// separators), the no-break space and every other space of Unicode (U+1680, U+2000-U+200A, U+202F, U+205F,
+// the ideographic space U+3000). A one-line box keeps a tab or a line break that is pasted into it.
+bool isBlank(QChar c)
+{
+    return c.isSpace();
+}
+
 // A character as the marking reads it: the full-width forms of ASCII characters (U+FF01-U+FF5E) as ASCII,
-// the ideographic space as a blank, typographic quotes as ASCII quotes.
+// a blank of any kind as the ASCII blank, typographic quotes as ASCII quotes.
 QChar markedForm(QChar c)
 {
     const char16_t code = c.unicode();
     if (code >= 0xFF01 && code <= 0xFF5E)
         return QChar(char16_t(code - 0xFEE0));
-    if (code == u'\u3000')
+    if (isBlank(c))
         return QLatin1Char(' ');
     if (code == u'\u201C' || code == u'\u201D')
         return QLatin1Char('"');
@@ -33,12 +41,16 @@ QChar markedForm(QChar c)
     return c;
 }
 
+// The text with every character in its marked form; a CR LF is one line break, so one blank.
 QString markedForms(const QString& text)
 {
     QString mapped;
     mapped.reserve(text.size());
-    for (const QChar c : text)
-        mapped += markedForm(c);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            continue;
+        mapped += markedForm(text[i]);
+    }
     return mapped;
 }
 
@@ -51,11 +63,31 @@ bool isHeaderNameAlone(const QString& mapped)
            name.count(QLatin1Char('>')) == 1 && name.contains(QLatin1Char('.'));
 }
 
+// Whether dropping the blanks between the text folded so far and the rest would join the signs on their
+// two sides into one operator or punctuator of C ("< =" into "<=", "- >" into "->", ".. ." into "..."), or
+// into the start of a comment ("/ *"). Only the few signs next to the blanks are read.
+bool joinsSigns(QStringView folded, QStringView rest)
+{
+    static const char* const punctuators[] = {
+        "->", "++", "--", "<<", ">>", "<=", ">=", "==", "!=", "&&",  "||",  "*=",  "/=",   "%=", "+=", "-=",
+        "&=", "^=", "|=", "##", "<:", ":>", "<%", "%>", "%:", "...", "<<=", ">>=", "%:%:", "/*", "//",
+    };
+    for (const char* punctuator : punctuators) {
+        const QLatin1StringView whole(punctuator);
+        for (qsizetype split = 1; split < whole.size(); ++split) {
+            if (folded.endsWith(whole.first(split)) && rest.startsWith(whole.sliced(split)))
+                return true;
+        }
+    }
+    return false;
+}
+
 // The text as the marking compares it: every character in its marked form (above), and no blank, except
-// that a run of blanks between two letters or digits stays as one blank ("int z" is not "intz", nor the
-// output "1 1" "11") and that a string literal, a character literal or a header name keeps its blanks as
-// typed. A literal begins at a quote, a header name at the "<" after #include or of a text that is a
-// header name alone; a backslash in a literal takes the next character with it ("\"" and '\'' close
+// that a run of blanks stays as one blank where dropping it would join what stands on its two sides: two
+// letters or digits ("int z" is not "intz", nor the output "1 1" "11") or two signs into one operator of C
+// ("i< =9" is not "i<=9"); and that a string literal, a character literal or a header name keeps its
+// blanks as typed. A literal begins at a quote, a header name at the "<" after #include or of a text that
+// is a header name alone; a backslash in a literal takes the next character with it ("\"" and '\'' close
 // nothing), and a literal left open runs to the end of the text.
 QString foldedForMarking(const QString& text)
 {
@@ -66,7 +98,8 @@ QString foldedForMarking(const QString& text)
     QChar closing;  // the character that ends the literal being read; none outside literals
     bool escaped = false;
     bool blanksPending = false;
-    for (const QChar c : mapped) {
+    for (qsizetype i = 0; i < mapped.size(); ++i) {
+        const QChar c = mapped[i];
         if (!closing.isNull()) {
             folded += c;
             if (escaped)
@@ -81,7 +114,9 @@ QString foldedForMarking(const QString& text)
             blanksPending = true;
             continue;
         }
-        if (blanksPending && !folded.isEmpty() && isWordCharacter(folded.back()) && isWordCharacter(c))
+        if (blanksPending && !folded.isEmpty() &&
+            ((isWordCharacter(folded.back()) && isWordCharacter(c)) ||
+             joinsSigns(folded, QStringView(mapped).sliced(i))))
             folded += QLatin1Char(' ');
         blanksPending = false;
         if (c == u'"' || c == u'\'')
@@ -100,65 +135,80 @@ QString exactForMarking(const QString& text)
     return markedForms(text).trimmed();
 }
 
-// The text without the brackets that enclose all of it: "((a>b))" is "a>b", "(a)>(b)" stays.
-QString withoutEnclosingBrackets(QString text)
+// The text without the brackets that enclose all of it: "((a>b))" is "a>b", "(a)>(b)" stays. One pass
+// finds where each bracket closes; the pairs that enclose the rest are then taken off both ends.
+QStringView withoutEnclosingBrackets(QStringView text)
 {
-    while (text.startsWith(QLatin1Char('(')) && text.endsWith(QLatin1Char(')'))) {
-        int depth = 0;
-        for (qsizetype i = 0; i < text.size() - 1; ++i) {
-            if (text[i] == u'(')
-                ++depth;
-            else if (text[i] == u')')
-                --depth;
-            if (depth == 0)
-                return text;  // the first bracket closes before the end
-        }
-        text = text.mid(1, text.size() - 2);
+    QList<qsizetype> open;                       // the brackets not closed yet
+    QList<qsizetype> closedAt(text.size(), -1);  // where the bracket at each place closes
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'(')
+            open << i;
+        else if (text[i] == u')' && !open.isEmpty())
+            closedAt[open.takeLast()] = i;
     }
-    return text;
+    qsizetype first = 0;
+    qsizetype last = text.size() - 1;
+    while (first < last && closedAt[first] == last) {
+        ++first;
+        --last;
+    }
+    return text.sliced(first, last - first + 1);
 }
 
-// The conditions of a folded text joined by "&&" outside brackets, each without its enclosing brackets.
-QStringList conditionsOf(const QString& folded)
+// The conditions of a folded text joined by "&&" outside brackets, each without its enclosing brackets;
+// none when they are not `count` conditions.
+QList<QStringView> conditionsOf(QStringView folded, qsizetype count)
 {
-    const QString whole = withoutEnclosingBrackets(folded);
-    QStringList conditions;
+    const QStringView whole = withoutEnclosingBrackets(folded);
+    QList<QStringView> conditions;
     int depth = 0;
     qsizetype start = 0;
-    for (qsizetype i = 0; i < whole.size(); ++i) {
+    for (qsizetype i = 0; i + 1 < whole.size(); ++i) {
         if (whole[i] == u'(')
             ++depth;
         else if (whole[i] == u')')
             --depth;
-        else if (depth == 0 && whole.mid(i, 2) == QLatin1String("&&")) {
-            conditions << withoutEnclosingBrackets(whole.mid(start, i - start));
+        else if (depth == 0 && whole[i] == u'&' && whole[i + 1] == u'&') {
+            if (conditions.size() + 1 == count)
+                return {};
+            conditions << withoutEnclosingBrackets(whole.sliced(start, i - start));
             start = i + 2;
             ++i;
         }
     }
-    conditions << withoutEnclosingBrackets(whole.mid(start));
+    if (conditions.size() + 1 != count)
+        return {};
+    conditions << withoutEnclosingBrackets(whole.sliced(start));
     return conditions;
 }
 
 // Whether a folded answer is the conditions of a blank joined by "&&", in any order, each in one of its
-// forms.
+// forms. The orders tried are those of the blank's own conditions, and only when the answer has as many.
 bool holdsConditions(const QString& answer, const QList<QStringList>& conditions)
 {
-    const QStringList typed = conditionsOf(answer);
-    if (conditions.isEmpty() || typed.size() != conditions.size())
+    const qsizetype count = conditions.size();
+    if (count == 0)
         return false;
-    QList<QStringList> forms;
-    for (const QStringList& condition : conditions) {
-        forms << QStringList();
-        for (const QString& form : condition)
-            forms.last() << withoutEnclosingBrackets(foldedForMarking(form));
+    const QList<QStringView> typed = conditionsOf(answer, count);
+    if (typed.isEmpty())
+        return false;
+    // fits[i * count + k]: typed condition i is a form of condition k of the blank.
+    QList<bool> fits(count * count, false);
+    for (qsizetype k = 0; k < count; ++k) {
+        for (const QString& form : conditions[k]) {
+            const QString folded = foldedForMarking(form);
+            const QStringView bare = withoutEnclosingBrackets(folded);
+            for (qsizetype i = 0; i < count; ++i)
+                fits[i * count + k] = fits[i * count + k] || typed[i] == bare;
+        }
     }
-    QList<int> order(conditions.size());
+    QList<qsizetype> order(count);
     std::iota(order.begin(), order.end(), 0);
     do {
         bool all = true;
-        for (qsizetype i = 0; i < typed.size() && all; ++i)
-            all = forms[order[i]].contains(typed[i]);
+        for (qsizetype i = 0; i < count && all; ++i)
+            all = fits[i * count + order[i]];
         if (all)
             return true;
     } while (std::next_permutation(order.begin(), order.end()));

@@ -26,17 +26,22 @@ Verdict judgeChoice(const QString& chosenCaption, const QString& key);
 // further accepted answers of the blank (each a whole answer, never split).
 //
 // Texts match when they are equal after folding what does not change an answer: the full-width forms of
-// ASCII characters read as ASCII, the ideographic space as a blank, typographic quotes as ASCII quotes; and
-// every blank is dropped, except that blanks between two letters or digits count as one blank (they part
-// two words or numbers: "int z", the output "1 1") and that blanks inside a string literal, a character
-// literal or a header name in <...> (after #include, or an answer that is only a header name) count as
-// typed. A literal left open runs to the end of the text. Case and everything else count, and a box of
-// blanks alone is answered and wrong.
+// ASCII characters read as ASCII, typographic quotes as ASCII quotes, and a blank of any kind (a tab, a
+// line break, CR LF as one, the no-break space, the ideographic space and the other spaces of Unicode) as
+// one ASCII blank; then every blank is dropped, except that a run of blanks stays as one blank where
+// dropping it would join what stands on its two sides: two letters or digits (they part two words or
+// numbers: "int z", the output "1 1") or two signs into one operator of C ("i< =9" and "p- >next" are not
+// "i<=9" and "p->next"; "i <= 9" is), and that blanks inside a string literal, a character literal or a
+// header name in <...> (after #include, or an answer that is only a header name) count as typed. A literal
+// left open runs to the end of the text. Case and everything else count, and a box of blanks alone is
+// answered and wrong.
 //
-// The marking of the blank may say more: an exact blank keeps all its blanks as typed (only those around
-// the whole answer are dropped; widths and quotes still fold); a blank that the listing ends with its own
-// ";" also takes each right form followed by one ";"; a blank of conditions takes them joined by "&&" in
-// any order, each with or without brackets around it and in one of its forms.
+// The marking of the blank may say more: an exact blank keeps all its blanks as typed, a blank of any kind
+// as one (only those around the whole answer are dropped; widths and quotes still fold); a blank that the
+// listing ends with its own ";" also takes each right form followed by one ";"; a blank of conditions takes
+// them joined by "&&" in any order, each with or without brackets around it and in one of its forms.
+//
+// The time it takes grows in proportion to the length of the typed text (a box takes 32,767 characters).
 Verdict judgeBlank(const QString& typed, const QString& expected, const BlankMarking& marking = {});
 
 // The figures of one hand-in.

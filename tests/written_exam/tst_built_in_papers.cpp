@@ -15,6 +15,21 @@
 
 namespace {
 
+// The loops that count the nodes of set 10 [8] other than its expected answer: each condition that a
+// node is left, each way of adding one, the two statements in either order.
+QStringList countingLoops()
+{
+    QStringList loops;
+    for (const QString condition : {"head!=NULL", "head!=0", "head"}) {
+        for (const QString step : {"n++;", "++n;", "n+=1;", "n=n+1;"}) {
+            loops << QStringLiteral("while(%1){%2head=head->next;}").arg(condition, step)
+                  << QStringLiteral("while(%1){head=head->next;%2}").arg(condition, step);
+        }
+    }
+    loops.removeFirst();  // the expected answer
+    return loops;
+}
+
 // The right answers of each set other than its expected ones, by blank: what a careful teacher accepts in
 // the exam. They are the bank's further accepted answers, the alternatives that an expected answer joins
 // with 或, forms that differ from the expected answer only in blanks outside literals, width or quotes, a
@@ -35,11 +50,15 @@ const QMap<int, QMap<int, QStringList>> OtherForms{
      }},
     {2,
      {
-         {1, {"便于插入和删除", "便于插入、删除操作", "插入和删除操作方便", "插入和删除方便"}},
-         {5, {"1对多", "一对多", "1:N", "1：N", "1:n", "一对多联系"}},
+         {1,
+          {"便于插入和删除", "便于插入、删除操作", "插入和删除操作方便", "插入和删除方便", "插入删除方便",
+           "便于插入删除", "插入、删除方便", "便于插入、删除"}},
+         {5, {"1对多", "一对多", "1:N", "1：N", "1:n", "一对多联系", "一对多的联系"}},
          {6, {"a=1,b=2,c=3", " a=1，b=2，c=3 "}},
          {12, {"(*s-*t)", "*s - *t"}},
-         {14, {"连接两个字符数组中的字符串", "连接两个字符串", "字符串连接"}},
+         {14,
+          {"连接两个字符数组中的字符串", "连接两个字符串", "字符串连接", "连接字符串", "字符串的连接",
+           "将两个字符串连接起来"}},
          {18, {"return(j)", "return j;", "return(j);", "return j ;"}},
          {19, {"n/base", "n/16"}},
      }},
@@ -61,17 +80,18 @@ const QMap<int, QMap<int, QStringList>> OtherForms{
          {10, {"n/=10", "n=n/10", "n/=10;", "n=n/10;"}},
          {11, {"i%2!=0", "i%2", "i%2==1"}},
          {15, {"\"rb\""}},
-         {16, {"*++t"}},
+         {16, {"*++t", "*(++t)!='\\0'", "*++t!='\\0'", "*(++t)!=0", "*++t!=0", "*++t != '\\0'"}},
+         {17, {"(x+8)", "( x + 8 )"}},
          {20, {"*(s++)"}},
      }},
     {5,
      {
          {1, {"取栈顶元素", "读取栈顶元素"}},
-         {4, {"数据库管理系统", "DBMS"}},
+         {4, {"数据库管理系统", "DBMS", "数据库管理系统（DBMS）", "数据库管理系统(DBMS)"}},
          {6, {"100  300  400  "}},
          {11, {"s=0;"}},
          {13, {"t[3]", "*(t+3)"}},
-         {14, {"字符串比较", "比较两个字符串", "比较两个字符串的大小", "比较字符串"}},
+         {14, {"字符串比较", "比较两个字符串", "比较两个字符串的大小", "比较字符串", "比较字符串的大小"}},
          {15, {"sp=str[0];"}},
          {16, {"sp=str[i];"}},
          {19, {"double y;", "long double y;"}},
@@ -85,7 +105,7 @@ const QMap<int, QMap<int, QStringList>> OtherForms{
            "((b+a)>c)&&((c+a)>b)&&((c+b)>a)", "c<a+b && b<a+c && a<b+c", "a<(b+c)&&c<(a+b)&&b<(a+c)",
            "(c<b+a)&&(b<c+a)&&(a<c+b)", "b<(c+a)&&a<(c+b)&&c<(b+a)", "(b+c>a)&&(a+c>b)&&(a+b>c)"}},
          {12, {"&p[n]"}},
-         {14, {"4,不确定", "4,随机值", "4,不定值", "4,不确定值", "4,随机数"}},
+         {14, {"4,不确定", "4,随机值", "4,不定值", "4,不确定值", "4,随机数", "4,不确定的值", "4，不确定的值"}},
          {15, {"i<=9"}},
          {16, {"j%3"}},
          {17, {"return(0)", "return 0;", "return(0);"}},
@@ -95,17 +115,18 @@ const QMap<int, QMap<int, QStringList>> OtherForms{
      }},
     {7,
      {
-         {1,
-          {"空间复杂度、时间复杂度", "空间复杂度与时间复杂度", "空间复杂度,时间复杂度", "空间复杂度，时间复杂度",
-           "时间复杂度和空间复杂度", "时间复杂度、空间复杂度", "时间复杂度与空间复杂度", "时间复杂度,空间复杂度"}},
+         {1, {"空间复杂度、时间复杂度", "空间复杂度与时间复杂度", "空间复杂度,时间复杂度", "空间复杂度，时间复杂度"}},
          {2, {"物理结构"}},
          {3, {"可复用性"}},
-         {6, {"max=(a>b)?a:b", "max=a>b?a:b;", "max=a>b?a:b", "max = (a > b) ? a : b;"}},
-         {7, {"double", "双精度型", "double型", "double类型", "双精度", "双精度类型", "双精度实型"}},
+         {6,
+          {"max=(a>b)?a:b", "max=a>b?a:b;", "max=a>b?a:b", "max = (a > b) ? a : b;", "max=(a>b?a:b);",
+           "max=(a>b?a:b)"}},
+         {7, {"double", "双精度型", "double型", "double类型", "双精度", "双精度类型", "双精度实型", "双精度浮点型"}},
          {14, {"struct st", "ex"}},
          {15, {"*pk=a[i];"}},
          {16, {"pk", "&*pk"}},
          {19, {"p", "p!=0"}},
+         {20, {"(*p).next", "( * p ) . next"}},
      }},
     {8,
      {
@@ -118,7 +139,8 @@ const QMap<int, QMap<int, QStringList>> OtherForms{
          {7, {"p=(double*)malloc(sizeof(double))", "p=(double *)malloc(sizeof(double));"}},
          {10, {"ar=9  ar=9  ar=11  "}},
          {11, {"#include <stdio.h>", "#include \"stdio.h\""}},
-         {13, {"求出数组元素的平均值", "求数组元素的平均值", "求数组元素平均值"}},
+         {13,
+          {"求出数组元素的平均值", "求数组元素的平均值", "求数组元素平均值", "求数组的平均值", "计算数组元素的平均值"}},
          {14, {"*n=j;"}},
          {16, {"a[j]<a[i]"}},
          {17, {"i<=n-1"}},
@@ -138,21 +160,25 @@ const QMap<int, QMap<int, QStringList>> OtherForms{
          {3, {"测试用例"}},
          {4, {"概念", "概念级"}},
          {6, {"a+1"}},
-         {8, {"while(head){n++;head=head->next;}", "while (head != NULL) { n++; head = head->next; }"}},
+         {8, countingLoops() << "while (head != NULL) { n++; head = head->next; }"},
+         {13, {"q<=p+n-1"}},
          {15, {"b[i][j]<b[i][t]"}},
          {18, {"sub(&a,&b);"}},
          {19, {"struct link* head"}},
+         {20, {"(*head).next"}},
      }},
 };
 
 // Forms that a careless folding would take and the marking must not: the blanks of an exact blank changed,
-// a blank put inside a literal or a header name.
+// a blank put inside a literal, a header name or an operator; and a form that the question's own words rule
+// out (set 7 [1] names the storage first, so the two terms come in that order).
 const QMap<int, QMap<int, QString>> WrongForms{
     {2, {{6, "a=1, b=2, c=3"}}},
     {3, {{19, "\" a1.dat\",\"w+\""}}},
-    {4, {{7, "10 11"}}},
+    {4, {{7, "10 11"}, {10, "n/ =10"}, {11, "i%2= =1"}, {20, "*s+ +"}}},
     {5, {{6, "100 300 400"}}},
-    {6, {{6, "printf(\"a=%d, b=%d\",a,b);"}, {20, "printf(\" \\n\")"}}},
+    {6, {{6, "printf(\"a=%d, b=%d\",a,b);"}, {7, "a+b>c& &a+c>b&&b+c>a"}, {15, "i< =9"}, {20, "printf(\" \\n\")"}}},
+    {7, {{1, "时间复杂度和空间复杂度"}, {20, "p- >next"}}},
     {8, {{10, "ar=9 ar=9 ar=11"}, {11, "#include < stdio.h>"}}},
 };
 

@@ -7,6 +7,8 @@
 #include "written_exam/CardLayout.h"
 #include "written_exam/WrittenExamWindow.h"
 
+#include <QClipboard>
+#include <QLineEdit>
 #include <QTimer>
 
 namespace {
@@ -26,8 +28,8 @@ QString expectedAnswer(int j)
     return SpecialAnswers.value(j, paper_fixture::blankAnswer(j));
 }
 
-// Answers given as "c7=B" (bubble B of choice (7)), "b19=n/16" (typed into the box of blank [19]) or
-// "all" (every item right).
+// Answers given as "c7=B" (bubble B of choice (7)), "b19=n/16" (typed into the box of blank [19]),
+// "p19=n/16" (pasted into it from the clipboard by the keyboard) or "all" (every item right).
 void answer(ExamWindowRun& exam, const QStringList& answers)
 {
     for (const QString& entry : answers) {
@@ -46,6 +48,12 @@ void answer(ExamWindowRun& exam, const QStringList& answers)
         if (item.startsWith(QLatin1Char('c'))) {
             exam.clickCell(number);
             exam.choose(number, value.at(0));
+        } else if (item.startsWith(QLatin1Char('p'))) {
+            QLineEdit* box = exam.window()->card().blankBox(number);
+            QGuiApplication::clipboard()->setText(value);
+            box->setFocus();
+            box->selectAll();
+            QTest::keySequence(box, QKeySequence::Paste);
         } else {
             exam.typeBlank(number, value);
         }
@@ -94,6 +102,9 @@ private slots:
         QTest::newRow("blanks and width fold")
             << exam << QStringList{"b1= 答案 1 ", "b6=a=1, b=2, c=3", "b4=p　－＞next"}
             << QStringList{"3", "0", "6", "67"} << QList<int>{51, 56, 54} << QList<int>{};
+        QTest::newRow("pasted blanks of every kind fold")
+            << exam << QStringList{"p1=\t答案1\r\n", "p4=p\u00A0->\u2003next\n", "p6=a=1,\tb=2,c=3"}
+            << QStringList{"3", "0", "6", "67"} << QList<int>{51, 54, 56} << QList<int>{};
         QTest::newRow("a further right answer of a blank")
             << exam << QStringList{"b10=10 * t", "b9=10*t"} << QStringList{"1", "1", "2", "68"} << QList<int>{60}
             << QList<int>{59};

@@ -80,6 +80,38 @@ private slots:
         QTest::newRow("only ideographic spaces") << "p->next" << none << "　" << wrong;
         QTest::newRow("empty box") << "p->next" << none << "" << Verdict::Unanswered;
 
+        // Every kind of blank is a blank: tabs, line breaks and the spaces of Unicode, as a paste brings them.
+        QTest::newRow("a tab between two words") << "int z;" << none << "int\tz;" << right;
+        QTest::newRow("a line break after the answer") << "p->next" << none << "p->next\n" << right;
+        QTest::newRow("CR LF around the answer") << "p->next" << none << "\r\np->next\r\n" << right;
+        QTest::newRow("a CR between two words") << "int z;" << none << "int\rz;" << right;
+        QTest::newRow("a no-break space between two words") << "int z;" << none << "int\u00A0z;" << right;
+        QTest::newRow("typographic spaces") << "67 G" << none << "\u2003 67\u2009\u202F\u205FG\u1680" << right;
+        QTest::newRow("a line separator between two words") << "int z;" << none << "int\u2028z;" << right;
+        QTest::newRow("a run of tabs between two words") << "int z;" << none << "int\t\tz ;" << right;
+        QTest::newRow("blanks of every kind alone") << "p->next" << none << "\t\u00A0\r\n" << wrong;
+
+        // A blank between two signs that would join into one operator of C counts as typed; blanks around
+        // an operator fold.
+        QTest::newRow("a blank inside <=") << "i<=9" << none << "i< =9" << wrong;
+        QTest::newRow("a tab inside <=") << "i<=9" << none << "i<\t=9" << wrong;
+        QTest::newRow("an ideographic space inside a full-width <=") << "i<=9" << none << "ｉ＜　＝９" << wrong;
+        QTest::newRow("a blank inside ->") << "p->next" << none << "p- >next" << wrong;
+        QTest::newRow("a blank inside ==") << "i%2==1" << none << "i%2= =1" << wrong;
+        QTest::newRow("a blank inside ++") << "*s++" << none << "*s+ +" << wrong;
+        QTest::newRow("a blank inside /=") << "n/=10" << none << "n/ =10" << wrong;
+        QTest::newRow("a blank inside <<=") << "a<<=1" << none << "a<< =1" << wrong;
+        QTest::newRow("blanks inside ...") << "f(int n,...)" << none << "f(int n,. . .)" << wrong;
+        QTest::newRow("a blank that keeps a comment from starting") << "s/ *p" << none << "s/*p" << wrong;
+        QTest::newRow("blanks around <=") << "i<=9" << none << "i <= 9" << right;
+        QTest::newRow("blanks around ->") << "p->next" << none << "p -> next" << right;
+        QTest::newRow("blanks around == and %") << "i%2==1" << none << "i % 2 == 1" << right;
+        QTest::newRow("blanks around ++") << "*s++" << none << " * s ++ " << right;
+        QTest::newRow("a blank between signs that join into no operator")
+            << "x=-1&&!y" << none << "x= -1&& !y" << right;
+        QTest::newRow("two minus signs apart, as expected") << "a- -b" << none << "a - - b" << right;
+        QTest::newRow("two minus signs apart, typed as --") << "a- -b" << none << "a--b" << wrong;
+
         // Literals and header names keep their blanks; the code around them folds.
         QTest::newRow("a blank added inside a string literal")
             << "printf(“a=%d,b=%d”,a,b);" << none << "printf(\"a=%d, b=%d\",a,b);" << wrong;
@@ -122,6 +154,10 @@ private slots:
         QTest::newRow("exact output without blanks") << "10  11" << exact() << "1011" << wrong;
         QTest::newRow("exact output with ideographic spaces") << "10  11" << exact() << "10　　11" << right;
         QTest::newRow("exact blank of blanks alone") << "10  11" << exact() << "  " << wrong;
+        QTest::newRow("exact output with a tab and a no-break space") << "10  11" << exact() << "10\t\u00A011" << right;
+        QTest::newRow("exact output with one tab") << "10  11" << exact() << "10\t11" << wrong;
+        QTest::newRow("exact output with CR LF as one blank") << "10  11" << exact() << "10\r\n 11" << right;
+        QTest::newRow("exact output with a line break after it") << "10  11" << exact() << "10  11\r\n" << right;
 
         // A statement that the listing ends with its own ";".
         QTest::newRow("one more semicolon") << "return j" << semicolonAfter() << "return j;" << right;
@@ -145,6 +181,8 @@ private slots:
         QTest::newRow("a condition missing") << sides << triangle() << "a+b>c&&a+c>b" << wrong;
         QTest::newRow("a condition more") << sides << triangle() << "a+b>c&&a+c>b&&b+c>a&&a>0" << wrong;
         QTest::newRow("conditions joined by ||") << sides << triangle() << "a+b>c||a+c>b||b+c>a" << wrong;
+        QTest::newRow("a blank inside &&") << sides << triangle() << "a+b>c& &a+c>b&&b+c>a" << wrong;
+        QTest::newRow("a bracket left open") << sides << triangle() << "((a+b>c)&&a+c>b&&b+c>a" << wrong;
         QTest::newRow("a form that is not listed") << sides << triangle() << "a+b>=c&&a+c>b&&b+c>a" << wrong;
 
         QTest::newRow("whole text with alternatives") << "n/base或n/16" << none << "n/base或n/16" << right;
@@ -177,6 +215,9 @@ private slots:
         QTest::newRow("the expected answer beside accepted ones")
             << "t*10" << acceptedForms({"10*t"}) << "t * 10" << right;
         QTest::newRow("no accepted answer matches") << "t*10" << acceptedForms({"10*t"}) << "10*t+i" << wrong;
+        QTest::newRow("two terms in the other order")
+            << "空间复杂度和时间复杂度" << acceptedForms({"空间复杂度、时间复杂度"}) << "时间复杂度和空间复杂度"
+            << wrong;
         QTest::newRow("an accepted answer is not split at 或")
             << "存储结构" << acceptedForms({"物理结构或存储方式"}) << "物理结构" << wrong;
         QTest::newRow("only blanks against an accepted answer") << "a" << acceptedForms({"b"}) << "  " << wrong;

@@ -1,0 +1,65 @@
+// What every benchmark runs on: the program's windows offscreen on the desktop platform, with the banks
+// that are compiled in, and the median of its figures.
+#pragma once
+
+#include "content/ContentLibrary.h"
+#include "content/PaperSet.h"
+#include "content/PaperSetNames.h"
+#include "forms/FormRegistry.h"
+#include "forms/Toolkit.h"
+#include "platform/DesktopPlatform.h"
+#include "session/MockExamSession.h"
+#include "shell/FormCatalog.h"
+
+#include <QApplication>
+
+#include <algorithm>
+#include <vector>
+
+namespace bench {
+
+class Program {
+public:
+    Program(int& argc, char** argv) : m_argc(argc), m_argv(argv), application(argc, argv), registry(desktop, content)
+    {
+        forms::initialiseToolkit(application);
+        registerAllForms(registry);
+    }
+
+    // How many runs the command line asks for (its first argument, at least one), or the default.
+    int count(int byDefault) const
+    {
+        return m_argc > 1 ? qMax(1, QString::fromLocal8Bit(m_argv[1]).toInt()) : byDefault;
+    }
+
+    // Puts the built-in paper set of Form20, the first exam window, into the session as the chosen set;
+    // its number.
+    int chooseBuiltInSet()
+    {
+        const int set = content.exists(PaperSet::relativePath(1)) ? 1 : 2;
+        mock_exam_session::setPaperSetName(registry, paper_sets::name(set));
+        return set;
+    }
+
+private:
+    // The offscreen platform, chosen before the application starts.
+    struct Offscreen {
+        Offscreen() { qputenv("QT_QPA_PLATFORM", "offscreen"); }
+    } m_offscreen;
+    int& m_argc;
+    char** m_argv;
+
+public:
+    QApplication application;
+    platform::DesktopPlatform desktop;
+    ContentLibrary content;
+    FormRegistry registry;
+};
+
+inline double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+}  // namespace bench
