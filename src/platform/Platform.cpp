@@ -22,21 +22,20 @@ namespace platform {
 
 CandidateRoot candidateRootInHome(const QString& name)
 {
-    if (!qEnvironmentVariableIsSet("HOME"))
-        return {QStringLiteral("~/") + name, QStringLiteral("找不到主文件夹：环境变量 HOME 没有设定。")};
     const QString home = qEnvironmentVariable("HOME");
-    if (home.isEmpty())
-        return {QStringLiteral("~/") + name, QStringLiteral("找不到主文件夹：环境变量 HOME 是空的。")};
-    CandidateRoot root{QDir(home).filePath(name), QString()};
+    if (home.isEmpty()) {
+        const QString state = qEnvironmentVariableIsSet("HOME") ? QStringLiteral("是空的") : QStringLiteral("没有设定");
+        return {QStringLiteral("~/") + name, QStringLiteral("找不到主文件夹：环境变量 HOME %1。").arg(state)};
+    }
     const QFileInfo info(home);
-    const QString named = QStringLiteral("主文件夹 “%1”（环境变量 HOME）").arg(QDir::toNativeSeparators(home));
-    if (QDir::isRelativePath(home))
-        root.problem = named + QStringLiteral("不是完整的路径。");
-    else if (!info.exists())
-        root.problem = named + QStringLiteral("不存在。");
-    else if (!info.isDir())
-        root.problem = named + QStringLiteral("不是文件夹。");
-    return root;
+    const QString why = QDir::isRelativePath(home) ? QStringLiteral("不是完整的路径")
+                        : !info.exists()           ? QStringLiteral("不存在")
+                        : !info.isDir()            ? QStringLiteral("不是文件夹")
+                                                   : QString();
+    return {QDir(home).filePath(name),
+            why.isEmpty()
+                ? QString()
+                : QStringLiteral("主文件夹 “%1”（环境变量 HOME）%2。").arg(QDir::toNativeSeparators(home), why)};
 }
 
 }  // namespace platform
