@@ -20,13 +20,11 @@ class WrittenExamWindow : public FormWindow {
 public:
     WrittenExamWindow(FormRegistry& registry, const WrittenExamProfile& profile);
 
-    // Loads the paper set that PaperSetName names, if it is one of the window's two.
+    // Loads the paper set that PaperSetName names, if it is one of the window's sets.
     void onLoad() override;
 
     const WrittenExamProfile& profile() const { return m_profile; }
     AnswerCard& card() const { return *m_card; }
-    // The loaded set; empty when PaperSetName named neither of the window's sets.
-    const PaperSet& paperSet() const { return *m_set; }
 
     // Written training: the countdown stopped (the opener does it within its own handler, so the clock never
     // ticks), "评析" on the hand-in button, the training mark over the clock and no time limit on it.
@@ -64,6 +62,7 @@ private:
     const WrittenExamProfile& m_profile;
     const QList<CardCell> m_cells;
     AnswerCard* m_card = nullptr;
+    // The loaded set; empty when PaperSetName named none of the window's sets.
     const PaperSet* m_set;
     QTextEdit* m_display = nullptr;
     QLabel* m_header = nullptr;
