@@ -1,12 +1,12 @@
 #include "written_exam/WrittenExamWindow.h"
 
 #include "content/PaperSet.h"
-#include "content/PaperSetNames.h"
 #include "forms/Controls.h"
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
 #include "session/ExamClock.h"
 #include "session/ExamCountdown.h"
+#include "session/ExamWindows.h"
 #include "session/MockExamSession.h"
 #include "session/SharedWindows.h"
 #include "written_exam/AnswerCard.h"
@@ -180,12 +180,8 @@ void WrittenExamWindow::onLoad()
     FormRegistry& forms = registry();
     const QString setName = mock_exam_session::paperSetName(forms);
     setTextOf(control(QStringLiteral("Label133")), setName);
-    for (int number : m_profile.paperSets) {
-        if (setName == paper_sets::name(number)) {
-            m_set = &PaperSet::of(forms.content(), number);
-            break;
-        }
-    }
+    if (exam_windows::examWindowForSet(setName) == m_profile.formName)
+        m_set = &PaperSet::of(forms.content(), exam_windows::setNumber(setName));
     // A fresh window starts before the first question, whatever another window left.
     forms.setCurrentQuestionNo(0);
 }

@@ -7,6 +7,7 @@
 #include "content/PaperSetNames.h"
 #include "forms/Controls.h"
 #include "forms/Design.h"
+#include "session/ExamWindows.h"
 #include "written_exam/AnswerCard.h"
 #include "written_exam/CardLayout.h"
 #include "written_exam/WrittenExamProfile.h"
@@ -262,6 +263,16 @@ private slots:
             widget = widget->nextInFocusChain();
         }
         QCOMPARE(seen, order);
+    }
+
+    // The windows of the table from paper set to window are the written exam windows, each registered by
+    // its profile.
+    void everyWindowOfTheSetTableHasAProfile()
+    {
+        QStringList profiles;
+        for (const WrittenExamProfile* profile : writtenExamProfiles())
+            profiles << profile->formName;
+        QCOMPARE(profiles, exam_windows::writtenExamWindows());
     }
 
     // Each window takes exactly its own two paper sets; the fixture of the set of another window exists
