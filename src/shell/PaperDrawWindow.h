@@ -15,8 +15,9 @@ public:
 public slots:
     void onCommand1Click();  // 抽取试题
     void onCommand3Click();  // 退出考试
-    void onTimer1Tick();     // the draw, eight seconds after "抽取试题"
 
 private:
+    void onTimer1Tick();  // the draw, eight seconds after "抽取试题"
+
     QTimer* m_drawTimer;
 };

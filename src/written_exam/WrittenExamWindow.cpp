@@ -288,13 +288,3 @@ void WrittenExamWindow::onCommand3Click()
     shared_windows::closeAnalysis(forms);
     closeSelf();
 }
-
-void WrittenExamWindow::onTimer1Tick()
-{
-    m_clock->tickMinute();
-}
-
-void WrittenExamWindow::onTimer2Tick()
-{
-    m_clock->tickSecond();
-}

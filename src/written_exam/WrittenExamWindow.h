@@ -44,9 +44,6 @@ public slots:
     void onCommand2Click();
     // "返回": leaves the paper without handing it in.
     void onCommand3Click();
-    // The minute timer (63 s) and the second timer (1 s).
-    void onTimer1Tick();
-    void onTimer2Tick();
 
 private:
     void buildQuestionArea();

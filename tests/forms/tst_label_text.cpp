@@ -328,13 +328,13 @@ const Scene MachineExamSteps[] = {
     },
     [](Harness& run) {
         run.click(QStringLiteral("Form14"), QStringLiteral("Label1"));
-        QMetaObject::invokeMethod(run.form(QStringLiteral("Form14")), "onTimer1Tick");
+        run.fireTimer(QStringLiteral("Form14"), QStringLiteral("Timer1"));
     },
     [](Harness& run) { run.click(QStringLiteral("Form15"), QStringLiteral("Label1")); },
     [](Harness& run) {
         run.platform.messageAnswers.enqueue(platform::mb::Ok);
         run.click(QStringLiteral("Form32"), QStringLiteral("Label6"));
-        QMetaObject::invokeMethod(run.form(QStringLiteral("Form38")), "onTimer2Tick");
+        run.fireTimer(QStringLiteral("Form38"), QStringLiteral("Timer2"));
     },
     [](Harness& run) {
         run.type(QStringLiteral("Form38"), QStringLiteral("Text1"), settings::invigilatorPassword());
