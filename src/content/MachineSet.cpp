@@ -112,7 +112,7 @@ const MachineSet& MachineSet::of(ContentLibrary& library, int setNumber)
 {
     static const MachineSet none;
     const QString relative = relativePath(setNumber);
-    // The sets still to be written have no bank yet; that is no error, they have no entry.
+    // A set without a bank (a library of fixture banks holds a few sets) has no entry; that is no error.
     if (!library.exists(relative))
         return none;
     return library.record<MachineSet>(relative, [setNumber](const QString& path) { return load(path, setNumber); });

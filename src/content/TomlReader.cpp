@@ -132,13 +132,6 @@ int TomlReader::integer(const toml::table& table, std::string_view key) const
     return int(*value);
 }
 
-std::optional<int> TomlReader::optionalInteger(const toml::table& table, std::string_view key) const
-{
-    if (!table.contains(key))
-        return std::nullopt;
-    return integer(table, key);
-}
-
 QList<int> TomlReader::integers(const toml::table& table, std::string_view key) const
 {
     const toml::node& node = require(table, key);

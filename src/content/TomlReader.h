@@ -31,7 +31,6 @@ public:
     // An array of arrays of strings.
     QList<QStringList> textLists(const toml::table& table, std::string_view key) const;
     int integer(const toml::table& table, std::string_view key) const;
-    std::optional<int> optionalInteger(const toml::table& table, std::string_view key) const;
     QList<int> integers(const toml::table& table, std::string_view key) const;
     bool boolean(const toml::table& table, std::string_view key, bool fallback) const;
     const toml::table& table(const toml::table& table, std::string_view key) const;

@@ -117,7 +117,6 @@ void FormRegistry::unload(const QString& name)
         timer->stop();
     window->hide();
     window->deleteLater();
-    emit formUnloaded(name);
 }
 
 void FormRegistry::unloadAll()

@@ -84,7 +84,6 @@ public:
 
 signals:
     void formLoaded(const QString& name);
-    void formUnloaded(const QString& name);
 
 private:
     platform::Platform& m_platform;

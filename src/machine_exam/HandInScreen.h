@@ -17,10 +17,11 @@ public:
     void onLoad() override;
 
 public slots:
-    void onTimer2Tick();     // the end of the processing
     void onCommand1Click();  // 结束
 
 private:
+    void onTimer2Tick();  // the end of the processing
+
     QLabel* m_status;
     QLineEdit* m_password;
     QPushButton* m_end;

@@ -17,9 +17,9 @@ public:
 public slots:
     void onLabel1Click();  // 考号验证 / 抽取试题
     void onLabel2Click();  // 退出登录 / 重输考号
-    void onTimer1Tick();   // the draw
 
 private:
+    void onTimer1Tick();  // the draw
     void checkCandidateNumber();
     void startDraw();
     void resetLogin();

@@ -116,16 +116,6 @@ void TimerBar::onLabel6Click()
         confirmHandIn();
 }
 
-void TimerBar::onTimer1Tick()
-{
-    m_clock->tickMinute();
-}
-
-void TimerBar::onTimer2Tick()
-{
-    m_clock->tickSecond();
-}
-
 void TimerBar::endExamTime()
 {
     registry().platform().messageBox(this, QStringLiteral("时间已到，考试结束！"), mb::OkOnly,

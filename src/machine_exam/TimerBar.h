@@ -26,8 +26,6 @@ public:
 public slots:
     void onLabel1Click();  // 隐藏窗口 / 显示窗口
     void onLabel6Click();  // 交卷 / 退出
-    void onTimer1Tick();   // the minute step
-    void onTimer2Tick();   // the second step
 
 private:
     // The end of the exam time: the exam window goes and the start screen comes back.

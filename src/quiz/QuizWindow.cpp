@@ -8,6 +8,7 @@
 #include "forms/FormRegistry.h"
 #include "quiz/QuizGrids.h"
 #include "quiz/ReviewWindow.h"
+#include "session/QuestionStepping.h"
 #include "session/SharedTexts.h"
 #include "session/SharedWindows.h"
 #include "session/WindowNames.h"
@@ -19,9 +20,8 @@
 #include <QRadioButton>
 #include <QTextEdit>
 
-#include <limits>
-
 using namespace forms;
+using question_stepping::Notice;
 
 namespace {
 
@@ -212,35 +212,15 @@ void QuizWindow::onCmdClick(int index)
         shared_windows::showPrompt(registry(), NoQuizChapterMessage);
     setAlignment(m_questionBox, AlignLeft);
     clearOptionSelection(m_options);
-    qint16 number = registry().currentQuestionNo();
-    if (index == 0) {
-        if (number > 1)
-            --number;
-        else
-            shared_windows::showPrompt(registry(), QuizFirstQuestionMessage);
-    } else if (number < std::numeric_limits<qint16>::max()) {
-        ++number;
-    }
-    registry().setCurrentQuestionNo(number);
-    showQuizQuestion();
-}
-
-void QuizWindow::showQuizQuestion()
-{
     ContentLibrary& content = registry().content();
     const QString chapter = chapterText();
     const QuizKeyEntry* entry = QuizKeyTable::of(content).find(ChapterTable::of(content), m_profile.host, chapter);
-    if (!entry)
+    const question_stepping::Step step = question_stepping::stepAndNotify(
+        registry(), index, entry ? entry->count() : -1, {QuizFirstQuestionMessage, Notice::InPrompt},
+        {QuizDoneMessage, Notice::InNoticeWindow});
+    if (!step.show)
         return;
-    const int k = registry().currentQuestionNo();
-    if (k > entry->count()) {
-        shared_windows::showNotice(registry(), QuizDoneMessage);
-        registry().setCurrentQuestionNo(qint16(entry->count()));
-        return;
-    }
-    if (k < 1)
-        return;
-    const QuizQuestion* found = QuizBank::of(content).question(chapter, k);
+    const QuizQuestion* found = QuizBank::of(content).question(chapter, step.number);
     const QuizQuestion question = found ? *found : QuizQuestion();
     setTextOf(m_questionBox, question.questionText);
     for (int i = 0; i < 4; ++i)

@@ -60,7 +60,6 @@ public slots:
 private:
     void buildAnswerSheet(QWidget* frame);
     void clearAnswerSheet();
-    void showQuizQuestion();
     QString chapterText() const;
 
     QuizWindowProfile m_profile;

@@ -32,12 +32,6 @@ public:
     // No time limit: stopped, and the untimed captions at that size in place of the figures.
     void showUntimed(double points, Untimed untimed);
 
-    // The minute step: one minute less on the minutes label, then the alarm or the time-up. A countdown
-    // that has run out stays as it is and says nothing more.
-    void tickMinute();
-    // The seconds step.
-    void tickSecond();
-
 signals:
     // 4 minutes are left.
     void alarm();
@@ -45,6 +39,12 @@ signals:
     void timeUp();
 
 private:
+    // What the timers run, and nothing else: the minute step, one minute less on the minutes label, then
+    // the alarm or the time-up (a countdown that has run out stays as it is and says nothing more); the
+    // seconds step.
+    void tickMinute();
+    void tickSecond();
+
     ExamCountdown m_countdown;
     Labels m_labels;
     QTimer* m_minuteTimer;

@@ -12,6 +12,9 @@ constexpr int SecondIntervalMs = 1000;
 constexpr int WrittenExamMinutes = 119;
 constexpr int MachineExamMinutes = 59;
 constexpr int StartSeconds = 60;
+// The alarm comes when the minutes label turns to 4, and the alarm window says "最后5分钟" all the same: the
+// minutes count whole minutes beside the seconds figure (the clock starts at "119:60"), so a label that
+// reads 4 means four minutes and up to sixty seconds left, the last five minutes of the exam.
 constexpr int AlarmMinutes = 4;
 
 }  // namespace exam_countdown

@@ -5,21 +5,68 @@
 
 namespace exam_windows {
 
+namespace {
+
+// The table: row n is paper set n, and names the window that holds it. Two sets to a window.
+const QStringList& windowOfSet()
+{
+    static const QStringList rows{
+        window_names::WrittenExamSets1And2,   // 第1套
+        window_names::WrittenExamSets1And2,   // 第2套
+        window_names::WrittenExamSets3And4,   // 第3套
+        window_names::WrittenExamSets3And4,   // 第4套
+        window_names::WrittenExamSets5And6,   // 第5套
+        window_names::WrittenExamSets5And6,   // 第6套
+        window_names::WrittenExamSets7And8,   // 第7套
+        window_names::WrittenExamSets7And8,   // 第8套
+        window_names::WrittenExamSets9And10,  // 第9套
+        window_names::WrittenExamSets9And10,  // 第10套
+    };
+    return rows;
+}
+
+}  // namespace
+
+int writtenSetCount()
+{
+    return int(windowOfSet().size());
+}
+
 const QStringList& writtenExamWindows()
 {
-    static const QStringList names{window_names::WrittenExamSets1And2, window_names::WrittenExamSets3And4,
-                                   window_names::WrittenExamSets5And6, window_names::WrittenExamSets7And8,
-                                   window_names::WrittenExamSets9And10};
+    static const QStringList names = [] {
+        QStringList windows;
+        for (const QString& window : windowOfSet()) {
+            if (!windows.contains(window))
+                windows << window;
+        }
+        return windows;
+    }();
     return names;
+}
+
+QList<int> setsOfWindow(const QString& window)
+{
+    QList<int> sets;
+    for (int n = 1; n <= writtenSetCount(); ++n) {
+        if (windowOfSet().at(n - 1) == window)
+            sets << n;
+    }
+    return sets;
+}
+
+int setNumber(const QString& paperSetName)
+{
+    return paper_sets::number(paperSetName, writtenSetCount());
 }
 
 QString examWindowForSet(const QString& paperSetName)
 {
-    const int number = paper_sets::number(paperSetName, paper_sets::WrittenSetCount);
-    if (number == 0)
+    const int number = setNumber(paperSetName);
+    // A number outside the table is refused, never looked up.
+    if (number < 1 || number > writtenSetCount())
         return {};
-    // Two sets to a window.
-    return writtenExamWindows().at((number - 1) / 2);
+    return windowOfSet().at(number - 1);
 }
 
 }  // namespace exam_windows

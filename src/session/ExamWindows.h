@@ -1,17 +1,32 @@
 // Which written exam window holds which paper set. Pure: usable anywhere without a window header.
+//
+// One table says it: the number of written paper sets, the windows and the window of each set are all read
+// from it. A further paper set is a bank (content/written_exam/setNN.toml) and a row of the table.
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 namespace exam_windows {
 
-// The five written exam windows, in the order they are closed when a written exam ends.
+// The number of written paper sets, "第1套" .. "第n套".
+int writtenSetCount();
+
+// The written exam windows, each once, in the order of their first set: the order they are closed when
+// a written exam ends.
 const QStringList& writtenExamWindows();
 
+// The paper sets that a window holds, in ascending order; none for a name that is no written exam window.
+QList<int> setsOfWindow(const QString& window);
+
+// The number of a written paper set's name, compared whole and exactly: "第1套" gives 1. Any other text
+// gives 0, and so does a number outside the table.
+int setNumber(const QString& paperSetName);
+
 // The written exam window of a paper set: "第1套" and "第2套" give the window of sets 1 and 2, ... "第9套"
-// and "第10套" that of sets 9 and 10. The name is compared whole and exactly; any other text gives an
-// empty name (no window).
+// and "第10套" that of sets 9 and 10. Any text that names no set of the table gives an empty name (no
+// window).
 QString examWindowForSet(const QString& paperSetName);
 
 }  // namespace exam_windows

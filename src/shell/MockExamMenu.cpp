@@ -3,6 +3,7 @@
 #include "forms/Controls.h"
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
+#include "session/ExamWindows.h"
 #include "session/MockExamSession.h"
 #include "session/WindowNames.h"
 #include "shell/Links.h"
@@ -160,7 +161,9 @@ void MockExamMenu::onCommand4Click()
     const bool training = m_training->isChecked();
     bool opened = false;
     if (written && training) {
-        opened = openTrainingList(session::Written, QString(), QStringLiteral("请选择训练题(共10套笔试题)"), 10);
+        const int sets = exam_windows::writtenSetCount();
+        opened =
+            openTrainingList(session::Written, QString(), QStringLiteral("请选择训练题(共%1套笔试题)").arg(sets), sets);
     } else if (written) {
         session::setSessionMode(registry(), session::Written, session::Exam);
         opened = registry().show(window_names::PaperDraw) != nullptr;

@@ -1,9 +1,9 @@
 #include "shell/PaperDrawWindow.h"
 
-#include "content/PaperSetNames.h"
 #include "forms/Controls.h"
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
+#include "session/ExamWindows.h"
 #include "session/MockExamSession.h"
 #include "session/WindowNames.h"
 
@@ -63,7 +63,7 @@ void PaperDrawWindow::onTimer1Tick()
     // One draw per press: a tick with no draw pending, or after the window has gone, does nothing.
     if (isUnloaded() || !m_drawTimer->isActive())
         return;
-    session::drawPaperSet(registry(), paper_sets::WrittenSetCount);
+    session::drawPaperSet(registry(), exam_windows::writtenSetCount());
     m_drawTimer->stop();
     // The paper-set window holds the session; it stays loaded and out of sight during the exam.
     session::setSessionMode(registry(), session::Written, session::Exam);

@@ -1,6 +1,6 @@
 // Form34 "笔试考试": the written-paper draw. "抽取试题" starts one draw that happens eight seconds later:
-// a random set of the ten becomes the session's paper set, the session becomes a written exam, and the
-// exam notes open.
+// a random one of the written sets becomes the session's paper set, the session becomes a written exam,
+// and the exam notes open.
 #pragma once
 
 #include "forms/FormWindow.h"
@@ -15,8 +15,9 @@ public:
 public slots:
     void onCommand1Click();  // 抽取试题
     void onCommand3Click();  // 退出考试
-    void onTimer1Tick();     // the draw, eight seconds after "抽取试题"
 
 private:
+    void onTimer1Tick();  // the draw, eight seconds after "抽取试题"
+
     QTimer* m_drawTimer;
 };

@@ -3,11 +3,11 @@
 #include "content/ChoiceBank.h"
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
+#include "session/QuestionStepping.h"
 #include "session/SharedTexts.h"
 #include "session/SharedWindows.h"
 #include "session/WindowNames.h"
 #include "study/FillTrainer.h"
-#include "study/QuestionStepping.h"
 #include "study/TrainerTexts.h"
 
 #include <QComboBox>
@@ -20,6 +20,7 @@
 
 using namespace forms;
 using namespace trainer_texts;
+using question_stepping::Notice;
 
 const ChoiceTrainerProfile& ChoiceTrainerProfile::form6()
 {
@@ -206,7 +207,8 @@ void ChoiceTrainer::onCmdClick(int index)
 
     const ChoiceSection* found = section();
     const question_stepping::Step step = question_stepping::stepAndNotify(
-        registry(), index, found ? found->count() : -1, ChoiceSetStartMessage, ChoiceSetDoneMessage);
+        registry(), index, found ? found->count() : -1, {ChoiceSetStartMessage, Notice::InNoticeWindow},
+        {ChoiceSetDoneMessage, Notice::InNoticeWindow});
     if (!step.show)
         return;
     const ChoiceQuestion* question = found->question(step.number);

@@ -5,10 +5,10 @@
 #include "forms/Controls.h"
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
+#include "session/QuestionStepping.h"
 #include "session/SharedWindows.h"
 #include "session/WindowNames.h"
 #include "study/ChoiceTrainer.h"
-#include "study/QuestionStepping.h"
 #include "study/StudyWindows.h"
 #include "study/TrainerTexts.h"
 
@@ -21,6 +21,7 @@
 
 using namespace forms;
 using namespace trainer_texts;
+using question_stepping::Notice;
 
 namespace {
 
@@ -128,7 +129,8 @@ void FillTrainer::onCommand1Click(int index)
 
     const FillSection* found = section();
     const question_stepping::Step step = question_stepping::stepAndNotify(
-        registry(), index, found ? found->count() : -1, FillSetStartMessage, FillSetDoneMessage);
+        registry(), index, found ? found->count() : -1, {FillSetStartMessage, Notice::InNoticeWindow},
+        {FillSetDoneMessage, Notice::InNoticeWindow});
     if (step.show)
         setTextOf(m_text, found->question(step.number)->blankQuestionText);
     // Every step clears the typed answer, also one that only shows a notice.

@@ -135,11 +135,6 @@ QLabel* AnswerCard::blankTag(int j) const
     return j >= 1 && j <= m_tags.size() ? m_tags[j - 1] : nullptr;
 }
 
-QLineEdit* AnswerCard::firstBoxOf(int k) const
-{
-    return blankBox(m_layout.firstBlankOf(k));
-}
-
 bool AnswerCard::isAnswered(int card) const
 {
     if (card >= 1 && card <= PaperSet::ChoiceCount)

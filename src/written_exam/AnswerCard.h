@@ -41,8 +41,6 @@ public:
     QLabel* bubble(int q, int index) const;
     QLineEdit* blankBox(int j) const;
     QLabel* blankTag(int j) const;
-    // The box that takes the focus when fill-in question k is shown: the box of its first blank.
-    QLineEdit* firstBoxOf(int k) const;
 
     // A choice question is answered when one of its bubbles is chosen, a fill-in question when one of
     // its boxes holds any text at all.

@@ -8,7 +8,6 @@ const WrittenExamProfile& form23Profile()
         using namespace written_texts;
         WrittenExamProfile p;
         p.formName = window_names::WrittenExamSets7And8;
-        p.paperSets = {7, 8};
         p.clientWidth = 10590;
         p.clientHeight = 9780;
         p.layout = &cardLayout67();

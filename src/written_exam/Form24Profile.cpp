@@ -7,7 +7,6 @@ const WrittenExamProfile& form24Profile()
     static const WrittenExamProfile profile = [] {
         WrittenExamProfile p = form23Profile();
         p.formName = window_names::WrittenExamSets9And10;
-        p.paperSets = {9, 10};
         p.clientHeight = 9810;
         return p;
     }();

@@ -71,7 +71,6 @@ const WrittenExamProfile& form20Profile()
     static const WrittenExamProfile profile = [] {
         WrittenExamProfile p;
         p.formName = window_names::WrittenExamSets1And2;
-        p.paperSets = {1, 2};
         p.clientWidth = 10590;
         p.clientHeight = 9900;
         p.layout = &cardLayout68();

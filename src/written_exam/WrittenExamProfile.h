@@ -1,6 +1,7 @@
-// What makes one written exam window differ from the other four: its two paper sets, its client area,
-// its card layout, the section header each number cell writes, the controls that stand apart from the
-// shared design, and the focus order. The window class reads nothing else of its instance.
+// What makes one written exam window differ from the other four: its name, which gives its paper sets in
+// the table of exam_windows (src/session/ExamWindows.h), its client area, its card layout, the section
+// header each number cell writes, the controls that stand apart from the shared design, and the focus
+// order. The window class reads nothing else of its instance.
 #pragma once
 
 #include "forms/Controls.h"
@@ -46,8 +47,6 @@ struct ControlPlace {
 
 struct WrittenExamProfile {
     QString formName;
-    // The two paper sets, compared with PaperSetName in this order.
-    QList<int> paperSets;
     int clientWidth;
     int clientHeight;
     const CardLayout* layout;

@@ -1,13 +1,14 @@
 #include "written_exam/WrittenExamWindow.h"
 
 #include "content/PaperSet.h"
-#include "content/PaperSetNames.h"
 #include "forms/Controls.h"
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
 #include "session/ExamClock.h"
 #include "session/ExamCountdown.h"
+#include "session/ExamWindows.h"
 #include "session/MockExamSession.h"
+#include "session/QuestionStepping.h"
 #include "session/SharedWindows.h"
 #include "written_exam/AnswerCard.h"
 #include "written_exam/CardLayout.h"
@@ -21,6 +22,7 @@
 #include <optional>
 
 using namespace forms;
+using question_stepping::Notice;
 
 namespace {
 
@@ -180,12 +182,8 @@ void WrittenExamWindow::onLoad()
     FormRegistry& forms = registry();
     const QString setName = mock_exam_session::paperSetName(forms);
     setTextOf(control(QStringLiteral("Label133")), setName);
-    for (int number : m_profile.paperSets) {
-        if (setName == paper_sets::name(number)) {
-            m_set = &PaperSet::of(forms.content(), number);
-            break;
-        }
-    }
+    if (exam_windows::examWindowForSet(setName) == m_profile.formName)
+        m_set = &PaperSet::of(forms.content(), exam_windows::setNumber(setName));
     // A fresh window starts before the first question, whatever another window left.
     forms.setCurrentQuestionNo(0);
 }
@@ -253,31 +251,16 @@ void WrittenExamWindow::onCellClicked(int card)
 
 void WrittenExamWindow::onCommand1Click(int index)
 {
-    FormRegistry& forms = registry();
     formatDisplay();
-    // Stepped in full integers and bounded before it is stored, so that no value can overflow.
-    int number = forms.currentQuestionNo();
-    if (index == 1) {
-        ++number;
-    } else if (index == 0) {
-        if (number > 1)
-            --number;
-        else
-            shared_windows::showPrompt(forms, written_texts::PaperStartPrompt);
-    }
-    setTextOf(m_header, number > PaperSet::ChoiceCount ? written_texts::FillInHeader : written_texts::ChoiceHeader10);
-
-    const int last = int(m_cells.size());
-    if (number > last) {
-        shared_windows::showPrompt(forms, written_texts::PaperEndPrompt);
-        forms.setCurrentQuestionNo(qint16(last));
+    const question_stepping::Step step = question_stepping::stepAndNotify(
+        registry(), index, int(m_cells.size()), {written_texts::PaperStartPrompt, Notice::InPrompt},
+        {written_texts::PaperEndPrompt, Notice::InPrompt});
+    setTextOf(m_header,
+              step.number > PaperSet::ChoiceCount ? written_texts::FillInHeader : written_texts::ChoiceHeader10);
+    if (!step.show)
         return;
-    }
-    forms.setCurrentQuestionNo(qint16(number));
-    if (number < 1)
-        return;
-    showQuestion(number);
-    m_card->recolourNeighbours(number);
+    showQuestion(step.number);
+    m_card->recolourNeighbours(step.number);
 }
 
 void WrittenExamWindow::onBubbleClicked(int q, int index)
@@ -304,14 +287,4 @@ void WrittenExamWindow::onCommand3Click()
     mock_exam_session::returnFromWrittenPaper(forms);
     shared_windows::closeAnalysis(forms);
     closeSelf();
-}
-
-void WrittenExamWindow::onTimer1Tick()
-{
-    m_clock->tickMinute();
-}
-
-void WrittenExamWindow::onTimer2Tick()
-{
-    m_clock->tickSecond();
 }

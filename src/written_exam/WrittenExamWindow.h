@@ -20,13 +20,11 @@ class WrittenExamWindow : public FormWindow {
 public:
     WrittenExamWindow(FormRegistry& registry, const WrittenExamProfile& profile);
 
-    // Loads the paper set that PaperSetName names, if it is one of the window's two.
+    // Loads the paper set that PaperSetName names, if it is one of the window's sets.
     void onLoad() override;
 
     const WrittenExamProfile& profile() const { return m_profile; }
     AnswerCard& card() const { return *m_card; }
-    // The loaded set; empty when PaperSetName named neither of the window's sets.
-    const PaperSet& paperSet() const { return *m_set; }
 
     // Written training: the countdown stopped (the opener does it within its own handler, so the clock never
     // ticks), "评析" on the hand-in button, the training mark over the clock and no time limit on it.
@@ -46,9 +44,6 @@ public slots:
     void onCommand2Click();
     // "返回": leaves the paper without handing it in.
     void onCommand3Click();
-    // The minute timer (63 s) and the second timer (1 s).
-    void onTimer1Tick();
-    void onTimer2Tick();
 
 private:
     void buildQuestionArea();
@@ -64,6 +59,7 @@ private:
     const WrittenExamProfile& m_profile;
     const QList<CardCell> m_cells;
     AnswerCard* m_card = nullptr;
+    // The loaded set; empty when PaperSetName named none of the window's sets.
     const PaperSet* m_set;
     QTextEdit* m_display = nullptr;
     QLabel* m_header = nullptr;

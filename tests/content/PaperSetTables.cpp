@@ -1,5 +1,7 @@
 #include "PaperSetTables.h"
 
+#include "session/ExamWindows.h"
+
 #include <QTest>
 
 namespace paper_tables {
@@ -790,7 +792,7 @@ const SetTable* table(int setNumber)
 void addSetRows()
 {
     QTest::addColumn<int>("setNumber");
-    for (int n = 1; n <= 10; ++n)
+    for (int n = 1; n <= exam_windows::writtenSetCount(); ++n)
         QTest::newRow(qPrintable(QStringLiteral("set %1").arg(n))) << n;
 }
 

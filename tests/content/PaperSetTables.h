@@ -61,7 +61,8 @@ struct SetTable {
 // The table of set n, or nullptr while it has none.
 const SetTable* table(int setNumber);
 
-// The column setNumber of a data table, with a row for each of the ten built-in paper sets.
+// The column setNumber of a data table, with a row for each paper set of the table from set to window
+// (exam_windows::writtenSetCount).
 void addSetRows();
 
 }  // namespace paper_tables

@@ -1,15 +1,19 @@
 #include "ProgramCheck.h"
 
+#include "content/ChapterTable.h"
+#include "content/ContentLibrary.h"
 #include "content/PaperSet.h"
 #include "content/PaperSetReader.h"
 #include "content/TomlReader.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 
 #include <algorithm>
@@ -1029,6 +1033,38 @@ QStringList labels(const QStringList& messages)
     result.removeDuplicates();
     result.sort();
     return result;
+}
+
+void addStudyChapterRows(const QString& relativeFolder)
+{
+    QTest::addColumn<QString>("file");
+    const QDir folder(ContentLibrary().path(relativeFolder));
+    for (const QString& name : folder.entryList({QStringLiteral("*.toml")}, QDir::Files, QDir::Name))
+        QTest::newRow(qPrintable(name)) << folder.filePath(name);
+}
+
+void checkStudyChapter(const QString& file, const std::function<Bank(const QString&)>& read,
+                       const std::function<QStringList(const QString&)>& notCheckableOf, const QString& compiler)
+{
+    const Bank bank = read(file);
+    QVERIFY2(bank.problems.isEmpty(), qPrintable(bank.problems.join(u'\n')));
+    const QStringList failures = run(bank.programs, compiler);
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
+    const TomlReader reader(file);
+    const QString chapter = reader.text(reader.root(), "chapter");
+    ContentLibrary library;
+    const Chapter* entry = ChapterTable::of(library).byCaption(chapter);
+    QVERIFY2(entry, qPrintable(chapter));
+    QStringList expected;
+    for (const QString& label : notCheckableOf(chapter)) {
+        if (entry->sections.contains(label.section(QLatin1Char(' '), 0, -2)))
+            expected << label;
+    }
+    expected.sort();
+    QCOMPARE(labels(bank.notCheckable), expected);
+    qInfo("%s: %d programs compiled and run; not checkable: %s", qPrintable(QFileInfo(file).fileName()),
+          int(bank.programs.size()),
+          bank.notCheckable.isEmpty() ? "none" : qPrintable(bank.notCheckable.join(QStringLiteral("; "))));
 }
 
 QString findCompiler()

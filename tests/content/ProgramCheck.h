@@ -102,6 +102,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace program_check {
 
 struct Program {
@@ -171,5 +173,15 @@ inline constexpr const char* NoCompiler = "no C compiler: the program check need
 // Compiles and runs the programs, several at a time, each in its own folder of a temporary folder and
 // with a time limit. Returns one message for each program that fails.
 QStringList run(const QList<Program>& programs, const QString& compiler, int runTimeoutMs = 10000);
+
+// The test of the marked programs of a study bank, choice or fill-in alike. The rows of its data table
+// (the column "file"): every chapter file of the bank's folder (relative to the built-in banks).
+void addStudyChapterRows(const QString& relativeFolder);
+// Fails the test unless every mark of the chapter file that `read` reads is sound, every marked program
+// runs as marked, and the programs marked not checkable are those that `notCheckableOf(chapter caption)`
+// names (labels "section number", which a group of chapters may list for all of them) among the sections
+// of the chapter.
+void checkStudyChapter(const QString& file, const std::function<Bank(const QString&)>& read,
+                       const std::function<QStringList(const QString&)>& notCheckableOf, const QString& compiler);
 
 }  // namespace program_check

@@ -405,39 +405,19 @@ private slots:
                  qPrintable(failures.first()));
     }
 
-    void everyMarkedProgramOfAChapter_data()
-    {
-        QTest::addColumn<QString>("file");
-        const QDir folder(ContentLibrary().path(ChoiceBank::RelativePath));
-        for (const QString& name : folder.entryList({QStringLiteral("*.toml")}, QDir::Files, QDir::Name))
-            QTest::newRow(qPrintable(name)) << folder.filePath(name);
-    }
+    void everyMarkedProgramOfAChapter_data() { program_check::addStudyChapterRows(ChoiceBank::RelativePath); }
 
     // Every whole program prints its keyed option; the ones that cannot be run are those the table names.
     void everyMarkedProgramOfAChapter()
     {
         QFETCH(QString, file);
-        const program_check::Bank bank = program_check::readStudyChoices(file);
-        QVERIFY2(bank.problems.isEmpty(), qPrintable(bank.problems.join(u'\n')));
-        const QStringList failures = program_check::run(bank.programs, m_compiler);
-        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
-        const QStringList notCheckable = program_check::labels(bank.notCheckable);
-        const QString chapter = TomlReader(file).text(TomlReader(file).root(), "chapter");
-        ContentLibrary library;
-        const Chapter* entry = ChapterTable::of(library).byCaption(chapter);
-        QVERIFY2(entry, qPrintable(chapter));
-        if (const Conventions* group = conventionsOf(chapter)) {
-            QStringList expected;
-            for (const QString& label : group->notCheckable) {
-                if (entry->sections.contains(label.section(QLatin1Char(' '), 0, -2)))
-                    expected << label;
-            }
-            expected.sort();
-            QCOMPARE(notCheckable, expected);
-        }
-        qInfo("%s: %d programs compiled and run; not checkable: %s", qPrintable(QFileInfo(file).fileName()),
-              int(bank.programs.size()),
-              notCheckable.isEmpty() ? "none" : qPrintable(bank.notCheckable.join(QStringLiteral("; "))));
+        program_check::checkStudyChapter(
+            file, program_check::readStudyChoices,
+            [](const QString& chapter) {
+                const Conventions* group = conventionsOf(chapter);
+                return group ? group->notCheckable : QStringList();
+            },
+            m_compiler);
     }
 
 private:

@@ -453,40 +453,24 @@ private slots:
                  qPrintable(failures.join(u'\n')));
     }
 
-    void everyMarkedProgramOfAChapter_data()
-    {
-        QTest::addColumn<QString>("file");
-        const QDir folder(ContentLibrary().path(FillBank::RelativePath));
-        for (const QString& name : folder.entryList({QStringLiteral("*.toml")}, QDir::Files, QDir::Name))
-            QTest::newRow(qPrintable(name)) << folder.filePath(name);
-    }
+    void everyMarkedProgramOfAChapter_data() { program_check::addStudyChapterRows(FillBank::RelativePath); }
 
     // Every whole program prints its answer, every completed listing runs and prints what it should; the
     // ones that cannot be run are those the table names.
     void everyMarkedProgramOfAChapter()
     {
         QFETCH(QString, file);
-        const program_check::Bank bank = program_check::readStudyFills(file);
-        QVERIFY2(bank.problems.isEmpty(), qPrintable(bank.problems.join(u'\n')));
-        const QStringList failures = program_check::run(bank.programs, m_compiler);
-        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
-        const QString chapter = TomlReader(file).text(TomlReader(file).root(), "chapter");
-        QStringList expected;
-        for (const Conventions& group : fill_tables::conventions()) {
-            if (group.chapters.contains(chapter)) {
-                ContentLibrary library;
-                const Chapter* entry = ChapterTable::of(library).byCaption(chapter);
-                QVERIFY2(entry, qPrintable(chapter));
-                for (const QString& label : group.notCheckable) {
-                    if (entry->sections.contains(label.section(QLatin1Char(' '), 0, -2)))
-                        expected << label;
+        program_check::checkStudyChapter(
+            file, program_check::readStudyFills,
+            [](const QString& chapter) {
+                QStringList labels;
+                for (const Conventions& group : fill_tables::conventions()) {
+                    if (group.chapters.contains(chapter))
+                        labels << group.notCheckable;
                 }
-            }
-        }
-        QCOMPARE(program_check::labels(bank.notCheckable), sorted(expected));
-        qInfo("%s: %d programs compiled and run; not checkable: %s", qPrintable(QFileInfo(file).fileName()),
-              int(bank.programs.size()),
-              bank.notCheckable.isEmpty() ? "none" : qPrintable(bank.notCheckable.join(QStringLiteral("; "))));
+                return labels;
+            },
+            m_compiler);
     }
 
 private:

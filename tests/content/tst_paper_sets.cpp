@@ -1,16 +1,20 @@
-// The written paper-set banks: each against its table (PaperSetTables.cpp) and the text conventions of
-// the exam window, a question that two papers share keyed alike, and every marked program compiled and
-// run (ProgramCheck.h). A missing set fails. The full-score hand-in of every set in its exam window is in
+// The written paper-set banks: a bank for every set of the table from paper set to window and a window
+// for every bank, each bank against its table (PaperSetTables.cpp) and the text conventions of the exam
+// window, a question that two papers share keyed alike, and every marked program compiled and run
+// (ProgramCheck.h). A missing set fails. The full-score hand-in of every set in its exam window is in
 // tests/written_exam.
 #include "PaperSetTables.h"
 #include "ProgramCheck.h"
 #include "TestSupport.h"
 
+#include <QDir>
 #include <QRegularExpression>
 
 #include "content/ContentLibrary.h"
 #include "content/PaperSet.h"
+#include "content/PaperSetNames.h"
 #include "content/TomlReader.h"
+#include "session/ExamWindows.h"
 #include "written_exam/PaperScoring.h"
 
 namespace {
@@ -247,6 +251,29 @@ QString fixedElement(const PaperSet& set, const FixedText& fixed)
 class PaperSetContentTest : public QObject {
     Q_OBJECT
 private slots:
+    // The banks on disk and the table from paper set to window (exam_windows) hold the same sets: a bank
+    // that no window opens, or a window's set that has no bank, is named.
+    void everyBankHasAWindowAndEverySetABank()
+    {
+        const ContentLibrary library;
+        QStringList faults;
+        QStringList tableBanks;
+        for (int set = 1; set <= exam_windows::writtenSetCount(); ++set) {
+            const QString name = paper_sets::name(set);
+            tableBanks << PaperSet::relativePath(set);
+            if (!library.exists(tableBanks.last()))
+                faults << QStringLiteral("%1 of %2 has no bank %3")
+                              .arg(name, exam_windows::examWindowForSet(name), tableBanks.last());
+        }
+        const QDir banks(library.path(QStringLiteral("written_exam")));
+        for (const QString& file : banks.entryList(QDir::Files, QDir::Name)) {
+            const QString relative = QStringLiteral("written_exam/") + file;
+            if (!tableBanks.contains(relative))
+                faults << QStringLiteral("the bank %1 is of no set that a window holds").arg(relative);
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
     void tablesAgreeWithThemselves_data() { addSetRows(); }
 
     // A slip in copying a table would make the content test demand wrong content.
@@ -324,7 +351,7 @@ private slots:
         };
         QMap<QString, Seen> seen;  // stem and sorted options: the first question that has them
         QStringList faults;
-        for (int n = 1; n <= 10; ++n) {
+        for (int n = 1; n <= exam_windows::writtenSetCount(); ++n) {
             PaperSet set;
             if (!loadBuiltInSet(n, set))
                 return;

@@ -275,7 +275,7 @@ QString writtenExamWindow(int set)
 // (0 "上一题", 1 "下一题") when one is given.
 void clickCell(Harness& run, const WrittenExamProfile& profile, int card, int step = -1)
 {
-    run.openWrittenPaper(paper_sets::name(profile.paperSets.first()), true);
+    run.openWrittenPaper(paper_sets::name(exam_windows::setsOfWindow(profile.formName).value(0)), true);
     run.click(profile.formName, profile.layout->cellName(card));
     if (step >= 0)
         run.click(profile.formName, forms::arrayName(QStringLiteral("Command1"), step));
@@ -328,13 +328,13 @@ const Scene MachineExamSteps[] = {
     },
     [](Harness& run) {
         run.click(QStringLiteral("Form14"), QStringLiteral("Label1"));
-        QMetaObject::invokeMethod(run.form(QStringLiteral("Form14")), "onTimer1Tick");
+        run.fireTimer(QStringLiteral("Form14"), QStringLiteral("Timer1"));
     },
     [](Harness& run) { run.click(QStringLiteral("Form15"), QStringLiteral("Label1")); },
     [](Harness& run) {
         run.platform.messageAnswers.enqueue(platform::mb::Ok);
         run.click(QStringLiteral("Form32"), QStringLiteral("Label6"));
-        QMetaObject::invokeMethod(run.form(QStringLiteral("Form38")), "onTimer2Tick");
+        run.fireTimer(QStringLiteral("Form38"), QStringLiteral("Timer2"));
     },
     [](Harness& run) {
         run.type(QStringLiteral("Form38"), QStringLiteral("Text1"), settings::invigilatorPassword());
@@ -385,7 +385,7 @@ private slots:
 
         // Written papers: every set handed in from training, and the hint of "重做错题"; a timed exam in every
         // window, handed in; the section header of every range of number cells and of the steps.
-        for (int set = 1; set <= paper_sets::WrittenSetCount; ++set) {
+        for (int set = 1; set <= exam_windows::writtenSetCount(); ++set) {
             QTest::addRow("written training, 第%d套 handed in", set) << Scene([set](Harness& run) {
                 run.openWrittenPaper(paper_sets::name(set), true);
                 run.click(writtenExamWindow(set), QStringLiteral("Command2"));
@@ -397,7 +397,7 @@ private slots:
             run.click(QStringLiteral("Form49"), QStringLiteral("Command1"));
         });
         for (const WrittenExamProfile* profile : writtenExamProfiles()) {
-            const int set = profile->paperSets.first();
+            const int set = exam_windows::setsOfWindow(profile->formName).value(0);
             QTest::addRow("timed written exam, 第%d套", set)
                 << Scene([set](Harness& run) { run.openWrittenPaper(paper_sets::name(set), false); });
             QTest::addRow("timed written exam, 第%d套 handed in", set) << Scene([set](Harness& run) {

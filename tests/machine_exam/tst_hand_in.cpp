@@ -25,9 +25,10 @@ void handIn(MachineRun& run)
     run.platform.messages.clear();
 }
 
+// The processing timer runs out: the password line shows.
 void reveal(MachineRun& run)
 {
-    QMetaObject::invokeMethod(run.form(HandIn), "onTimer2Tick");
+    run.fireTimer(HandIn, QStringLiteral("Timer2"));
 }
 
 void enterPassword(MachineRun& run, const QString& password)
@@ -103,7 +104,7 @@ private slots:
     {
         MachineRun run;
         handIn(run);
-        QMetaObject::invokeMethod(run.form(Bar), "onTimer1Tick");
+        run.fireTimer(Bar, QStringLiteral("Timer1"));
         reveal(run);
         enterPassword(run, settings::invigilatorPassword());
         run.click(Review, QStringLiteral("Command1"));
@@ -124,8 +125,7 @@ private slots:
     {
         MachineRun run;
         handIn(run);
-        for (int step = 0; step < 59; ++step)
-            QMetaObject::invokeMethod(run.form(Bar), "onTimer1Tick");
+        run.fireTimer(Bar, QStringLiteral("Timer1"), 59);
         QVERIFY(!run.registry.isLoaded(Window));
         reveal(run);
         enterPassword(run, settings::invigilatorPassword());

@@ -183,7 +183,7 @@ private slots:
         QCOMPARE(run.platform.messages.size(), 1);
 
         run.platform.randomFractions.enqueue(fraction);
-        QMetaObject::invokeMethod(run.form(Login), "onTimer1Tick");
+        run.fireTimer(Login, QStringLiteral("Timer1"));
         QCOMPARE(run.platform.randomizeCalls, 1);
         QCOMPARE(run.paperSetName(), set);
         QCOMPARE(run.text(QStringLiteral("Form10"), QStringLiteral("Label3")), QStringLiteral("上机"));

@@ -50,7 +50,7 @@ private slots:
         run.click(QStringLiteral("Form14"), QStringLiteral("Label1"));
         run.click(QStringLiteral("Form14"), QStringLiteral("Label1"));
         run.platform.randomFractions.enqueue(0.33);  // int(0.33 * 40) + 1 = 14
-        QMetaObject::invokeMethod(run.form(QStringLiteral("Form14")), "onTimer1Tick");
+        run.fireTimer(QStringLiteral("Form14"), QStringLiteral("Timer1"));
         QCOMPARE(run.visibleForms(), QStringList{QStringLiteral("Form15")});
         QCOMPARE(run.paperSetName(), QStringLiteral("第14套"));
 
@@ -65,7 +65,7 @@ private slots:
 
         run.platform.messageAnswers.enqueue(mb::Ok);
         run.click(QStringLiteral("Form32"), QStringLiteral("Label6"));
-        QMetaObject::invokeMethod(run.form(QStringLiteral("Form38")), "onTimer2Tick");
+        run.fireTimer(QStringLiteral("Form38"), QStringLiteral("Timer2"));
         run.type(QStringLiteral("Form38"), QStringLiteral("Text1"), settings::invigilatorPassword());
         run.click(QStringLiteral("Form38"), QStringLiteral("Command1"));
         run.click(QStringLiteral("Form39"), QStringLiteral("Command1"));

@@ -1,4 +1,4 @@
-// The timer bar: its clock with the handlers fired directly, the alarm and the end of the exam time,
+// The timer bar: its clock with its timers fired, the alarm and the end of the exam time,
 // hiding and showing the exam window, the hand-in confirmation and the way out by the session.
 #include "MachineRun.h"
 
@@ -12,12 +12,6 @@ namespace {
 
 const QString Bar = QStringLiteral("Form32");
 const QString Window = QStringLiteral("Form16");
-
-void tick(MachineRun& run, const char* handler, int times)
-{
-    for (int i = 0; i < times; ++i)
-        QMetaObject::invokeMethod(run.form(Bar), handler);
-}
 
 }  // namespace
 
@@ -48,14 +42,14 @@ private slots:
     {
         MachineRun run;
         run.startExam(QStringLiteral("第14套"));
-        tick(run, "onTimer1Tick", 55);
+        run.fireTimer(Bar, QStringLiteral("Timer1"), 55);
         QCOMPARE(run.text(Bar, QStringLiteral("Label5")), QStringLiteral("4"));
         QVERIFY(run.form(QStringLiteral("Form17"))->isVisible());
         run.click(QStringLiteral("Form17"), QStringLiteral("Command1"));
-        tick(run, "onTimer1Tick", 3);
+        run.fireTimer(Bar, QStringLiteral("Timer1"), 3);
         QVERIFY(run.platform.messages.isEmpty());
 
-        tick(run, "onTimer1Tick", 1);
+        run.fireTimer(Bar, QStringLiteral("Timer1"));
         QCOMPARE(run.text(Bar, QStringLiteral("Label5")), QStringLiteral("0"));
         QCOMPARE(run.platform.messages.size(), 1);
         QCOMPARE(run.platform.messages[0].text, QStringLiteral("时间已到，考试结束！"));
@@ -88,12 +82,12 @@ private slots:
         QFETCH(bool, reviewed);
         MachineRun run;
         run.startExam(QStringLiteral("第14套"));
-        tick(run, "onTimer1Tick", 59);
+        run.fireTimer(Bar, QStringLiteral("Timer1"), 59);
         QCOMPARE(run.visibleForms(), (QStringList{QStringLiteral("Form15"), QStringLiteral("Form17"), Bar}));
         if (reviewed) {
             run.platform.messageAnswers.enqueue(mb::Ok);
             run.click(Bar, QStringLiteral("Label6"));
-            QMetaObject::invokeMethod(run.form(QStringLiteral("Form38")), "onTimer2Tick");
+            run.fireTimer(QStringLiteral("Form38"), QStringLiteral("Timer2"));
             run.type(QStringLiteral("Form38"), QStringLiteral("Text1"), settings::invigilatorPassword());
             run.click(QStringLiteral("Form38"), QStringLiteral("Command1"));
             run.click(QStringLiteral("Form39"), QStringLiteral("Command1"));
@@ -151,7 +145,7 @@ private slots:
         QFETCH(int, answer);
         MachineRun run;
         run.startExam(QStringLiteral("第14套"));
-        tick(run, "onTimer2Tick", 3);
+        run.fireTimer(Bar, QStringLiteral("Timer2"), 3);
         run.platform.messageAnswers.enqueue(answer);
         run.click(Bar, QStringLiteral("Label6"));
         QCOMPARE(run.platform.messages.size(), 1);

@@ -109,10 +109,10 @@ private slots:
         QSignalSpy alarms(&face.clock, &ExamClock::alarm);
         QSignalSpy timeUps(&face.clock, &ExamClock::timeUp);
 
-        QMetaObject::invokeMethod(secondTimer, "timeout");
+        emitTimeout(secondTimer);
         QCOMPARE(face.shown(), (QStringList{QString::number(start), ":", "59"}));
         for (int left = start - 1; left >= 1; --left) {
-            QMetaObject::invokeMethod(minuteTimer, "timeout");
+            emitTimeout(minuteTimer);
             QCOMPARE(face.minutes.text(), QString::number(left));
             QCOMPARE(alarms.count(), left <= 4 ? 1 : 0);
         }
@@ -122,12 +122,12 @@ private slots:
         // At the time-up the clock has stopped before the window hears of it.
         bool stoppedFirst = false;
         QObject::connect(&face.clock, &ExamClock::timeUp, [&] { stoppedFirst = !minuteTimer->isActive(); });
-        face.clock.tickMinute();
+        emitTimeout(minuteTimer);
         QCOMPARE(face.minutes.text(), QStringLiteral("0"));
         QCOMPARE(timeUps.count(), 1);
         QVERIFY(stoppedFirst && !secondTimer->isActive());
-        // A clock that has run out says nothing more.
-        face.clock.tickMinute();
+        // A clock that has run out says nothing more, also to a tick already on its way.
+        emitTimeout(minuteTimer);
         QCOMPARE(face.shown(), (QStringList{"0", ":", "59"}));
         QCOMPARE(alarms.count(), 1);
         QCOMPARE(timeUps.count(), 1);

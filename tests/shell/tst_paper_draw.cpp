@@ -5,7 +5,6 @@
 #include "forms/Controls.h"
 #include "session/MockExamSession.h"
 #include "session/SharedWindows.h"
-#include "shell/PaperDrawWindow.h"
 
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -26,7 +25,7 @@ void drawWith(Harness& run, double fraction)
     run.platform.randomFractions.enqueue(fraction);
     run.registry.show(Draw);
     run.click(Draw, QStringLiteral("Command1"));
-    run.registry.get<PaperDrawWindow>(Draw)->onTimer1Tick();
+    run.fireTimer(Draw, QStringLiteral("Timer1"));
 }
 
 int loadsOf(const QSignalSpy& loads, const QString& name)
@@ -81,7 +80,7 @@ private slots:
         QCOMPARE(timer->interval(), 8000);
         QCOMPARE(run.platform.randomCalls, 0);
 
-        run.registry.get<PaperDrawWindow>(Draw)->onTimer1Tick();
+        run.fireTimer(Draw, QStringLiteral("Timer1"));
         QCOMPARE(run.platform.randomizeCalls, 1);
         QCOMPARE(run.platform.randomCalls, 1);
         QCOMPARE(session::paperSetName(run.registry), set);
@@ -99,14 +98,13 @@ private slots:
         QSignalSpy loads(&run.registry, &FormRegistry::formLoaded);
         run.platform.randomFractions << 0.35 << 0.75;
         run.registry.show(Draw);
-        auto draw = run.registry.get<PaperDrawWindow>(Draw);
-        QTimer* timer = draw->control<QTimer>(QStringLiteral("Timer1"));
+        QTimer* timer = run.form(Draw)->control<QTimer>(QStringLiteral("Timer1"));
         run.click(Draw, QStringLiteral("Command1"));
         run.click(Draw, QStringLiteral("Command1"));
         run.click(Draw, QStringLiteral("Command1"));
         QVERIFY(timer->isActive());
-        draw->onTimer1Tick();
-        draw->onTimer1Tick();
+        run.fireTimer(Draw, QStringLiteral("Timer1"));
+        emitTimeout(timer);  // a second tick already on its way
         QCOMPARE(run.platform.randomCalls, 1);
         QCOMPARE(session::paperSetName(run.registry), QStringLiteral("第4套"));
         QCOMPARE(loadsOf(loads, Notes), 1);
@@ -125,15 +123,16 @@ private slots:
         Harness run;
         run.registry.show(QStringLiteral("Form59"));
         run.registry.show(Draw);
-        auto draw = run.registry.get<PaperDrawWindow>(Draw);
+        FormWindow* draw = run.form(Draw);
+        QTimer* timer = draw->control<QTimer>(QStringLiteral("Timer1"));
         run.click(Draw, QStringLiteral("Command1"));
         if (titleBar)
             draw->close();
         else
             run.click(Draw, QStringLiteral("Command3"));
         QVERIFY(!run.registry.isLoaded(Draw));
-        QVERIFY(!draw->control<QTimer>(QStringLiteral("Timer1"))->isActive());
-        draw->onTimer1Tick();  // a tick already on its way
+        QVERIFY(!timer->isActive());
+        emitTimeout(timer);  // a tick already on its way
         QCOMPARE(run.platform.randomCalls, 0);
         QVERIFY(!run.registry.isLoaded(Notes));
         QVERIFY(!run.registry.isLoaded(QStringLiteral("Form10")));

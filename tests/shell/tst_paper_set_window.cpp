@@ -92,7 +92,10 @@ private slots:
                                   "Form22", "Form23", "Form23", "Form24", "Form24"};
         for (int n = 1; n <= 10; ++n)
             QCOMPARE(exam_windows::examWindowForSet(QStringLiteral("第%1套").arg(n)), windows[n - 1]);
-        for (const char* other : {"", "第0套", "第11套", "第01套", "第1套 ", " 第1套", "第 1套", "1", "第１套"})
+        // The first number past the table is refused like any other name of no set.
+        const QString past = QStringLiteral("第%1套").arg(exam_windows::writtenSetCount() + 1);
+        QCOMPARE(exam_windows::examWindowForSet(past), QString());
+        for (const char* other : {"", "第0套", "第-1套", "第01套", "第1套 ", " 第1套", "第 1套", "1", "第１套"})
             QCOMPARE(exam_windows::examWindowForSet(QString::fromUtf8(other)), QString());
     }
 

@@ -91,7 +91,7 @@ private slots:
         }
         // The hand-in screen shows its password box when its processing is done.
         if (window == QLatin1String("Form38"))
-            QMetaObject::invokeMethod(run.form(window), "onTimer2Tick");
+            run.fireTimer(window, QStringLiteral("Timer2"));
         QCOMPARE(run.visibleForms(), QStringList{window});
 
         run.typeKeys(window, box, text);

@@ -167,6 +167,22 @@ bool Harness::timerRuns(const QString& form, const QString& timer)
     return found && found->isActive();
 }
 
+void Harness::fireTimer(const QString& form, const QString& timer, int times)
+{
+    for (int tick = 1; tick <= times; ++tick) {
+        FormWindow* window = registry.loaded(form);
+        auto found = window ? window->findChild<QTimer*>(timer) : nullptr;
+        if (!found || !found->isActive()) {
+            const QString state = !window  ? QStringLiteral("is not loaded")
+                                  : !found ? QStringLiteral("has no %1").arg(timer)
+                                           : QStringLiteral("has %1 stopped").arg(timer);
+            QTest::qFail(qPrintable(QStringLiteral("%1 %2 at tick %3").arg(form, state).arg(tick)), __FILE__, __LINE__);
+            return;
+        }
+        emitTimeout(found);
+    }
+}
+
 void Harness::openWrittenPaper(const QString& paperSetName, bool training)
 {
     mock_exam_session::setSessionMode(registry, mock_exam_session::Written,
@@ -223,6 +239,12 @@ void clickWidget(QWidget* widget)
     const QPoint centre = widget->rect().center();
     QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, centre);
     QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, centre);
+}
+
+void emitTimeout(QTimer* timer)
+{
+    // The signal is private to QTimer: only its meta-object can emit it from outside.
+    QMetaObject::invokeMethod(timer, "timeout");
 }
 
 QString testSourceDir()

@@ -17,6 +17,8 @@
 #include <functional>
 #include <memory>
 
+class QTimer;
+
 namespace test_support {
 
 // Registers a test class with the executable's main; every registered class runs in turn.
@@ -68,6 +70,9 @@ public:
     // Whether a timer of a window (loading the window when needed) is running; fails the test when the
     // window has no such timer.
     bool timerRuns(const QString& form, const QString& timer);
+    // Lets a timer of a window run out `times` times, as the event loop does: its timeout signal, each
+    // time only while the window is loaded and the timer runs; fails the test otherwise.
+    void fireTimer(const QString& form, const QString& timer, int times = 1);
     // Roads that the tests of several areas walk. A written paper on the set named, opened as the shell opens
     // it: for training by the paper-set window's "确定", for a timed exam by the exam notes' "开始考试并计时".
     void openWrittenPaper(const QString& paperSetName, bool training);
@@ -87,6 +92,10 @@ void addWrittenPaperReturnRows();
 
 // Clicks any clickable control with the left mouse button.
 void clickWidget(QWidget* widget);
+
+// Emits a timer's timeout whether it runs or not: a tick that was already on its way when the timer
+// stopped. Harness::fireTimer is the tick of a running timer.
+void emitTimeout(QTimer* timer);
 
 // Runs a loader on a malformed bank, which it must refuse: a ContentError whose message holds `message`,
 // at `line` (any line from 1 when -1; 0 for the file as a whole) of `file` (any file when empty). Fails

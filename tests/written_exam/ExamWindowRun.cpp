@@ -5,6 +5,7 @@
 #include "content/PaperSet.h"
 #include "content/PaperSetNames.h"
 #include "forms/Controls.h"
+#include "session/ExamWindows.h"
 #include "session/MockExamSession.h"
 #include "written_exam/AnswerCard.h"
 #include "written_exam/CardLayout.h"
@@ -34,8 +35,10 @@ ExamWindowRun::ExamWindowRun(const QString& form, const QHash<int, QString>& ans
     : run(folder.path()), m_form(form), m_profile(&profileOf(form))
 {
     const int fillIns = m_profile->layout->fillInCount();
-    paper_fixture::writePaperSet(folder.path(), m_profile->paperSets[0], fillIns, answers, accepted);
-    paper_fixture::writePaperSet(folder.path(), m_profile->paperSets[1], fillIns);
+    const QList<int> sets = exam_windows::setsOfWindow(form);
+    paper_fixture::writePaperSet(folder.path(), sets.value(0), fillIns, answers, accepted);
+    for (int set : sets.mid(1))
+        paper_fixture::writePaperSet(folder.path(), set, fillIns);
 }
 
 ExamWindowRun::ExamWindowRun(const QString& form, BuiltInBanks)
@@ -51,7 +54,7 @@ void ExamWindowRun::setSession(const QString& examType, const QString& studyMode
 
 int ExamWindowRun::firstSet() const
 {
-    return m_profile->paperSets[0];
+    return exam_windows::setsOfWindow(m_form).value(0);
 }
 
 QString ExamWindowRun::firstSetName() const

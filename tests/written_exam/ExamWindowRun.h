@@ -1,4 +1,4 @@
-// One run of the program with one written exam window (Form20 unless named) and fixture sets of its two
+// One run of the program with one written exam window (Form20 unless named) and fixture sets of its
 // paper sets, for the tests of the window itself, or the built-in banks, for the tests of their content. The window is
 // opened as the shell opens it: for training by the paper-set window's "确定", for a timed exam by the exam notes'
 // "开始考试并计时".
@@ -14,7 +14,7 @@ struct WrittenExamProfile;
 
 class ExamWindowRun {
 public:
-    // Fixture sets of the window's two paper sets, with as many fill-in questions as its card has;
+    // Fixture sets of the window's paper sets, with as many fill-in questions as its card has;
     // `answers` replaces expected blank answers of its first set, `accepted` gives blanks of it further
     // right answers.
     explicit ExamWindowRun(const QHash<int, QString>& answers = {}, const QHash<int, QStringList>& accepted = {});

@@ -7,6 +7,7 @@
 #include "content/PaperSetNames.h"
 #include "forms/Controls.h"
 #include "forms/Design.h"
+#include "session/ExamWindows.h"
 #include "written_exam/AnswerCard.h"
 #include "written_exam/CardLayout.h"
 #include "written_exam/WrittenExamProfile.h"
@@ -262,6 +263,16 @@ private slots:
             widget = widget->nextInFocusChain();
         }
         QCOMPARE(seen, order);
+    }
+
+    // The windows of the table from paper set to window are the written exam windows, each registered by
+    // its profile.
+    void everyWindowOfTheSetTableHasAProfile()
+    {
+        QStringList profiles;
+        for (const WrittenExamProfile* profile : writtenExamProfiles())
+            profiles << profile->formName;
+        QCOMPARE(profiles, exam_windows::writtenExamWindows());
     }
 
     // Each window takes exactly its own two paper sets; the fixture of the set of another window exists
@@ -609,23 +620,21 @@ private slots:
     void countdown()
     {
         ExamWindowRun exam;
-        WrittenExamWindow* window = exam.openForExam();
+        QVERIFY(exam.openForExam());
         QVERIFY(exam.run.timerRuns(QStringLiteral("Form20"), QStringLiteral("Timer1")));
         QVERIFY(exam.run.timerRuns(QStringLiteral("Form20"), QStringLiteral("Timer2")));
-        window->onTimer2Tick();
+        exam.run.fireTimer(QStringLiteral("Form20"), QStringLiteral("Timer2"));
         QCOMPARE(exam.text(QStringLiteral("Label131")), QStringLiteral("59"));
 
         auto shown = [&exam](const char* form) {
             FormWindow* w = exam.run.registry.loaded(QString::fromLatin1(form));
             return w && w->isVisible();
         };
-        for (int minute = 118; minute >= 4; --minute)
-            window->onTimer1Tick();
+        exam.run.fireTimer(QStringLiteral("Form20"), QStringLiteral("Timer1"), 119 - 4);
         QCOMPARE(exam.text(QStringLiteral("Label129")), QStringLiteral("4"));
         QVERIFY(shown("Form17") && !shown("Form18"));
         exam.run.form(QStringLiteral("Form17"))->closeSelf();
-        for (int minute = 3; minute >= 0; --minute)
-            window->onTimer1Tick();
+        exam.run.fireTimer(QStringLiteral("Form20"), QStringLiteral("Timer1"), 4);
         QCOMPARE(exam.text(QStringLiteral("Label129")), QStringLiteral("0"));
         QVERIFY(shown("Form18") && !shown("Form17"));
         QVERIFY(!exam.run.timerRuns(QStringLiteral("Form20"), QStringLiteral("Timer1")));
@@ -642,7 +651,7 @@ private slots:
         exam.run.click(QStringLiteral("Form20"), QStringLiteral("Command3"));
         Harness::flushDeletes();
         WrittenExamWindow* timed = exam.openForExam();
-        timed->onTimer2Tick();
+        exam.run.fireTimer(QStringLiteral("Form20"), QStringLiteral("Timer2"));
         exam.handIn();
         QVERIFY(!timed->control<QTimer>(QStringLiteral("Timer1"))->isActive());
         QVERIFY(!timed->control<QTimer>(QStringLiteral("Timer2"))->isActive());

@@ -3,7 +3,6 @@
 #include "PaperFixture.h"
 #include "TestSupport.h"
 
-#include "shell/PaperDrawWindow.h"
 #include "written_exam/AnswerCard.h"
 #include "written_exam/WrittenExamWindow.h"
 
@@ -171,7 +170,7 @@ private slots:
         road.chooseMockExam(QStringLiteral("Option2_0"), QStringLiteral("Option1_1"));  // 笔试, 考试
         QCOMPARE(run.visibleForms(), QStringList{"Form34"});
         run.click(QStringLiteral("Form34"), QStringLiteral("Command1"));  // 抽取试题
-        run.registry.get<PaperDrawWindow>(QStringLiteral("Form34"))->onTimer1Tick();
+        run.fireTimer(QStringLiteral("Form34"), QStringLiteral("Timer1"));
         QCOMPARE(run.visibleForms(), QStringList{"Form35"});
         run.click(QStringLiteral("Form35"), QStringLiteral("Command1"));  // 开始考试并计时
 
@@ -185,8 +184,8 @@ private slots:
         road.answer();
         QCOMPARE(run.text(exam, QStringLiteral("Text18")).section(QLatin1Char('\n'), 0, 0),
                  paper_fixture::questionText(1, 2));
-        window->onTimer2Tick();
-        window->onTimer1Tick();
+        run.fireTimer(exam, QStringLiteral("Timer2"));
+        run.fireTimer(exam, QStringLiteral("Timer1"));
         run.click(exam, QStringLiteral("Command2"));  // 交卷
         QCOMPARE(run.texts(QStringLiteral("Form13"), {"Label2", "Label4", "Label8", "Label6"}),
                  (QStringList{"2", "2", "3", "66"}));
