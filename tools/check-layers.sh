@@ -59,7 +59,8 @@ normalise() {
         *) kept+=("$part") ;;
         esac
     done
-    resolved=$(IFS=/ && echo "${kept[*]}")
+    local IFS=/
+    resolved="${kept[*]}"
 }
 
 # Sets `folder` to the folder of src/ that a path of src/ lies in ("main.cpp" for src/main.cpp).
@@ -71,7 +72,9 @@ folder_of() {
 # Blanks of a statement of several lines, whose lines are joined by \x01.
 s=$'[[:space:]\001]'
 
-declare -A edges toml_line reach visiting
+# What the includes of a check found: the project headers each file includes ("line:path ..."), the line of
+# its include of toml++, and how it reaches toml++ (see reaches_toml).
+declare -A edges toml_line reach reach_entry reach_first visiting
 messages=()
 
 # Records every include of the files of src/ and checks the rules that one include can break.
@@ -160,7 +163,6 @@ reaches_toml() {
     reach_entry[$file]=$entry
     reach_first[$file]=$first
 }
-declare -A reach_entry reach_first
 
 check_toml_closure() {
     local file folder
@@ -203,7 +205,7 @@ statements() {
 }
 
 check_controls() {
-    local file start text rest match name field own number prefix separators folder
+    local file start text rest match name field own number prefix separators folder areas
     local -A owner=() registered_by=()
     local -a all=()
     mapfile -t all < <(statements)
@@ -228,7 +230,6 @@ check_controls() {
     while IFS=: read -r number name; do
         name=${name#*inline const QString }
         name=${name%% *}
-        local areas
         areas=$(tr ' ' '\n' <<<"${registered_by[$name]:-}" | sed '/^$/d' | sort -u | tr '\n' ' ')
         case $(wc -w <<<"$areas") in
         1) owner[$name]=${areas% } ;;
@@ -273,6 +274,7 @@ check() {
     toml_line=()
     reach=()
     reach_entry=()
+    reach_first=()
     for folder in src/*/; do
         folder=${folder%/}
         [ -n "${rank[${folder#src/}]:-}" ] || messages+=("$folder: a folder that stands in no layer; give it its place here")
