@@ -1,12 +1,22 @@
 #!/usr/bin/env bash
-# Fails when the sources break a rule of docs/ARCHITECTURE.md that the compiler lets pass, and names the file
-# and line of each break:
-#   - an include of src/ that runs up a layer (from the bottom: platform, content, forms, session, the four
-#     areas, shell);
-#   - an area that includes another area;
-#   - <toml++/...> included anywhere but in the loaders' reader headers of src/content, or a reader header
+# Fails when the sources break a rule of docs/ARCHITECTURE.md, and names the file and line of each break.
+# The build refuses an include written "layer/File.h" that runs up a layer or across areas (each layer's
+# include root holds only the folders it may see); this check refuses what the compiler lets pass:
+#   - an include of src/ that, resolved as the compiler resolves it (beside the including file first for
+#     quotes, then from src/, ".." taken), reaches a layer above its own (from the bottom: content,
+#     platform with exam_settings.h, forms, session, the four areas, shell) or another area;
+#   - an include of src/ written relative to the including file or with "..": includes are "layer/File.h";
+#   - toml++ included anywhere but in the loaders' reader headers of src/content, or a reader header
 #     included in src/ outside src/content;
-#   - a window name ("Form" and its number as a string literal) in src/ outside src/session/WindowNames.h;
+#   - a header of src/ other than a reader header, or a source of src/ outside src/content, whose include
+#     closure holds a reader header or toml++: toml++ is reachable only from the loaders' sources;
+#   - a window name in src/ outside src/session/WindowNames.h: a string literal "Form" and its number, or
+#     "Form" with a run-time number ("Form%1", "Form");
+#   - a statement of one area that reads or writes a control of a window that another area owns, by the
+#     registry's control(window_names::X, ...) or a window it gets, shows or finds loaded by name
+#     (get(window_names::X)->control...). The area that owns a window is the folder of the source that
+#     registers it (registry.add<Window>(window_names::X) in a *Forms.cpp, or a profile's name field that
+#     the area's sources set to window_names::X); a window name that no registration gives an area fails;
 #   - a folder of src/ that stands in no layer.
 # Usage: check-layers.sh [tree]       checks the tree (default: this checkout)
 #        check-layers.sh --self-test  plants one break of each rule in a scratch tree and expects each found
@@ -14,10 +24,11 @@ set -euo pipefail
 
 readers=(TomlReader.h StudyBank.h PaperSetReader.h QuizBankReader.h ExerciseKeyReader.h)
 
-# The rank of each folder of src/ (and of the generated settings header, which belongs to the platform);
-# what stands above every layer, such as main.cpp, has none.
-declare -A rank=([platform]=0 [exam_settings.h]=0 [content]=1 [forms]=2 [session]=3 [written_exam]=4
+# The rank of each folder of src/ (and of the generated settings header, which belongs to the platform),
+# as src/CMakeLists.txt builds them; what stands above every layer, such as main.cpp, has none.
+declare -A rank=([content]=0 [platform]=1 [exam_settings.h]=1 [forms]=2 [session]=3 [written_exam]=4
     [machine_exam]=4 [study]=4 [quiz]=4 [shell]=5)
+area_rank=4
 
 is_reader() {
     local name
@@ -27,74 +38,320 @@ is_reader() {
     return 1
 }
 
-# Prints every break of the tree, one a line.
-check() {
-    cd "$1"
-    local file own own_rank line number target folder target_rank
-    local include='^[[:space:]]*#[[:space:]]*include[[:space:]]*"([^"]+)"'
-    for folder in src/*/; do
-        folder=${folder%/}
-        [ -n "${rank[${folder#src/}]:-}" ] || echo "$folder: a folder that stands in no layer; give it its place here"
+# A reader header: one of the list, in src/content.
+is_reader_path() {
+    [ "${1%/*}" = src/content ] && is_reader "${1##*/}"
+}
+
+is_toml() {
+    [[ $1 =~ (^|/)toml\+\+/ ]]
+}
+
+# Sets `resolved` to the path (from the tree's top, "." and ".." taken) that $1 names.
+normalise() {
+    local part
+    local -a parts=() kept=()
+    IFS=/ read -r -a parts <<<"$1"
+    for part in "${parts[@]}"; do
+        case $part in
+        '' | .) ;;
+        ..) [ ${#kept[@]} -gt 0 ] && unset 'kept[${#kept[@]}-1]' ;;
+        *) kept+=("$part") ;;
+        esac
     done
+    local IFS=/
+    resolved="${kept[*]}"
+}
+
+# Sets `folder` to the folder of src/ that a path of src/ lies in ("main.cpp" for src/main.cpp).
+folder_of() {
+    folder=${1#src/}
+    folder=${folder%%/*}
+}
+
+# Blanks of a statement of several lines, whose lines are joined by \x01.
+s=$'[[:space:]\001]'
+
+# What the includes of a check found: the project headers each file includes ("line:path ..."), the line of
+# its include of toml++, and how it reaches toml++ (see reaches_toml).
+declare -A edges toml_line reach reach_entry reach_first visiting
+messages=()
+
+# Records every include of the files of src/ and checks the rules that one include can break.
+scan_includes() {
+    local file number line quote target own own_rank beside folder target_rank shown from_root
+    local include='^[[:space:]]*#[[:space:]]*include[[:space:]]*(["<])([^">]+)[">]'
     while IFS=: read -r file number line; do
-        own=${file#src/}
-        own=${own%%/*}
-        own_rank=${rank[$own]:-}
         [[ $line =~ $include ]] || continue
-        target=${BASH_REMATCH[1]}
-        folder=${target%%/*}
-        target_rank=${rank[$folder]:-}
-        if [ -z "$own_rank" ] || [ -z "$target_rank" ]; then
+        quote=${BASH_REMATCH[1]}
+        target=${BASH_REMATCH[2]}
+        if is_toml "$target"; then
+            if ! is_reader_path "$file"; then
+                messages+=("$file:$number: toml++ is included outside the loaders' reader headers of src/content")
+            fi
+            [ -n "${toml_line[$file]:-}" ] || toml_line[$file]=$number
             continue
         fi
-        if [ "$target_rank" -gt "$own_rank" ]; then
-            echo "$file:$number: $own includes $target, a layer above it"
-        elif [ "$target_rank" -eq 4 ] && [ "$own_rank" -eq 4 ] && [ "$folder" != "$own" ]; then
-            echo "$file:$number: the area $own includes $target of the area $folder"
+        [ "${file%%/*}" = src ] || continue
+        # As the compiler looks: beside the including file first (for quotes), then in the include root,
+        # whose links lead into src/.
+        beside=""
+        normalise "src/$target"
+        from_root=$resolved
+        if [ "$quote" = '"' ] && [ -e "${file%/*}/$target" ]; then
+            normalise "${file%/*}/$target"
+            [ "$resolved" = "$from_root" ] || beside=yes
         fi
-        if [ "$folder" = content ] && is_reader "${target#content/}" && [ "$own" != content ]; then
-            echo "$file:$number: $target reads banks with toml++, which only the loaders of src/content do"
+        [ "${resolved%%/*}" = src ] || resolved=""
+        [ -n "$resolved" ] && [ -f "$resolved" ] && edges[$file]+="$number:$resolved "
+        folder_of "$file"
+        own=$folder
+        own_rank=${rank[$own]:-}
+        folder=""
+        [ -n "$resolved" ] && folder_of "$resolved"
+        target_rank=${rank[$folder]:-}
+        shown=$target
+        [ "src/$target" = "$resolved" ] || shown="$target (that is, ${resolved:-a file outside src/})"
+        if [ -n "$own_rank" ] && [ -n "$target_rank" ] && [ "$target_rank" -gt "$own_rank" ]; then
+            messages+=("$file:$number: $own includes $shown, a layer above it")
+        elif [ -n "$own_rank" ] && [ "$own_rank" = $area_rank ] && [ "$target_rank" = $area_rank ] &&
+            [ "$folder" != "$own" ]; then
+            messages+=("$file:$number: the area $own includes $shown of the area $folder")
+        elif [ -n "$beside" ] || [[ $target =~ (^|/)\.\.(/|$) ]]; then
+            messages+=("$file:$number: $shown is written relative to this file or with \"..\"; write it as layer/File.h")
         fi
-    done < <(grep -rnE --include='*.cpp' --include='*.h' "$include" src | sort -t: -k1,1 -k2,2n || true)
+        if [ -n "$resolved" ] && is_reader_path "$resolved" && [ "$own" != content ]; then
+            messages+=("$file:$number: $shown reads banks with toml++, which only the loaders of src/content do")
+        fi
+    done < <(grep -rnE --include='*.cpp' --include='*.h' '^[[:space:]]*#[[:space:]]*include' src tests tools bench \
+        2>/dev/null || true)
+}
 
-    while IFS=: read -r file number line; do
-        [ "${file%/*}" = src/content ] && is_reader "${file##*/}" && continue
-        echo "$file:$number: toml++ is included outside the loaders' reader headers"
-    done < <(grep -rnE --include='*.cpp' --include='*.h' '^[[:space:]]*#[[:space:]]*include[[:space:]]*<toml\+\+/' \
-        src tests tools bench 2>/dev/null | sort || true)
+# Sets `chain` to how the file reaches toml++ ("content/X.h → content/TomlReader.h → toml++"), empty when
+# it does not; `entry` to the line of the include that leads there.
+reaches_toml() {
+    local file=$1 edge dep number
+    chain=""
+    entry=""
+    first=""
+    if [ -n "${reach[$file]+set}" ]; then
+        chain=${reach[$file]}
+        entry=${reach_entry[$file]}
+        first=${reach_first[$file]}
+        return
+    fi
+    if [ -n "${toml_line[$file]:-}" ]; then
+        chain="toml++"
+        entry=${toml_line[$file]}
+    else
+        visiting[$file]=1
+        for edge in ${edges[$file]:-}; do
+            number=${edge%%:*}
+            dep=${edge#*:}
+            [ -n "${visiting[$dep]:-}" ] && continue
+            reaches_toml "$dep"
+            if [ -n "$chain" ]; then
+                chain="${dep#src/} → $chain"
+                entry=$number
+                first=$dep
+                break
+            fi
+        done
+        unset 'visiting[$file]'
+    fi
+    reach[$file]=$chain
+    reach_entry[$file]=$entry
+    reach_first[$file]=$first
+}
 
+check_toml_closure() {
+    local file folder
+    while IFS= read -r file; do
+        is_reader_path "$file" && continue
+        folder_of "$file"
+        [[ $file == *.cpp ]] && [ "$folder" = content ] && continue
+        reaches_toml "$file"
+        # A direct include of toml++, or of a reader header outside src/content, has its own message.
+        [ -n "$chain" ] && [ "$chain" != "toml++" ] || continue
+        is_reader_path "$first" && [ "$folder" != content ] && continue
+        messages+=("$file:$entry: reaches toml++ through $chain, which only the loaders of src/content may")
+    done < <(find src -type f \( -name '*.h' -o -name '*.cpp' \) | sort)
+}
+
+check_window_names() {
+    local file number line literal
     while IFS=: read -r file number line; do
         [ "$file" = src/session/WindowNames.h ] && continue
-        grep -qE '^[[:space:]]*//' <<<"$line" && continue
-        echo "$file:$number: a window name is spelt here; use window_names:: of src/session/WindowNames.h"
-    done < <(grep -rnE --include='*.cpp' --include='*.h' '"Form[0-9]+"' src | sort || true)
+        [[ $line =~ ^[[:space:]]*(//|\*|/\*) ]] && continue
+        while IFS= read -r literal; do
+            if [[ $literal =~ ^\"Form([0-9%].*)?\"$ ]]; then
+                messages+=("$file:$number: a window name is spelt or built here; use window_names:: of src/session/WindowNames.h")
+                break
+            fi
+        done < <(grep -oE '"([^"\\]|\\.)*"' <<<"$line" || true)
+    done < <(grep -rnE --include='*.cpp' --include='*.h' '"Form([0-9%][^"]*)?"' src || true)
+}
+
+# Every statement of src/, one a line: file, the number of its first line, and its lines joined by \x01.
+statements() {
+    find src -type f \( -name '*.h' -o -name '*.cpp' \) -print0 | sort -z | xargs -0 -r awk '
+        FNR == 1 { if (text != "") print name "\t" start "\t" text; text = ""; name = FILENAME }
+        /^[[:space:]]*\/\// { next }
+        {
+            if (text == "") { start = FNR; text = $0 } else text = text "\001" $0
+            if ($0 ~ /^[[:space:]]*#/ || $0 ~ /[;{}][[:space:]]*$/) { print name "\t" start "\t" text; text = "" }
+        }
+        END { if (text != "") print name "\t" start "\t" text }'
+}
+
+check_controls() {
+    local file start text rest match name field own number prefix separators folder areas
+    local -A owner=() registered_by=()
+    local -a all=()
+    mapfile -t all < <(statements)
+    local registration="\\.add<[A-Za-z0-9_:]+>$s*\\($s*([A-Za-z0-9_:.>-]+)"
+    # Who registers each window: a name written in the registration, or a profile's name field that the
+    # registering area's sources set.
+    for record in "${all[@]}"; do
+        IFS=$'\t' read -r file start text <<<"$record"
+        [[ $text =~ $registration ]] || continue
+        match=${BASH_REMATCH[1]}
+        folder_of "$file"
+        own=$folder
+        if [[ $match =~ ^window_names::([A-Za-z0-9_]+)$ ]]; then
+            registered_by[${BASH_REMATCH[1]}]+="$own "
+        elif [[ $match =~ (->|\.)([A-Za-z0-9_]+)$ ]]; then
+            field=${BASH_REMATCH[2]}
+            while IFS= read -r name; do
+                registered_by[${name##*::}]+="$own "
+            done < <(grep -rhoE "\\.$field[[:space:]]*=[[:space:]]*window_names::[A-Za-z0-9_]+" "src/$own" || true)
+        fi
+    done
+    while IFS=: read -r number name; do
+        name=${name#*inline const QString }
+        name=${name%% *}
+        areas=$(tr ' ' '\n' <<<"${registered_by[$name]:-}" | sed '/^$/d' | sort -u | tr '\n' ' ')
+        case $(wc -w <<<"$areas") in
+        1) owner[$name]=${areas% } ;;
+        0) messages+=("src/session/WindowNames.h:$number: no registration gives the window $name an area, so the check cannot tell who may touch its controls") ;;
+        *) messages+=("src/session/WindowNames.h:$number: the window $name is registered by the areas ${areas% }") ;;
+        esac
+    done < <(grep -nE '^inline const QString [A-Za-z0-9_]+ =' src/session/WindowNames.h 2>/dev/null || true)
+
+    local touch="(control$s*(<[^>]*>)?$s*\\($s*window_names::([A-Za-z0-9_]+))|((get|show|loaded)$s*(<[^>]*>)?$s*\\($s*window_names::([A-Za-z0-9_]+)$s*\\)$s*(->|\\.)$s*control[^A-Za-z0-9_])"
+    for record in "${all[@]}"; do
+        IFS=$'\t' read -r file start text <<<"$record"
+        [[ $text == *window_names::* && $text == *control* ]] || continue
+        folder_of "$file"
+        own=$folder
+        rest=$text
+        while [[ $rest =~ $touch ]]; do
+            match=${BASH_REMATCH[0]}
+            name=${BASH_REMATCH[3]:-${BASH_REMATCH[7]}}
+            prefix=${rest%%"$match"*}
+            separators=${prefix//[!$'\001']/}
+            start=$((start + ${#separators}))
+            rest=${rest#*"$match"}
+            # The line that names the window.
+            prefix=${match%%window_names::*}
+            separators=${prefix//[!$'\001']/}
+            if [ -n "${owner[$name]:-}" ] && [ "${owner[$name]}" != "$own" ]; then
+                number=$((start + ${#separators}))
+                messages+=("$file:$number: $own touches a control of window_names::$name, a window of ${owner[$name]}; a window's controls are its own area's")
+            fi
+            separators=${match//[!$'\001']/}
+            start=$((start + ${#separators}))
+        done
+    done
+}
+
+# Prints every break of the tree, one a line, by file and line.
+check() {
+    cd "$1"
+    local folder
+    messages=()
+    edges=()
+    toml_line=()
+    reach=()
+    reach_entry=()
+    reach_first=()
+    for folder in src/*/; do
+        folder=${folder%/}
+        [ -n "${rank[${folder#src/}]:-}" ] || messages+=("$folder: a folder that stands in no layer; give it its place here")
+    done
+    scan_includes
+    check_toml_closure
+    check_window_names
+    check_controls
+    [ ${#messages[@]} -eq 0 ] || printf '%s\n' "${messages[@]}" | LC_ALL=C sort -t: -k1,1 -k2,2n -s
+}
+
+# Writes a file of the scratch tree: the path, then its lines.
+plant() {
+    local path=$1
+    shift
+    mkdir -p "$scratch/${path%/*}"
+    printf '%s\n' "$@" >"$scratch/$path"
 }
 
 self_test() {
     scratch=$(mktemp -d)
     trap 'rm -rf "$scratch"' EXIT
-    mkdir -p "$scratch"/src/{platform,content,forms,session,quiz,study,shell,extra} "$scratch"/tests
-    printf '#include "forms/FormWindow.h"\n' >"$scratch/src/platform/Up.cpp"
-    printf '#include "platform/Platform.h"\n\n#include "session/WindowNames.h"\n' >"$scratch/src/content/Up.cpp"
-    printf '#include "quiz/QuizWindow.h"\n' >"$scratch/src/study/Beside.cpp"
-    printf '#include "shell/MainMenu.h"\n' >"$scratch/src/session/Up.cpp"
-    printf '#include "content/QuizBankReader.h"\n' >"$scratch/src/quiz/Parses.cpp"
-    printf '#pragma once\n#include <toml++/toml.h>\n' >"$scratch/src/content/Record.h"
-    printf '#include <toml++/toml.h>\n' >"$scratch/tests/Parses.cpp"
-    printf '// "Form59" in a comment is no use of the name\nshow("Form59");\n' >"$scratch/src/shell/Named.cpp"
-    # What the rules allow: down the layers, within an area, the reader headers in src/content.
-    printf '#include "content/ChapterTable.h"\n#include "platform/Platform.h"\n' >"$scratch/src/forms/Down.cpp"
-    printf '#include "quiz/QuizGrids.h"\n#include "session/ExamClock.h"\n' >"$scratch/src/quiz/Own.cpp"
-    printf '#include "content/TomlReader.h"\n' >"$scratch/src/content/Loader.cpp"
-    printf '#include <toml++/toml.h>\n' >"$scratch/src/content/TomlReader.h"
-    printf 'inline const QString MainMenu = QStringLiteral("Form59");\n' >"$scratch/src/session/WindowNames.h"
+    mkdir -p "$scratch"/src/{platform,content,forms,session,written_exam,machine_exam,quiz,study,shell,extra} \
+        "$scratch"/tests
+    # What the rules allow: down the layers, within an area, the reader headers in src/content, a window
+    # name in the catalogue and in a comment, a window shown by another area, its controls by its own.
+    plant src/session/WindowNames.h '#pragma once' 'namespace window_names {' \
+        'inline const QString MainMenu = QStringLiteral("Form59");' \
+        'inline const QString QuizReview = QStringLiteral("Form3");' \
+        'inline const QString QuizWindowA = QStringLiteral("Form4");' \
+        'inline const QString Prompt = QStringLiteral("Form19");' \
+        'inline const QString Unregistered = QStringLiteral("Form99");' '}'
+    plant src/shell/FormCatalog.cpp 'registry.add<MainMenu>(window_names::MainMenu);'
+    plant src/session/SessionForms.cpp 'registry.add<PromptWindow>(' '    window_names::Prompt);'
+    plant src/quiz/QuizForms.cpp 'registry.add<ReviewWindow>(window_names::QuizReview);' \
+        'for (const QuizWindowProfile& profile : profiles())' '    registry.add<QuizWindow>(profile.name, profile);'
+    plant src/quiz/QuizWindow.cpp 'profile.name = window_names::QuizWindowA;' 'profile.twin = window_names::QuizWindowA;'
+    plant src/quiz/QuizGrids.h '#pragma once'
+    plant src/quiz/Own.cpp '#include "quiz/QuizGrids.h"' '#include "session/ExamClock.h"' \
+        'registry().control(window_names::QuizReview, QStringLiteral("Text1"));'
+    plant src/forms/Down.cpp '#include "content/ChapterTable.h"' '#include "platform/Platform.h"' \
+        '#include "exam_settings.h"'
+    plant src/content/TomlReader.h '#pragma once' '#include <toml++/toml.h>'
+    plant src/content/Loader.cpp '#include "content/TomlReader.h"'
+    plant src/session/SharedWindows.cpp '// "Form59" in a comment is no use of the name' \
+        'registry.control(window_names::Prompt, Caption)->setText(text);' 'registry.show(window_names::MainMenu);'
+    plant src/machine_exam/Shows.cpp 'registry().show(window_names::QuizReview);' 'QStringLiteral("FormWindow");'
+    plant tests/Named.cpp 'show("Form59");' '#include "content/TomlReader.h"'
+    # One break of each rule.
+    plant src/content/Up.cpp '#include "platform/Platform.h"' '#include "exam_settings.h"'
+    plant src/platform/Up.cpp '#include "forms/FormWindow.h"'
+    plant src/study/Beside.cpp '#include <quiz/QuizWindow.h>'
+    plant src/session/Up.cpp '#include "../shell/MainMenu.h"'
+    plant src/shell/MainMenu.h '#pragma once'
+    plant src/written_exam/Through.cpp '#include "session/../shell/PaperSetWindow.h"'
+    plant src/quiz/Relative.cpp '#include "QuizGrids.h"'
+    plant src/quiz/Parses.cpp '#include "content/QuizBankReader.h"'
+    plant src/quiz/Quoted.cpp '#include "toml++/toml.h"'
+    plant tests/Parses.cpp '#include <toml++/toml.h>'
+    plant src/content/Syllabus.h '#pragma once' '#include <QString>' '#include "content/TomlReader.h"'
+    plant src/content/Record.h '#pragma once' '#include "content/Syllabus.h"'
+    plant src/quiz/Review.cpp '#include "quiz/QuizGrids.h"' '#include "content/Record.h"'
+    plant src/shell/Named.cpp 'show("Form59");' 'show(QStringLiteral("Form%1").arg(15));'
+    plant src/machine_exam/Reads.cpp '' 'registry().control(window_names::QuizReview, QStringLiteral("Text1"));'
+    plant src/study/Peeks.cpp 'auto* label = registry().get<QuizWindow>(' \
+        '    window_names::QuizWindowA)->control<QLabel>(QStringLiteral("Label2"));'
 
     local expected found
-    expected=$(printf '%s\n' src/extra src/content/Up.cpp:3 src/platform/Up.cpp:1 src/quiz/Parses.cpp:1 src/session/Up.cpp:1 \
-        src/study/Beside.cpp:1 src/content/Record.h:2 tests/Parses.cpp:1 src/shell/Named.cpp:2)
+    expected=$(printf '%s\n' src/content/Record.h:2 src/content/Syllabus.h:3 src/content/Up.cpp:1 src/content/Up.cpp:2 \
+        src/extra src/machine_exam/Reads.cpp:2 src/platform/Up.cpp:1 src/quiz/Parses.cpp:1 \
+        src/quiz/Quoted.cpp:1 src/quiz/Relative.cpp:1 src/quiz/Review.cpp:2 src/session/Up.cpp:1 \
+        src/session/WindowNames.h:7 src/shell/Named.cpp:1 src/shell/Named.cpp:2 src/study/Beside.cpp:1 \
+        src/study/Peeks.cpp:2 src/written_exam/Through.cpp:1 tests/Parses.cpp:1)
     found=$( (check "$scratch") | sed 's/: .*//')
     if [ "$found" != "$expected" ]; then
-        printf 'self-test: expected the breaks\n%s\nfound\n%s\n' "$expected" "$found" >&2
+        printf 'self-test: expected the breaks\n%s\nfound\n' "$expected" >&2
+        (check "$scratch") >&2
         exit 1
     fi
     echo "self-test: every planted break found, nothing else"
