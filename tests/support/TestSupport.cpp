@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QTextEdit>
 #include <QTimer>
+#include <QWindow>
 
 namespace test_support {
 
@@ -223,6 +224,16 @@ void clickWidget(QWidget* widget)
     const QPoint centre = widget->rect().center();
     QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, centre);
     QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, centre);
+}
+
+bool requestClose(QWidget* window)
+{
+    QWindow* handle = window->windowHandle();
+    if (!handle) {
+        QTest::qFail("the window is not on screen", __FILE__, __LINE__);
+        return false;
+    }
+    return handle->close();
 }
 
 QString testSourceDir()
