@@ -144,7 +144,7 @@ void TimerBar::confirmHandIn()
     const int answer =
         registry().platform().messageBox(this, QStringLiteral("确认要交卷吗？若要交卷，则考生不能再次进入！"),
                                          mb::OkCancel | mb::Question, QStringLiteral("全国计算机等级考试_信息提示"));
-    if (answer != mb::Ok)
+    if (answer != mb::Ok || isUnloaded())
         return;
     // The clock runs on behind the hand-in screen.
     hide();
