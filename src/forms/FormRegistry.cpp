@@ -3,7 +3,11 @@
 #include "forms/FormWindow.h"
 #include "platform/Platform.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QTimer>
+
+#include <memory>
 
 FormRegistry::FormRegistry(platform::Platform& platform, ContentLibrary& content)
     : m_platform(platform), m_content(content)
@@ -12,6 +16,7 @@ FormRegistry::FormRegistry(platform::Platform& platform, ContentLibrary& content
 
 FormRegistry::~FormRegistry()
 {
+    m_ended = true;
     const auto windows = m_loaded.values();
     m_loaded.clear();
     for (const QPointer<FormWindow>& window : windows)
@@ -51,7 +56,9 @@ FormWindow* FormRegistry::get(const QString& name)
     m_loaded.insert(name, window);
     window->applyDesignGeometry();
     window->onLoad();
-    emit formLoaded(name);
+    // A load handler that waited for a message box may find its window unloaded beneath the box.
+    if (loaded(name) == window)
+        emit formLoaded(name);
     return window;
 }
 
@@ -88,7 +95,8 @@ FormWindow* FormRegistry::show(const QString& name)
     FormWindow* window = get(name);
     if (!window)
         return nullptr;
-    // A load handler may have unloaded its own window; then there is nothing to show.
+    // A load handler may have unloaded its own window, or a timer may have unloaded it beneath a message box
+    // of the load; then there is nothing to show.
     if (loaded(name) != window)
         return nullptr;
     // A window that comes up is in front already; one that is up is brought to the front.
@@ -116,7 +124,35 @@ void FormRegistry::unload(const QString& name)
     for (QTimer* timer : window->findChildren<QTimer*>())
         timer->stop();
     window->hide();
-    window->deleteLater();
+    deleteWhenItsBoxesEnd(window);
+}
+
+void FormRegistry::deleteWhenItsBoxesEnd(FormWindow* window)
+{
+    // A box of the window runs its own event loop, called from a handler of the window further down the
+    // stack: deleted now, the window would delete the box under that loop, and the handler would go on in
+    // a window that is gone. The box is closed instead, and the window is deleted only once the last of
+    // its boxes has returned: the box is destroyed in the frame of the handler that opened it, so the
+    // deletion comes after that handler, when control is back in the event loop below it.
+    const QList<QDialog*> boxes = window->findChildren<QDialog*>();
+    if (boxes.isEmpty()) {
+        window->deleteLater();
+        return;
+    }
+    auto running = std::make_shared<qsizetype>(boxes.size());
+    const QPointer<FormWindow> goes(window);
+    for (QDialog* box : boxes) {
+        connect(box, &QObject::destroyed, this, [this, goes, running] {
+            if (--*running > 0)
+                return;
+            if (goes)
+                goes->deleteLater();
+            scheduleEndCheck();
+        });
+        // A box already answered keeps its answer; its loop is on its way out.
+        if (box->isVisible())
+            box->reject();
+    }
 }
 
 void FormRegistry::unloadAll()
@@ -128,6 +164,7 @@ void FormRegistry::unloadAll()
 
 void FormRegistry::exitProgram()
 {
+    m_ended = true;
     unloadAll();
     m_platform.endProcess();
 }
@@ -137,8 +174,35 @@ void FormRegistry::closedByUser(FormWindow* window)
     const QString name = window->objectName();
     if (loaded(name) == window)
         unload(name);
-    if (!anyWindowVisible())
-        exitProgram();
+}
+
+void FormRegistry::windowHidden()
+{
+    scheduleEndCheck();
+}
+
+void FormRegistry::scheduleEndCheck()
+{
+    if (m_ended || m_endCheck)
+        return;
+    // The check rides on a deferred deletion, which Qt carries out only when control is back in the event
+    // loop that ran when it was asked for: after the current step with all that it calls, also after the
+    // answer of a message box that the step opens, and never inside that box's own loop.
+    m_endCheck = new QObject(this);
+    connect(m_endCheck, &QObject::destroyed, this, &FormRegistry::endWhenNothingShows);
+    m_endCheck->deleteLater();
+}
+
+void FormRegistry::endWhenNothingShows()
+{
+    if (m_ended || anyWindowVisible())
+        return;
+    // A message box open on screen is a window of the program too: the check waits until it is gone.
+    if (QWidget* box = QApplication::activeModalWidget()) {
+        connect(box, &QObject::destroyed, this, &FormRegistry::scheduleEndCheck, Qt::UniqueConnection);
+        return;
+    }
+    exitProgram();
 }
 
 bool FormRegistry::anyWindowVisible() const

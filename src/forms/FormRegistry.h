@@ -1,7 +1,8 @@
 // The one owner of every window of a run, with the load / show / hide / unload life of the forms:
 // a window that is touched while it is not loaded is built in its design state and its load handler
 // runs to the end before the caller goes on; unloading forgets the window at once (it is deleted
-// later, so a handler that unloads its own window can go on safely).
+// later, so a handler that unloads its own window can go on safely, and never while a message box of
+// it is open). The program ends when no window of it is left on screen.
 #pragma once
 
 #include <QHash>
@@ -62,15 +63,22 @@ public:
     // Hides the window; like every touch, it loads a window that is not loaded.
     void hide(const QString& name);
     // Hides and forgets the window; its state is gone, the next touch loads it afresh.
-    // Unloading a window that is not loaded does nothing.
+    // Unloading a window that is not loaded does nothing. A message box of the window that is open (a
+    // timer's handler may unload a window beneath its box) is closed as by Escape; the window is deleted
+    // once no box of it runs any more and the handler that waited for the box has returned, so the code
+    // after the box finds the window still there, unloaded (FormWindow::isUnloaded).
     void unload(const QString& name);
     void unloadAll();
 
     // Ends the program: every window, visible or hidden, is unloaded and the process ends.
     void exitProgram();
-    // A window closed by its title bar: it alone is unloaded, and when no window of the program is
-    // left visible the program ends rather than run on invisibly.
+    // A window closed by its title bar: it alone is unloaded.
     void closedByUser(FormWindow* window);
+    // A window of the program went out of sight, by whatever way (its own button, the title bar, an
+    // unload, a hide). At the end of the current step, once the handler that hid it and everything it
+    // called have returned, the program ends when no window of it is visible and no message box of it is
+    // open: a window that hides itself and shows the next one in the same step never ends it.
+    void windowHidden();
     bool anyWindowVisible() const;
     bool anyWindowVisibleBesides(const FormWindow* window) const;
 
@@ -86,9 +94,15 @@ signals:
     void formLoaded(const QString& name);
 
 private:
+    void scheduleEndCheck();
+    void endWhenNothingShows();
+    void deleteWhenItsBoxesEnd(FormWindow* window);
+
     platform::Platform& m_platform;
     ContentLibrary& m_content;
     QHash<QString, Factory> m_factories;
     QHash<QString, QPointer<FormWindow>> m_loaded;
     qint16 m_currentQuestionNo = 0;
+    QPointer<QObject> m_endCheck;  // the end check of the current step, while it waits
+    bool m_ended = false;
 };

@@ -5,6 +5,7 @@
 
 #include <QAbstractScrollArea>
 #include <QCloseEvent>
+#include <QHideEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -200,7 +201,17 @@ void FormWindow::guardDisplayBox(QAbstractScrollArea* box)
 
 void FormWindow::closeEvent(QCloseEvent* event)
 {
+    if (m_ignoresCloseRequests) {
+        event->ignore();
+        return;
+    }
     event->accept();
     if (!m_unloaded)
         m_registry.closedByUser(this);
+}
+
+void FormWindow::hideEvent(QHideEvent* event)
+{
+    QMainWindow::hideEvent(event);
+    m_registry.windowHidden();
 }

@@ -67,8 +67,11 @@ protected:
     void setPlacedByDesktop();
     // A picture from the resources painted over the whole client area.
     void setBackgroundPicture(const QString& resource);
+    // The window ignores a close request (Alt+F4, the desktop's close): its own controls are the only way on.
+    void ignoreCloseRequests() { m_ignoresCloseRequests = true; }
 
     void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     FormRegistry& m_registry;
@@ -81,4 +84,5 @@ private:
     bool m_showInTaskbar = true;
     bool m_placedByDesktop = false;
     bool m_unloaded = false;
+    bool m_ignoresCloseRequests = false;
 };

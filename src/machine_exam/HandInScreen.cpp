@@ -18,6 +18,8 @@ HandInScreen::HandInScreen(FormRegistry& registry) : FormWindow(registry)
 {
     setDesign(window_names::MachineHandIn, 0, 0, 11475, 4995, Border::None);
     setShowInTaskbar(false);
+    // Only the invigilator's password leads on to the review.
+    ignoreCloseRequests();
     QWidget* area = client();
     const QColor text = rgb(0, 0, 192);
 

@@ -27,12 +27,15 @@ void StartScreen::onLabel1Click()
 {
     FormRegistry& forms = registry();
     forms.show(window_names::TimerBar);
-    if (auto examWindow = forms.show<MachineExamWindow>(window_names::MachineExam)) {
-        // Answers and analyses stay closed until the review; a review already begun keeps them open.
-        examWindow->setAnswersOpen(MachineExamWindow::answersOpen(forms));
-        // The fill-in question is the selected type: an exam window that was still loaded may have been
-        // left on another type, which must not stay marked beside it.
-        examWindow->selectFillIn();
-    }
+    auto examWindow = forms.show<MachineExamWindow>(window_names::MachineExam);
+    // The exam time may run out beneath a message box of the exam window's load: the time-up takes the
+    // window away and brings this screen back, which then stays.
+    if (!examWindow)
+        return;
+    // Answers and analyses stay closed until the review; a review already begun keeps them open.
+    examWindow->setAnswersOpen(MachineExamWindow::answersOpen(forms));
+    // The fill-in question is the selected type: an exam window that was still loaded may have been
+    // left on another type, which must not stay marked beside it.
+    examWindow->selectFillIn();
     closeSelf();
 }

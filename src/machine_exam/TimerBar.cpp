@@ -28,6 +28,8 @@ TimerBar::TimerBar(FormRegistry& registry) : FormWindow(registry)
 {
     setDesign(window_names::TimerBar, 3750, 0, 6585, 690, Border::None);
     setShowInTaskbar(false);
+    // Without the bar the exam could not be handed in: only its own 交卷 or 退出 takes it away.
+    ignoreCloseRequests();
     QWidget* area = client();
 
     struct Place {
@@ -120,6 +122,9 @@ void TimerBar::endExamTime()
 {
     registry().platform().messageBox(this, QStringLiteral("时间已到，考试结束！"), mb::OkOnly,
                                      settings::applicationTitle());
+    // A bar that went while its box was open has no exam left to end.
+    if (isUnloaded())
+        return;
     registry().unload(window_names::MachineExam);
     registry().show(window_names::MachineStart);
 }
@@ -129,7 +134,7 @@ void TimerBar::confirmHandIn()
     const int answer =
         registry().platform().messageBox(this, QStringLiteral("确认要交卷吗？若要交卷，则考生不能再次进入！"),
                                          mb::OkCancel | mb::Question, QStringLiteral("全国计算机等级考试_信息提示"));
-    if (answer != mb::Ok)
+    if (answer != mb::Ok || isUnloaded())
         return;
     // The clock runs on behind the hand-in screen.
     hide();

@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -35,25 +36,28 @@ void DesktopPlatform::keepOnTop(QWidget* window)
 
 int DesktopPlatform::messageBox(QWidget* parent, const QString& text, int flags, const QString& title)
 {
-    QMessageBox box(parent);
-    box.setTextFormat(Qt::PlainText);
-    box.setText(text);
-    box.setWindowTitle(title);
+    // A child of its window, on the heap: should the window be deleted while the box is open, the box goes
+    // with it and its loop returns, rather than the window deleting a box on this stack. (The window
+    // registry keeps a window until its boxes have returned, closing them first.)
+    const QPointer<QMessageBox> box = new QMessageBox(parent);
+    box->setTextFormat(Qt::PlainText);
+    box->setText(text);
+    box->setWindowTitle(title);
     switch (mb::iconOf(flags)) {
     case mb::Critical:
-        box.setIcon(QMessageBox::Critical);
+        box->setIcon(QMessageBox::Critical);
         break;
     case mb::Question:
-        box.setIcon(QMessageBox::Question);
+        box->setIcon(QMessageBox::Question);
         break;
     case mb::Exclamation:
-        box.setIcon(QMessageBox::Warning);
+        box->setIcon(QMessageBox::Warning);
         break;
     case mb::Information:
-        box.setIcon(QMessageBox::Information);
+        box->setIcon(QMessageBox::Information);
         break;
     default:
-        box.setIcon(QMessageBox::NoIcon);
+        box->setIcon(QMessageBox::NoIcon);
         break;
     }
     struct Choice {
@@ -83,16 +87,19 @@ int DesktopPlatform::messageBox(QWidget* parent, const QString& text, int flags,
     }
     const int defaultAnswer = mb::defaultAnswer(flags);
     for (const Choice& choice : choices) {
-        QPushButton* button = box.addButton(choice.button);
+        QPushButton* button = box->addButton(choice.button);
         if (choice.answer == defaultAnswer)
-            box.setDefaultButton(button);
+            box->setDefaultButton(button);
     }
-    const auto chosen = static_cast<QMessageBox::StandardButton>(box.exec());
+    const int result = box->exec();
+    const auto chosen = box ? static_cast<QMessageBox::StandardButton>(result) : QMessageBox::NoButton;
+    delete box;
     for (const Choice& choice : choices) {
         if (choice.button == chosen)
             return choice.answer;
     }
-    // Closed by the title bar or Escape: the answer of the cancelling button, or OK when there is none.
+    // Closed by the title bar, by Escape or because its window goes: the answer of the cancelling button, or OK
+    // when there is none.
     for (const Choice& choice : choices) {
         if (choice.answer == mb::Cancel || choice.answer == mb::No)
             return choice.answer;

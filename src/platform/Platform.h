@@ -56,7 +56,9 @@ public:
     // Keeps a top-level window above every window that is not itself kept on top.
     virtual void keepOnTop(QWidget* window) = 0;
 
-    // A modal message box with plain text; returns one of mb::Answer.
+    // A modal message box with plain text, a child of `parent`, that lives as long as this call; returns one of
+    // mb::Answer. A box closed by its title bar, by Escape or from outside (its window goes) gives the answer of
+    // its cancelling button, or OK when it has none.
     virtual int messageBox(QWidget* parent, const QString& text, int flags, const QString& title) = 0;
 
     // Seeds the random source from the time of day.

@@ -77,6 +77,8 @@ private slots:
         g_loads = 0;
         Harness run;
         run.registry.registerForm(QStringLiteral("Counting"), [](FormRegistry& r) { return new CountingForm(r); });
+        // Another window on screen: the program runs on while the steps hide the window under test.
+        run.registry.show(QStringLiteral("Form19"));
         for (const QString& step : steps) {
             if (step == QLatin1String("touch"))
                 run.registry.get(QStringLiteral("Counting"));
@@ -134,10 +136,13 @@ private slots:
         run.registry.get(QStringLiteral("Form17"));  // loaded, hidden
         run.registry.loaded(QStringLiteral("Form19"))->close();
         QVERIFY(!run.registry.isLoaded(QStringLiteral("Form19")));
+        Harness::flushDeletes();
         QCOMPARE(run.platform.endProcessCalls, 0);
         QCOMPARE(run.registry.loadedForms(), (QStringList{"Form17", "Form46"}));
 
         run.registry.loaded(QStringLiteral("Form46"))->close();
+        // The end comes with the end of the step.
+        Harness::flushDeletes();
         QCOMPARE(run.platform.endProcessCalls, 1);
         QVERIFY(run.registry.loadedForms().isEmpty());
     }

@@ -172,6 +172,45 @@ private slots:
         QCOMPARE(run.text(HandIn, QStringLiteral("Label1")), QStringLiteral("系统正在进行交卷处理，请稍候！"));
         QVERIFY(!run.control(HandIn, QStringLiteral("Text1"))->isVisible());
     }
+
+    // The borderless windows of the exam stay through a close request (Alt+F4): without the bar the exam could
+    // not be handed in, past the hand-in screen only the password leads. Their own controls lead on as ever.
+    void closeRequestsAreIgnored_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("timer bar during the exam") << Bar;
+        QTest::newRow("hand-in screen") << HandIn;
+    }
+
+    void closeRequestsAreIgnored()
+    {
+        QFETCH(QString, window);
+        MachineRun run;
+        run.startExam(QStringLiteral("第14套"));
+        if (window == HandIn) {
+            run.platform.messageAnswers.enqueue(mb::Ok);
+            run.click(Bar, QStringLiteral("Label6"));
+        }
+        const QStringList visible = run.visibleForms();
+        QVERIFY(!requestClose(run.form(window)));
+        Harness::flushDeletes();
+        QCOMPARE(run.visibleForms(), visible);
+        QVERIFY(run.timerRuns(Bar, QStringLiteral("Timer1")));
+
+        if (window == Bar) {
+            run.platform.messageAnswers.enqueue(mb::Ok);
+            run.click(Bar, QStringLiteral("Label6"));
+        }
+        QMetaObject::invokeMethod(run.form(HandIn)->findChild<QTimer*>(QStringLiteral("Timer2")), "timeout");
+        run.typeKeys(HandIn, QStringLiteral("Text1"), settings::invigilatorPassword());
+        run.click(HandIn, QStringLiteral("Command1"));
+        QCOMPARE(run.visibleForms(), (QStringList{Window, Bar, Review}));
+        run.click(Review, QStringLiteral("Command1"));
+        QCOMPARE(run.visibleForms(), (QStringList{Window, Bar}));
+        QCOMPARE(run.text(Bar, QStringLiteral("Label6")), QStringLiteral("退出"));
+        Harness::flushDeletes();
+        QCOMPARE(run.platform.endProcessCalls, 0);
+    }
 };
 
 EXAM_TEST(HandInTest)

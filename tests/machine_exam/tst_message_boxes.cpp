@@ -2,9 +2,14 @@
 // that answer them, around the program's texts, icons, titles and default buttons.
 #include "MachineRun.h"
 
+#include "exam_settings.h"
+
 #include <QAbstractButton>
+#include <QDir>
+#include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -12,6 +17,9 @@ namespace {
 
 const QString Login = QStringLiteral("Form14");
 const QString Bar = QStringLiteral("Form32");
+const QString Window = QStringLiteral("Form16");
+const QString HandIn = QStringLiteral("Form38");
+const QString TimeUpText = QStringLiteral("时间已到，考试结束！");
 
 // What a message box shows: its buttons' captions from left to right (a mnemonic's "&" is drawn as the
 // underline of its letter), the caption of its default button, its title and icon.
@@ -35,6 +43,46 @@ ShownBox read(const QMessageBox& box)
     shown.title = box.windowTitle();
     shown.icon = box.icon();
     return shown;
+}
+
+// The bar's minute timer runs until the clock shows 0: the end of the exam time.
+void runOutTheExamTime(MachineRun& run)
+{
+    auto minutes = run.form(Bar)->findChild<QTimer*>(QStringLiteral("Timer1"));
+    for (int i = 0; i < 59 && run.text(Bar, QStringLiteral("Label5")) != QLatin1String("0"); ++i)
+        QMetaObject::invokeMethod(minutes, "timeout");
+}
+
+// A machine exam on 第14套 up to the step that opens the box named, which the step leaves open.
+void openBox(MachineRun& run, const QString& box)
+{
+    const QString exam = QStringLiteral("第14套");
+    if (box == QLatin1String("load folder")) {
+        run.platform.candidateRootProblem = QStringLiteral("主文件夹 “/nowhere”（环境变量 HOME）不存在。");
+        run.startExam(exam);
+        return;
+    }
+    run.startExam(exam);
+    if (box == QLatin1String("folder")) {
+        // The candidate folder was removed and a file took its name.
+        QDir(run.candidateFolder()).removeRecursively();
+        QFile file(run.candidateFolder());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        run.trigger(Window, QStringLiteral("QDML"));
+    } else if (box == QLatin1String("shell")) {
+        run.platform.shellStarts = false;
+        run.trigger(Window, QStringLiteral("QDML"));
+    } else if (box == QLatin1String("hand-in")) {
+        run.click(Bar, QStringLiteral("Label6"));
+    } else if (box == QLatin1String("password")) {
+        run.click(Bar, QStringLiteral("Label6"));
+        QMetaObject::invokeMethod(run.form(HandIn)->findChild<QTimer*>(QStringLiteral("Timer2")), "timeout");
+        run.typeKeys(HandIn, QStringLiteral("Text1"), QStringLiteral("12345"));
+        run.click(HandIn, QStringLiteral("Command1"));
+    } else if (box.isEmpty()) {
+        runOutTheExamTime(run);
+    }
 }
 
 }  // namespace
@@ -103,6 +151,76 @@ private slots:
         QCOMPARE(shown.title, title);
         QCOMPARE(shown.icon, icon);
         QCOMPARE(run.visibleForms(), visible);
+    }
+
+    // Every box that may be open when the exam time runs out: beneath it the bar's minute timer ends the exam,
+    // unloading the exam window. A box of the exam window goes with it (closed, never deleted under its own
+    // loop); the bar's and the hand-in screen's boxes stay for the user. Either way the time-up box comes,
+    // then the start screen without the exam window beside the bar at 0, and the hand-in goes on to the
+    // review prompt as after a time-up with no box open (the first row).
+    void timeUpBeneathABox_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");         // the beginning of the box's text
+        QTest::addColumn<bool>("goesWithWindow");  // closed with the exam window
+
+        QTest::newRow("no box") << ""
+                                << "" << false;
+        QTest::newRow("exam window's load: candidate folder") << "load folder"
+                                                              << "无法建立考生文件夹" << true;
+        QTest::newRow("进入考生文件夹: candidate folder") << "folder"
+                                                          << "无法建立考生文件夹" << true;
+        QTest::newRow("进入考生文件夹: no command window") << "shell"
+                                                           << "无法打开命令窗口" << true;
+        QTest::newRow("timer bar: hand-in confirmation") << "hand-in"
+                                                         << "确认要交卷吗" << false;
+        QTest::newRow("hand-in screen: wrong password") << "password"
+                                                        << "输入的密码不正确" << false;
+    }
+
+    void timeUpBeneathABox()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        QFETCH(bool, goesWithWindow);
+        MachineRun run;
+        bool met = false;
+        run.platform.meetRealBox = [&](QMessageBox& realBox) {
+            if (!met && !text.isEmpty() && realBox.text().startsWith(text)) {
+                met = true;
+                runOutTheExamTime(run);
+                QCOMPARE(!realBox.isVisible(), goesWithWindow);
+                if (!realBox.isVisible())
+                    return;
+            }
+            QTest::keyClick(&realBox, Qt::Key_Return);
+        };
+        openBox(run, box);
+        QCOMPARE(met, !text.isEmpty());
+
+        QStringList texts;
+        for (const FakePlatform::MessageCall& call : run.platform.messages)
+            texts << call.text;
+        const qsizetype timeUp = texts.indexOf(TimeUpText);
+        QVERIFY(timeUp >= 0);
+        if (!text.isEmpty())
+            QVERIFY(timeUp > 0 && texts[timeUp - 1].startsWith(text));
+        QVERIFY(!run.registry.isLoaded(Window));
+        QVERIFY(run.form(QStringLiteral("Form15"))->isVisible());
+        QCOMPARE(run.texts(Bar, {QStringLiteral("Label5"), QStringLiteral("Label6")}),
+                 (QStringList{QStringLiteral("0"), QStringLiteral("交卷")}));
+
+        if (!run.form(HandIn)->isVisible())
+            run.click(Bar, QStringLiteral("Label6"));
+        if (!run.control(HandIn, QStringLiteral("Text1"))->isVisible())
+            QMetaObject::invokeMethod(run.form(HandIn)->findChild<QTimer*>(QStringLiteral("Timer2")), "timeout");
+        run.typeKeys(HandIn, QStringLiteral("Text1"), settings::invigilatorPassword());
+        run.click(HandIn, QStringLiteral("Command1"));
+        QCOMPARE(run.visibleForms(),
+                 (QStringList{QStringLiteral("Form15"), QStringLiteral("Form17"), Bar, QStringLiteral("Form39")}));
+        Harness::flushDeletes();
+        QCOMPARE(run.platform.endProcessCalls, 0);
+        QVERIFY(!run.registry.isLoaded(Window));
     }
 };
 

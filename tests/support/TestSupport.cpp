@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QTextEdit>
 #include <QTimer>
+#include <QWindow>
 
 namespace test_support {
 
@@ -245,6 +246,16 @@ void emitTimeout(QTimer* timer)
 {
     // The signal is private to QTimer: only its meta-object can emit it from outside.
     QMetaObject::invokeMethod(timer, "timeout");
+}
+
+bool requestClose(QWidget* window)
+{
+    QWindow* handle = window->windowHandle();
+    if (!handle) {
+        QTest::qFail("the window is not on screen", __FILE__, __LINE__);
+        return false;
+    }
+    return handle->close();
 }
 
 QString testSourceDir()

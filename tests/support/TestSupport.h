@@ -97,6 +97,10 @@ void clickWidget(QWidget* widget);
 // stopped. Harness::fireTimer is the tick of a running timer.
 void emitTimeout(QTimer* timer);
 
+// A close request on a window on screen, as the desktop sends it for the title bar's close button or Alt+F4.
+// Returns whether the window took it.
+bool requestClose(QWidget* window);
+
 // Runs a loader on a malformed bank, which it must refuse: a ContentError whose message holds `message`,
 // at `line` (any line from 1 when -1; 0 for the file as a whole) of `file` (any file when empty). Fails
 // the test otherwise.
