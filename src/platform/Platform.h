@@ -40,9 +40,15 @@ struct CandidateRoot {
     QString problem;  // a sentence for the candidate saying why the root cannot be used, empty when it can
 };
 
-// The root named `name` in the home folder that the environment variable HOME names. It can be used only
-// when HOME names an existing folder by its full path; otherwise the problem says what HOME holds.
-// Nothing is created.
+// Why there is no folder at `path`, as the end of a sentence that names the path ("不存在", "不是文件夹", ...), or
+// nothing when a folder is there. "不存在" is said only when nothing is there: a folder above that may not be
+// searched, a path longer than the system allows, a loop of links and a file on the way each have their own words.
+QString whyNoFolder(const QString& path);
+
+// The root named `name` in the home folder that the environment variable HOME names, its path cleaned (no
+// "/./", no "a/../"). It can be used only when HOME names an existing folder by its full path, in bytes that
+// read back as the same bytes (a name in another encoding than UTF-8 would name another folder); otherwise the
+// problem says what HOME holds. Nothing is created.
 CandidateRoot candidateRootInHome(const QString& name);
 
 class Platform {
