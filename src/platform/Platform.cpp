@@ -22,6 +22,16 @@ int defaultAnswer(int flags)
     return answers[buttons][index];
 }
 
+QString typedText(const QString& typed)
+{
+    // Cut after whole characters: a pair of surrogates counts as one.
+    qsizetype end = 0;
+    for (int count = 0; count < TypedLength && end < typed.size(); ++count)
+        end += typed.at(end).isHighSurrogate() && end + 1 < typed.size() && typed.at(end + 1).isLowSurrogate() ? 2 : 1;
+    const QString shown = end < typed.size() ? typed.left(end) + QChar(0x2026) : typed;
+    return QChar(0x2068) + shown + QChar(0x2069);
+}
+
 }  // namespace platform::mb
 
 namespace platform {

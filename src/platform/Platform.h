@@ -32,6 +32,12 @@ inline int defaultOf(int flags)
 }
 // The answer given by the default button of a flag set: what Enter chooses.
 int defaultAnswer(int flags);
+// The longest typed text that a box shows whole.
+constexpr int TypedLength = 40;
+// What the user typed, put into a box's text among the box's own words: isolated from them (Unicode's first-strong
+// isolate and its end), so that no direction mark or override in it can turn them around, and cut after
+// TypedLength characters with "…", so that the box and its buttons stay on the screen.
+QString typedText(const QString& typed);
 }  // namespace mb
 
 // Where the candidate folders go: the root folder, or why no folder can be made there.
