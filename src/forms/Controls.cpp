@@ -47,6 +47,11 @@ void ClickableLabel::mouseDoubleClickEvent(QMouseEvent* event)
     event->accept();
 }
 
+bool OptionButton::hitButton(const QPoint& position) const
+{
+    return rect().contains(position);
+}
+
 Line::Line(QWidget* parent, int x1, int y1, int x2, int y2, const QColor& color, int width)
     : QWidget(parent), m_color(color), m_width(qMax(1, width))
 {
@@ -320,7 +325,7 @@ QGroupBox* addFrame(QWidget* parent, const QString& name, const QString& caption
 
 QRadioButton* addOptionButton(QWidget* parent, const QString& name, const QString& caption, Box box)
 {
-    auto option = named(new QRadioButton(parent), name, box);
+    auto option = named(new OptionButton(parent), name, box);
     setTextOf(option, caption);
     return option;
 }
