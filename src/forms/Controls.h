@@ -106,11 +106,10 @@ QComboBox* addComboBox(QWidget* parent, const QString& name, Box box, bool edita
 // to one with the arrow keys). Typing is no pick, not even a whole item confirmed with Return or left by a
 // change of focus.
 void onListPick(QComboBox* combo, const std::function<void()>& handler);
-// A list box, without a horizontal scroll bar: an item too long for the list is drawn in itemFont().
+// A list box, without a horizontal scroll bar, that shows every item whole in its row, in the list's font: an
+// item too long for one line wraps onto more, and each line has room for the font's tallest glyphs and a pixel
+// of space, so that no glyph reaches the next row.
 QListWidget* addListBox(QWidget* parent, const QString& name, Box box);
-// The font a list box draws an item in: the item's own (the list's), or the largest smaller size of it in which
-// the item's text shows whole across the list.
-QFont itemFont(const QListWidget* list, int row);
 Line* addLine(QWidget* parent, const QString& name, int x1, int y1, int x2, int y2, const QColor& color = Qt::black,
               int width = 1);
 QTimer* addTimer(QObject* owner, const QString& name, int intervalMs, bool enabled);
