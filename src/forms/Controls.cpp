@@ -1,6 +1,7 @@
 #include "forms/Controls.h"
 
 #include "forms/Design.h"
+#include "forms/Ink.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QComboBox>
@@ -45,6 +46,11 @@ void ClickableLabel::mouseDoubleClickEvent(QMouseEvent* event)
 {
     m_pressed = false;
     event->accept();
+}
+
+bool OptionButton::hitButton(const QPoint& position) const
+{
+    return rect().contains(position);
 }
 
 Line::Line(QWidget* parent, int x1, int y1, int x2, int y2, const QColor& color, int width)
@@ -320,7 +326,7 @@ QGroupBox* addFrame(QWidget* parent, const QString& name, const QString& caption
 
 QRadioButton* addOptionButton(QWidget* parent, const QString& name, const QString& caption, Box box)
 {
-    auto option = named(new QRadioButton(parent), name, box);
+    auto option = named(new OptionButton(parent), name, box);
     setTextOf(option, caption);
     return option;
 }
@@ -388,42 +394,96 @@ void onListPick(QComboBox* combo, const std::function<void()>& handler)
 
 namespace {
 
-// Draws each item of a list in the font itemFont() gives it, in a row as high as the list's font makes it.
-class FittingItems : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        const QSize shown = QStyledItemDelegate::sizeHint(option, index);
-        const QScopedValueRollback<bool> design(m_designFont, true);
-        return QSize(shown.width(), QStyledItemDelegate::sizeHint(option, index).height());
-    }
-
-protected:
-    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
-    {
-        QStyledItemDelegate::initStyleOption(option, index);
-        auto list = qobject_cast<const QListWidget*>(option->widget);
-        if (m_designFont || !list)
-            return;
-        const QFont font = itemFont(list, index.row());
-        if (font == option->font)
-            return;
-        option->font = font;
-        option->fontMetrics = QFontMetrics(font);
-    }
-
-private:
-    mutable bool m_designFont = false;
-};
-
 // The width an item's text has in a list: the list's inside less the margins the style leaves around it.
 int itemTextWidth(const QListWidget* list)
 {
     const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
     return list->viewport()->width() - 2 * margin;
 }
+
+// Space above and below the ink of an item, and between its lines.
+constexpr int ItemSpace = 1;
+
+// An item's text laid out in its row, in the list's font: wrapped onto more lines where the list is too narrow
+// for it (between any two CJK characters, at blanks in Latin text, anywhere in a word longer than a line), each
+// line with room above its baseline for the font's tallest ideographs (or its own glyphs, should they reach
+// higher) and below it for their lowest ink (or its own), a pixel of space above, between and below the lines.
+// The row is as high as that.
+class ItemText {
+public:
+    ItemText(const QListWidget* list, const QString& text) : m_layout(text, list->font(), list)
+    {
+        const qreal dpr = list->devicePixelRatioF();
+        const QFont font = list->font();
+        const InkRows tall = tallGlyphsInk(font, list, dpr);
+        const int tallAbove = tall.isEmpty() ? QFontMetrics(font).ascent() : -tall.first;
+        const int tallBelow = tall.isEmpty() ? QFontMetrics(font).descent() : tall.last + 1;
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        m_layout.setTextOption(option);
+        m_layout.beginLayout();
+        int bottom = 0;  // the lowest row of ink so far, below the top of the row
+        for (QTextLine line = m_layout.createLine(); line.isValid(); line = m_layout.createLine()) {
+            line.setLineWidth(itemTextWidth(list));
+            const InkRows own = inkOf(text.mid(line.textStart(), line.textLength()), font, list, dpr);
+            const int baseline = bottom + ItemSpace + qMax(tallAbove, own.isEmpty() ? 0 : -own.first);
+            line.setPosition(QPointF(0, baseline - line.ascent()));
+            bottom = baseline + qMax(tallBelow, own.isEmpty() ? 0 : own.last + 1);
+        }
+        m_layout.endLayout();
+        m_height = qMax(bottom, 0) + ItemSpace;
+    }
+
+    int height() const { return m_height; }
+    void draw(QPainter* painter, const QPoint& topLeft) const { m_layout.draw(painter, topLeft); }
+
+private:
+    QTextLayout m_layout;
+    int m_height = 0;
+};
+
+// Draws each item of a list whole in its row, as ItemText lays it out.
+class WholeItems : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const QSize shown = QStyledItemDelegate::sizeHint(option, index);
+        auto list = qobject_cast<const QListWidget*>(option.widget);
+        if (!list)
+            return shown;
+        return QSize(qMin(shown.width(), list->viewport()->width()),
+                     ItemText(list, index.data(Qt::DisplayRole).toString()).height());
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        auto list = qobject_cast<const QListWidget*>(option.widget);
+        if (!list) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        QStyleOptionViewItem item = option;
+        initStyleOption(&item, index);
+        const ItemText text(list, item.text);
+        const QStyle* style = list->style();
+        const QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &item, list);
+        // The row's back, selection and focus as the style draws them, then the text.
+        item.text.clear();
+        style->drawControl(QStyle::CE_ItemViewItem, &item, painter, list);
+        const QPalette::ColorGroup group = !(item.state & QStyle::State_Enabled)  ? QPalette::Disabled
+                                           : !(item.state & QStyle::State_Active) ? QPalette::Inactive
+                                                                                  : QPalette::Normal;
+        painter->save();
+        painter->setClipRect(item.rect);
+        painter->setPen(item.palette.color(group, item.state & QStyle::State_Selected ? QPalette::HighlightedText
+                                                                                      : QPalette::Text));
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+        text.draw(painter, QPoint(area.left() + margin, item.rect.top()));
+        painter->restore();
+    }
+};
 
 }  // namespace
 
@@ -432,19 +492,8 @@ QListWidget* addListBox(QWidget* parent, const QString& name, Box box)
     auto list = named(new QListWidget(parent), name, box);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list->setItemDelegate(new FittingItems(list));
+    list->setItemDelegate(new WholeItems(list));
     return list;
-}
-
-QFont itemFont(const QListWidget* list, int row)
-{
-    const QListWidgetItem* item = list->item(row);
-    if (!item)
-        return list->font();
-    const QFont own = item->data(Qt::FontRole).isValid() ? item->font() : list->font();
-    const int width = itemTextWidth(list);
-    return fittingFont(
-        own, [&](const QFont& font) { return QFontMetrics(font).horizontalAdvance(item->text()) <= width; }, 1);
 }
 
 Line* addLine(QWidget* parent, const QString& name, int x1, int y1, int x2, int y2, const QColor& color, int width)

@@ -5,6 +5,7 @@
 #include "forms/Label.h"
 
 #include <QLabel>
+#include <QRadioButton>
 #include <QString>
 #include <QWidget>
 
@@ -15,7 +16,6 @@ class QGroupBox;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
-class QRadioButton;
 class QTextEdit;
 class QTimer;
 
@@ -46,6 +46,17 @@ protected:
 
 private:
     bool m_pressed = false;
+};
+
+// An option button that takes a click anywhere in its box, as the design's option buttons do; Qt's own takes
+// one only on its circle and caption.
+class OptionButton : public QRadioButton {
+    Q_OBJECT
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    bool hitButton(const QPoint& position) const override;
 };
 
 // A straight line from (x1, y1) to (x2, y2) in twips, drawn in a colour and a width in pixels.
@@ -85,6 +96,7 @@ QLineEdit* addTextBox(QWidget* parent, const QString& name, const QString& text,
 QTextEdit* addMultiLineBox(QWidget* parent, const QString& name, const QString& text, Box box, bool locked);
 // A frame: its inside shows its back colour, the same as a control in that colour shows.
 QGroupBox* addFrame(QWidget* parent, const QString& name, const QString& caption, Box box);
+// An OptionButton.
 QRadioButton* addOptionButton(QWidget* parent, const QString& name, const QString& caption, Box box);
 // An editable combo box keeps what is typed as it is typed: it never completes it from its list and never
 // adds it to the list; only a pick from the list puts an item's text into it. A text that a pick or the program
@@ -94,11 +106,10 @@ QComboBox* addComboBox(QWidget* parent, const QString& name, Box box, bool edita
 // to one with the arrow keys). Typing is no pick, not even a whole item confirmed with Return or left by a
 // change of focus.
 void onListPick(QComboBox* combo, const std::function<void()>& handler);
-// A list box, without a horizontal scroll bar: an item too long for the list is drawn in itemFont().
+// A list box, without a horizontal scroll bar, that shows every item whole in its row, in the list's font: an
+// item too long for one line wraps onto more, and each line has room for the font's tallest glyphs and a pixel
+// of space, so that no glyph reaches the next row.
 QListWidget* addListBox(QWidget* parent, const QString& name, Box box);
-// The font a list box draws an item in: the item's own (the list's), or the largest smaller size of it in which
-// the item's text shows whole across the list.
-QFont itemFont(const QListWidget* list, int row);
 Line* addLine(QWidget* parent, const QString& name, int x1, int y1, int x2, int y2, const QColor& color = Qt::black,
               int width = 1);
 QTimer* addTimer(QObject* owner, const QString& name, int intervalMs, bool enabled);

@@ -1,78 +1,20 @@
 #include "forms/Label.h"
 
 #include "forms/Design.h"
+#include "forms/Ink.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>
-#include <QHash>
-#include <QImage>
 #include <QPainter>
 #include <QStyleOption>
 #include <QTextLayout>
-#include <QtMath>
 
 namespace forms {
 
 namespace {
 
-// Ideographs that reach as high as any: the first baseline of every label in a font sits as far below the top.
-const QString TallGlyphs = QStringLiteral("国真题答考试");
 // The smallest size a text is drawn at to show it whole.
 constexpr int SmallestPixelSize = 4;
-
-// The pixel rows that hold ink, relative to the baseline: negative above it, 0 the row just below it; and the
-// columns, relative to the left of the area the line is laid out in.
-struct InkRows {
-    int first = 0;
-    int last = -1;
-    int left = 0;
-    int right = -1;
-    bool isEmpty() const { return last < first; }
-};
-
-// The ink of one laid-out line, drawn alone at the device pixel ratio it will be painted at.
-InkRows inkOf(const QTextLine& line, qreal dpr)
-{
-    const int reach = qCeil(line.height()) + 4;
-    const qreal natural = line.naturalTextWidth();
-    const int width = qCeil(qMax(line.width(), natural) + natural) + 2 * reach;
-    QImage image(QSize(width, 4 * reach) * dpr, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(dpr);
-    image.fill(Qt::transparent);
-    const int baseline = 2 * reach;
-    const int origin = reach + qCeil(natural);
-    {
-        QPainter painter(&image);
-        painter.setPen(Qt::black);
-        line.draw(&painter, QPointF(origin, baseline - line.y() - line.ascent()));
-    }
-    int first = -1;
-    int last = -1;
-    int left = image.width();
-    int right = -1;
-    const int columns = image.width();
-    for (int y = 0; y < image.height(); ++y) {
-        // Premultiplied: a pixel without ink is all zero.
-        const auto row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        int start = 0;
-        while (start < columns && row[start] == 0)
-            ++start;
-        if (start == columns)
-            continue;
-        int end = columns - 1;
-        while (row[end] == 0)
-            --end;
-        if (first < 0)
-            first = y;
-        last = y;
-        left = qMin(left, start);
-        right = qMax(right, end);
-    }
-    if (first < 0)
-        return {};
-    return {qFloor(first / dpr) - baseline, qCeil((last + 1) / dpr) - 1 - baseline, qFloor(left / dpr) - origin,
-            qCeil((right + 1) / dpr) - 1 - origin};
-}
 
 // Lines of plain text as QLabel breaks them: CR as a blank, LF as a line break, a tab as a blank.
 QString lineText(QString text)
@@ -89,20 +31,8 @@ QString lineText(QString text)
 // How far above the baseline the tallest glyphs of a font reach, in pixels.
 int tallGlyphsReach(const QFont& font, const QPaintDevice* device, qreal dpr)
 {
-    static QHash<QString, int> known;
-    const QString key = font.key() + QLatin1Char('@') + QString::number(dpr);
-    const auto found = known.constFind(key);
-    if (found != known.constEnd())
-        return *found;
-    QTextLayout probe(TallGlyphs, font, device);
-    probe.beginLayout();
-    QTextLine line = probe.createLine();
-    line.setLineWidth(QFontMetricsF(font, device).horizontalAdvance(TallGlyphs) + 1);
-    probe.endLayout();
-    const InkRows ink = inkOf(line, dpr);
-    const int reach = ink.isEmpty() ? QFontInfo(font).pixelSize() : -ink.first;
-    known.insert(key, reach);
-    return reach;
+    const InkRows ink = tallGlyphsInk(font, device, dpr);
+    return ink.isEmpty() ? QFontInfo(font).pixelSize() : -ink.first;
 }
 
 }  // namespace

@@ -96,7 +96,7 @@ void LoginWindow::checkCandidateNumber()
     if (typed == settings::simulatedCandidateNumber()) {
         setTextOf(m_name, CandidateName);
         setTextOf(m_idCard, settings::simulatedIdCardNumber());
-        const QString confirmation = QStringLiteral("您输入的准考证号是：") + settings::simulatedCandidateNumber() +
+        const QString confirmation = QStringLiteral("您输入的准考证号是：") + mb::typedText(typed) +
                                      QStringLiteral("\n您的姓名是：") + CandidateName +
                                      QStringLiteral("\n您的身份证号是：") + settings::simulatedIdCardNumber() +
                                      QStringLiteral("\n请问是否正确？");
@@ -112,7 +112,8 @@ void LoginWindow::checkCandidateNumber()
                            QString());
         focusNumber();
     } else {
-        const QString notFound = QStringLiteral("准考证号：") + typed + QStringLiteral("不存在，退出登录系统吗？");
+        const QString notFound =
+            QStringLiteral("准考证号：") + mb::typedText(typed) + QStringLiteral("不存在，退出登录系统吗？");
         if (desktop.messageBox(this, notFound, mb::YesNo | mb::Exclamation | mb::DefaultButton2, QString()) == mb::Yes)
             switchTo(window_names::MockExamMenu);
         else

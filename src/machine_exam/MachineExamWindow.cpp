@@ -31,7 +31,8 @@ const MachineQuestionType Types[3] = {MachineQuestionType::FillIn, MachineQuesti
                                       MachineQuestionType::Design};
 
 // Makes the candidate folder in its root, and the root when it is missing, but never a folder above the
-// root. Returns why it could not, or nothing when the folder is there.
+// root. Returns why it could not, or nothing when the folder is there. An attempt that fails half way (a full
+// disk) removes the root again when it made it.
 QString makeCandidateFolder(const QString& root, const QString& folder)
 {
     if (QFileInfo(folder).isDir())
@@ -39,16 +40,20 @@ QString makeCandidateFolder(const QString& root, const QString& folder)
     if (root.isEmpty() || QDir::isRelativePath(root))
         return QStringLiteral("考生文件夹的根目录没有设定为完整的路径。");
     const QString above = QFileInfo(root).absolutePath();
-    if (!QFileInfo(above).isDir())
-        return QStringLiteral("%1 不存在。").arg(QDir::toNativeSeparators(above));
+    const QString aboveMissing = platform::whyNoFolder(above);
+    if (!aboveMissing.isEmpty())
+        return QStringLiteral("%1 %2。").arg(QDir::toNativeSeparators(above), aboveMissing);
     // A file of the same name in the way of the root or of the folder itself.
     for (const QString& path : {root, folder}) {
         const QFileInfo info(path);
         if (info.exists() && !info.isDir())
             return QStringLiteral("%1 是一个文件，不是文件夹。").arg(QDir::toNativeSeparators(path));
     }
-    if ((QFileInfo(root).isDir() || QDir().mkdir(root)) && QDir().mkdir(folder))
+    const bool rootMade = !QFileInfo(root).isDir() && QDir().mkdir(root);
+    if (QFileInfo(root).isDir() && QDir().mkdir(folder))
         return {};
+    if (rootMade)
+        QDir().rmdir(root);
     return QStringLiteral("请检查该位置是否存在并且可以写入。");
 }
 
@@ -155,7 +160,8 @@ void MachineExamWindow::selectFillIn()
 QString MachineExamWindow::candidateFolder() const
 {
     const QString root = registry().platform().candidateRoot().path;
-    return QDir(root).filePath(machine_texts::candidateFolderName(settings::simulatedCandidateNumber()));
+    return QDir::cleanPath(
+        QDir(root).filePath(machine_texts::candidateFolderName(settings::simulatedCandidateNumber())));
 }
 
 void MachineExamWindow::onCommand3Click()
@@ -202,7 +208,8 @@ bool MachineExamWindow::prepareCandidateFolder()
     const platform::CandidateRoot root = registry().platform().candidateRoot();
     const QString folder = candidateFolder();
     // Nothing is looked at or made under a root that cannot be used.
-    const QString reason = root.problem.isEmpty() ? makeCandidateFolder(root.path, folder) : root.problem;
+    const QString reason =
+        root.problem.isEmpty() ? makeCandidateFolder(QDir::cleanPath(root.path), folder) : root.problem;
     if (reason.isEmpty())
         return true;
     registry().platform().messageBox(this,

@@ -18,7 +18,8 @@ public:
 
     void onLoad() override;
 
-    // The candidate folder under the platform's root, named by the candidate number.
+    // The candidate folder under the platform's root, named by the candidate number; its path cleaned (no "/./",
+    // no "a/../"), as the window shows it and makes it.
     QString candidateFolder() const;
 
     // Whether the answers may be seen: always in machine training, and on the exam road once the review

@@ -32,6 +32,12 @@ inline int defaultOf(int flags)
 }
 // The answer given by the default button of a flag set: what Enter chooses.
 int defaultAnswer(int flags);
+// The longest typed text that a box shows whole.
+constexpr int TypedLength = 40;
+// What the user typed, put into a box's text among the box's own words: isolated from them (Unicode's first-strong
+// isolate and its end), so that no direction mark or override in it can turn them around, and cut after
+// TypedLength characters with "…", so that the box and its buttons stay on the screen.
+QString typedText(const QString& typed);
 }  // namespace mb
 
 // Where the candidate folders go: the root folder, or why no folder can be made there.
@@ -40,9 +46,15 @@ struct CandidateRoot {
     QString problem;  // a sentence for the candidate saying why the root cannot be used, empty when it can
 };
 
-// The root named `name` in the home folder that the environment variable HOME names. It can be used only
-// when HOME names an existing folder by its full path; otherwise the problem says what HOME holds.
-// Nothing is created.
+// Why there is no folder at `path`, as the end of a sentence that names the path ("不存在", "不是文件夹", ...), or
+// nothing when a folder is there. "不存在" is said only when nothing is there: a folder above that may not be
+// searched, a path longer than the system allows, a loop of links and a file on the way each have their own words.
+QString whyNoFolder(const QString& path);
+
+// The root named `name` in the home folder that the environment variable HOME names, its path cleaned (no
+// "/./", no "a/../"). It can be used only when HOME names an existing folder by its full path, in bytes that
+// read back as the same bytes (a name in another encoding than UTF-8 would name another folder); otherwise the
+// problem says what HOME holds. Nothing is created.
 CandidateRoot candidateRootInHome(const QString& name);
 
 class Platform {

@@ -52,9 +52,9 @@ void addGroupBox(QWidget* frame, int firstLine, int top, int bottom)
 
 // An option button whose caption wraps onto a second line when the button is too narrow for it, as the
 // long chapter captions do.
-class WrappingOption : public QRadioButton {
+class WrappingOption : public OptionButton {
 public:
-    using QRadioButton::QRadioButton;
+    using OptionButton::OptionButton;
 
 protected:
     void paintEvent(QPaintEvent*) override

@@ -331,6 +331,39 @@ private slots:
         QCOMPARE(clicks, 2);
     }
 
+    // An option button takes a click anywhere in its box, also right of its caption, as the design's do.
+    void optionButtonsTakeAClickAnywhereInTheirBox_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<int>("x");  // from the left of the box; negative: from its right
+        for (int x : {56, 79, 101})
+            QTest::addRow("mock-exam menu, 考试 at %d", x) << "Form33"
+                                                           << "Option1_1" << x;
+        QTest::newRow("chapter browser, 函数, at its right") << "Form2"
+                                                             << "Optton_6" << -2;
+        QTest::newRow("choice trainer, first answer, at its right") << "Form6"
+                                                                    << "Optbutton_0" << -2;
+        QTest::newRow("quiz, B, at its right") << "Form4"
+                                               << "Optbutton_1" << -2;
+    }
+
+    void optionButtonsTakeAClickAnywhereInTheirBox()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, option);
+        QFETCH(int, x);
+        Harness run;
+        run.registry.show(form);
+        auto button = run.control<QRadioButton>(form, option);
+        QVERIFY(button && !button->isChecked());
+        int clicks = 0;
+        QObject::connect(button, &QRadioButton::clicked, [&clicks] { ++clicks; });
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(x < 0 ? button->width() + x : x, button->height() / 2));
+        QVERIFY(button->isChecked());
+        QCOMPARE(clicks, 1);
+    }
+
     void optionButtonsCanShowNoSelection()
     {
         QWidget parent;

@@ -1,10 +1,11 @@
 // Every text a window shows stands whole inside its design box, in the faces that stand in for the design's.
 // A label grabbed at its design size holds all the text ink that it holds, in the font it draws the text in,
 // when given three times the height, and a one-line label also when given three times the width; no line of a
-// text box runs past its text area; a list shows every item whole, without a horizontal scroll bar; a combo box
-// shows the beginning of its text; every question number leaves a gap inside its cell; a label in its frame's
-// colour shows no patch on the frame. Checked on every window in its design state and in the states the roads
-// bring the windows to. Texts longer than their box are drawn smaller, just enough to show whole.
+// text box runs past its text area; a list shows every item whole in its row, at 11 pixels or more, without a
+// horizontal scroll bar; a combo box shows the beginning of its text; every question number leaves a gap inside
+// its cell; a label in its frame's colour shows no patch on the frame. Checked on every window in its design
+// state and in the states the roads bring the windows to. Texts longer than their box are drawn smaller, just
+// enough to show whole.
 #include "TestSupport.h"
 
 #include "content/ChapterTable.h"
@@ -16,6 +17,7 @@
 #include "quiz/QuizGrids.h"
 #include "session/ExamWindows.h"
 #include "session/MockExamSession.h"
+#include "study/ExerciseTrainer.h"
 #include "study/TrainerTexts.h"
 #include "written_exam/CardLayout.h"
 #include "written_exam/WrittenExamProfile.h"
@@ -28,7 +30,9 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QScrollBar>
+#include <QStyleOptionViewItem>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTextLayout>
@@ -196,19 +200,87 @@ QString lineOutside(QTextEdit* box)
     return {};
 }
 
-// The items of a list that it cannot show whole across its width; a horizontal scroll bar is a fault too.
+// The box around the ink of an image: its pixels that are not transparent.
+QRect inkBounds(const QImage& image)
+{
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(row[x]) != 0)
+                bounds |= QRect(x, y, 1, 1);
+        }
+    }
+    return bounds;
+}
+
+// An item of a list as the list paints it into a place of its row's width and a height, that place standing
+// below an empty one as high as the row, on a transparent image four times as high as the row.
+QImage paintedItem(QListWidget* list, int row, int height)
+{
+    const QRect place = list->visualItemRect(list->item(row));
+    // The list's own options of its items, less what marks one item: selection, focus and the mouse.
+    struct ItemOptions : QListWidget {
+        static QStyleOptionViewItem of(const QListWidget* list)
+        {
+            QStyleOptionViewItem option;
+            (list->*&ItemOptions::initViewItemOption)(&option);
+            return option;
+        }
+    };
+    QStyleOptionViewItem option = ItemOptions::of(list);
+    option.state &= ~(QStyle::State_HasFocus | QStyle::State_Selected | QStyle::State_MouseOver);
+    option.rect = QRect(0, place.height(), place.width(), height);
+    QImage image(place.width(), 4 * place.height(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    list->itemDelegate()->paint(&painter, option, list->model()->index(row, 0));
+    return image;
+}
+
+// The items of a list that it cannot show whole: a horizontal scroll bar, a font under 11 pixels, an item whose
+// ink leaves its row or is cut by it (it differs from the ink it paints in a row three times as high), or an
+// item drawn smaller than its text on one line in the list's font (a long one may take more lines instead).
 QString itemCut(QListWidget* list)
 {
     if (list->horizontalScrollBar()->isVisible())
         return QStringLiteral("a horizontal scroll bar");
-    const int width = list->viewport()->width() - 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+    if (QFontInfo(list->font()).pixelSize() < 11)
+        return QStringLiteral("drawn at %1 pixels").arg(QFontInfo(list->font()).pixelSize());
     for (int row = 0; row < list->count(); ++row) {
         const QString text = list->item(row)->text();
-        const QFont shown = forms::itemFont(list, row);
-        if (QFontMetrics(shown).horizontalAdvance(text) > width)
-            return QStringLiteral("\"%1\" is wider than the list").arg(text);
-        if (shown != list->font() && QFontMetrics(list->font()).horizontalAdvance(text) <= width)
-            return QStringLiteral("\"%1\" fits, yet is drawn smaller").arg(text);
+        const QRect place = list->visualItemRect(list->item(row));
+        const QImage inRow = paintedItem(list, row, place.height());
+        const QImage roomy = paintedItem(list, row, 3 * place.height());
+        const QRect ink = inkBounds(inRow);
+        const QRect roomyInk = inkBounds(roomy);
+        if (roomyInk.isEmpty())
+            continue;
+        if (ink.top() < place.height() || ink.bottom() >= 2 * place.height())
+            return QStringLiteral("\"%1\" has ink in rows %2 to %3 of its row of %4")
+                .arg(text)
+                .arg(ink.top() - place.height())
+                .arg(ink.bottom() - place.height())
+                .arg(place.height());
+        if (inRow.copy(ink) != roomy.copy(roomyInk))
+            return QStringLiteral("\"%1\" shows %2 of %3 rows of ink in its row of %4")
+                .arg(text)
+                .arg(ink.height())
+                .arg(roomyInk.height())
+                .arg(place.height());
+        QImage oneLine(QFontMetrics(list->font()).horizontalAdvance(text) + 20, 3 * place.height(),
+                       QImage::Format_ARGB32_Premultiplied);
+        oneLine.fill(Qt::transparent);
+        {
+            QPainter painter(&oneLine);
+            painter.setFont(list->font());
+            painter.drawText(QPoint(10, 2 * place.height()), text);
+        }
+        if (roomyInk.height() < inkBounds(oneLine).height())
+            return QStringLiteral("\"%1\" is drawn %2 rows high, on one line in the list's font %3")
+                .arg(text)
+                .arg(roomyInk.height())
+                .arg(inkBounds(oneLine).height());
     }
     return {};
 }
@@ -430,6 +502,13 @@ private slots:
             for (int section = 0; section < chapter.sections.size(); ++section) {
                 QTest::addRow("trainer of %s, %s", qPrintable(chapter.caption), qPrintable(chapter.sections[section]))
                     << Scene([index, section](Harness& run) { trainFromBrowser(run, index, section); });
+                if (chapter.sections[section] == ChapterTable::ProgramExamplesSection) {
+                    QTest::addRow("program trainer of %s", qPrintable(chapter.caption))
+                        << Scene([index, section](Harness& run) {
+                               trainFromBrowser(run, index, section);
+                               run.choose(QStringLiteral("Form7"), QStringLiteral("Combo3"), QStringLiteral("编程题"));
+                           });
+                }
             }
             QTest::addRow("quiz on %s picked", qPrintable(chapter.caption))
                 << Scene([chapter](Harness& run) { pickQuiz(run, chapter.caption); });

@@ -4,7 +4,14 @@
 #include "exam_settings.h"
 #include "forms/Controls.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTextLayout>
 #include <QTimer>
 
 namespace mb = platform::mb;
@@ -53,13 +60,17 @@ private slots:
         QTest::addColumn<QString>("checkCaption");  // empty: the login has closed for the mock-exam menu
         QTest::addColumn<QString>("name");
 
+        // What was typed stands in the box between the marks of a first-strong isolate, cut after 40 characters.
+        const auto isolated = [](const QString& typed) {
+            return QChar(0x2068) + (typed.size() > 40 ? typed.left(40) + QChar(0x2026) : typed) + QChar(0x2069);
+        };
         const QString number = settings::simulatedCandidateNumber();
-        const QString confirmation = QStringLiteral("您输入的准考证号是：") + number +
+        const QString confirmation = QStringLiteral("您输入的准考证号是：") + isolated(number) +
                                      QStringLiteral("\n您的姓名是：模拟者\n您的身份证号是：") +
                                      settings::simulatedIdCardNumber() + QStringLiteral("\n请问是否正确？");
         const QString loginTitle = QStringLiteral("全国计算机等级考试");
-        auto notFound = [](const QString& typed) {
-            return QStringLiteral("准考证号：") + typed + QStringLiteral("不存在，退出登录系统吗？");
+        auto notFound = [isolated](const QString& typed) {
+            return QStringLiteral("准考证号：") + isolated(typed) + QStringLiteral("不存在，退出登录系统吗？");
         };
         const int notFoundFlags = mb::YesNo | mb::Exclamation | mb::DefaultButton2;
         QCOMPARE(notFoundFlags, 308);
@@ -128,6 +139,74 @@ private slots:
         // The check never clears what was typed; the focus is back in the number box.
         QCOMPARE(run.text(Login, QStringLiteral("Text1")), typed);
         QCOMPARE(run.form(Login)->focusWidget(), run.control(Login, QStringLiteral("Text1")));
+    }
+
+    // A pasted number shows in the real box apart from the box's own words: no direction mark or override in it
+    // turns them around, and a long one is cut, so that the box and its buttons stay on the screen.
+    void pastedNumberStandsApartInTheRealBox_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("shown");  // the pasted text as the box shows it
+        const QString digits = QStringLiteral("1234567890");
+        QTest::newRow("a right-to-left override") << QChar(0x202E) + digits << QChar(0x202E) + digits;
+        QTest::newRow("a right-to-left mark and embedding")
+            << QChar(0x200F) + digits + QChar(0x202B) << QChar(0x200F) + digits + QChar(0x202B);
+        QTest::newRow("16,383 characters") << QChar(0x202E) + QString(16382, QLatin1Char('9'))
+                                           << QChar(0x202E) + QString(39, QLatin1Char('9')) + QChar(0x2026);
+    }
+
+    void pastedNumberStandsApartInTheRealBox()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(QString, shown);
+        const QString before = QStringLiteral("准考证号：");
+        const QString after = QStringLiteral("不存在，退出登录系统吗？");
+        MachineRun run;
+        run.registry.show(Login);
+        QGuiApplication::clipboard()->setText(pasted);
+        run.typeKeys(Login, QStringLiteral("Text1"), QString());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(run.text(Login, QStringLiteral("Text1")), pasted);
+
+        QString text;
+        QList<qreal> ownWords;  // where the box's own characters are drawn, in the order they are read
+        QRect screen;
+        QList<QRect> onScreen;  // the box and its buttons
+        run.platform.meetRealBox = [&](QMessageBox& box) {
+            auto label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            QVERIFY(label);
+            text = label->text();
+            QTextLayout layout(text, label->font());
+            QTextOption option;
+            option.setTextDirection(label->layoutDirection());
+            layout.setTextOption(option);
+            layout.beginLayout();
+            QTextLine line = layout.createLine();
+            line.setLineWidth(100000);
+            layout.endLayout();
+            for (int i = 0; i < text.size(); ++i) {
+                if (i < before.size() || i >= text.size() - after.size())
+                    ownWords << (line.cursorToX(i) + line.cursorToX(i + 1)) / 2;
+            }
+            screen = box.screen()->availableGeometry();
+            onScreen << box.frameGeometry();
+            for (QAbstractButton* button : box.buttons())
+                onScreen << QRect(button->mapToGlobal(QPoint()), button->size());
+            QTest::keyClick(&box, Qt::Key_N);
+        };
+        run.click(Login, QStringLiteral("Label1"));
+        for (const QRect& shownRect : onScreen)
+            QVERIFY2(screen.contains(shownRect), qPrintable(QStringLiteral("%1, %2 %3 x %4 leaves the screen")
+                                                                .arg(shownRect.x())
+                                                                .arg(shownRect.y())
+                                                                .arg(shownRect.width())
+                                                                .arg(shownRect.height())));
+        for (int i = 1; i < ownWords.size(); ++i)
+            QVERIFY2(ownWords[i - 1] < ownWords[i], qPrintable(QStringLiteral("the box's character %1 stands left of "
+                                                                              "the one before it")
+                                                                   .arg(i)));
+        QCOMPARE(text, before + QChar(0x2068) + shown + QChar(0x2069) + after);
+        QCOMPARE(run.visibleForms(), QStringList{Login});
     }
 
     void reentryResetsUntilAWrongNumberLeaves()

@@ -6,15 +6,23 @@
 #include "exam_settings.h"
 #include "forms/Design.h"
 #include "forms/Label.h"
+#include "machine_exam/MachineTexts.h"
 #include "machine_exam/SystemColours.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
+#include <unistd.h>
+#ifdef Q_OS_LINUX
+#include <sys/fsuid.h>
+#endif
 
 using system_colours::SystemColour;
 
@@ -29,6 +37,43 @@ QString joinedLf(const QStringList& lines, int count)
         all << QString();
     return all.join(QLatin1Char('\n'));
 }
+
+// Every file, folder and link in a folder and in its folders, by path.
+QStringList everythingIn(const QString& folder)
+{
+    QStringList paths;
+    QDirIterator entries(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                         QDirIterator::Subdirectories);
+    while (entries.hasNext())
+        paths << entries.next();
+    paths.sort();
+    return paths;
+}
+
+// A relative path of that many characters, in folders of at most 200.
+QString deepFolders(qsizetype length)
+{
+    QString path;
+    while (length - path.size() > 201)
+        path += QString(200, QLatin1Char('d')) + QLatin1Char('/');
+    return path + QString(length - path.size(), QLatin1Char('e'));
+}
+
+// While it lives, this thread looks at files with the rights of a user without privileges, so that a folder that
+// may not be searched keeps it out also when the tests run as root. Without root's rights it changes nothing.
+class Unprivileged {
+public:
+#ifdef Q_OS_LINUX
+    Unprivileged() : m_user(::setfsuid(65534)) {}
+    ~Unprivileged()
+    {
+        ::setfsuid(m_user);
+    }
+
+private:
+    int m_user;
+#endif
+};
 
 MachineQuestionType typeOfButton(const QString& button)
 {
@@ -144,47 +189,89 @@ private slots:
                  qPrintable(shown));
     }
 
+    // The folder is made on every load, and the root with it; a path is shown and used cleaned. Where the folder
+    // cannot be made, one box says why, nothing is left behind and the window works on.
     void candidateFolderIsPreparedOnEveryLoad_data()
     {
-        QTest::addColumn<bool>("parentExists");
-        QTest::addColumn<bool>("folderExists");
-        QTest::addColumn<QString>("fileInTheWay");  // "", "parent" or "folder"
-        QTest::newRow("nothing exists") << false << false << "";
-        QTest::newRow("only the parent exists") << true << false << "";
-        QTest::newRow("both exist") << true << true << "";
-        QTest::newRow("a file in the way of the parent") << false << false << "parent";
-        QTest::newRow("a file in the way of the folder") << true << false << "folder";
+        // Paths: "@" the scratch folder, "#" the candidate folder's name, "<long>" folders below the scratch
+        // folder so deep that the root can just be made and the folder in it no longer.
+        QTest::addColumn<QString>("root");         // what the platform gives
+        QTest::addColumn<QStringList>("present");  // what is there before: folders end in "/", files do not
+        QTest::addColumn<QString>("folder");       // the folder as shown
+        QTest::addColumn<QString>("reason");       // the second line of the box; empty: the folder is made
+        QTest::newRow("nothing exists") << "@/wexam" << QStringList() << "@/wexam/#"
+                                        << "";
+        QTest::newRow("only the root exists") << "@/wexam" << QStringList{"wexam/"} << "@/wexam/#"
+                                              << "";
+        QTest::newRow("both exist") << "@/wexam" << QStringList{"wexam/", "wexam/#/"} << "@/wexam/#"
+                                    << "";
+        QTest::newRow("a path with /./ and a/../") << "@/./x/../wexam" << QStringList() << "@/wexam/#"
+                                                   << "";
+        QTest::newRow("a file in the way of the root") << "@/wexam" << QStringList{"wexam"} << "@/wexam/#"
+                                                       << "@/wexam 是一个文件，不是文件夹。";
+        QTest::newRow("a file in the way of the folder") << "@/wexam" << QStringList{"wexam/", "wexam/#"} << "@/wexam/#"
+                                                         << "@/wexam/# 是一个文件，不是文件夹。";
+        QTest::newRow("a missing folder above the root, cleaned")
+            << "@/gone/./x/../wexam" << QStringList() << "@/gone/wexam/#"
+            << "@/gone 不存在。";
+        QTest::newRow("a file above the root") << "@/above/wexam" << QStringList{"above"} << "@/above/wexam/#"
+                                               << "@/above 不是文件夹。";
+        QTest::newRow("a relative root without a stated problem")
+            << "relative-wexam" << QStringList() << "relative-wexam/#"
+            << "考生文件夹的根目录没有设定为完整的路径。";
+        QTest::newRow("made half way: the root, not the folder")
+            << "@/<long>/wexam" << QStringList{"<long>/"} << "@/<long>/wexam/#"
+            << "请检查该位置是否存在并且可以写入。";
     }
 
     void candidateFolderIsPreparedOnEveryLoad()
     {
-        QFETCH(bool, parentExists);
-        QFETCH(bool, folderExists);
-        QFETCH(QString, fileInTheWay);
+        QFETCH(QString, root);
+        QFETCH(QStringList, present);
+        QFETCH(QString, folder);
+        QFETCH(QString, reason);
         MachineRun run;
-        const QString root = run.platform.candidateRootPath;
-        const QString folder = run.candidateFolder();
-        if (parentExists)
-            QVERIFY(QDir().mkpath(root));
-        if (folderExists)
-            QVERIFY(QDir().mkpath(folder));
-        if (!fileInTheWay.isEmpty()) {
-            QFile file(fileInTheWay == QLatin1String("parent") ? root : folder);
-            QVERIFY(file.open(QIODevice::WriteOnly));
+        const QString scratch = run.candidateFolders.path();
+        // Deep enough that the root's path has 4,090 characters, and the folder's more than the system allows.
+        const QString deep = deepFolders(4084 - scratch.size() - 1);
+        const auto expand = [&](QString path) {
+            return path.replace(QLatin1String("<long>"), deep)
+                .replace(QLatin1Char('@'), scratch)
+                .replace(QLatin1Char('#'), machine_texts::candidateFolderName(settings::simulatedCandidateNumber()));
+        };
+        for (const QString& entry : present) {
+            const QString path = QDir(scratch).filePath(expand(entry));
+            if (path.endsWith(QLatin1Char('/'))) {
+                QVERIFY(QDir().mkpath(path));
+            } else {
+                QFile file(path);
+                QVERIFY(file.open(QIODevice::WriteOnly));
+            }
         }
+        run.platform.candidateRootPath = expand(root);
+        folder = expand(folder);
+        reason = QDir::toNativeSeparators(expand(reason));
+        if (root.contains(QLatin1String("<long>")))
+            QCOMPARE(run.platform.candidateRootPath.size(), 4090);
         const QString workingDirectory = QDir::currentPath();
+        const auto listings = [&] { return everythingIn(scratch) + QDir::current().entryList(); };
+        const QStringList before = listings();
 
         run.setSession(QStringLiteral("上机"), QStringLiteral("训练"), QStringLiteral("第1套"));
         run.registry.show(Window);
         QCOMPARE(run.text(Window, QStringLiteral("Label6")), QDir::toNativeSeparators(folder));
         QCOMPARE(QDir::currentPath(), workingDirectory);
-        const bool failing = !fileInTheWay.isEmpty();
+        const bool failing = !reason.isEmpty();
         QCOMPARE(QFileInfo(folder).isDir(), !failing);
         QCOMPARE(run.platform.messages.size(), failing ? 1 : 0);
         if (failing) {
-            QVERIFY(run.platform.messages[0].text.contains(QDir::toNativeSeparators(folder)));
+            QCOMPARE(run.platform.messages[0].text.split(QLatin1Char('\n')).value(0),
+                     QStringLiteral("无法建立考生文件夹 ") + QDir::toNativeSeparators(folder));
+            QCOMPARE(run.platform.messages[0].text.split(QLatin1Char('\n')).value(1), reason);
             QCOMPARE(run.platform.messages[0].flags, 48);
             QCOMPARE(run.platform.messages[0].title, settings::applicationTitle());
+            // Nothing is left behind, here or in the working directory.
+            QCOMPARE(listings(), before);
         }
         // The window keeps working: the question is there whether or not the folder is.
         QVERIFY(run.text(Window, QStringLiteral("Text1")).contains(QStringLiteral("BLANK1.C")));
@@ -206,50 +293,103 @@ private slots:
     }
 
     // Outside Windows the root is a folder in the home folder that HOME names. A HOME that names no folder
-    // makes nothing anywhere; the message says why, naming the value, and the window works on.
+    // makes nothing anywhere; the message says why, naming the value cleaned, and the window works on.
     void rootInTheHomeFolder_data()
     {
-        QTest::addColumn<QString>("home");  // "<unset>", or the value with "@" for a scratch folder
+        // "@" stands for a scratch folder that holds the folders "home" and "locked/home" ("locked" may not be
+        // searched), the file "a file", the links "loop" (to itself) and "dangling", and a folder named in GBK
+        // bytes with a folder named as those bytes read as UTF-8 beside it; "<300>" for 300 letters.
+        QTest::addColumn<QByteArray>("home");  // "<unset>", or the value
         QTest::addColumn<QString>("rootName");
+        QTest::addColumn<QString>("root");    // where the root is, when it can be used
         QTest::addColumn<QString>("reason");  // empty: the folder is made
-        QTest::newRow("an existing folder") << "@/home"
-                                            << "wexam"
+        QTest::newRow("an existing folder") << QByteArray("@/home") << "wexam"
+                                            << "@/home/wexam"
                                             << "";
-        QTest::newRow("unset") << "<unset>"
-                               << "wexam"
+        QTest::newRow("a path with /./ and a/../") << QByteArray("@/./x/../home/") << "wexam"
+                                                   << "@/home/wexam"
+                                                   << "";
+        QTest::newRow("unset") << QByteArray("<unset>") << "wexam"
+                               << ""
                                << "找不到主文件夹：环境变量 HOME 没有设定。";
-        QTest::newRow("empty") << ""
-                               << "wexam"
+        QTest::newRow("empty") << QByteArray("") << "wexam"
+                               << ""
                                << "找不到主文件夹：环境变量 HOME 是空的。";
-        QTest::newRow("missing") << "@/gone/home"
-                                 << "wexam"
+        QTest::newRow("missing") << QByteArray("@/gone/home") << "wexam"
+                                 << ""
                                  << "主文件夹 “@/gone/home”（环境变量 HOME）不存在。";
-        QTest::newRow("a file") << "@/a file"
-                                << "wexam"
+        QTest::newRow("missing, cleaned") << QByteArray("@/./x/../gone") << "wexam"
+                                          << ""
+                                          << "主文件夹 “@/gone”（环境变量 HOME）不存在。";
+        QTest::newRow("a dangling link") << QByteArray("@/dangling") << "wexam"
+                                         << ""
+                                         << "主文件夹 “@/dangling”（环境变量 HOME）不存在。";
+        QTest::newRow("a file") << QByteArray("@/a file") << "wexam"
+                                << ""
                                 << "主文件夹 “@/a file”（环境变量 HOME）不是文件夹。";
-        QTest::newRow("relative") << "gone/home"
-                                  << "wexam"
+        QTest::newRow("a file on the way") << QByteArray("@/a file/home") << "wexam"
+                                           << ""
+                                           << "主文件夹 “@/a file/home”（环境变量 HOME）的路径中有一段不是文件夹。";
+        QTest::newRow("a loop of links") << QByteArray("@/loop") << "wexam"
+                                         << ""
+                                         << "主文件夹 “@/loop”（环境变量 HOME）的路径中的链接绕成了圈。";
+        QTest::newRow("a folder above that may not be searched")
+            << QByteArray("@/locked/home") << "wexam"
+            << ""
+            << "主文件夹 “@/locked/home”（环境变量 HOME）无法查看：它上面的文件夹不允许进入。";
+        QTest::newRow("longer than the system allows")
+            << QByteArray("@/<300>") << "wexam"
+            << ""
+            << "主文件夹 “@/<300>”（环境变量 HOME）的路径超出了系统允许的长度。";
+        QTest::newRow("GBK bytes, beside their reading as UTF-8")
+            << QByteArray("@/\xD5\xC5\xC8\xFD") << "wexam"
+            << ""
+            << "主文件夹 “@/\uFFFD\uFFFD\uFFFD\uFFFD”（环境变量 HOME）的名字含有不是 UTF-8 "
+               "文字的字节，程序无法照原样读出它。";
+        QTest::newRow("relative") << QByteArray("gone/home") << "wexam"
+                                  << ""
                                   << "主文件夹 “gone/home”（环境变量 HOME）不是完整的路径。";
-        QTest::newRow("a root whose parent is missing") << "@/home"
-                                                        << "exams/wexam"
+        QTest::newRow("a root whose parent is missing") << QByteArray("@/home") << "exams/wexam"
+                                                        << ""
                                                         << "@/home/exams 不存在。";
     }
 
     void rootInTheHomeFolder()
     {
-        QFETCH(QString, home);
+        QFETCH(QByteArray, home);
         QFETCH(QString, rootName);
+        QFETCH(QString, root);
         QFETCH(QString, reason);
-        const QTemporaryDir scratch;
-        const QString scratchPath = QDir::toNativeSeparators(scratch.path());
-        home.replace(QLatin1Char('@'), scratch.path());
-        reason.replace(QLatin1Char('@'), scratchPath);
-        QVERIFY(QDir().mkpath(scratch.filePath(QStringLiteral("home"))));
+        QTemporaryDir scratch;
+        const QByteArray gbk("\xD5\xC5\xC8\xFD");
+        const QString letters(300, QLatin1Char('n'));
+        home.replace("@", QFile::encodeName(scratch.path())).replace("<300>", letters.toLatin1());
+        root.replace(QLatin1Char('@'), scratch.path());
+        reason.replace(QLatin1Char('@'), QDir::toNativeSeparators(scratch.path()))
+            .replace(QLatin1String("<300>"), letters);
+        // The look-up runs as a user without privileges, as a candidate runs the program: "locked" keeps it out.
+        const QString locked = scratch.filePath(QStringLiteral("locked"));
+        const QByteArray gbkFolder = QFile::encodeName(scratch.path()) + '/' + gbk;
+        // The scratch folder cannot remove a name that does not read back as itself.
+        const auto cleanUp = qScopeGuard([&] {
+            QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            ::rmdir(gbkFolder.constData());
+        });
+        for (const char* folder : {"home", "locked/home"})
+            QVERIFY(QDir().mkpath(scratch.filePath(QString::fromLatin1(folder))));
+        QVERIFY(QDir().mkdir(scratch.filePath(QFile::decodeName(gbk))));
+        QCOMPARE(::mkdir(gbkFolder.constData(), 0755), 0);
+        QVERIFY(QFile::link(QStringLiteral("loop"), scratch.filePath(QStringLiteral("loop"))));
+        QVERIFY(QFile::link(QStringLiteral("gone"), scratch.filePath(QStringLiteral("dangling"))));
         QFile file(scratch.filePath(QStringLiteral("a file")));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.close();
+        QVERIFY(QFile::setPermissions(scratch.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                          QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
+                                                          QFile::ExeOther));
+        QVERIFY(QFile::setPermissions(locked, {}));
 
-        platform::CandidateRoot root;
+        platform::CandidateRoot found;
         {
             const QByteArray savedHome = qgetenv("HOME");
             const bool homeWasSet = qEnvironmentVariableIsSet("HOME");
@@ -259,30 +399,30 @@ private slots:
                 else
                     qunsetenv("HOME");
             });
-            if (home == QLatin1String("<unset>"))
+            if (home == "<unset>")
                 qunsetenv("HOME");
             else
-                qputenv("HOME", home.toLocal8Bit());
-            root = platform::candidateRootInHome(rootName);
+                qputenv("HOME", home);
+            const Unprivileged lookUp;
+            found = platform::candidateRootInHome(rootName);
         }
         // What is there before: the scratch folder, the working directory and the top of the file system.
         const auto listings = [&] {
-            return QStringList{QDir(scratch.path()).entryList().join(QLatin1Char('|')),
-                               QDir::current().entryList().join(QLatin1Char('|')),
-                               QDir::root().entryList().join(QLatin1Char('|'))};
+            return everythingIn(scratch.path()) + QDir::current().entryList() + QDir::root().entryList();
         };
         const QStringList before = listings();
 
         MachineRun run;
-        run.platform.candidateRootPath = root.path;
-        run.platform.candidateRootProblem = root.problem;
+        run.platform.candidateRootPath = found.path;
+        run.platform.candidateRootProblem = found.problem;
         run.setSession(QStringLiteral("上机"), QStringLiteral("训练"), QStringLiteral("第1套"));
         run.registry.show(Window);
         run.trigger(Window, QStringLiteral("QDML"));
         QCOMPARE(run.text(Window, QStringLiteral("Label6")), QDir::toNativeSeparators(run.candidateFolder()));
 
         if (reason.isEmpty()) {
-            QCOMPARE(root.path, QDir(home).filePath(rootName));
+            QCOMPARE(found.path, root);
+            QVERIFY2(found.problem.isEmpty(), qPrintable(found.problem));
             QVERIFY(QFileInfo(run.candidateFolder()).isDir());
             QVERIFY(run.platform.messages.isEmpty());
             QCOMPARE(run.platform.shellFolders, QStringList{QDir::toNativeSeparators(run.candidateFolder())});

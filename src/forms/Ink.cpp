@@ -1,0 +1,85 @@
+#include "forms/Ink.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QImage>
+#include <QPainter>
+#include <QTextLayout>
+#include <QtMath>
+
+namespace forms {
+
+namespace {
+
+// Ideographs that reach as high as any, and as low.
+const QString TallGlyphs = QStringLiteral("国真题答考试");
+
+}  // namespace
+
+InkRows inkOf(const QTextLine& line, qreal dpr)
+{
+    const int reach = qCeil(line.height()) + 4;
+    const qreal natural = line.naturalTextWidth();
+    const int width = qCeil(qMax(line.width(), natural) + natural) + 2 * reach;
+    QImage image(QSize(width, 4 * reach) * dpr, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    image.fill(Qt::transparent);
+    const int baseline = 2 * reach;
+    const int origin = reach + qCeil(natural);
+    {
+        QPainter painter(&image);
+        painter.setPen(Qt::black);
+        line.draw(&painter, QPointF(origin, baseline - line.y() - line.ascent()));
+    }
+    int first = -1;
+    int last = -1;
+    int left = image.width();
+    int right = -1;
+    const int columns = image.width();
+    for (int y = 0; y < image.height(); ++y) {
+        // Premultiplied: a pixel without ink is all zero.
+        const auto row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        int start = 0;
+        while (start < columns && row[start] == 0)
+            ++start;
+        if (start == columns)
+            continue;
+        int end = columns - 1;
+        while (row[end] == 0)
+            --end;
+        if (first < 0)
+            first = y;
+        last = y;
+        left = qMin(left, start);
+        right = qMax(right, end);
+    }
+    if (first < 0)
+        return {};
+    return {qFloor(first / dpr) - baseline, qCeil((last + 1) / dpr) - 1 - baseline, qFloor(left / dpr) - origin,
+            qCeil((right + 1) / dpr) - 1 - origin};
+}
+
+InkRows inkOf(const QString& text, const QFont& font, const QPaintDevice* device, qreal dpr)
+{
+    static QHash<QString, InkRows> known;
+    const QString key = QStringList{text, font.key(), QString::number(dpr)}.join(QChar::Null);
+    const auto found = known.constFind(key);
+    if (found != known.constEnd())
+        return *found;
+    QTextLayout layout(text, font, device);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(QFontMetricsF(font, device).horizontalAdvance(text) + 1);
+    layout.endLayout();
+    const InkRows ink = inkOf(line, dpr);
+    known.insert(key, ink);
+    return ink;
+}
+
+InkRows tallGlyphsInk(const QFont& font, const QPaintDevice* device, qreal dpr)
+{
+    return inkOf(TallGlyphs, font, device, dpr);
+}
+
+}  // namespace forms

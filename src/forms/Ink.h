@@ -1,0 +1,30 @@
+// Where the glyphs of a line of text put their ink: the pixel rows and columns they cover, found by drawing
+// them. Labels and list items place their text by it, so that all of it shows inside its box or row.
+#pragma once
+
+#include <QString>
+
+class QFont;
+class QPaintDevice;
+class QTextLine;
+
+namespace forms {
+
+// The pixel rows that hold ink, relative to the baseline: negative above it, 0 the row just below it; and the
+// columns, relative to the left of the area the line is laid out in.
+struct InkRows {
+    int first = 0;
+    int last = -1;
+    int left = 0;
+    int right = -1;
+    bool isEmpty() const { return last < first; }
+};
+
+// The ink of one laid-out line, drawn alone at the device pixel ratio it will be painted at.
+InkRows inkOf(const QTextLine& line, qreal dpr);
+// The ink of a text drawn on one line in a font on a device.
+InkRows inkOf(const QString& text, const QFont& font, const QPaintDevice* device, qreal dpr);
+// The ink of ideographs that reach as high and as low as any in a font: every line of CJK text has room for it.
+InkRows tallGlyphsInk(const QFont& font, const QPaintDevice* device, qreal dpr);
+
+}  // namespace forms
