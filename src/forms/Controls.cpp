@@ -405,7 +405,8 @@ int itemTextWidth(const QListWidget* list)
 constexpr int ItemSpace = 1;
 
 // An item's text laid out in its row, in the list's font: wrapped onto more lines where the list is too narrow
-// for it (between any two CJK characters, at blanks in Latin text, anywhere in a word longer than a line), each
+// for it (between any two CJK characters, at blanks in Latin text, anywhere in a word longer than a line; the
+// lines after the first indented by one ideograph), each
 // line with room above its baseline for the font's tallest ideographs (or its own glyphs, should they reach
 // higher) and below it for their lowest ink (or its own), a pixel of space above, between and below the lines.
 // The row is as high as that.
@@ -421,13 +422,17 @@ public:
         QTextOption option;
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         m_layout.setTextOption(option);
+        // The lines after an item's first start one ideograph further in, so that a wrapped item does not read
+        // as two.
+        const int indent = QFontMetrics(font).horizontalAdvance(QChar(0x3000));
         m_layout.beginLayout();
         int bottom = 0;  // the lowest row of ink so far, below the top of the row
         for (QTextLine line = m_layout.createLine(); line.isValid(); line = m_layout.createLine()) {
-            line.setLineWidth(itemTextWidth(list));
+            const int left = line.lineNumber() == 0 ? 0 : indent;
+            line.setLineWidth(qMax(itemTextWidth(list) - left, indent));
             const InkRows own = inkOf(text.mid(line.textStart(), line.textLength()), font, list, dpr);
             const int baseline = bottom + ItemSpace + qMax(tallAbove, own.isEmpty() ? 0 : -own.first);
-            line.setPosition(QPointF(0, baseline - line.ascent()));
+            line.setPosition(QPointF(left, baseline - line.ascent()));
             bottom = baseline + qMax(tallBelow, own.isEmpty() ? 0 : own.last + 1);
         }
         m_layout.endLayout();
