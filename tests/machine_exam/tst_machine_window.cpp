@@ -404,6 +404,10 @@ private slots:
             else
                 qputenv("HOME", home);
             const Unprivileged lookUp;
+            struct stat seen {};
+            if (home.contains("/locked/") &&
+                ::stat(QFile::encodeName(locked + QStringLiteral("/home")).constData(), &seen) == 0)
+                QSKIP("this test runs with the rights to enter any folder, which it cannot give up here");
             found = platform::candidateRootInHome(rootName);
         }
         // What is there before: the scratch folder, the working directory and the top of the file system.
