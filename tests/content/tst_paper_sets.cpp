@@ -199,10 +199,12 @@ void checkFillIns(const PaperSet& set, const SetTable& table, Faults& faults)
             if (form != form.trimmed())
                 faults << what + QStringLiteral(" begins or ends with a blank");
             // A form that the expected answer, an earlier form or a rule of the blank makes right already
-            // adds nothing.
+            // adds nothing; so does one that is the same C as them in the blank's place.
             BlankMarking without = marking;
             without.accepted = marking.accepted.mid(0, i);
-            if (paper_scoring::judgeBlank(form, answer, without) == paper_scoring::Verdict::Right)
+            if (paper_scoring::judgeBlank(form, answer, without,
+                                          paper_scoring::placeOf(set, PaperSet::ChoiceCount + j)) ==
+                paper_scoring::Verdict::Right)
                 faults << what + QStringLiteral(" is marked right without it");
         }
     }
