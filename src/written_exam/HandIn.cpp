@@ -23,7 +23,8 @@ paper_scoring::Tally markPaper(AnswerCard& card, const PaperSet& set)
     }
     for (int j = 1; j <= PaperSet::BlankCount; ++j) {
         const int item = PaperSet::ChoiceCount + j;
-        const Verdict verdict = judgeBlank(card.blankBox(j)->text(), set.answerKey(item), set.blankMarking(item));
+        const Verdict verdict =
+            judgeBlank(card.blankBox(j)->text(), set.answerKey(item), set.blankMarking(item), placeOf(set, item));
         card.markItem(item, verdict);
         tally.add(item, verdict);
     }

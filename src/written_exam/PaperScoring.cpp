@@ -12,6 +12,8 @@ namespace paper_scoring {
 
 namespace {
 
+using namespace Qt::Literals::StringLiterals;
+
 bool isWordCharacter(QChar c)
 {
     return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_';
@@ -41,15 +43,59 @@ QChar markedForm(QChar c)
     return c;
 }
 
-// The text with every character in its marked form; a CR LF is one line break, so one blank.
+// The characters that a paste brings and nobody sees: the zero-width space, non-joiner and joiner, the
+// word joiner and the zero-width no-break space (the byte order mark).
+bool isInvisible(QChar c)
+{
+    const char16_t code = c.unicode();
+    return (code >= 0x200B && code <= 0x200D) || code == 0x2060 || code == 0xFEFF;
+}
+
+// Follows the literals of a text one character at a time: a quote opens a string or character literal (and
+// the "<" of an included header name a header name), a backslash in a literal takes the next character with
+// it ("\"" and '\'' close nothing), and the opening character closes it; a literal left open runs to the end.
+class Literals {
+public:
+    bool inside() const { return !m_closing.isNull(); }
+
+    // Reads a character: one that opens a literal, one inside a literal and the one that closes it are the
+    // literal's. Another "<" opens a header name only when the reader says so.
+    void read(QChar c, bool opensHeaderName = false)
+    {
+        if (!inside()) {
+            if (c == u'"' || c == u'\'')
+                m_closing = c;
+            else if (c == u'<' && opensHeaderName)
+                m_closing = QLatin1Char('>');
+        } else if (m_escaped) {
+            m_escaped = false;
+        } else if (c == u'\\' && m_closing != u'>') {
+            m_escaped = true;
+        } else if (c == m_closing) {
+            m_closing = QChar();
+        }
+    }
+
+private:
+    QChar m_closing;  // the character that ends the literal being read
+    bool m_escaped = false;
+};
+
+// The text with every character in its marked form; a CR LF is one line break, so one blank. The invisible
+// characters are dropped outside string and character literals.
 QString markedForms(const QString& text)
 {
     QString mapped;
     mapped.reserve(text.size());
+    Literals literals;
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
             continue;
-        mapped += markedForm(text[i]);
+        const QChar c = markedForm(text[i]);
+        if (!literals.inside() && isInvisible(c))
+            continue;
+        literals.read(c);
+        mapped += c;
     }
     return mapped;
 }
@@ -68,12 +114,14 @@ bool isHeaderNameAlone(const QString& mapped)
 // into the start of a comment ("/ *"). Only the few signs next to the blanks are read.
 bool joinsSigns(QStringView folded, QStringView rest)
 {
-    static const char* const punctuators[] = {
-        "->", "++", "--", "<<", ">>", "<=", ">=", "==", "!=", "&&",  "||",  "*=",  "/=",   "%=", "+=", "-=",
-        "&=", "^=", "|=", "##", "<:", ":>", "<%", "%>", "%:", "...", "<<=", ">>=", "%:%:", "/*", "//",
+    if (folded.isEmpty() || rest.isEmpty() || isWordCharacter(folded.back()) || isWordCharacter(rest.front()))
+        return false;  // no operator holds a letter or a digit
+    static const QLatin1StringView punctuators[] = {
+        "->"_L1, "++"_L1, "--"_L1, "<<"_L1,  ">>"_L1,  "<="_L1,  ">="_L1,   "=="_L1, "!="_L1, "&&"_L1, "||"_L1,
+        "*="_L1, "/="_L1, "%="_L1, "+="_L1,  "-="_L1,  "&="_L1,  "^="_L1,   "|="_L1, "##"_L1, "<:"_L1, ":>"_L1,
+        "<%"_L1, "%>"_L1, "%:"_L1, "..."_L1, "<<="_L1, ">>="_L1, "%:%:"_L1, "/*"_L1, "//"_L1,
     };
-    for (const char* punctuator : punctuators) {
-        const QLatin1StringView whole(punctuator);
+    for (const QLatin1StringView whole : punctuators) {
         for (qsizetype split = 1; split < whole.size(); ++split) {
             if (folded.endsWith(whole.first(split)) && rest.startsWith(whole.sliced(split)))
                 return true;
@@ -82,32 +130,47 @@ bool joinsSigns(QStringView folded, QStringView rest)
     return false;
 }
 
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// A character that a name or a number is made of: a letter, a digit, "_" or a dot.
+bool extendsNumber(QChar c)
+{
+    return isWordCharacter(c) || c == u'.';
+}
+
+// Whether dropping the blanks between `run`, the letters, digits and dots that end the text folded so far,
+// and the next character would join the digits of a number and its decimal point ("6 .6" or "6. 6" into
+// "6.6"). A dot after a name is a member's ("p . next").
+bool joinsNumber(QStringView run, QChar next)
+{
+    if (run.isEmpty() || (run[0] != u'.' && !isDigit(run[0])))
+        return false;
+    return (next == u'.' && isDigit(run.back())) || (run.back() == u'.' && isDigit(next));
+}
+
 // The text as the marking compares it: every character in its marked form (above), and no blank, except
 // that a run of blanks stays as one blank where dropping it would join what stands on its two sides: two
-// letters or digits ("int z" is not "intz", nor the output "1 1" "11") or two signs into one operator of C
-// ("i< =9" is not "i<=9"); and that a string literal, a character literal or a header name keeps its
-// blanks as typed. A literal begins at a quote, a header name at the "<" after #include or of a text that
-// is a header name alone; a backslash in a literal takes the next character with it ("\"" and '\'' close
-// nothing), and a literal left open runs to the end of the text.
+// letters or digits ("int z" is not "intz", nor the output "1 1" "11"), a number and its decimal point
+// ("6. 6" is not "6.6") or two signs into one operator of C ("i< =9" is not "i<=9"); and that a string
+// literal, a character literal or a header name keeps its blanks as typed. A header name begins at the "<"
+// after #include or of a text that is a header name alone.
 QString foldedForMarking(const QString& text)
 {
     const QString mapped = markedForms(text);
     const bool headerNameAlone = isHeaderNameAlone(mapped);
     QString folded;
     folded.reserve(mapped.size());
-    QChar closing;  // the character that ends the literal being read; none outside literals
-    bool escaped = false;
+    Literals literals;
     bool blanksPending = false;
+    qsizetype run = 0;  // where the letters, digits and dots that end the folded text begin
     for (qsizetype i = 0; i < mapped.size(); ++i) {
         const QChar c = mapped[i];
-        if (!closing.isNull()) {
+        if (literals.inside()) {
             folded += c;
-            if (escaped)
-                escaped = false;
-            else if (c == u'\\' && closing != u'>')
-                escaped = true;
-            else if (c == closing)
-                closing = QChar();
+            literals.read(c);
             continue;
         }
         if (c == u' ') {
@@ -116,13 +179,14 @@ QString foldedForMarking(const QString& text)
         }
         if (blanksPending && !folded.isEmpty() &&
             ((isWordCharacter(folded.back()) && isWordCharacter(c)) ||
-             joinsSigns(folded, QStringView(mapped).sliced(i))))
+             joinsNumber(QStringView(folded).sliced(run), c) || joinsSigns(folded, QStringView(mapped).sliced(i))))
             folded += QLatin1Char(' ');
         blanksPending = false;
-        if (c == u'"' || c == u'\'')
-            closing = c;
-        else if (c == u'<' && ((headerNameAlone && folded.isEmpty()) || folded.endsWith(QLatin1String("#include"))))
-            closing = QLatin1Char('>');
+        literals.read(c, c == u'<' && ((headerNameAlone && folded.isEmpty()) || folded.endsWith("#include"_L1)));
+        if (!extendsNumber(c))
+            run = folded.size() + 1;
+        else if (folded.isEmpty() || !extendsNumber(folded.back()))
+            run = folded.size();
         folded += c;
     }
     return folded;
@@ -236,6 +300,44 @@ QStringList alternativesOf(const QString& whole)
     return parts;
 }
 
+// Whether a form is worded: it holds a Chinese character.
+bool isWorded(const QString& form)
+{
+    return std::any_of(form.begin(), form.end(),
+                       [](QChar c) { return c.unicode() >= 0x4E00 && c.unicode() <= 0x9FFF; });
+}
+
+// The typed text without the full stop "。" that ends a sentence (blanks after it aside); empty when it ends
+// with none or is nothing else.
+QString withoutFullStop(const QString& typed)
+{
+    const QString trimmed = typed.trimmed();
+    return trimmed.endsWith(QChar(0x3002)) ? trimmed.chopped(1) : QString();
+}
+
+// Whether the typed text, read as C in the blank's place, is the same C as one of the forms: it is the same
+// as one of them after the rewrites of the canonical form (CanonicalC.h). A text that is no C in the place is
+// the same as nothing; a blank that the listing ends with its own ";" is read with one ";" more taken off too.
+bool sameCode(const QString& typed, const QStringList& forms, const BlankMarking& marking,
+              const canonical_c::Slot& place)
+{
+    if (place.grammar == canonical_c::Grammar::None || typed.size() > canonical_c::MaxLength)
+        return false;
+    const QString code = markedForms(typed).trimmed();
+    QStringList readings;
+    for (const QString& text :
+         {code, marking.semicolonAfter && code.endsWith(QLatin1Char(';')) ? code.chopped(1) : QString()}) {
+        if (const auto reading = text.isEmpty() ? std::nullopt : canonical_c::canonicalIn(place, text))
+            readings << *reading;
+    }
+    if (readings.isEmpty())
+        return false;
+    return std::any_of(forms.begin(), forms.end(), [&](const QString& form) {
+        const auto reading = canonical_c::canonicalIn(place, markedForms(form));
+        return reading && readings.contains(*reading);
+    });
+}
+
 }  // namespace
 
 int pointsOf(int item)
@@ -254,24 +356,74 @@ Verdict judgeChoice(const QString& chosenCaption, const QString& key)
     return chosenCaption == QLatin1Char('[') + key + QLatin1Char(']') ? Verdict::Right : Verdict::Wrong;
 }
 
-Verdict judgeBlank(const QString& typed, const QString& expected, const BlankMarking& marking)
+canonical_c::Slot placeOf(const QString& questionText, int blank, const QString& expected, const BlankMarking& marking)
+{
+    static const QRegularExpression marker(QStringLiteral("_*【(\\d+)】_*"));
+    for (const QRegularExpressionMatch& match : marker.globalMatch(questionText)) {
+        if (match.captured(1).toInt() != blank)
+            continue;
+        const qsizetype start = match.capturedStart();
+        const qsizetype lineStart = start == 0 ? 0 : questionText.lastIndexOf(QLatin1Char('\n'), start - 1) + 1;
+        qsizetype lineEnd = match.capturedEnd();
+        while (lineEnd < questionText.size() && questionText[lineEnd] != u'\r' && questionText[lineEnd] != u'\n')
+            ++lineEnd;
+        // The marker of another blank on the line stands as a word that no expression or statement holds: a
+        // place that takes it in is no place.
+        const auto code = [&](qsizetype from, qsizetype to) {
+            return markedForms(questionText.mid(from, to - from).replace(marker, QStringLiteral(" goto ")));
+        };
+        canonical_c::Slot slot = canonical_c::slotAround(code(lineStart, start), code(match.capturedEnd(), lineEnd));
+        // A blank in words that asks for a whole statement stands alone, before the ";" of a listing's.
+        const QString key = markedForms(expected).trimmed();
+        if (slot.grammar == canonical_c::Grammar::None &&
+            (marking.semicolonAfter || key.endsWith(QLatin1Char(';')) || key.endsWith(QLatin1Char('}')))) {
+            slot.grammar = canonical_c::Grammar::StatementsOrExpression;
+            slot.after = marking.semicolonAfter ? QStringLiteral(";") : QString();
+        }
+        return slot;
+    }
+    return {};
+}
+
+canonical_c::Slot placeOf(const PaperSet& set, int item)
+{
+    const int blank = item - PaperSet::ChoiceCount;
+    for (int k = 1; k <= set.blankQuestionCount(); ++k) {
+        if (set.blanksOf(k).contains(blank))
+            return placeOf(set.blankQuestionText(k), blank, set.answerKey(item), set.blankMarking(item));
+    }
+    return {};
+}
+
+Verdict judgeBlank(const QString& typed, const QString& expected, const BlankMarking& marking,
+                   const canonical_c::Slot& place)
 {
     if (typed.isEmpty())
         return Verdict::Unanswered;
-    const auto fold = marking.exact ? exactForMarking : foldedForMarking;
-    const QString answer = fold(typed);
-    if (answer.isEmpty())
-        return Verdict::Wrong;
-    QStringList answers{answer};
-    if (marking.semicolonAfter && answer.endsWith(QLatin1Char(';')))
-        answers << answer.chopped(1);
     // The alternatives come from the expected answer as written; each is folded on its own.
-    const QStringList forms = QStringList{expected} + alternativesOf(expected) + marking.accepted;
-    for (const QString& form : forms) {
-        if (answers.contains(fold(form)))
-            return Verdict::Right;
-    }
-    return holdsConditions(answer, marking.conditions) ? Verdict::Right : Verdict::Wrong;
+    const QStringList alternatives = alternativesOf(expected);
+    const QStringList forms = QStringList{expected} + alternatives + marking.accepted;
+    const auto fold = marking.exact ? exactForMarking : foldedForMarking;
+    const auto isRight = [&](const QString& text) {
+        const QString answer = fold(text);
+        if (answer.isEmpty())
+            return false;
+        QStringList answers{answer};
+        if (marking.semicolonAfter && answer.endsWith(QLatin1Char(';')))
+            answers << answer.chopped(1);
+        for (const QString& form : forms) {
+            if (answers.contains(fold(form)))
+                return true;
+        }
+        return holdsConditions(answer, marking.conditions) || (!marking.exact && sameCode(text, forms, marking, place));
+    };
+    if (isRight(typed))
+        return Verdict::Right;
+    // A worded answer may end with the full stop of a sentence.
+    const QStringList own = (alternatives.isEmpty() ? QStringList{expected} : alternatives) + marking.accepted;
+    const QString unstopped = withoutFullStop(typed);
+    return !unstopped.isEmpty() && std::any_of(own.begin(), own.end(), isWorded) && isRight(unstopped) ? Verdict::Right
+                                                                                                       : Verdict::Wrong;
 }
 
 void Tally::add(int item, Verdict verdict)

@@ -4,9 +4,12 @@
 #pragma once
 
 #include "content/BlankMarking.h"
+#include "written_exam/CanonicalC.h"
 
 #include <QString>
 #include <QStringList>
+
+class PaperSet;
 
 namespace paper_scoring {
 
@@ -28,9 +31,11 @@ Verdict judgeChoice(const QString& chosenCaption, const QString& key);
 // Texts match when they are equal after folding what does not change an answer: the full-width forms of
 // ASCII characters read as ASCII, typographic quotes as ASCII quotes, and a blank of any kind (a tab, a
 // line break, CR LF as one, the no-break space, the ideographic space and the other spaces of Unicode) as
-// one ASCII blank; then every blank is dropped, except that a run of blanks stays as one blank where
-// dropping it would join what stands on its two sides: two letters or digits (they part two words or
-// numbers: "int z", the output "1 1") or two signs into one operator of C ("i< =9" and "p- >next" are not
+// one ASCII blank, and the characters that nobody sees (U+200B-U+200D, U+2060, U+FEFF) are not there
+// outside string and character literals; then every blank is dropped, except that a run of blanks stays
+// as one blank where dropping it would join what stands on its two sides: two letters or digits (they part
+// two words or numbers: "int z", the output "1 1"), a number and its decimal point ("6. 6" and "6 .6" are
+// not "6.6"; "p . next" is "p.next") or two signs into one operator of C ("i< =9" and "p- >next" are not
 // "i<=9" and "p->next"; "i <= 9" is), and that blanks inside a string literal, a character literal or a
 // header name in <...> (after #include, or an answer that is only a header name) count as typed. A literal
 // left open runs to the end of the text. Case and everything else count, and a box of blanks alone is
@@ -41,8 +46,22 @@ Verdict judgeChoice(const QString& chosenCaption, const QString& key);
 // listing ends with its own ";" also takes each right form followed by one ";"; a blank of conditions takes
 // them joined by "&&" in any order, each with or without brackets around it and in one of its forms.
 //
+// A code blank (one whose place is C, see placeOf) that is no exact blank is also right when, put into its
+// place, it reads as the same C as one of the right forms there: their canonical forms (CanonicalC.h) are
+// equal. A text that does not read as C there is marked by the folding alone. A worded answer (one whose
+// right forms hold Chinese) that ends with the full stop "。" is right when it is right without it.
+//
 // The time it takes grows in proportion to the length of the typed text (a box takes 32,767 characters).
-Verdict judgeBlank(const QString& typed, const QString& expected, const BlankMarking& marking = {});
+Verdict judgeBlank(const QString& typed, const QString& expected, const BlankMarking& marking = {},
+                   const canonical_c::Slot& place = {});
+
+// The place of blank `blank` (its paper-wide number) in the text of its question: the C around its marker
+// on its line (canonical_c::slotAround), or, for a blank in words whose answer is a whole statement (it ends
+// with ";" or "}", or the listing writes the ";" after it), the statement alone. No place (no C) for the
+// rest, and when the text has no marker of the blank.
+canonical_c::Slot placeOf(const QString& questionText, int blank, const QString& expected, const BlankMarking& marking);
+// The place of a blank (item 51..70) of a paper set.
+canonical_c::Slot placeOf(const PaperSet& set, int item);
 
 // The figures of one hand-in.
 struct Tally {

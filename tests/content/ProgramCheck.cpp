@@ -1,10 +1,13 @@
 #include "ProgramCheck.h"
 
+#include "RewrittenForms.h"
+
 #include "content/ChapterTable.h"
 #include "content/ContentLibrary.h"
 #include "content/PaperSet.h"
 #include "content/PaperSetReader.h"
 #include "content/TomlReader.h"
+#include "written_exam/PaperScoring.h"
 
 #include <QDir>
 #include <QFile>
@@ -447,6 +450,49 @@ QStringList fillForms(const QString& answer, const BlankMarking& marking)
     return forms;
 }
 
+// The rewritten forms of each code blank's answer (RewrittenForms.h), each of every alternative of the
+// answer, in place of the answer: the marking must take each in the blank's place, and each must print what
+// the answer prints (expected_output, or else run). `filled` gives the listing with one blank filled by a
+// text.
+void addRewrittenForms(const TomlReader& reader, const toml::table& entry, MarkReader& marks, const Question& question,
+                       const QList<int>& blanks, const QStringList& answers, const QList<BlankMarking>& markings,
+                       Bank& bank, const std::function<std::optional<QString>(int blankIndex, const QString&)>& filled)
+{
+    const auto expected = reader.optionalText(entry, "expected_output");
+    for (int i = 0; i < answers.size(); ++i) {
+        const canonical_c::Slot place = paper_scoring::placeOf(question.text, blanks[i], answers[i], markings[i]);
+        QStringList seen;
+        for (const QString& alternative : alternativesOf(answers[i])) {
+            for (const rewritten_forms::Rewritten& form : rewritten_forms::of(place, asciiQuotes(alternative))) {
+                if (seen.contains(form.text))
+                    continue;
+                seen << form.text;
+                if (paper_scoring::judgeBlank(form.text, answers[i], markings[i], place) !=
+                    paper_scoring::Verdict::Right) {
+                    marks.problem(question, QStringLiteral("the marking does not take the %1 form \"%2\" of blank %3")
+                                                .arg(form.rewrite, form.text)
+                                                .arg(blanks[i]));
+                    continue;
+                }
+                // The blank is its own tokens, as the marking reads it: "return___【12】___;" is return and
+                // then the answer.
+                const auto source = filled(i, QLatin1Char(' ') + form.text + QLatin1Char(' '));
+                if (!source) {
+                    marks.problem(question, QStringLiteral("its listing has a marker of a blank it does not own"));
+                    return;
+                }
+                Program program =
+                    marks.program(question, *source, expected ? Program::Expect::Output : Program::Expect::Runs);
+                program.label += QStringLiteral(" [%1] %2 (%3)").arg(blanks[i]).arg(form.rewrite, form.text);
+                if (expected)
+                    program.accepted << expectedText(*expected);
+                bank.programs << program;
+                ++bank.rewrittenForms;
+            }
+        }
+    }
+}
+
 void readFillIn(const TomlReader& reader, const toml::table& entry, MarkReader& marks, Bank& bank)
 {
     const auto marked = marks.marked(QStringLiteral("fill-in"), entry, "blank_question_text");
@@ -491,18 +537,23 @@ void readFillIn(const TomlReader& reader, const toml::table& entry, MarkReader& 
     QList<QStringList> alternatives;
     for (int i = 0; i < answers.size(); ++i)
         alternatives << fillForms(answers[i], markings->at(i));
-    addCompletions(reader, entry, marks, question, alternatives, bank, [&](int blankIndex, int alternative) {
+    // The listing with blank `blankIndex` filled by that text and every other blank by its first form.
+    const auto filled = [&](int blankIndex, const QString& text) {
         QString source = listing;
         QRegularExpressionMatch match;
         while ((match = blankMarker().match(source)).hasMatch()) {
             const int index = int(blanks.indexOf(match.captured(1).toInt()));
             if (index < 0)
                 return std::optional<QString>();
-            const QString answer = alternatives[index][index == blankIndex ? alternative : 0];
-            source.replace(match.capturedStart(), match.capturedLength(), asciiQuotes(answer));
+            source.replace(match.capturedStart(), match.capturedLength(),
+                           asciiQuotes(index == blankIndex ? text : alternatives[index][0]));
         }
         return std::optional<QString>(source);
+    };
+    addCompletions(reader, entry, marks, question, alternatives, bank, [&](int blankIndex, int alternative) {
+        return filled(blankIndex, blankIndex < 0 ? QString() : alternatives[blankIndex][alternative]);
     });
+    addRewrittenForms(reader, entry, marks, question, blanks, answers, *markings, bank, filled);
 }
 
 // The answer of a fill-in question of chapter study without the words that introduce it.

@@ -21,6 +21,12 @@
 //                             `accepted` lists, each of these with one ";" more for a blank named in
 //                             `semicolon_after`, and for a blank of `conditions` every order of its
 //                             conditions and every form of each. An output check takes none of them.
+//                             Each code blank (one whose place in the question is C, as the marking
+//                             reads it: paper_scoring::placeOf) is run, too, with each rewritten form of
+//                             each alternative of its answer (RewrittenForms.h: brackets, mirror,
+//                             index/pointer, constant, increment) that applies, put in with a blank on
+//                             each side as the marking reads it (its own tokens); the marking must take
+//                             every such form in the blank's place, and it must print expected_output.
 //                             A choice question: the gap of its listing, a run of three or more
 //                             underscores, replaced by the keyed option without its prefix, must print
 //                             expected_output.
@@ -125,6 +131,7 @@ struct Program {
 
 struct Bank {
     QList<Program> programs;
+    int rewrittenForms = 0;    // of the programs, those that run a rewritten form of a code blank's answer
     QStringList notCheckable;  // "choice 22: reason"
     QStringList problems;      // marks that are missing or malformed
 };

@@ -203,10 +203,12 @@ void checkFillIns(const PaperSet& set, const SetTable& table, Faults& faults)
             if (form != form.trimmed())
                 faults << what + QStringLiteral(" begins or ends with a blank");
             // A form that the expected answer, an earlier form or a rule of the blank makes right already
-            // adds nothing.
+            // adds nothing; so does one that is the same C as them in the blank's place.
             BlankMarking without = marking;
             without.accepted = marking.accepted.mid(0, i);
-            if (paper_scoring::judgeBlank(form, answer, without) == paper_scoring::Verdict::Right)
+            if (paper_scoring::judgeBlank(form, answer, without,
+                                          paper_scoring::placeOf(set, PaperSet::ChoiceCount + j)) ==
+                paper_scoring::Verdict::Right)
                 faults << what + QStringLiteral(" is marked right without it");
         }
     }
@@ -388,12 +390,14 @@ private slots:
     }
 
     // Wrong keys (also one that fills a gap), options that say the same, compile errors that are none,
-    // programs that never end, wrong fill-in answers (also an accepted one, a form with one more ";" and
-    // a form of a condition), missing marks, accepted answers on an output check, a named gap that the listing lacks,
-    // code left out of a listing without its mark and a file outside the program's folder are all named; sound programs
-    // pass, also with input, arguments, files (a header and a second source file among them), a file that holds the
-    // answer, a gap the question names, code a listing leaves out, an old-style main, missing headers and
-    // typographic quotes.
+    // programs that never end, wrong fill-in answers (also an accepted one, a form with one more ";", a form
+    // of a condition and the rewritten forms of a wrong answer), a rewritten form that the marking takes but
+    // that runs otherwise (brackets in a macro's argument), missing marks, accepted answers on an output
+    // check, a named gap that the listing lacks, code left out of a listing without its mark and a file
+    // outside the program's folder are all named; sound programs pass, also with input, arguments, files (a
+    // header and a second source file among them), a file that holds the answer, a gap the question names,
+    // code a listing leaves out, an old-style main, missing headers, typographic quotes and the rewritten
+    // forms of a right answer.
     void faultsAreNamed()
     {
         const program_check::Bank bank =
@@ -406,9 +410,11 @@ private slots:
         QCOMPARE(program_check::labels(failures),
                  (QStringList{QStringLiteral("choice 13"), QStringLiteral("choice 2"), QStringLiteral("choice 3"),
                               QStringLiteral("choice 4"), QStringLiteral("choice 7"),
-                              QStringLiteral("fill-in 10 ((a>0)&&(b>0)&&(c>=0))"), QStringLiteral("fill-in 2 (<0)"),
-                              QStringLiteral("fill-in 3 (n%16)"), QStringLiteral("fill-in 4"),
-                              QStringLiteral("fill-in 9 (i<3;)")}));
+                              QStringLiteral("fill-in 10 ((a>0)&&(b>0)&&(c>=0))"),
+                              QStringLiteral("fill-in 11 [13] brackets ((1+2))"), QStringLiteral("fill-in 2 (<0)"),
+                              QStringLiteral("fill-in 3 (n%16)"), QStringLiteral("fill-in 3 [4] brackets ((n%16))"),
+                              QStringLiteral("fill-in 3 [4] constant (n%0x10)"), QStringLiteral("fill-in 4"),
+                              QStringLiteral("fill-in 4 [5] brackets ((1))"), QStringLiteral("fill-in 9 (i<3;)")}));
         QVERIFY2(failures.filter(QStringLiteral("choice 2"))
                      .first()
                      .contains(QStringLiteral("prints \"14\", expected \"15\"")),
@@ -429,7 +435,8 @@ private slots:
         QVERIFY2(bank.problems.isEmpty(), qPrintable(bank.problems.join(QLatin1Char('\n'))));
         const QStringList failures = program_check::run(bank.programs, m_compiler);
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
-        qInfo("set %d: %d programs compiled and run; not checkable: %s", setNumber, int(bank.programs.size()),
+        qInfo("set %d: %d programs compiled and run, %d of them rewritten forms of code blanks; not checkable: %s",
+              setNumber, int(bank.programs.size()), bank.rewrittenForms,
               bank.notCheckable.isEmpty() ? "none" : qPrintable(bank.notCheckable.join(QStringLiteral("; "))));
     }
 

@@ -33,8 +33,10 @@ QStringList countingLoops()
 // The right answers of each set other than its expected ones, by blank: what a careful teacher accepts in
 // the exam. They are the bank's further accepted answers, the alternatives that an expected answer joins
 // with 或, forms that differ from the expected answer only in blanks outside literals, width or quotes, a
-// statement with one ";" more where the listing writes its own after the blank, and conditions in another
-// order or form.
+// statement with one ";" more where the listing writes its own after the blank, conditions in another
+// order or form, a worded answer with a full stop, and code that is the same C in the blank's place:
+// redundant brackets, a mirrored comparison or swapped operands, an index for a pointer, a constant by its
+// value, a step of one written another way.
 const QMap<int, QMap<int, QStringList>> OtherForms{
     {1,
      {
@@ -44,23 +46,26 @@ const QMap<int, QMap<int, QStringList>> OtherForms{
          {8,
           {"p=(double*)malloc(sizeof(double))", "p = (double *) malloc(sizeof(double))",
            "p=(double*)malloc(sizeof(double));"}},
-         {10, {"10*t"}},
-         {13, {"*t!='\\0'", "*t!=0", "*t != '\\0'"}},
-         {17, {">=1", "!=0"}},
+         {10, {"10*t", "(t*10)", "(10*t)"}},
+         {13, {"*t!='\\0'", "*t!=0", "*t != '\\0'", "'\\0'!=*t", "t[0]", "*t!='\\000'", "0!=t[0]"}},
+         {17, {">=1", "!=0", ">'\\0'"}},
+         {19, {"*(a[0]+i)", "i[a[0]]"}},
+         {20, {"*(b[i]+0)", "*b[i]"}},
      }},
     {2,
      {
          {1,
           {"便于插入和删除", "便于插入、删除操作", "插入和删除操作方便", "插入和删除方便", "插入删除方便",
-           "便于插入删除", "插入、删除方便", "便于插入、删除"}},
+           "便于插入删除", "插入、删除方便", "便于插入、删除", "便于插入删除操作", "便于插入与删除"}},
          {5, {"1对多", "一对多", "1:N", "1：N", "1:n", "一对多联系", "一对多的联系"}},
          {6, {"a=1,b=2,c=3", " a=1，b=2，c=3 "}},
-         {12, {"(*s-*t)", "*s - *t"}},
+         {12, {"(*s-*t)", "*s - *t", "(*s)-(*t)", "*s-(*t)", "s[0]-*t"}},
          {14,
           {"连接两个字符数组中的字符串", "连接两个字符串", "字符串连接", "连接字符串", "字符串的连接",
-           "将两个字符串连接起来"}},
+           "将两个字符串连接起来", "把两个字符串连接起来", "将两个字符串连接"}},
          {18, {"return(j)", "return j;", "return(j);", "return j ;"}},
-         {19, {"n/base", "n/16"}},
+         {19, {"n/base", "n/16", "n/(16)"}},
+         {20, {"*(c+i)", "i[c]"}},
      }},
     {3,
      {
@@ -68,7 +73,8 @@ const QMap<int, QMap<int, QStringList>> OtherForms{
          {5, {"选择运算"}},
          {6, {"8,10"}},
          {8, {"p=(struct aa *)malloc(sizeof(struct aa))", "p=(struct aa*)malloc(sizeof(struct aa));"}},
-         {10, {"b=i+1;"}},
+         {10, {"b=i+1;", "b=1+i", "(b=i+1);"}},
+         {13, {"b[i][j]+a[i][j]"}},
          {17, {"0"}},
          {18, {"&s[0]"}},
          {19, {"\"a1.dat\",\"w\"", "\"a1.dat\",\"w+\"", "“a1.dat” , “w+”"}},
@@ -78,35 +84,39 @@ const QMap<int, QMap<int, QStringList>> OtherForms{
      {
          {7, {"10　　11"}},
          {10, {"n/=10", "n=n/10", "n/=10;", "n=n/10;"}},
-         {11, {"i%2!=0", "i%2", "i%2==1"}},
+         {11, {"i%2!=0", "i%2", "i%2==1", "(i%2==1)", "1==i%2", "0!=i%2"}},
          {15, {"\"rb\""}},
-         {16, {"*++t", "*(++t)!='\\0'", "*++t!='\\0'", "*(++t)!=0", "*++t!=0", "*++t != '\\0'"}},
-         {17, {"(x+8)", "( x + 8 )"}},
+         {16, {"*++t", "*(++t)!='\\0'", "*++t!='\\0'", "*(++t)!=0", "*++t!=0", "*++t != '\\0'", "(++t)[0]"}},
+         {17, {"(x+8)", "( x + 8 )", "8+x"}},
          {20, {"*(s++)"}},
      }},
     {5,
      {
          {1, {"取栈顶元素", "读取栈顶元素"}},
-         {4, {"数据库管理系统", "DBMS", "数据库管理系统（DBMS）", "数据库管理系统(DBMS)"}},
+         {4, {"数据库管理系统", "DBMS", "数据库管理系统（DBMS）", "数据库管理系统(DBMS)", "数据库管理系统。"}},
          {6, {"100  300  400  "}},
          {11, {"s=0;"}},
          {13, {"t[3]", "*(t+3)"}},
-         {14, {"字符串比较", "比较两个字符串", "比较两个字符串的大小", "比较字符串", "比较字符串的大小"}},
-         {15, {"sp=str[0];"}},
+         {14,
+          {"字符串比较", "比较两个字符串", "比较两个字符串的大小", "比较字符串", "比较字符串的大小",
+           "比较两个字符串大小", "比较字符串大小"}},
+         {15, {"sp=str[0];", "sp=*str"}},
          {16, {"sp=str[i];"}},
          {19, {"double y;", "long double y;"}},
          {20, {"struct stu*"}},
      }},
     {6,
      {
-         {6, {"printf(\"a=%d,b=%d\",a,b);", "printf ( \"a=%d,b=%d\" , a , b ) ;"}},
+         {6, {"printf(\"a=%d,b=%d\",a,b);", "printf ( \"a=%d,b=%d\" , a , b ) ;", "printf(\"a=%d,b=%d\\n\",a,b);"}},
          {7,
           {"a+b>c&&a+c>b&&b+c>a", "a+b>c&&b+c>a&&c+a>b", "(a+b)>c&&(b+c)>a&&(a+c)>b", "c+a>b&&b+a>c&&c+b>a",
            "((b+a)>c)&&((c+a)>b)&&((c+b)>a)", "c<a+b && b<a+c && a<b+c", "a<(b+c)&&c<(a+b)&&b<(a+c)",
            "(c<b+a)&&(b<c+a)&&(a<c+b)", "b<(c+a)&&a<(c+b)&&c<(b+a)", "(b+c>a)&&(a+c>b)&&(a+b>c)"}},
          {12, {"&p[n]"}},
-         {14, {"4,不确定", "4,随机值", "4,不定值", "4,不确定值", "4,随机数", "4,不确定的值", "4，不确定的值"}},
-         {15, {"i<=9"}},
+         {14,
+          {"4,不确定", "4,随机值", "4,不定值", "4,不确定值", "4,随机数", "4,不确定的值", "4，不确定的值",
+           "4，不定值。"}},
+         {15, {"i<=9", "10>i"}},
          {16, {"j%3"}},
          {17, {"return(0)", "return 0;", "return(0);"}},
          {18, {"return(1)", "return 1;", "return(1);"}},
@@ -119,14 +129,14 @@ const QMap<int, QMap<int, QStringList>> OtherForms{
          {2, {"物理结构"}},
          {3, {"可复用性"}},
          {6,
-          {"max=(a>b)?a:b", "max=a>b?a:b;", "max=a>b?a:b", "max = (a > b) ? a : b;", "max=(a>b?a:b);",
-           "max=(a>b?a:b)"}},
+          {"max=(a>b)?a:b", "max=a>b?a:b;", "max=a>b?a:b", "max = (a > b) ? a : b;", "max=(a>b?a:b);", "max=(a>b?a:b)",
+           "max=(a<b)?b:a;", "max=(a<b)?b:a", "max=b<a?a:b;"}},
          {7, {"double", "双精度型", "double型", "double类型", "双精度", "双精度类型", "双精度实型", "双精度浮点型"}},
          {14, {"struct st", "ex"}},
          {15, {"*pk=a[i];"}},
          {16, {"pk", "&*pk"}},
-         {19, {"p", "p!=0"}},
-         {20, {"(*p).next", "( * p ) . next"}},
+         {19, {"p", "p!=0", "(p!=NULL)", "NULL!=p"}},
+         {20, {"(*p).next", "( * p ) . next", "p[0].next"}},
      }},
     {8,
      {
@@ -140,9 +150,10 @@ const QMap<int, QMap<int, QStringList>> OtherForms{
          {10, {"ar=9  ar=9  ar=11  "}},
          {11, {"#include <stdio.h>", "#include \"stdio.h\""}},
          {13,
-          {"求出数组元素的平均值", "求数组元素的平均值", "求数组元素平均值", "求数组的平均值", "计算数组元素的平均值"}},
+          {"求出数组元素的平均值", "求数组元素的平均值", "求数组元素平均值", "求数组的平均值", "计算数组元素的平均值",
+           "求平均值", "求数组a中n个元素的平均值"}},
          {14, {"*n=j;"}},
-         {16, {"a[j]<a[i]"}},
+         {16, {"a[j]<a[i]", "*(a+i)>*(a+j)"}},
          {17, {"i<=n-1"}},
          {19, {"(feof(fp)==0)", "( !feof(fp) )"}},
          {20, {"getc(fp)", "fgetc(fp);", "getc(fp);"}},
@@ -150,8 +161,8 @@ const QMap<int, QMap<int, QStringList>> OtherForms{
     {9,
      {
          {11, {"#include \"a:\\myfile.txt\"", "#include <a:\\myfile.txt>"}},
-         {12, {"high<=low"}},
-         {15, {"p*=i", "p=p*i;", "p*=i;"}},
+         {12, {"high<=low", "(low>=high)"}},
+         {15, {"p*=i", "p=p*i;", "p*=i;", "p=i*p"}},
          {16, {"p/=i", "p=p/i;", "p/=i;"}},
          {19, {"(*p).data"}},
      }},
@@ -159,27 +170,29 @@ const QMap<int, QMap<int, QStringList>> OtherForms{
      {
          {3, {"测试用例"}},
          {4, {"概念", "概念级"}},
-         {6, {"a+1"}},
+         {6, {"a+1", "(1+a)"}},
          {8, countingLoops() << "while (head != NULL) { n++; head = head->next; }"},
-         {13, {"q<=p+n-1"}},
-         {15, {"b[i][j]<b[i][t]"}},
+         {13, {"q<=p+n-1", "p+n>q"}},
+         {15, {"b[i][j]<b[i][t]", "*(b[i]+j)<*(b[i]+t)"}},
          {18, {"sub(&a,&b);"}},
          {19, {"struct link* head"}},
-         {20, {"(*head).next"}},
+         {20, {"(*head).next", "head[0].next"}},
      }},
 };
 
-// Forms that a careless folding would take and the marking must not: the blanks of an exact blank changed,
-// a blank put inside a literal, a header name or an operator; and a form that the question's own words rule
-// out (set 7 [1] names the storage first, so the two terms come in that order).
+// Forms that a careless folding or rewriting would take and the marking must not: the blanks of an exact
+// blank changed, a blank put inside a literal, a header name, an operator or a number; operands swapped
+// where C does not allow it; and a form that the question's own words rule out (set 7 [1] names the storage
+// first, so the two terms come in that order).
 const QMap<int, QMap<int, QString>> WrongForms{
-    {2, {{6, "a=1, b=2, c=3"}}},
-    {3, {{19, "\" a1.dat\",\"w+\""}}},
+    {2, {{6, "a=1, b=2, c=3"}, {12, "*t-*s"}}},
+    {3, {{9, "6. 6"}, {19, "\" a1.dat\",\"w+\""}}},
     {4, {{7, "10 11"}, {10, "n/ =10"}, {11, "i%2= =1"}, {20, "*s+ +"}}},
     {5, {{6, "100 300 400"}}},
     {6, {{6, "printf(\"a=%d, b=%d\",a,b);"}, {7, "a+b>c& &a+c>b&&b+c>a"}, {15, "i< =9"}, {20, "printf(\" \\n\")"}}},
     {7, {{1, "时间复杂度和空间复杂度"}, {20, "p- >next"}}},
     {8, {{10, "ar=9 ar=9 ar=11"}, {11, "#include < stdio.h>"}}},
+    {9, {{16, "p=i/p"}}},
 };
 
 // A timed exam of one built-in set in its own exam window, opened by the exam notes.

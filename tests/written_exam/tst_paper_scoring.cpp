@@ -112,6 +112,27 @@ private slots:
         QTest::newRow("two minus signs apart, as expected") << "a- -b" << none << "a - - b" << right;
         QTest::newRow("two minus signs apart, typed as --") << "a- -b" << none << "a--b" << wrong;
 
+        // A blank between the digits of a number and its decimal point counts as typed; one beside a member's
+        // dot does not.
+        QTest::newRow("a blank after a decimal point") << "6.6" << none << "6. 6" << wrong;
+        QTest::newRow("a blank before a decimal point") << "6.6" << none << "6 .6" << wrong;
+        QTest::newRow("blanks on both sides of a decimal point") << "6.6" << none << "6 . 6" << wrong;
+        QTest::newRow("a blank inside a printed number") << "1.000000" << none << "1. 000000" << wrong;
+        QTest::newRow("a blank before a fraction's point") << "x=.5" << none << "x=. 5" << wrong;
+        QTest::newRow("blanks around a member's dot") << "p.next" << none << "p . next" << right;
+        QTest::newRow("a blank before the dot after a name that ends in a digit") << "a1.x" << none << "a1 .x" << right;
+        QTest::newRow("blanks around a number") << "x=6.6" << none << " x = 6.6 " << right;
+
+        // Characters that a paste brings and nobody sees are not typed, save inside a literal.
+        QTest::newRow("a zero-width space inside an operator") << "p->next" << none << "p-\u200B>next" << right;
+        QTest::newRow("a byte order mark before the answer") << "p->next" << none << "\uFEFFp->next" << right;
+        QTest::newRow("zero-width joiners and a word joiner in a word")
+            << "int z;" << none << "in\u200Ct\u200D z\u2060;" << right;
+        QTest::newRow("a zero-width space inside a string literal")
+            << "puts(\"ab\")" << none << "puts(\"a\u200Bb\")" << wrong;
+        QTest::newRow("a zero-width space in an exact blank") << "10  11" << exact() << "10 \u200B 11" << right;
+        QTest::newRow("a zero-width space alone") << "p->next" << none << "\u200B" << wrong;
+
         // Literals and header names keep their blanks; the code around them folds.
         QTest::newRow("a blank added inside a string literal")
             << "printf(“a=%d,b=%d”,a,b);" << none << "printf(\"a=%d, b=%d\",a,b);" << wrong;
@@ -221,6 +242,16 @@ private slots:
         QTest::newRow("an accepted answer is not split at 或")
             << "存储结构" << acceptedForms({"物理结构或存储方式"}) << "物理结构" << wrong;
         QTest::newRow("only blanks against an accepted answer") << "a" << acceptedForms({"b"}) << "  " << wrong;
+
+        // A worded answer may end with the full stop of a sentence.
+        QTest::newRow("a worded answer with a full stop")
+            << "数据库管理系统 或 DBMS" << none << "数据库管理系统。" << right;
+        QTest::newRow("an accepted worded answer with a full stop")
+            << "数据库管理系统" << acceptedForms({"数据库管理系统（DBMS）"}) << "数据库管理系统（DBMS） 。 " << right;
+        QTest::newRow("a wrong worded answer with a full stop") << "数据库管理系统" << none << "数据库系统。" << wrong;
+        QTest::newRow("two full stops") << "数据库管理系统" << none << "数据库管理系统。。" << wrong;
+        QTest::newRow("a full stop alone") << "数据库管理系统" << none << "。" << wrong;
+        QTest::newRow("a full stop after code") << "n/base或n/16" << none << "n/16。" << wrong;
     }
 
     void blank()
@@ -230,6 +261,130 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(Verdict, verdict);
         QCOMPARE(judgeBlank(typed, expected, marking), verdict);
+    }
+
+    // A code blank in its place: the same C as a right form there is right, after the rewrites of the
+    // canonical form and no others; a text that is no C there is marked by the folding. Each question is
+    // the program line of blank 1.
+    void codeBlank_data()
+    {
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<BlankMarking>("marking");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<Verdict>("verdict");
+        const auto right = Verdict::Right;
+        const auto wrong = Verdict::Wrong;
+        const BlankMarking none;
+        const QString sum = QStringLiteral("   {  t=____【1】____+i;  s+=t;  }");
+        const QString copy = QStringLiteral("   while(____【1】____)  *s++=*t++;");
+        const QString loop = QStringLiteral("   for(i=0;____【1】____;i++)");
+        const QString returned = QStringLiteral("   } return___【1】___;");
+        const QString assigned = QStringLiteral("   x=____【1】____;");
+        const QString alone = QStringLiteral("      ____【1】____;");
+
+        QTest::newRow("brackets around an operand") << sum << "t*10" << none << "(t*10)" << right;
+        QTest::newRow("brackets around a whole condition") << copy << "p!=NULL" << none << "(p!=NULL)" << right;
+        QTest::newRow("brackets around a whole returned value") << returned << "*s-*t" << none << "(*s-*t)" << right;
+        QTest::newRow("brackets around both operands") << returned << "*s-*t" << none << "(*s)-(*t)" << right;
+        QTest::newRow("brackets around one operand") << returned << "*s-*t" << none << "*s-(*t)" << right;
+        QTest::newRow("brackets around a whole argument") << "   y1=fun(__【1】__);"
+                                                          << "x+8" << none << "((x+8))" << right;
+        QTest::newRow("brackets around a sum that is no whole operand") << "   x=____【1】____*2;"
+                                                                        << "a+b" << none << "(a+b)" << wrong;
+        QTest::newRow("brackets that make two arguments one") << "   sub(___【1】__);"
+                                                              << "&s,&t" << none << "(&s,&t)" << wrong;
+        QTest::newRow("brackets around each argument") << "   sub(___【1】__);"
+                                                       << "&s,&t" << none << "(&s),(&t)" << right;
+        QTest::newRow("the brackets that while needs") << "   while____【1】____"
+                                                       << "(!feof(fp))" << none << "( (!feof(fp)) )" << right;
+        QTest::newRow("while without its brackets") << "   while____【1】____"
+                                                    << "(!feof(fp))" << none << "!feof(fp)" << wrong;
+
+        QTest::newRow("a mirrored comparison") << copy << "p!=NULL" << none << "NULL!=p" << right;
+        QTest::newRow("a mirrored comparison with a character") << copy << "*t!='\\0'" << none << "'\\0'!=*t" << right;
+        QTest::newRow("a mirrored test of a for header") << loop << "i<10" << none << "10>i" << right;
+        QTest::newRow("a sum the other way round") << "   b=____【1】____;"
+                                                   << "i+1" << none << "1+i" << right;
+        QTest::newRow("a product the other way round") << sum << "t*10" << none << "10*t" << right;
+        QTest::newRow("a sum of elements the other way round")
+            << "         c[i][j]=____【1】____;"
+            << "a[i][j]+b[i][j]" << none << "b[i][j]+a[i][j]" << right;
+        QTest::newRow("a part of a comparison with a constant by value") << "   for(j=4;j__【1】__; j--)"
+                                                                         << ">0" << none << ">'\\0'" << right;
+        QTest::newRow("conditions in another order") << "   if(____【1】____)"
+                                                     << "p&&p->next!=NULL" << none << "p->next!=NULL&&p" << wrong;
+        QTest::newRow("conditions bracketed another way") << "   if(____【1】____)"
+                                                          << "a>0&&b>0&&c>0" << none << "a>0&&(b>0&&c>0)" << right;
+        QTest::newRow("a difference the other way round") << assigned << "10-t" << none << "t-10" << wrong;
+        QTest::newRow("a quotient the other way round") << assigned << "a/b" << none << "b/a" << wrong;
+        QTest::newRow("a comparison with a step mirrored") << "   if(____【1】____)"
+                                                           << "a[i++]<b" << none << "b>a[i++]" << wrong;
+
+        QTest::newRow("an element as a pointer") << "      printf(“%c”,____【1】____);"
+                                                 << "c[i]" << none << "*(c+i)" << right;
+        QTest::newRow("the first element by index") << copy << "*t" << none << "t[0]" << right;
+        QTest::newRow("a row's element as a pointer") << "   {  b[i][N-1]=____【1】____;  }"
+                                                      << "a[0][i]" << none << "*(a[0]+i)" << right;
+        QTest::newRow("a member through the pointed structure") << "   p=____【1】____;  }"
+                                                                << "p->next" << none << "(*p).next" << right;
+        QTest::newRow("the element after the first and the first plus one")
+            << assigned << "*(t+1)" << none << "*t+1" << wrong;
+
+        QTest::newRow("the null character in octal") << copy << "*t!='\\0'" << none << "*t!='\\000'" << right;
+        QTest::newRow("zero for the null character") << copy << "*t!='\\0'" << none << "*t!=0" << right;
+        QTest::newRow("a string for a character") << "   s[i]=___【1】___;"
+                                                  << "'\\0'" << none << "\"\\0\"" << wrong;
+        QTest::newRow("a string literal read as written") << "   puts(____【1】____);"
+                                                          << "\"\\0\"" << none << "\"\\000\"" << wrong;
+        QTest::newRow("a blank added inside a string literal") << "   fp=fopen(“data.dat”,____【1】____);"
+                                                               << "“rb”" << none << "\"r b\"" << wrong;
+
+        QTest::newRow("a step written as x+=1") << alone << "ch++" << none << "ch+=1" << right;
+        QTest::newRow("a step written as x=x+1") << alone << "ch++" << none << "ch=ch+1" << right;
+        QTest::newRow("a step before its operand") << alone << "ch++" << none << "++ch" << right;
+        QTest::newRow("a step in a statement of its own line") << "      __【1】__"
+                                                               << "n++;" << none << "n=n+1;" << right;
+        QTest::newRow("a step without its statement's ;") << "      __【1】__"
+                                                          << "n++;" << none << "n++" << wrong;
+        QTest::newRow("a step inside an index") << "   a[____【1】____]=x;"
+                                                << "++i" << none << "i++" << wrong;
+        QTest::newRow("an assignment of plus one") << alone << "x+=1" << none << "x=+1" << wrong;
+        QTest::newRow("a step with one ; more") << alone << "ch++" << semicolonAfter() << "ch+=1;" << right;
+        QTest::newRow("a step with two ; more") << alone << "ch++" << semicolonAfter() << "ch+=1;;" << wrong;
+
+        QTest::newRow("an accepted form rewritten") << copy << "*t" << acceptedForms({"*t!='\\0'"}) << "0!=*t" << right;
+        QTest::newRow("an alternative rewritten") << "   n=____【1】____;"
+                                                  << "n/base或n/16" << none << "n/(16)" << right;
+        QTest::newRow("a statement asked for in words") << "6.将以下程序写成三目运算表达式是__【1】__。"
+                                                        << "max=(a>b)?a:b;" << none << "max=(b<a)?a:b;" << right;
+        QTest::newRow("a statement in words with the ; of the text")
+            << "8.应使用语句____【1】____;"
+            << "p=(double *)malloc(sizeof(double))" << semicolonAfter() << "p=((double*)malloc(sizeof(double)))"
+            << right;
+        QTest::newRow("an output in words") << "14.输出结果是__【1】__。"
+                                            << "a=6" << none << "(a)=6" << wrong;
+        QTest::newRow("an exact blank") << "   x=____【1】____;"
+                                        << "a+b" << exact() << "b+a" << wrong;
+        QTest::newRow("a declaration, marked by the folding") << "   float x=___【1】___,y=1.1,z;"
+                                                              << "6.6" << none << " 6.6 " << right;
+        QTest::newRow("a number split in a declaration") << "   float x=___【1】___,y=1.1,z;"
+                                                         << "6.6" << none << "6. 6" << wrong;
+        QTest::newRow("an operator split in a place") << loop << "i<=9" << none << "i< =9" << wrong;
+        QTest::newRow("another case in a place") << "   p=____【1】____;  }"
+                                                 << "p->next" << none << "P->next" << wrong;
+        QTest::newRow("a full-width sum in a place") << sum << "t*10" << none << "１０＊ｔ" << right;
+        QTest::newRow("a text that goes past its place") << copy << "p!=NULL" << none << "p)&&(p!=NULL" << wrong;
+    }
+
+    void codeBlank()
+    {
+        QFETCH(QString, question);
+        QFETCH(QString, expected);
+        QFETCH(BlankMarking, marking);
+        QFETCH(QString, typed);
+        QFETCH(Verdict, verdict);
+        QCOMPARE(judgeBlank(typed, expected, marking, placeOf(question, 1, expected, marking)), verdict);
     }
 
     void choice()

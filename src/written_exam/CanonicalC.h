@@ -1,0 +1,135 @@
+// C code read for its meaning, for the marking of code blanks: a reader of C expressions and simple
+// statements with the precedence of C89, the canonical form of what it reads, and the place of a blank in
+// the program line around it. Pure text, no widgets.
+//
+// The canonical form rewrites what it reads in these ways, and in no other:
+// - brackets that the precedence makes redundant are dropped (a reader keeps no brackets);
+// - a comparison is mirrored into one direction (a>b is b<a, a>=b is b<=a), and the two operands of
+//   + * == != & | ^ are put in one order, when neither has a side effect (++, --, an assignment or a
+//   call); && and || chains lose their inner brackets, (a&&b)&&c is a&&(b&&c), but keep their order, and
+//   - / % , and the shifts keep theirs;
+// - x[i] is *(x+i), so *(i+x) and i[x] are too, *(p+0) is *p, and p->m is (*p).m;
+// - a character or integer constant without a suffix that is an operand of an arithmetic operator (+ - *
+//   / %, unary + and -) or of a comparison is its value: '\0', '\000', 0 and 0x0 alike; a string literal
+//   is always read as written;
+// - a whole expression statement x++; ++x; x+=1; or x=x+1; (x without side effects for the last) is one
+//   statement, and likewise for --; inside a larger expression they stay apart.
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+#include <vector>
+
+namespace canonical_c {
+
+struct Token {
+    enum class Kind { Name, Keyword, Number, Character, String, Sign };
+    Kind kind = Kind::Sign;
+    QString text;
+    qsizetype begin = 0;  // where it stands in the text it was read from
+    qsizetype end = 0;
+};
+
+// The tokens of a text, the blanks between them dropped; nothing when the text holds what is no token of C
+// here: a character outside C's source set (a Chinese character outside a literal, "#", "@", "$"), a
+// literal left open or an empty character literal, a comment, or a malformed number.
+std::optional<std::vector<Token>> tokensOf(QStringView text);
+
+// An expression or statement as it was written, its brackets aside.
+struct Node {
+    enum class Kind {
+        Name,
+        Number,
+        Character,
+        String,       // text: the literal, adjacent literals joined by a blank
+        Binary,       // text: the operator; left, right
+        Assignment,   // text: = += -= ...; target, value
+        Conditional,  // condition, value if true, value if false
+        Comma,        // left, right
+        Prefix,       // text: ++ -- & * + - ~ ! sizeof; operand
+        Postfix,      // text: ++ --; operand
+        Cast,         // text: the type name; operand
+        SizeofType,   // text: the type name
+        Call,         // the function, then the arguments
+        Index,        // array, index
+        Member,       // text: the member; the structure
+        Arrow,        // text: the member; the pointer
+        Sequence,     // the statements of a text, in order
+        ExpressionStatement,
+        Empty,  // ";", or a part of a for header left out
+        Block,
+        Return,  // its value, if any
+        Break,
+        Continue,
+        If,      // condition, statement, the statement after else if any
+        While,   // condition, statement
+        Do,      // statement, condition
+        For,     // three parts (Empty where left out), statement
+        Switch,  // condition, statement
+        Header,  // text: if, while, for or switch; its bracketed part with no statement after it, at the end
+    };
+    Kind kind = Kind::Empty;
+    QString text;
+    std::vector<Node> children;
+    int first = 0;  // its first and last token, its own brackets included
+    int last = 0;
+    int brackets = 0;  // the pairs of brackets written around it
+    int height = 1;
+};
+
+// The nesting of brackets and operators that a reader follows; deeper text is not read.
+inline constexpr int MaxDepth = 96;
+// The longest text that is read in a slot; a longer one, which no blank's answer comes near, is not read,
+// so that a box of any length is marked in little time.
+inline constexpr int MaxLength = 2000;
+
+enum class Grammar {
+    None,                    // no C: the blank stands in words
+    Expression,              // one expression (a condition, a part of a for header)
+    Statements,              // statements (a line of a function's body)
+    StatementsOrExpression,  // statements, else one expression (a statement asked for in words)
+};
+
+// Reads the tokens as the grammar says; nothing when they are not that whole.
+std::optional<Node> parse(const std::vector<Token>& tokens, Grammar grammar);
+
+// The precedence of an expression's top operator, from 1 (the comma) to 16 (a name, a constant or a
+// literal); 0 for a statement.
+int precedence(const Node& node);
+
+// A character constant or an integer constant without a suffix has a value; other nodes have none.
+std::optional<qint64> valueOf(const Node& node);
+
+// The canonical form of a tree, printed as C with one blank between tokens.
+QString canonicalForm(const Node& tree);
+
+// Where a blank stands: the code of the line before and after it that makes one expression or statement
+// with it. A blank inside the brackets of if, while or switch, or in a part of a for header, is an
+// expression; a blank in a statement of its own, or one that a statement's other tokens surround, stands in
+// statements (with the ";" that ends them).
+struct Slot {
+    Grammar grammar = Grammar::None;
+    QString before;  // tokens joined by a blank
+    QString after;
+};
+
+// The slot of a blank from the text of its line before and after its marker (already in the marking's
+// characters: ASCII signs and quotes); no slot when the line is no C.
+Slot slotAround(QStringView before, QStringView after);
+
+// A text put into its slot and read, with the range of tokens that came from the text; nothing when it is
+// no C there, nests deeper than MaxDepth or is longer than MaxLength.
+struct Filled {
+    std::vector<Token> tokens;  // each token's begin and end within its own part: before, text or after
+    Node tree;
+    int textFirst = 0;  // the text's tokens: [textFirst, textEnd)
+    int textEnd = 0;
+};
+std::optional<Filled> filledIn(const Slot& slot, QStringView text);
+
+// The canonical form of a text in its slot; nothing when it is not C there.
+std::optional<QString> canonicalIn(const Slot& slot, QStringView text);
+
+}  // namespace canonical_c

@@ -1,0 +1,30 @@
+// The forms of a code blank's answer that the rewrites of the marking make of it (src/written_exam/
+// CanonicalC.h), written out as C, for the program check: each runs in the question's program in place of
+// the answer and must print what the answer prints. They are made here, apart from the marking's canonical
+// form, from the tree of the answer in its place.
+#pragma once
+
+#include "written_exam/CanonicalC.h"
+
+#include <QList>
+#include <QString>
+
+namespace rewritten_forms {
+
+struct Rewritten {
+    QString rewrite;  // "brackets", "mirror", "index/pointer", "constant" or "increment"
+    QString text;     // the answer with that rewrite applied at its first place
+};
+
+// One form of each rewrite that applies to the answer (with ASCII quotes) in its slot, at the first place in
+// the answer where it applies, outermost first:
+//   brackets       brackets around an expression of the answer;
+//   mirror         a comparison mirrored, or the operands of + * == != & | ^ swapped, neither with a side effect;
+//   index/pointer  x[i] as *(x+i), *p as p[0], p->m as (*p).m, (*p).m as p->m;
+//   constant       an operand of arithmetic or a comparison that is a character constant as its value, the
+//                  integer 0 as '\0', another integer in hexadecimal;
+//   increment      a whole statement x++ as x+=1, ++x as x++, x+=1 as ++x, x=x+1 as x++ (and likewise for --).
+// None when the answer does not read as C in its slot.
+QList<Rewritten> of(const canonical_c::Slot& slot, const QString& answer);
+
+}  // namespace rewritten_forms
