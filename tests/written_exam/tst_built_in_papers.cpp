@@ -75,7 +75,7 @@ const QMap<int, QMap<int, QStringList>> OtherForms{
          {8, {"p=(struct aa *)malloc(sizeof(struct aa))", "p=(struct aa*)malloc(sizeof(struct aa));"}},
          {10, {"b=i+1;", "b=1+i", "(b=i+1);"}},
          {13, {"b[i][j]+a[i][j]"}},
-         {17, {"0"}},
+         {17, {"0", "'\\000'"}},
          {18, {"&s[0]"}},
          {19, {"\"a1.dat\",\"w\"", "\"a1.dat\",\"w+\"", "“a1.dat” , “w+”"}},
          {20, {"++n;", "n+=1;", "n=n+1;"}},
