@@ -6,8 +6,6 @@
 #include "exam_settings.h"
 #include "session/MockExamSession.h"
 
-#include <QTimer>
-
 #include <functional>
 
 namespace mb = platform::mb;
@@ -19,11 +17,6 @@ using Road = std::function<void(Harness&)>;
 void closeByTitleBar(Harness& run, const QString& form)
 {
     QVERIFY(requestClose(run.form(form)));
-}
-
-void fire(Harness& run, const QString& form, const QString& timer)
-{
-    QMetaObject::invokeMethod(run.form(form)->findChild<QTimer*>(timer), "timeout");
 }
 
 // The main menu's "测验评析" and the quiz window's "上一题" before any question: the prompt Form19.
@@ -86,7 +79,7 @@ void paperClosedThenAlarm(Harness& run)
 {
     run.openWrittenPaper(QStringLiteral("第1套"), false);
     for (int minute = 0; minute < 119 && !run.form(QStringLiteral("Form17"))->isVisible(); ++minute)
-        fire(run, QStringLiteral("Form20"), QStringLiteral("Timer1"));
+        run.fireTimer(QStringLiteral("Form20"), QStringLiteral("Timer1"));
     closeByTitleBar(run, QStringLiteral("Form20"));
     run.click(QStringLiteral("Form17"), QStringLiteral("Command1"));
 }
@@ -140,7 +133,7 @@ void barCloseRequestThenReview(Harness& run)
     machineExam(run);
     run.click(QStringLiteral("Form32"), QStringLiteral("Label1"));
     machineHandIn(run);
-    fire(run, QStringLiteral("Form38"), QStringLiteral("Timer2"));
+    run.fireTimer(QStringLiteral("Form38"), QStringLiteral("Timer2"));
     run.typeKeys(QStringLiteral("Form38"), QStringLiteral("Text1"), settings::invigilatorPassword());
     run.click(QStringLiteral("Form38"), QStringLiteral("Command1"));
     requestClose(run.form(QStringLiteral("Form32")));
@@ -205,7 +198,7 @@ private slots:
             QCOMPARE(run.registry.loadedForms(), QStringList());
         if (timerForm.isEmpty())
             return;
-        fire(run, timerForm, timer);
+        run.fireTimer(timerForm, timer);
         Harness::flushDeletes();
         QCOMPARE(run.platform.endProcessCalls, 0);
         QCOMPARE(run.visibleForms(), next);
