@@ -27,16 +27,6 @@ void quizPrompt(Harness& run)
     run.click(QStringLiteral("Form4"), QStringLiteral("cmd_0"));
 }
 
-// The mock-exam menu's "确定" on a road of timed exams: the written paper's draw or the machine exam's splash.
-void mockExamRoad(Harness& run, const QString& typeOption)
-{
-    run.registry.show(QStringLiteral("Form59"));
-    run.click(QStringLiteral("Form59"), QStringLiteral("Command4"));
-    run.click(QStringLiteral("Form33"), typeOption);
-    run.click(QStringLiteral("Form33"), QStringLiteral("Option1_1"));
-    run.click(QStringLiteral("Form33"), QStringLiteral("Command4"));
-}
-
 // The roads.
 
 void mainMenuClosed(Harness& run)
@@ -92,7 +82,7 @@ void mainMenuToBrowser(Harness& run)
 
 void loginDraw(Harness& run)
 {
-    mockExamRoad(run, QStringLiteral("Option2_1"));
+    run.chooseMockExam(QStringLiteral("Option2_1"), QStringLiteral("Option1_1"));
     run.click(QStringLiteral("Form12"), QStringLiteral("Label2"));
     run.typeKeys(QStringLiteral("Form14"), QStringLiteral("Text1"), settings::simulatedCandidateNumber());
     run.platform.messageAnswers.enqueue(mb::Yes);
@@ -102,7 +92,7 @@ void loginDraw(Harness& run)
 
 void paperDraw(Harness& run)
 {
-    mockExamRoad(run, QStringLiteral("Option2_0"));
+    run.chooseMockExam(QStringLiteral("Option2_0"), QStringLiteral("Option1_1"));
     run.click(QStringLiteral("Form34"), QStringLiteral("Command1"));
 }
 
