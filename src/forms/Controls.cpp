@@ -394,11 +394,16 @@ void onListPick(QComboBox* combo, const std::function<void()>& handler)
 
 namespace {
 
+// The margin the style leaves on either side of an item's text in a list.
+int itemTextMargin(const QListWidget* list)
+{
+    return list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+}
+
 // The width an item's text has in a list: the list's inside less the margins the style leaves around it.
 int itemTextWidth(const QListWidget* list)
 {
-    const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
-    return list->viewport()->width() - 2 * margin;
+    return list->viewport()->width() - 2 * itemTextMargin(list);
 }
 
 // Space above and below the ink of an item, and between its lines.
@@ -406,10 +411,9 @@ constexpr int ItemSpace = 1;
 
 // An item's text laid out in its row, in the list's font: wrapped onto more lines where the list is too narrow
 // for it (between any two CJK characters, at blanks in Latin text, anywhere in a word longer than a line; the
-// lines after the first indented by one ideograph), each
-// line with room above its baseline for the font's tallest ideographs (or its own glyphs, should they reach
-// higher) and below it for their lowest ink (or its own), a pixel of space above, between and below the lines.
-// The row is as high as that.
+// lines after the first indented by one ideograph), each line with room above its baseline for the font's
+// tallest ideographs (or its own glyphs, should they reach higher) and below it for their lowest ink (or its
+// own), a pixel of space above, between and below the lines. The row is as high as that.
 class ItemText {
 public:
     ItemText(const QListWidget* list, const QString& text) : m_layout(text, list->font(), list)
@@ -484,8 +488,7 @@ public:
         painter->setClipRect(item.rect);
         painter->setPen(item.palette.color(group, item.state & QStyle::State_Selected ? QPalette::HighlightedText
                                                                                       : QPalette::Text));
-        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
-        text.draw(painter, QPoint(area.left() + margin, item.rect.top()));
+        text.draw(painter, QPoint(area.left() + itemTextMargin(list), item.rect.top()));
         painter->restore();
     }
 };

@@ -6,8 +6,6 @@
 #include "exam_settings.h"
 #include "session/MockExamSession.h"
 
-#include <QTimer>
-
 #include <functional>
 
 namespace mb = platform::mb;
@@ -21,27 +19,12 @@ void closeByTitleBar(Harness& run, const QString& form)
     QVERIFY(requestClose(run.form(form)));
 }
 
-void fire(Harness& run, const QString& form, const QString& timer)
-{
-    QMetaObject::invokeMethod(run.form(form)->findChild<QTimer*>(timer), "timeout");
-}
-
 // The main menu's "测验评析" and the quiz window's "上一题" before any question: the prompt Form19.
 void quizPrompt(Harness& run)
 {
     run.registry.show(QStringLiteral("Form59"));
     run.click(QStringLiteral("Form59"), QStringLiteral("Command2"));
     run.click(QStringLiteral("Form4"), QStringLiteral("cmd_0"));
-}
-
-// The mock-exam menu's "确定" on a road of timed exams: the written paper's draw or the machine exam's splash.
-void mockExamRoad(Harness& run, const QString& typeOption)
-{
-    run.registry.show(QStringLiteral("Form59"));
-    run.click(QStringLiteral("Form59"), QStringLiteral("Command4"));
-    run.click(QStringLiteral("Form33"), typeOption);
-    run.click(QStringLiteral("Form33"), QStringLiteral("Option1_1"));
-    run.click(QStringLiteral("Form33"), QStringLiteral("Command4"));
 }
 
 // The roads.
@@ -86,7 +69,7 @@ void paperClosedThenAlarm(Harness& run)
 {
     run.openWrittenPaper(QStringLiteral("第1套"), false);
     for (int minute = 0; minute < 119 && !run.form(QStringLiteral("Form17"))->isVisible(); ++minute)
-        fire(run, QStringLiteral("Form20"), QStringLiteral("Timer1"));
+        run.fireTimer(QStringLiteral("Form20"), QStringLiteral("Timer1"));
     closeByTitleBar(run, QStringLiteral("Form20"));
     run.click(QStringLiteral("Form17"), QStringLiteral("Command1"));
 }
@@ -99,7 +82,7 @@ void mainMenuToBrowser(Harness& run)
 
 void loginDraw(Harness& run)
 {
-    mockExamRoad(run, QStringLiteral("Option2_1"));
+    run.chooseMockExam(QStringLiteral("Option2_1"), QStringLiteral("Option1_1"));
     run.click(QStringLiteral("Form12"), QStringLiteral("Label2"));
     run.typeKeys(QStringLiteral("Form14"), QStringLiteral("Text1"), settings::simulatedCandidateNumber());
     run.platform.messageAnswers.enqueue(mb::Yes);
@@ -109,7 +92,7 @@ void loginDraw(Harness& run)
 
 void paperDraw(Harness& run)
 {
-    mockExamRoad(run, QStringLiteral("Option2_0"));
+    run.chooseMockExam(QStringLiteral("Option2_0"), QStringLiteral("Option1_1"));
     run.click(QStringLiteral("Form34"), QStringLiteral("Command1"));
 }
 
@@ -140,7 +123,7 @@ void barCloseRequestThenReview(Harness& run)
     machineExam(run);
     run.click(QStringLiteral("Form32"), QStringLiteral("Label1"));
     machineHandIn(run);
-    fire(run, QStringLiteral("Form38"), QStringLiteral("Timer2"));
+    run.fireTimer(QStringLiteral("Form38"), QStringLiteral("Timer2"));
     run.typeKeys(QStringLiteral("Form38"), QStringLiteral("Text1"), settings::invigilatorPassword());
     run.click(QStringLiteral("Form38"), QStringLiteral("Command1"));
     requestClose(run.form(QStringLiteral("Form32")));
@@ -205,7 +188,7 @@ private slots:
             QCOMPARE(run.registry.loadedForms(), QStringList());
         if (timerForm.isEmpty())
             return;
-        fire(run, timerForm, timer);
+        run.fireTimer(timerForm, timer);
         Harness::flushDeletes();
         QCOMPARE(run.platform.endProcessCalls, 0);
         QCOMPARE(run.visibleForms(), next);

@@ -22,11 +22,7 @@ void MachineRun::startExam(const QString& paperSetName)
 
 void MachineRun::chooseMachineRoad(bool training)
 {
-    registry.show(QStringLiteral("Form59"));
-    click(QStringLiteral("Form59"), QStringLiteral("Command4"));
-    click(QStringLiteral("Form33"), QStringLiteral("Option2_1"));
-    click(QStringLiteral("Form33"), training ? QStringLiteral("Option1_0") : QStringLiteral("Option1_1"));
-    click(QStringLiteral("Form33"), QStringLiteral("Command4"));
+    chooseMockExam(QStringLiteral("Option2_1"), training ? QStringLiteral("Option1_0") : QStringLiteral("Option1_1"));
 }
 
 QString MachineRun::candidateFolder() const

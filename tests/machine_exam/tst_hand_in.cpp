@@ -201,7 +201,7 @@ private slots:
             run.platform.messageAnswers.enqueue(mb::Ok);
             run.click(Bar, QStringLiteral("Label6"));
         }
-        QMetaObject::invokeMethod(run.form(HandIn)->findChild<QTimer*>(QStringLiteral("Timer2")), "timeout");
+        reveal(run);
         run.typeKeys(HandIn, QStringLiteral("Text1"), settings::invigilatorPassword());
         run.click(HandIn, QStringLiteral("Command1"));
         QCOMPARE(run.visibleForms(), (QStringList{Window, Bar, Review}));

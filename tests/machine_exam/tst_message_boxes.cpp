@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -48,9 +47,8 @@ ShownBox read(const QMessageBox& box)
 // The bar's minute timer runs until the clock shows 0: the end of the exam time.
 void runOutTheExamTime(MachineRun& run)
 {
-    auto minutes = run.form(Bar)->findChild<QTimer*>(QStringLiteral("Timer1"));
     for (int i = 0; i < 59 && run.text(Bar, QStringLiteral("Label5")) != QLatin1String("0"); ++i)
-        QMetaObject::invokeMethod(minutes, "timeout");
+        run.fireTimer(Bar, QStringLiteral("Timer1"));
 }
 
 // A machine exam on 第14套 up to the step that opens the box named, which the step leaves open.
@@ -77,7 +75,7 @@ void openBox(MachineRun& run, const QString& box)
         run.click(Bar, QStringLiteral("Label6"));
     } else if (box == QLatin1String("password")) {
         run.click(Bar, QStringLiteral("Label6"));
-        QMetaObject::invokeMethod(run.form(HandIn)->findChild<QTimer*>(QStringLiteral("Timer2")), "timeout");
+        run.fireTimer(HandIn, QStringLiteral("Timer2"));
         run.typeKeys(HandIn, QStringLiteral("Text1"), QStringLiteral("12345"));
         run.click(HandIn, QStringLiteral("Command1"));
     } else if (box.isEmpty()) {
@@ -213,7 +211,7 @@ private slots:
         if (!run.form(HandIn)->isVisible())
             run.click(Bar, QStringLiteral("Label6"));
         if (!run.control(HandIn, QStringLiteral("Text1"))->isVisible())
-            QMetaObject::invokeMethod(run.form(HandIn)->findChild<QTimer*>(QStringLiteral("Timer2")), "timeout");
+            run.fireTimer(HandIn, QStringLiteral("Timer2"));
         run.typeKeys(HandIn, QStringLiteral("Text1"), settings::invigilatorPassword());
         run.click(HandIn, QStringLiteral("Command1"));
         QCOMPARE(run.visibleForms(),

@@ -203,6 +203,16 @@ void Harness::openBrowserOn(int chapter, int section)
         sections->setCurrentRow(section);
 }
 
+void Harness::chooseMockExam(const QString& typeOption, const QString& modeOption)
+{
+    const QString menu = QStringLiteral("Form33");
+    registry.show(QStringLiteral("Form59"));
+    click(QStringLiteral("Form59"), QStringLiteral("Command4"));
+    click(menu, typeOption);
+    click(menu, modeOption);
+    click(menu, QStringLiteral("Command4"));
+}
+
 QStringList Harness::visibleForms() const
 {
     QStringList names;

@@ -78,6 +78,9 @@ public:
     void openWrittenPaper(const QString& paperSetName, bool training);
     // The chapter browser on screen with a chapter and a row of its section list chosen, as the user leaves it.
     void openBrowserOn(int chapter, int section);
+    // From the main menu's "模拟考试" to the mock-exam menu's "确定" with its options chosen: the type
+    // (Option2_0 笔试, Option2_1 上机) and the mode (Option1_0 训练, Option1_1 考试).
+    void chooseMockExam(const QString& typeOption, const QString& modeOption);
 
     // The windows on screen, sorted by name.
     QStringList visibleForms() const;
