@@ -6,10 +6,10 @@
 #     quotes, then from src/, ".." taken), reaches a layer above its own (from the bottom: content,
 #     platform with exam_settings.h, forms, session, the four areas, shell) or another area;
 #   - an include of src/ written relative to the including file or with "..": includes are "layer/File.h";
-#   - toml++ included anywhere but in the loaders' reader headers of src/content, or a reader header
-#     included in src/ outside src/content;
+#   - toml++ included anywhere but in the loaders' reader headers of src/content;
 #   - a header of src/ other than a reader header, or a source of src/ outside src/content, whose include
-#     closure holds a reader header or toml++: toml++ is reachable only from the loaders' sources;
+#     closure (its own includes among them) holds a reader header or toml++: toml++ is reachable only from
+#     the loaders' sources;
 #   - a window name in src/ outside src/session/WindowNames.h: a string literal "Form" and its number, or
 #     "Form" with a run-time number ("Form%1", "Form");
 #   - a statement of one area that reads or writes a control of a window that another area owns, by the
@@ -74,7 +74,7 @@ s=$'[[:space:]\001]'
 
 # What the includes of a check found: the project headers each file includes ("line:path ..."), the line of
 # its include of toml++, and how it reaches toml++ (see reaches_toml).
-declare -A edges toml_line reach reach_entry reach_first visiting
+declare -A edges toml_line reach reach_entry visiting
 messages=()
 
 # Records every include of the files of src/ and checks the rules that one include can break.
@@ -103,7 +103,7 @@ scan_includes() {
             [ "$resolved" = "$from_root" ] || beside=yes
         fi
         [ "${resolved%%/*}" = src ] || resolved=""
-        [ -n "$resolved" ] && [ -f "$resolved" ] && edges[$file]+="$number:$resolved "
+        [ -n "$resolved" ] && edges[$file]+="$number:$resolved "
         folder_of "$file"
         own=$folder
         own_rank=${rank[$own]:-}
@@ -120,24 +120,20 @@ scan_includes() {
         elif [ -n "$beside" ] || [[ $target =~ (^|/)\.\.(/|$) ]]; then
             messages+=("$file:$number: $shown is written relative to this file or with \"..\"; write it as layer/File.h")
         fi
-        if [ -n "$resolved" ] && is_reader_path "$resolved" && [ "$own" != content ]; then
-            messages+=("$file:$number: $shown reads banks with toml++, which only the loaders of src/content do")
-        fi
     done < <(grep -rnE --include='*.cpp' --include='*.h' '^[[:space:]]*#[[:space:]]*include' src tests tools bench \
         2>/dev/null || true)
 }
 
-# Sets `chain` to how the file reaches toml++ ("content/X.h → content/TomlReader.h → toml++"), empty when
-# it does not; `entry` to the line of the include that leads there.
+# Sets `chain` to how the file reaches toml++: through the includes that lead to a reader header
+# ("content/X.h → content/TomlReader.h") or to an include of toml++ ("toml++" alone when the file includes
+# it itself), empty when it reaches neither; `entry` to the line of the include that leads there.
 reaches_toml() {
     local file=$1 edge dep number
     chain=""
     entry=""
-    first=""
     if [ -n "${reach[$file]+set}" ]; then
         chain=${reach[$file]}
         entry=${reach_entry[$file]}
-        first=${reach_first[$file]}
         return
     fi
     if [ -n "${toml_line[$file]:-}" ]; then
@@ -149,11 +145,14 @@ reaches_toml() {
             number=${edge%%:*}
             dep=${edge#*:}
             [ -n "${visiting[$dep]:-}" ] && continue
-            reaches_toml "$dep"
+            if is_reader_path "$dep"; then
+                chain=${dep#src/}
+            else
+                reaches_toml "$dep"
+                [ -z "$chain" ] || chain="${dep#src/} → $chain"
+            fi
             if [ -n "$chain" ]; then
-                chain="${dep#src/} → $chain"
                 entry=$number
-                first=$dep
                 break
             fi
         done
@@ -161,7 +160,6 @@ reaches_toml() {
     fi
     reach[$file]=$chain
     reach_entry[$file]=$entry
-    reach_first[$file]=$first
 }
 
 check_toml_closure() {
@@ -171,9 +169,8 @@ check_toml_closure() {
         folder_of "$file"
         [[ $file == *.cpp ]] && [ "$folder" = content ] && continue
         reaches_toml "$file"
-        # A direct include of toml++, or of a reader header outside src/content, has its own message.
+        # A direct include of toml++ has its own message.
         [ -n "$chain" ] && [ "$chain" != "toml++" ] || continue
-        is_reader_path "$first" && [ "$folder" != content ] && continue
         messages+=("$file:$entry: reaches toml++ through $chain, which only the loaders of src/content may")
     done < <(find src -type f \( -name '*.h' -o -name '*.cpp' \) | sort)
 }
@@ -274,7 +271,6 @@ check() {
     toml_line=()
     reach=()
     reach_entry=()
-    reach_first=()
     for folder in src/*/; do
         folder=${folder%/}
         [ -n "${rank[${folder#src/}]:-}" ] || messages+=("$folder: a folder that stands in no layer; give it its place here")
