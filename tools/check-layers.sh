@@ -177,16 +177,20 @@ check_toml_closure() {
 
 check_window_names() {
     local file number line literal
+    # A string literal that is a window name or builds one: "Form" alone or followed by its number or %.
+    local name_literal='"Form([0-9%][^"]*)?"'
+    # The lines that may hold one; then each literal of the line, whole, so that no pair of literals
+    # side by side reads as one.
     while IFS=: read -r file number line; do
         [ "$file" = src/session/WindowNames.h ] && continue
         [[ $line =~ ^[[:space:]]*(//|\*|/\*) ]] && continue
         while IFS= read -r literal; do
-            if [[ $literal =~ ^\"Form([0-9%].*)?\"$ ]]; then
+            if [[ $literal =~ ^$name_literal$ ]]; then
                 messages+=("$file:$number: a window name is spelt or built here; use window_names:: of src/session/WindowNames.h")
                 break
             fi
         done < <(grep -oE '"([^"\\]|\\.)*"' <<<"$line" || true)
-    done < <(grep -rnE --include='*.cpp' --include='*.h' '"Form([0-9%][^"]*)?"' src || true)
+    done < <(grep -rnE --include='*.cpp' --include='*.h' "$name_literal" src || true)
 }
 
 # Every statement of src/, one a line: file, the number of its first line, and its lines joined by \x01.
