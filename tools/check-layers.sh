@@ -28,7 +28,7 @@ readers=(TomlReader.h StudyBank.h PaperSetReader.h QuizBankReader.h ExerciseKeyR
 # as src/CMakeLists.txt builds them; what stands above every layer, such as main.cpp, has none.
 declare -A rank=([content]=0 [platform]=1 [exam_settings.h]=1 [forms]=2 [session]=3 [written_exam]=4
     [machine_exam]=4 [study]=4 [quiz]=4 [shell]=5)
-area_rank=4
+area_rank=${rank[study]}
 
 is_reader() {
     local name
@@ -297,8 +297,8 @@ plant() {
 self_test() {
     scratch=$(mktemp -d)
     trap 'rm -rf "$scratch"' EXIT
-    mkdir -p "$scratch"/src/{platform,content,forms,session,written_exam,machine_exam,quiz,study,shell,extra} \
-        "$scratch"/tests
+    # The layers' folders come with the files planted in them; this one stands in no layer.
+    mkdir -p "$scratch/src/extra"
     # What the rules allow: down the layers, within an area, the reader headers in src/content, a window
     # name in the catalogue and in a comment, a window shown by another area, its controls by its own.
     plant src/session/WindowNames.h '#pragma once' 'namespace window_names {' \
