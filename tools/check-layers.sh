@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Fails when the sources break a rule of docs/ARCHITECTURE.md, and names the file and line of each break.
-# The build refuses an include written "layer/File.h" that runs up a layer or across areas (each layer's
-# include root holds only the folders it may see); this check refuses what the compiler lets pass:
+# The build refuses an include written "layer/File.h" that runs up a layer or across areas where a source of
+# the layer compiles it (each layer's include root holds only the folders it may see); this check refuses
+# what the compiler lets pass, such an include in a header that only the layers above compile among it:
 #   - an include of src/ that, resolved as the compiler resolves it (beside the including file first for
 #     quotes, then from src/, ".." taken), reaches a layer above its own (from the bottom: content,
 #     platform with exam_settings.h, forms, session, the four areas, shell) or another area;
