@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # Fails when the sources break a rule of docs/ARCHITECTURE.md, and names the file and line of each break.
-# The build refuses an include written "layer/File.h" that runs up a layer or across areas (each layer's
-# include root holds only the folders it may see); this check refuses what the compiler lets pass:
+# The build refuses an include written "layer/File.h" that runs up a layer or across areas where a source of
+# the layer compiles it (each layer's include root holds only the folders it may see); this check refuses
+# what the compiler lets pass, such an include in a header that only the layers above compile among it:
 #   - an include of src/ that, resolved as the compiler resolves it (beside the including file first for
 #     quotes, then from src/, ".." taken), reaches a layer above its own (from the bottom: content,
 #     platform with exam_settings.h, forms, session, the four areas, shell) or another area;
 #   - an include of src/ written relative to the including file or with "..": includes are "layer/File.h";
-#   - toml++ included anywhere but in the loaders' reader headers of src/content, or a reader header
-#     included in src/ outside src/content;
+#   - toml++ included anywhere but in the loaders' reader headers of src/content;
 #   - a header of src/ other than a reader header, or a source of src/ outside src/content, whose include
-#     closure holds a reader header or toml++: toml++ is reachable only from the loaders' sources;
+#     closure (its own includes among them) holds a reader header or toml++: toml++ is reachable only from
+#     the loaders' sources;
 #   - a window name in src/ outside src/session/WindowNames.h: a string literal "Form" and its number, or
 #     "Form" with a run-time number ("Form%1", "Form");
 #   - a statement of one area that reads or writes a control of a window that another area owns, by the
@@ -28,7 +29,7 @@ readers=(TomlReader.h StudyBank.h PaperSetReader.h QuizBankReader.h ExerciseKeyR
 # as src/CMakeLists.txt builds them; what stands above every layer, such as main.cpp, has none.
 declare -A rank=([content]=0 [platform]=1 [exam_settings.h]=1 [forms]=2 [session]=3 [written_exam]=4
     [machine_exam]=4 [study]=4 [quiz]=4 [shell]=5)
-area_rank=4
+area_rank=${rank[study]}
 
 is_reader() {
     local name
@@ -74,7 +75,7 @@ s=$'[[:space:]\001]'
 
 # What the includes of a check found: the project headers each file includes ("line:path ..."), the line of
 # its include of toml++, and how it reaches toml++ (see reaches_toml).
-declare -A edges toml_line reach reach_entry reach_first visiting
+declare -A edges toml_line reach reach_entry visiting
 messages=()
 
 # Records every include of the files of src/ and checks the rules that one include can break.
@@ -103,7 +104,7 @@ scan_includes() {
             [ "$resolved" = "$from_root" ] || beside=yes
         fi
         [ "${resolved%%/*}" = src ] || resolved=""
-        [ -n "$resolved" ] && [ -f "$resolved" ] && edges[$file]+="$number:$resolved "
+        [ -n "$resolved" ] && edges[$file]+="$number:$resolved "
         folder_of "$file"
         own=$folder
         own_rank=${rank[$own]:-}
@@ -120,24 +121,20 @@ scan_includes() {
         elif [ -n "$beside" ] || [[ $target =~ (^|/)\.\.(/|$) ]]; then
             messages+=("$file:$number: $shown is written relative to this file or with \"..\"; write it as layer/File.h")
         fi
-        if [ -n "$resolved" ] && is_reader_path "$resolved" && [ "$own" != content ]; then
-            messages+=("$file:$number: $shown reads banks with toml++, which only the loaders of src/content do")
-        fi
     done < <(grep -rnE --include='*.cpp' --include='*.h' '^[[:space:]]*#[[:space:]]*include' src tests tools bench \
         2>/dev/null || true)
 }
 
-# Sets `chain` to how the file reaches toml++ ("content/X.h → content/TomlReader.h → toml++"), empty when
-# it does not; `entry` to the line of the include that leads there.
+# Sets `chain` to how the file reaches toml++: through the includes that lead to a reader header
+# ("content/X.h → content/TomlReader.h") or to an include of toml++ ("toml++" alone when the file includes
+# it itself), empty when it reaches neither; `entry` to the line of the include that leads there.
 reaches_toml() {
     local file=$1 edge dep number
     chain=""
     entry=""
-    first=""
     if [ -n "${reach[$file]+set}" ]; then
         chain=${reach[$file]}
         entry=${reach_entry[$file]}
-        first=${reach_first[$file]}
         return
     fi
     if [ -n "${toml_line[$file]:-}" ]; then
@@ -149,11 +146,14 @@ reaches_toml() {
             number=${edge%%:*}
             dep=${edge#*:}
             [ -n "${visiting[$dep]:-}" ] && continue
-            reaches_toml "$dep"
+            if is_reader_path "$dep"; then
+                chain=${dep#src/}
+            else
+                reaches_toml "$dep"
+                [ -z "$chain" ] || chain="${dep#src/} → $chain"
+            fi
             if [ -n "$chain" ]; then
-                chain="${dep#src/} → $chain"
                 entry=$number
-                first=$dep
                 break
             fi
         done
@@ -161,7 +161,6 @@ reaches_toml() {
     fi
     reach[$file]=$chain
     reach_entry[$file]=$entry
-    reach_first[$file]=$first
 }
 
 check_toml_closure() {
@@ -171,25 +170,28 @@ check_toml_closure() {
         folder_of "$file"
         [[ $file == *.cpp ]] && [ "$folder" = content ] && continue
         reaches_toml "$file"
-        # A direct include of toml++, or of a reader header outside src/content, has its own message.
+        # A direct include of toml++ has its own message.
         [ -n "$chain" ] && [ "$chain" != "toml++" ] || continue
-        is_reader_path "$first" && [ "$folder" != content ] && continue
         messages+=("$file:$entry: reaches toml++ through $chain, which only the loaders of src/content may")
     done < <(find src -type f \( -name '*.h' -o -name '*.cpp' \) | sort)
 }
 
 check_window_names() {
     local file number line literal
+    # A string literal that is a window name or builds one: "Form" alone or followed by its number or %.
+    local name_literal='"Form([0-9%][^"]*)?"'
+    # The lines that may hold one; then each literal of the line, whole, so that no pair of literals
+    # side by side reads as one.
     while IFS=: read -r file number line; do
         [ "$file" = src/session/WindowNames.h ] && continue
         [[ $line =~ ^[[:space:]]*(//|\*|/\*) ]] && continue
         while IFS= read -r literal; do
-            if [[ $literal =~ ^\"Form([0-9%].*)?\"$ ]]; then
+            if [[ $literal =~ ^$name_literal$ ]]; then
                 messages+=("$file:$number: a window name is spelt or built here; use window_names:: of src/session/WindowNames.h")
                 break
             fi
         done < <(grep -oE '"([^"\\]|\\.)*"' <<<"$line" || true)
-    done < <(grep -rnE --include='*.cpp' --include='*.h' '"Form([0-9%][^"]*)?"' src || true)
+    done < <(grep -rnE --include='*.cpp' --include='*.h' "$name_literal" src || true)
 }
 
 # Every statement of src/, one a line: file, the number of its first line, and its lines joined by \x01.
@@ -274,7 +276,6 @@ check() {
     toml_line=()
     reach=()
     reach_entry=()
-    reach_first=()
     for folder in src/*/; do
         folder=${folder%/}
         [ -n "${rank[${folder#src/}]:-}" ] || messages+=("$folder: a folder that stands in no layer; give it its place here")
@@ -297,8 +298,8 @@ plant() {
 self_test() {
     scratch=$(mktemp -d)
     trap 'rm -rf "$scratch"' EXIT
-    mkdir -p "$scratch"/src/{platform,content,forms,session,written_exam,machine_exam,quiz,study,shell,extra} \
-        "$scratch"/tests
+    # The layers' folders come with the files planted in them; this one stands in no layer.
+    mkdir -p "$scratch/src/extra"
     # What the rules allow: down the layers, within an area, the reader headers in src/content, a window
     # name in the catalogue and in a comment, a window shown by another area, its controls by its own.
     plant src/session/WindowNames.h '#pragma once' 'namespace window_names {' \

@@ -63,8 +63,8 @@ int setNumber(const QString& paperSetName)
 QString examWindowForSet(const QString& paperSetName)
 {
     const int number = setNumber(paperSetName);
-    // A number outside the table is refused, never looked up.
-    if (number < 1 || number > writtenSetCount())
+    // setNumber gives a row of the table or 0.
+    if (number == 0)
         return {};
     return windowOfSet().at(number - 1);
 }

@@ -1,5 +1,6 @@
 #include "shell/MockExamMenu.h"
 
+#include "content/PaperSetNames.h"
 #include "forms/Controls.h"
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
@@ -142,8 +143,7 @@ void MockExamMenu::showModeDescription()
     }
 }
 
-bool MockExamMenu::openTrainingList(const QString& examType, const QString& information, const QString& listCaption,
-                                    int sets)
+bool MockExamMenu::openTrainingList(const QString& examType, const QString& information, int sets)
 {
     auto paperSets = registry().show<PaperSetWindow>(window_names::PaperSets);
     if (!paperSets)
@@ -151,7 +151,7 @@ bool MockExamMenu::openTrainingList(const QString& examType, const QString& info
     session::setSessionMode(registry(), examType, session::Training);
     if (!information.isNull())
         paperSets->showInformation(information);
-    session::fillPaperSetList(registry(), listCaption, sets);
+    session::fillPaperSetList(registry(), QStringLiteral("请选择训练题(共%1套%2题)").arg(sets).arg(examType), sets);
     return true;
 }
 
@@ -161,14 +161,12 @@ void MockExamMenu::onCommand4Click()
     const bool training = m_training->isChecked();
     bool opened = false;
     if (written && training) {
-        const int sets = exam_windows::writtenSetCount();
-        opened =
-            openTrainingList(session::Written, QString(), QStringLiteral("请选择训练题(共%1套笔试题)").arg(sets), sets);
+        opened = openTrainingList(session::Written, QString(), exam_windows::writtenSetCount());
     } else if (written) {
         session::setSessionMode(registry(), session::Written, session::Exam);
         opened = registry().show(window_names::PaperDraw) != nullptr;
     } else if (training) {
-        opened = openTrainingList(session::Machine, QString(), QStringLiteral("请选择训练题(共40套上机题)"), 40);
+        opened = openTrainingList(session::Machine, QString(), paper_sets::MachineSetCount);
     } else {
         session::setSessionMode(registry(), session::Machine, session::Exam);
         opened = registry().show(window_names::MachineSplash) != nullptr;
@@ -186,7 +184,7 @@ void MockExamMenu::onCommand3Click()
 void MockExamMenu::onBSXLClick()
 {
     // This shortcut has always shown a bare code in place of the exam information; nothing reads it back.
-    if (openTrainingList(session::Written, QStringLiteral("1233"), QStringLiteral("请选择训练题(共30套笔试题)"), 30))
+    if (openTrainingList(session::Written, QStringLiteral("1233"), 30))
         closeSelf();
 }
 
@@ -199,8 +197,7 @@ void MockExamMenu::onBSKSClick()
 void MockExamMenu::onSJXLClick()
 {
     // The machine shortcut's own bare code in place of the exam information, likewise never read back.
-    if (openTrainingList(session::Machine, QStringLiteral("78888985"), QStringLiteral("请选择训练题(共60套上机题)"),
-                         60))
+    if (openTrainingList(session::Machine, QStringLiteral("78888985"), 60))
         closeSelf();
 }
 

@@ -28,9 +28,9 @@ public slots:
     void onLXYSClick();      // 帮助 > 联系邮箱
 
 private:
-    // Shows the paper-set window for training with its set list; the information text is replaced when
-    // one is given.
-    bool openTrainingList(const QString& examType, const QString& information, const QString& listCaption, int sets);
+    // Shows the paper-set window for training with its list of `sets` sets of the exam type under the
+    // caption "请选择训练题(共n套笔试题)" or "...上机题)"; the information text is replaced when one is given.
+    bool openTrainingList(const QString& examType, const QString& information, int sets);
 
     QRadioButton* m_written;   // Option2_0
     QRadioButton* m_machine;   // Option2_1
