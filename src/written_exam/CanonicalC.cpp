@@ -666,6 +666,13 @@ Form statementForm(const Node& node)
     const auto text = [&](int i) { return parts[size_t(i)].text; };
     // A part of a for header that is left out prints as nothing.
     const auto clause = [&](int i) { return node.children[size_t(i)].kind == Kind::Empty ? QString() : text(i); };
+    // The keyword of if, while, for or switch with its bracketed part.
+    const auto header = [&](const QString& keyword) {
+        const QString inside = keyword == u"for"
+                                   ? clause(0) + QStringLiteral(" ; ") + clause(1) + QStringLiteral(" ; ") + clause(2)
+                                   : text(0);
+        return keyword + QStringLiteral(" ( ") + inside + QStringLiteral(" )");
+    };
     QString printed;
     switch (node.kind) {
     case Kind::Sequence:
@@ -695,34 +702,29 @@ Form statementForm(const Node& node)
         printed = QStringLiteral("continue ;");
         break;
     case Kind::If:
-        printed = QStringLiteral("if ( ") + text(0) + QStringLiteral(" ) ") + text(1);
+        printed = header(QStringLiteral("if")) + QLatin1Char(' ') + text(1);
         if (parts.size() > 2)
             printed += QStringLiteral(" else ") + text(2);
         break;
     case Kind::While:
+        printed = header(QStringLiteral("while")) + QLatin1Char(' ') + text(1);
+        break;
     case Kind::Switch:
-        printed = (node.kind == Kind::While ? QStringLiteral("while ( ") : QStringLiteral("switch ( ")) + text(0) +
-                  QStringLiteral(" ) ") + text(1);
+        printed = header(QStringLiteral("switch")) + QLatin1Char(' ') + text(1);
         break;
     case Kind::Do:
         printed = QStringLiteral("do ") + text(0) + QStringLiteral(" while ( ") + text(1) + QStringLiteral(" ) ;");
         break;
     case Kind::For:
-        printed = QStringLiteral("for ( ") + clause(0) + QStringLiteral(" ; ") + clause(1) + QStringLiteral(" ; ") +
-                  clause(2) + QStringLiteral(" ) ") + text(3);
+        printed = header(QStringLiteral("for")) + QLatin1Char(' ') + text(3);
         break;
     case Kind::Header:
-        printed =
-            node.text + QStringLiteral(" ( ") +
-            (node.text == u"for" ? clause(0) + QStringLiteral(" ; ") + clause(1) + QStringLiteral(" ; ") + clause(2)
-                                 : text(0)) +
-            QStringLiteral(" )");
+        printed = header(node.text);
         break;
     default:
         break;
     }
-    Form form = operation(node.kind, {}, 0, std::move(parts), std::move(printed));
-    return form;
+    return operation(node.kind, {}, 0, std::move(parts), std::move(printed));
 }
 
 Form canonical(const Node& node)
