@@ -107,6 +107,38 @@ bool isAssignmentSign(QStringView sign)
     return signs.contains(sign);
 }
 
+// The precedence of an expression of that kind with that operator, as precedence() tells it of a node.
+int precedenceOf(Kind kind, QStringView op)
+{
+    switch (kind) {
+    case Kind::Name:
+    case Kind::Number:
+    case Kind::Character:
+    case Kind::String:
+        return 16;
+    case Kind::Call:
+    case Kind::Index:
+    case Kind::Member:
+    case Kind::Arrow:
+    case Kind::Postfix:
+        return 15;
+    case Kind::Prefix:
+    case Kind::Cast:
+    case Kind::SizeofType:
+        return 14;
+    case Kind::Binary:
+        return binaryLevel(op);
+    case Kind::Conditional:
+        return 3;
+    case Kind::Assignment:
+        return 2;
+    case Kind::Comma:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
 class Parser {
 public:
     explicit Parser(const std::vector<Token>& tokens) : m_tokens(tokens) {}
@@ -530,23 +562,23 @@ struct Form {
     Kind kind = Kind::Empty;
     QString op;  // the operator of an operation
     QString text;
-    int precedence = 16;
     bool effects = false;
     std::optional<qint64> value;  // of a constant
     std::vector<Form> parts;
+
+    int precedence() const { return precedenceOf(kind, op); }
 };
 
 QString bracketed(const Form& form, int needed)
 {
-    return form.precedence < needed ? QStringLiteral("( ") + form.text + QStringLiteral(" )") : form.text;
+    return form.precedence() < needed ? QStringLiteral("( ") + form.text + QStringLiteral(" )") : form.text;
 }
 
-Form operation(Kind kind, const QString& op, int precedence, std::vector<Form> parts, QString text)
+Form operation(Kind kind, const QString& op, std::vector<Form> parts, QString text)
 {
     Form form;
     form.kind = kind;
     form.op = op;
-    form.precedence = precedence;
     form.text = std::move(text);
     for (const Form& part : parts)
         form.effects = form.effects || part.effects;
@@ -582,7 +614,7 @@ Form binary(QString op, Form left, Form right)
     }
     const int level = binaryLevel(op);
     QString text = bracketed(left, level) + QLatin1Char(' ') + op + QLatin1Char(' ') + bracketed(right, level + 1);
-    return operation(Kind::Binary, op, level, {std::move(left), std::move(right)}, std::move(text));
+    return operation(Kind::Binary, op, {std::move(left), std::move(right)}, std::move(text));
 }
 
 // A chain of && or of ||: the operands of the same operator below it join it, in their order.
@@ -599,7 +631,7 @@ Form chain(const QString& op, Form left, Form right)
     QStringList texts;
     for (const Form& part : parts)
         texts << bracketed(part, level + 1);
-    return operation(Kind::Binary, op, level, std::move(parts), texts.join(QLatin1Char(' ') + op + QLatin1Char(' ')));
+    return operation(Kind::Binary, op, std::move(parts), texts.join(QLatin1Char(' ') + op + QLatin1Char(' ')));
 }
 
 // *x, with *(x+0) as *x.
@@ -615,13 +647,13 @@ Form dereference(Form pointer)
         }
     }
     QString text = QStringLiteral("* ") + bracketed(pointer, 14);
-    return operation(Kind::Prefix, QStringLiteral("*"), 14, {std::move(pointer)}, std::move(text));
+    return operation(Kind::Prefix, QStringLiteral("*"), {std::move(pointer)}, std::move(text));
 }
 
 Form member(Form structure, const QString& name)
 {
     QString text = bracketed(structure, 15) + QStringLiteral(" . ") + name;
-    return operation(Kind::Member, name, 15, {std::move(structure)}, std::move(text));
+    return operation(Kind::Member, name, {std::move(structure)}, std::move(text));
 }
 
 // The target of a statement that adds one to it (x++, ++x, x+=1, x=x+1) or takes one from it, with "++"
@@ -724,7 +756,7 @@ Form statementForm(const Node& node)
     default:
         break;
     }
-    return operation(node.kind, {}, 0, std::move(parts), std::move(printed));
+    return operation(node.kind, {}, std::move(parts), std::move(printed));
 }
 
 Form canonical(const Node& node)
@@ -749,19 +781,19 @@ Form canonical(const Node& node)
         Form target = part(0);
         Form value = part(1);
         QString text = bracketed(target, 14) + QLatin1Char(' ') + node.text + QLatin1Char(' ') + bracketed(value, 2);
-        return operation(Kind::Assignment, node.text, 2, {std::move(target), std::move(value)}, std::move(text));
+        return operation(Kind::Assignment, node.text, {std::move(target), std::move(value)}, std::move(text));
     }
     case Kind::Conditional: {
         std::vector<Form> parts{part(0), part(1), part(2)};
         QString text = bracketed(parts[0], 4) + QStringLiteral(" ? ") + bracketed(parts[1], 1) + QStringLiteral(" : ") +
                        bracketed(parts[2], 3);
-        return operation(Kind::Conditional, {}, 3, std::move(parts), std::move(text));
+        return operation(Kind::Conditional, {}, std::move(parts), std::move(text));
     }
     case Kind::Comma: {
         Form left = part(0);
         Form right = part(1);
         QString text = bracketed(left, 1) + QStringLiteral(" , ") + bracketed(right, 2);
-        return operation(Kind::Comma, {}, 1, {std::move(left), std::move(right)}, std::move(text));
+        return operation(Kind::Comma, {}, {std::move(left), std::move(right)}, std::move(text));
     }
     case Kind::Prefix: {
         Form operand = part(0);
@@ -770,20 +802,20 @@ Form canonical(const Node& node)
         if (node.text == u"+" || node.text == u"-")
             operand = byValue(std::move(operand));
         QString text = node.text + QLatin1Char(' ') + bracketed(operand, node.text == u"sizeof" ? 15 : 14);
-        return operation(Kind::Prefix, node.text, 14, {std::move(operand)}, std::move(text));
+        return operation(Kind::Prefix, node.text, {std::move(operand)}, std::move(text));
     }
     case Kind::Postfix: {
         Form operand = part(0);
         QString text = bracketed(operand, 15) + QLatin1Char(' ') + node.text;
-        return operation(Kind::Postfix, node.text, 15, {std::move(operand)}, std::move(text));
+        return operation(Kind::Postfix, node.text, {std::move(operand)}, std::move(text));
     }
     case Kind::Cast: {
         Form operand = part(0);
         QString text = QStringLiteral("( ") + node.text + QStringLiteral(" ) ") + bracketed(operand, 14);
-        return operation(Kind::Cast, node.text, 14, {std::move(operand)}, std::move(text));
+        return operation(Kind::Cast, node.text, {std::move(operand)}, std::move(text));
     }
     case Kind::SizeofType:
-        return operation(Kind::SizeofType, node.text, 14, {},
+        return operation(Kind::SizeofType, node.text, {},
                          QStringLiteral("sizeof ( ") + node.text + QStringLiteral(" )"));
     case Kind::Call: {
         std::vector<Form> parts;
@@ -792,7 +824,7 @@ Form canonical(const Node& node)
         QString text = bracketed(parts[0], 15) + QStringLiteral(" ( ") +
                        joined(std::vector<Form>(parts.begin() + 1, parts.end()), QStringLiteral(" , "), 2) +
                        QStringLiteral(" )");
-        return operation(Kind::Call, {}, 15, std::move(parts), std::move(text));
+        return operation(Kind::Call, {}, std::move(parts), std::move(text));
     }
     case Kind::Index:
         return dereference(binary(QStringLiteral("+"), part(0), part(1)));
@@ -925,33 +957,7 @@ std::optional<Node> parse(const std::vector<Token>& tokens, Grammar grammar)
 
 int precedence(const Node& node)
 {
-    switch (node.kind) {
-    case Kind::Name:
-    case Kind::Number:
-    case Kind::Character:
-    case Kind::String:
-        return 16;
-    case Kind::Call:
-    case Kind::Index:
-    case Kind::Member:
-    case Kind::Arrow:
-    case Kind::Postfix:
-        return 15;
-    case Kind::Prefix:
-    case Kind::Cast:
-    case Kind::SizeofType:
-        return 14;
-    case Kind::Binary:
-        return binaryLevel(node.text);
-    case Kind::Conditional:
-        return 3;
-    case Kind::Assignment:
-        return 2;
-    case Kind::Comma:
-        return 1;
-    default:
-        return 0;
-    }
+    return precedenceOf(node.kind, node.text);
 }
 
 std::optional<qint64> valueOf(const Node& node)
