@@ -22,11 +22,6 @@ bool isLetter(QChar c)
     return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_';
 }
 
-bool isDigit(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
-
 bool isKeyword(QStringView word)
 {
     static const QStringList keywords{
@@ -886,6 +881,16 @@ QString joinedTokens(const std::vector<Token>& tokens, size_t from, size_t to)
 
 }  // namespace
 
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+bool isNameCharacter(QChar c)
+{
+    return isLetter(c) || isDigit(c);
+}
+
 std::optional<std::vector<Token>> tokensOf(QStringView text)
 {
     std::vector<Token> tokens;
@@ -900,14 +905,14 @@ std::optional<std::vector<Token>> tokensOf(QStringView text)
         token.begin = i;
         qsizetype end = i + 1;
         if (isLetter(c)) {
-            while (end < text.size() && (isLetter(text[end]) || isDigit(text[end])))
+            while (end < text.size() && isNameCharacter(text[end]))
                 ++end;
             token.text = text.sliced(i, end - i).toString();
             token.kind = isKeyword(token.text) ? Token::Kind::Keyword : Token::Kind::Name;
         } else if (isDigit(c) || (c == u'.' && i + 1 < text.size() && isDigit(text[i + 1]))) {
             while (end < text.size()) {
                 const QChar d = text[end];
-                if (isLetter(d) || isDigit(d) || d == u'.')
+                if (isNameCharacter(d) || d == u'.')
                     ++end;
                 else if ((d == u'+' || d == u'-') && (text[end - 1] == u'e' || text[end - 1] == u'E'))
                     ++end;

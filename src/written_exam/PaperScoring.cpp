@@ -13,11 +13,8 @@ namespace paper_scoring {
 namespace {
 
 using namespace Qt::Literals::StringLiterals;
-
-bool isWordCharacter(QChar c)
-{
-    return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_';
-}
+using canonical_c::isDigit;
+using canonical_c::isNameCharacter;
 
 // A blank of any kind: the ASCII blank, a tab, a line break (LF, CR, NEL, the line and paragraph
 // separators), the no-break space and every other space of Unicode (U+1680, U+2000-U+200A, U+202F, U+205F,
@@ -114,7 +111,7 @@ bool isHeaderNameAlone(const QString& mapped)
 // into the start of a comment ("/ *"). Only the few signs next to the blanks are read.
 bool joinsSigns(QStringView folded, QStringView rest)
 {
-    if (folded.isEmpty() || rest.isEmpty() || isWordCharacter(folded.back()) || isWordCharacter(rest.front()))
+    if (folded.isEmpty() || rest.isEmpty() || isNameCharacter(folded.back()) || isNameCharacter(rest.front()))
         return false;  // no operator holds a letter or a digit
     static const QLatin1StringView punctuators[] = {
         "->"_L1, "++"_L1, "--"_L1, "<<"_L1,  ">>"_L1,  "<="_L1,  ">="_L1,   "=="_L1, "!="_L1, "&&"_L1, "||"_L1,
@@ -130,15 +127,10 @@ bool joinsSigns(QStringView folded, QStringView rest)
     return false;
 }
 
-bool isDigit(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
-
 // A character that a name or a number is made of: a letter, a digit, "_" or a dot.
 bool extendsNumber(QChar c)
 {
-    return isWordCharacter(c) || c == u'.';
+    return isNameCharacter(c) || c == u'.';
 }
 
 // Whether dropping the blanks between `run`, the letters, digits and dots that end the text folded so far,
@@ -178,7 +170,7 @@ QString foldedForMarking(const QString& text)
             continue;
         }
         if (blanksPending && !folded.isEmpty() &&
-            ((isWordCharacter(folded.back()) && isWordCharacter(c)) ||
+            ((isNameCharacter(folded.back()) && isNameCharacter(c)) ||
              joinsNumber(QStringView(folded).sliced(run), c) || joinsSigns(folded, QStringView(mapped).sliced(i))))
             folded += QLatin1Char(' ');
         blanksPending = false;
