@@ -51,10 +51,14 @@ const QString* signAt(QStringView text)
     return nullptr;
 }
 
+// The digits of an integer constant: hexadecimal, octal or decimal, its suffix aside.
+constexpr QLatin1StringView IntegerDigits("0[xX][0-9a-fA-F]+|0[0-7]*|[1-9][0-9]*");
+
 bool isNumber(const QString& text)
 {
     static const QRegularExpression number(
-        QStringLiteral("^(?:(?:0[xX][0-9a-fA-F]+|0[0-7]*|[1-9][0-9]*)[uUlL]*"
+        QStringLiteral("^(?:(?:") + IntegerDigits +
+        QStringLiteral(")[uUlL]*"
                        "|(?:[0-9]*\\.[0-9]+|[0-9]+\\.)(?:[eE][+-]?[0-9]+)?[fFlL]?|[0-9]+[eE][+-]?[0-9]+[fFlL]?)$"));
     return number.match(text).hasMatch();
 }
@@ -968,7 +972,7 @@ int precedence(const Node& node)
 std::optional<qint64> valueOf(const Node& node)
 {
     if (node.kind == Kind::Number) {
-        static const QRegularExpression integer(QStringLiteral("^(?:0[xX][0-9a-fA-F]+|0[0-7]*|[1-9][0-9]*)$"));
+        static const QRegularExpression integer(QStringLiteral("^(?:") + IntegerDigits + QStringLiteral(")$"));
         if (!integer.match(node.text).hasMatch() || node.text.size() > 12)
             return std::nullopt;
         bool ok = false;
