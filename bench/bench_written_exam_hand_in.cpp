@@ -11,8 +11,6 @@
 #include "content/PaperSet.h"
 #include "content/PaperSetNames.h"
 #include "forms/FormRegistry.h"
-#include "session/ExamWindows.h"
-#include "session/MockExamSession.h"
 #include "written_exam/AnswerCard.h"
 #include "written_exam/WrittenExamWindow.h"
 
@@ -51,9 +49,7 @@ int main(int argc, char* argv[])
     const int handIns = program.count(20);
     FormRegistry& registry = program.registry;
 
-    const QString name = paper_sets::name(Set);
-    const QString form = exam_windows::examWindowForSet(name);
-    mock_exam_session::setPaperSetName(registry, name);
+    const QString form = program.chooseSet(Set);
     auto window = registry.show<WrittenExamWindow>(form);
     if (!window)
         qFatal("the exam window did not open");
@@ -73,8 +69,8 @@ int main(int argc, char* argv[])
 
     QTextStream out(stdout);
     out << Qt::fixed << qSetRealNumberPrecision(1);
-    out << form << " on " << name << ", 20 blanks of " << text.size() << " characters each, " << handIns
-        << " hand-ins after the first:\n";
+    out << form << " on " << paper_sets::name(Set) << ", 20 blanks of " << text.size() << " characters each, "
+        << handIns << " hand-ins after the first:\n";
     out << "  marked: first " << first << " ms, median " << bench::median(times) << " ms (budget " << BudgetMs
         << " ms)\n";
     return bench::median(times) < BudgetMs ? 0 : 1;
