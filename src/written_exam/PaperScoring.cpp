@@ -307,6 +307,16 @@ QString withoutFullStop(const QString& typed)
     return trimmed.endsWith(QChar(0x3002)) ? trimmed.chopped(1) : QString();
 }
 
+// A typed text as the blank reads it: the text itself and, where the listing writes its own ";" after the
+// blank, the text without the one ";" more that ends it.
+QStringList readingsOf(const QString& text, const BlankMarking& marking)
+{
+    QStringList readings{text};
+    if (marking.semicolonAfter && text.endsWith(QLatin1Char(';')))
+        readings << text.chopped(1);
+    return readings;
+}
+
 // Whether the typed text, read as C in the blank's place, is the same C as one of the forms: it is the same
 // as one of them after the rewrites of the canonical form (CanonicalC.h). A text that is no C in the place is
 // the same as nothing; a blank that the listing ends with its own ";" is read with one ";" more taken off too.
@@ -315,11 +325,9 @@ bool sameCode(const QString& typed, const QStringList& forms, const BlankMarking
 {
     if (place.grammar == canonical_c::Grammar::None || typed.size() > canonical_c::MaxLength)
         return false;
-    const QString code = markedForms(typed).trimmed();
     QStringList readings;
-    for (const QString& text :
-         {code, marking.semicolonAfter && code.endsWith(QLatin1Char(';')) ? code.chopped(1) : QString()}) {
-        if (const auto reading = text.isEmpty() ? std::nullopt : canonical_c::canonicalIn(place, text))
+    for (const QString& text : readingsOf(markedForms(typed).trimmed(), marking)) {
+        if (const auto reading = canonical_c::canonicalIn(place, text))
             readings << *reading;
     }
     if (readings.isEmpty())
@@ -400,9 +408,7 @@ Verdict judgeBlank(const QString& typed, const QString& expected, const BlankMar
         const QString answer = fold(text);
         if (answer.isEmpty())
             return false;
-        QStringList answers{answer};
-        if (marking.semicolonAfter && answer.endsWith(QLatin1Char(';')))
-            answers << answer.chopped(1);
+        const QStringList answers = readingsOf(answer, marking);
         for (const QString& form : forms) {
             if (answers.contains(fold(form)))
                 return true;
