@@ -1,9 +1,10 @@
 // How long a hand-in of a written paper takes when every blank holds the longest text its box takes: 20
 // blanks of 32,767 characters, each a letter inside 16,383 pairs of nested brackets (as a learner might
 // paste), marked by the exam window's own "交卷". The set is 第6套, whose blanks take further right forms
-// of every kind: accepted answers, one ";" more, conditions in any order. The marking of one blank must
-// take time in proportion to its text. Runs offscreen; prints the first hand-in and the median of the
-// hand-ins after it, and fails when that median is not below the budget.
+// of every kind: accepted answers, one ";" more, conditions in any order. A text this long is past what
+// the reader of C reads (canonical_c::MaxLength), so the code blanks are marked by the folding alone here.
+// The marking of one blank must take time in proportion to its text. Runs offscreen; prints the first
+// hand-in and the median of the hand-ins after it, and fails when that median is not below the budget.
 //
 //     build/bench/bench_written_exam_hand_in [hand-ins]
 #include "BenchProgram.h"
