@@ -3,11 +3,11 @@
 #pragma once
 
 #include "content/ContentLibrary.h"
-#include "content/PaperSet.h"
 #include "content/PaperSetNames.h"
 #include "forms/FormRegistry.h"
 #include "forms/Toolkit.h"
 #include "platform/DesktopPlatform.h"
+#include "session/ExamWindows.h"
 #include "session/MockExamSession.h"
 #include "shell/FormCatalog.h"
 
@@ -32,13 +32,12 @@ public:
         return m_argc > 1 ? qMax(1, QString::fromLocal8Bit(m_argv[1]).toInt()) : byDefault;
     }
 
-    // Puts the built-in paper set of Form20, the first exam window, into the session as the chosen set;
-    // its number.
-    int chooseBuiltInSet()
+    // Puts paper set `set` into the session as the chosen set; the exam window that holds it.
+    QString chooseSet(int set)
     {
-        const int set = content.exists(PaperSet::relativePath(1)) ? 1 : 2;
-        mock_exam_session::setPaperSetName(registry, paper_sets::name(set));
-        return set;
+        const QString name = paper_sets::name(set);
+        mock_exam_session::setPaperSetName(registry, name);
+        return exam_windows::examWindowForSet(name);
     }
 
 private:

@@ -1,9 +1,10 @@
 // How long a hand-in of a written paper takes when every blank holds the longest text its box takes: 20
 // blanks of 32,767 characters, each a letter inside 16,383 pairs of nested brackets (as a learner might
 // paste), marked by the exam window's own "交卷". The set is 第6套, whose blanks take further right forms
-// of every kind: accepted answers, one ";" more, conditions in any order. The marking of one blank must
-// take time in proportion to its text. Runs offscreen; prints the first hand-in and the median of the
-// hand-ins after it, and fails when that median is not below the budget.
+// of every kind: accepted answers, one ";" more, conditions in any order. A text this long is past what
+// the reader of C reads (canonical_c::MaxLength), so the code blanks are marked by the folding alone here.
+// The marking of one blank must take time in proportion to its text. Runs offscreen; prints the first
+// hand-in and the median of the hand-ins after it, and fails when that median is not below the budget.
 //
 //     build/bench/bench_written_exam_hand_in [hand-ins]
 #include "BenchProgram.h"
@@ -11,8 +12,6 @@
 #include "content/PaperSet.h"
 #include "content/PaperSetNames.h"
 #include "forms/FormRegistry.h"
-#include "session/ExamWindows.h"
-#include "session/MockExamSession.h"
 #include "written_exam/AnswerCard.h"
 #include "written_exam/WrittenExamWindow.h"
 
@@ -51,9 +50,7 @@ int main(int argc, char* argv[])
     const int handIns = program.count(20);
     FormRegistry& registry = program.registry;
 
-    const QString name = paper_sets::name(Set);
-    const QString form = exam_windows::examWindowForSet(name);
-    mock_exam_session::setPaperSetName(registry, name);
+    const QString form = program.chooseSet(Set);
     auto window = registry.show<WrittenExamWindow>(form);
     if (!window)
         qFatal("the exam window did not open");
@@ -73,8 +70,8 @@ int main(int argc, char* argv[])
 
     QTextStream out(stdout);
     out << Qt::fixed << qSetRealNumberPrecision(1);
-    out << form << " on " << name << ", 20 blanks of " << text.size() << " characters each, " << handIns
-        << " hand-ins after the first:\n";
+    out << form << " on " << paper_sets::name(Set) << ", 20 blanks of " << text.size() << " characters each, "
+        << handIns << " hand-ins after the first:\n";
     out << "  marked: first " << first << " ms, median " << bench::median(times) << " ms (budget " << BudgetMs
         << " ms)\n";
     return bench::median(times) < BudgetMs ? 0 : 1;

@@ -6,6 +6,8 @@
 //     build/bench/bench_written_exam_window [openings]
 #include "BenchProgram.h"
 
+#include "content/PaperSet.h"
+#include "content/PaperSetNames.h"
 #include "forms/FormWindow.h"
 
 #include <QElapsedTimer>
@@ -16,25 +18,25 @@
 namespace {
 
 constexpr double BudgetMs = 100.0;
-const QString ExamWindow = QStringLiteral("Form20");
+constexpr int Set = 1;
 
 struct Opening {
     double loaded;  // controls built and the load handler run
     double shown;   // and the window shown, up to its first paint
 };
 
-Opening openOnce(FormRegistry& registry)
+Opening openOnce(FormRegistry& registry, const QString& form)
 {
     QElapsedTimer clock;
     clock.start();
-    FormWindow* window = registry.get(ExamWindow);
+    FormWindow* window = registry.get(form);
     const double loaded = double(clock.nsecsElapsed()) / 1e6;
-    registry.show(ExamWindow);
+    registry.show(form);
     QCoreApplication::processEvents();
     const double shown = double(clock.nsecsElapsed()) / 1e6;
     if (!window || window->findChildren<QWidget*>().size() < 330)
         qFatal("the exam window did not open with its controls");
-    registry.unload(ExamWindow);
+    registry.unload(form);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return {loaded, shown};
 }
@@ -47,21 +49,22 @@ int main(int argc, char* argv[])
     const int openings = program.count(50);
     FormRegistry& registry = program.registry;
 
-    const int set = program.chooseBuiltInSet();
+    const QString form = program.chooseSet(Set);
 
-    const Opening first = openOnce(registry);
+    const Opening first = openOnce(registry, form);
     std::vector<double> loaded;
     std::vector<double> shown;
     for (int i = 0; i < openings; ++i) {
-        const Opening opening = openOnce(registry);
+        const Opening opening = openOnce(registry, form);
         loaded.push_back(opening.loaded);
         shown.push_back(opening.shown);
     }
 
     QTextStream out(stdout);
     out << Qt::fixed << qSetRealNumberPrecision(1);
-    out << "Form20 on 第" << set << "套 (" << (PaperSet::of(program.content, set).isEmpty() ? "no set" : "set loaded")
-        << "), " << openings << " openings after the first:\n";
+    out << form << " on " << paper_sets::name(Set) << " ("
+        << (PaperSet::of(program.content, Set).isEmpty() ? "no set" : "set loaded") << "), " << openings
+        << " openings after the first:\n";
     out << "  built and loaded: first " << first.loaded << " ms, median " << bench::median(loaded) << " ms\n";
     out << "  shown and painted: first " << first.shown << " ms, median " << bench::median(shown) << " ms (budget "
         << BudgetMs << " ms)\n";

@@ -22,11 +22,6 @@ bool isLetter(QChar c)
     return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_';
 }
 
-bool isDigit(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
-
 bool isKeyword(QStringView word)
 {
     static const QStringList keywords{
@@ -56,10 +51,14 @@ const QString* signAt(QStringView text)
     return nullptr;
 }
 
+// The digits of an integer constant: hexadecimal, octal or decimal, its suffix aside.
+constexpr QLatin1StringView IntegerDigits("0[xX][0-9a-fA-F]+|0[0-7]*|[1-9][0-9]*");
+
 bool isNumber(const QString& text)
 {
     static const QRegularExpression number(
-        QStringLiteral("^(?:(?:0[xX][0-9a-fA-F]+|0[0-7]*|[1-9][0-9]*)[uUlL]*"
+        QStringLiteral("^(?:(?:") + IntegerDigits +
+        QStringLiteral(")[uUlL]*"
                        "|(?:[0-9]*\\.[0-9]+|[0-9]+\\.)(?:[eE][+-]?[0-9]+)?[fFlL]?|[0-9]+[eE][+-]?[0-9]+[fFlL]?)$"));
     return number.match(text).hasMatch();
 }
@@ -105,6 +104,38 @@ bool isAssignmentSign(QStringView sign)
 {
     static const QStringList signs{"=", "+=", "-=", "*=", "/=", "%=", "<<=", ">>=", "&=", "^=", "|="};
     return signs.contains(sign);
+}
+
+// The precedence of an expression of that kind with that operator, as precedence() tells it of a node.
+int precedenceOf(Kind kind, QStringView op)
+{
+    switch (kind) {
+    case Kind::Name:
+    case Kind::Number:
+    case Kind::Character:
+    case Kind::String:
+        return 16;
+    case Kind::Call:
+    case Kind::Index:
+    case Kind::Member:
+    case Kind::Arrow:
+    case Kind::Postfix:
+        return 15;
+    case Kind::Prefix:
+    case Kind::Cast:
+    case Kind::SizeofType:
+        return 14;
+    case Kind::Binary:
+        return binaryLevel(op);
+    case Kind::Conditional:
+        return 3;
+    case Kind::Assignment:
+        return 2;
+    case Kind::Comma:
+        return 1;
+    default:
+        return 0;
+    }
 }
 
 class Parser {
@@ -530,23 +561,23 @@ struct Form {
     Kind kind = Kind::Empty;
     QString op;  // the operator of an operation
     QString text;
-    int precedence = 16;
     bool effects = false;
     std::optional<qint64> value;  // of a constant
     std::vector<Form> parts;
+
+    int precedence() const { return precedenceOf(kind, op); }
 };
 
 QString bracketed(const Form& form, int needed)
 {
-    return form.precedence < needed ? QStringLiteral("( ") + form.text + QStringLiteral(" )") : form.text;
+    return form.precedence() < needed ? QStringLiteral("( ") + form.text + QStringLiteral(" )") : form.text;
 }
 
-Form operation(Kind kind, const QString& op, int precedence, std::vector<Form> parts, QString text)
+Form operation(Kind kind, const QString& op, std::vector<Form> parts, QString text)
 {
     Form form;
     form.kind = kind;
     form.op = op;
-    form.precedence = precedence;
     form.text = std::move(text);
     for (const Form& part : parts)
         form.effects = form.effects || part.effects;
@@ -582,7 +613,7 @@ Form binary(QString op, Form left, Form right)
     }
     const int level = binaryLevel(op);
     QString text = bracketed(left, level) + QLatin1Char(' ') + op + QLatin1Char(' ') + bracketed(right, level + 1);
-    return operation(Kind::Binary, op, level, {std::move(left), std::move(right)}, std::move(text));
+    return operation(Kind::Binary, op, {std::move(left), std::move(right)}, std::move(text));
 }
 
 // A chain of && or of ||: the operands of the same operator below it join it, in their order.
@@ -599,7 +630,7 @@ Form chain(const QString& op, Form left, Form right)
     QStringList texts;
     for (const Form& part : parts)
         texts << bracketed(part, level + 1);
-    return operation(Kind::Binary, op, level, std::move(parts), texts.join(QLatin1Char(' ') + op + QLatin1Char(' ')));
+    return operation(Kind::Binary, op, std::move(parts), texts.join(QLatin1Char(' ') + op + QLatin1Char(' ')));
 }
 
 // *x, with *(x+0) as *x.
@@ -615,13 +646,13 @@ Form dereference(Form pointer)
         }
     }
     QString text = QStringLiteral("* ") + bracketed(pointer, 14);
-    return operation(Kind::Prefix, QStringLiteral("*"), 14, {std::move(pointer)}, std::move(text));
+    return operation(Kind::Prefix, QStringLiteral("*"), {std::move(pointer)}, std::move(text));
 }
 
 Form member(Form structure, const QString& name)
 {
     QString text = bracketed(structure, 15) + QStringLiteral(" . ") + name;
-    return operation(Kind::Member, name, 15, {std::move(structure)}, std::move(text));
+    return operation(Kind::Member, name, {std::move(structure)}, std::move(text));
 }
 
 // The target of a statement that adds one to it (x++, ++x, x+=1, x=x+1) or takes one from it, with "++"
@@ -666,6 +697,13 @@ Form statementForm(const Node& node)
     const auto text = [&](int i) { return parts[size_t(i)].text; };
     // A part of a for header that is left out prints as nothing.
     const auto clause = [&](int i) { return node.children[size_t(i)].kind == Kind::Empty ? QString() : text(i); };
+    // The keyword of if, while, for or switch with its bracketed part.
+    const auto header = [&](const QString& keyword) {
+        const QString inside = keyword == u"for"
+                                   ? clause(0) + QStringLiteral(" ; ") + clause(1) + QStringLiteral(" ; ") + clause(2)
+                                   : text(0);
+        return keyword + QStringLiteral(" ( ") + inside + QStringLiteral(" )");
+    };
     QString printed;
     switch (node.kind) {
     case Kind::Sequence:
@@ -695,34 +733,29 @@ Form statementForm(const Node& node)
         printed = QStringLiteral("continue ;");
         break;
     case Kind::If:
-        printed = QStringLiteral("if ( ") + text(0) + QStringLiteral(" ) ") + text(1);
+        printed = header(QStringLiteral("if")) + QLatin1Char(' ') + text(1);
         if (parts.size() > 2)
             printed += QStringLiteral(" else ") + text(2);
         break;
     case Kind::While:
+        printed = header(QStringLiteral("while")) + QLatin1Char(' ') + text(1);
+        break;
     case Kind::Switch:
-        printed = (node.kind == Kind::While ? QStringLiteral("while ( ") : QStringLiteral("switch ( ")) + text(0) +
-                  QStringLiteral(" ) ") + text(1);
+        printed = header(QStringLiteral("switch")) + QLatin1Char(' ') + text(1);
         break;
     case Kind::Do:
         printed = QStringLiteral("do ") + text(0) + QStringLiteral(" while ( ") + text(1) + QStringLiteral(" ) ;");
         break;
     case Kind::For:
-        printed = QStringLiteral("for ( ") + clause(0) + QStringLiteral(" ; ") + clause(1) + QStringLiteral(" ; ") +
-                  clause(2) + QStringLiteral(" ) ") + text(3);
+        printed = header(QStringLiteral("for")) + QLatin1Char(' ') + text(3);
         break;
     case Kind::Header:
-        printed =
-            node.text + QStringLiteral(" ( ") +
-            (node.text == u"for" ? clause(0) + QStringLiteral(" ; ") + clause(1) + QStringLiteral(" ; ") + clause(2)
-                                 : text(0)) +
-            QStringLiteral(" )");
+        printed = header(node.text);
         break;
     default:
         break;
     }
-    Form form = operation(node.kind, {}, 0, std::move(parts), std::move(printed));
-    return form;
+    return operation(node.kind, {}, std::move(parts), std::move(printed));
 }
 
 Form canonical(const Node& node)
@@ -747,19 +780,19 @@ Form canonical(const Node& node)
         Form target = part(0);
         Form value = part(1);
         QString text = bracketed(target, 14) + QLatin1Char(' ') + node.text + QLatin1Char(' ') + bracketed(value, 2);
-        return operation(Kind::Assignment, node.text, 2, {std::move(target), std::move(value)}, std::move(text));
+        return operation(Kind::Assignment, node.text, {std::move(target), std::move(value)}, std::move(text));
     }
     case Kind::Conditional: {
         std::vector<Form> parts{part(0), part(1), part(2)};
         QString text = bracketed(parts[0], 4) + QStringLiteral(" ? ") + bracketed(parts[1], 1) + QStringLiteral(" : ") +
                        bracketed(parts[2], 3);
-        return operation(Kind::Conditional, {}, 3, std::move(parts), std::move(text));
+        return operation(Kind::Conditional, {}, std::move(parts), std::move(text));
     }
     case Kind::Comma: {
         Form left = part(0);
         Form right = part(1);
         QString text = bracketed(left, 1) + QStringLiteral(" , ") + bracketed(right, 2);
-        return operation(Kind::Comma, {}, 1, {std::move(left), std::move(right)}, std::move(text));
+        return operation(Kind::Comma, {}, {std::move(left), std::move(right)}, std::move(text));
     }
     case Kind::Prefix: {
         Form operand = part(0);
@@ -768,20 +801,20 @@ Form canonical(const Node& node)
         if (node.text == u"+" || node.text == u"-")
             operand = byValue(std::move(operand));
         QString text = node.text + QLatin1Char(' ') + bracketed(operand, node.text == u"sizeof" ? 15 : 14);
-        return operation(Kind::Prefix, node.text, 14, {std::move(operand)}, std::move(text));
+        return operation(Kind::Prefix, node.text, {std::move(operand)}, std::move(text));
     }
     case Kind::Postfix: {
         Form operand = part(0);
         QString text = bracketed(operand, 15) + QLatin1Char(' ') + node.text;
-        return operation(Kind::Postfix, node.text, 15, {std::move(operand)}, std::move(text));
+        return operation(Kind::Postfix, node.text, {std::move(operand)}, std::move(text));
     }
     case Kind::Cast: {
         Form operand = part(0);
         QString text = QStringLiteral("( ") + node.text + QStringLiteral(" ) ") + bracketed(operand, 14);
-        return operation(Kind::Cast, node.text, 14, {std::move(operand)}, std::move(text));
+        return operation(Kind::Cast, node.text, {std::move(operand)}, std::move(text));
     }
     case Kind::SizeofType:
-        return operation(Kind::SizeofType, node.text, 14, {},
+        return operation(Kind::SizeofType, node.text, {},
                          QStringLiteral("sizeof ( ") + node.text + QStringLiteral(" )"));
     case Kind::Call: {
         std::vector<Form> parts;
@@ -790,7 +823,7 @@ Form canonical(const Node& node)
         QString text = bracketed(parts[0], 15) + QStringLiteral(" ( ") +
                        joined(std::vector<Form>(parts.begin() + 1, parts.end()), QStringLiteral(" , "), 2) +
                        QStringLiteral(" )");
-        return operation(Kind::Call, {}, 15, std::move(parts), std::move(text));
+        return operation(Kind::Call, {}, std::move(parts), std::move(text));
     }
     case Kind::Index:
         return dereference(binary(QStringLiteral("+"), part(0), part(1)));
@@ -852,6 +885,16 @@ QString joinedTokens(const std::vector<Token>& tokens, size_t from, size_t to)
 
 }  // namespace
 
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+bool isNameCharacter(QChar c)
+{
+    return isLetter(c) || isDigit(c);
+}
+
 std::optional<std::vector<Token>> tokensOf(QStringView text)
 {
     std::vector<Token> tokens;
@@ -866,14 +909,14 @@ std::optional<std::vector<Token>> tokensOf(QStringView text)
         token.begin = i;
         qsizetype end = i + 1;
         if (isLetter(c)) {
-            while (end < text.size() && (isLetter(text[end]) || isDigit(text[end])))
+            while (end < text.size() && isNameCharacter(text[end]))
                 ++end;
             token.text = text.sliced(i, end - i).toString();
             token.kind = isKeyword(token.text) ? Token::Kind::Keyword : Token::Kind::Name;
         } else if (isDigit(c) || (c == u'.' && i + 1 < text.size() && isDigit(text[i + 1]))) {
             while (end < text.size()) {
                 const QChar d = text[end];
-                if (isLetter(d) || isDigit(d) || d == u'.')
+                if (isNameCharacter(d) || d == u'.')
                     ++end;
                 else if ((d == u'+' || d == u'-') && (text[end - 1] == u'e' || text[end - 1] == u'E'))
                     ++end;
@@ -923,39 +966,13 @@ std::optional<Node> parse(const std::vector<Token>& tokens, Grammar grammar)
 
 int precedence(const Node& node)
 {
-    switch (node.kind) {
-    case Kind::Name:
-    case Kind::Number:
-    case Kind::Character:
-    case Kind::String:
-        return 16;
-    case Kind::Call:
-    case Kind::Index:
-    case Kind::Member:
-    case Kind::Arrow:
-    case Kind::Postfix:
-        return 15;
-    case Kind::Prefix:
-    case Kind::Cast:
-    case Kind::SizeofType:
-        return 14;
-    case Kind::Binary:
-        return binaryLevel(node.text);
-    case Kind::Conditional:
-        return 3;
-    case Kind::Assignment:
-        return 2;
-    case Kind::Comma:
-        return 1;
-    default:
-        return 0;
-    }
+    return precedenceOf(node.kind, node.text);
 }
 
 std::optional<qint64> valueOf(const Node& node)
 {
     if (node.kind == Kind::Number) {
-        static const QRegularExpression integer(QStringLiteral("^(?:0[xX][0-9a-fA-F]+|0[0-7]*|[1-9][0-9]*)$"));
+        static const QRegularExpression integer(QStringLiteral("^(?:") + IntegerDigits + QStringLiteral(")$"));
         if (!integer.match(node.text).hasMatch() || node.text.size() > 12)
             return std::nullopt;
         bool ok = false;

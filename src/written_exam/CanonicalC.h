@@ -32,6 +32,11 @@ struct Token {
     qsizetype end = 0;
 };
 
+// A decimal digit.
+bool isDigit(QChar c);
+// A character of a name of C (also of a number): an ASCII letter, a digit or "_".
+bool isNameCharacter(QChar c);
+
 // The tokens of a text, the blanks between them dropped; nothing when the text holds what is no token of C
 // here: a character outside C's source set (a Chinese character outside a literal, "#", "@", "$"), a
 // literal left open or an empty character literal, a comment, or a malformed number.

@@ -13,11 +13,8 @@ namespace paper_scoring {
 namespace {
 
 using namespace Qt::Literals::StringLiterals;
-
-bool isWordCharacter(QChar c)
-{
-    return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_';
-}
+using canonical_c::isDigit;
+using canonical_c::isNameCharacter;
 
 // A blank of any kind: the ASCII blank, a tab, a line break (LF, CR, NEL, the line and paragraph
 // separators), the no-break space and every other space of Unicode (U+1680, U+2000-U+200A, U+202F, U+205F,
@@ -114,7 +111,7 @@ bool isHeaderNameAlone(const QString& mapped)
 // into the start of a comment ("/ *"). Only the few signs next to the blanks are read.
 bool joinsSigns(QStringView folded, QStringView rest)
 {
-    if (folded.isEmpty() || rest.isEmpty() || isWordCharacter(folded.back()) || isWordCharacter(rest.front()))
+    if (folded.isEmpty() || rest.isEmpty() || isNameCharacter(folded.back()) || isNameCharacter(rest.front()))
         return false;  // no operator holds a letter or a digit
     static const QLatin1StringView punctuators[] = {
         "->"_L1, "++"_L1, "--"_L1, "<<"_L1,  ">>"_L1,  "<="_L1,  ">="_L1,   "=="_L1, "!="_L1, "&&"_L1, "||"_L1,
@@ -130,15 +127,10 @@ bool joinsSigns(QStringView folded, QStringView rest)
     return false;
 }
 
-bool isDigit(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
-
 // A character that a name or a number is made of: a letter, a digit, "_" or a dot.
 bool extendsNumber(QChar c)
 {
-    return isWordCharacter(c) || c == u'.';
+    return isNameCharacter(c) || c == u'.';
 }
 
 // Whether dropping the blanks between `run`, the letters, digits and dots that end the text folded so far,
@@ -178,7 +170,7 @@ QString foldedForMarking(const QString& text)
             continue;
         }
         if (blanksPending && !folded.isEmpty() &&
-            ((isWordCharacter(folded.back()) && isWordCharacter(c)) ||
+            ((isNameCharacter(folded.back()) && isNameCharacter(c)) ||
              joinsNumber(QStringView(folded).sliced(run), c) || joinsSigns(folded, QStringView(mapped).sliced(i))))
             folded += QLatin1Char(' ');
         blanksPending = false;
@@ -315,6 +307,16 @@ QString withoutFullStop(const QString& typed)
     return trimmed.endsWith(QChar(0x3002)) ? trimmed.chopped(1) : QString();
 }
 
+// A typed text as the blank reads it: the text itself and, where the listing writes its own ";" after the
+// blank, the text without the one ";" more that ends it.
+QStringList readingsOf(const QString& text, const BlankMarking& marking)
+{
+    QStringList readings{text};
+    if (marking.semicolonAfter && text.endsWith(QLatin1Char(';')))
+        readings << text.chopped(1);
+    return readings;
+}
+
 // Whether the typed text, read as C in the blank's place, is the same C as one of the forms: it is the same
 // as one of them after the rewrites of the canonical form (CanonicalC.h). A text that is no C in the place is
 // the same as nothing; a blank that the listing ends with its own ";" is read with one ";" more taken off too.
@@ -323,11 +325,9 @@ bool sameCode(const QString& typed, const QStringList& forms, const BlankMarking
 {
     if (place.grammar == canonical_c::Grammar::None || typed.size() > canonical_c::MaxLength)
         return false;
-    const QString code = markedForms(typed).trimmed();
     QStringList readings;
-    for (const QString& text :
-         {code, marking.semicolonAfter && code.endsWith(QLatin1Char(';')) ? code.chopped(1) : QString()}) {
-        if (const auto reading = text.isEmpty() ? std::nullopt : canonical_c::canonicalIn(place, text))
+    for (const QString& text : readingsOf(markedForms(typed).trimmed(), marking)) {
+        if (const auto reading = canonical_c::canonicalIn(place, text))
             readings << *reading;
     }
     if (readings.isEmpty())
@@ -408,9 +408,7 @@ Verdict judgeBlank(const QString& typed, const QString& expected, const BlankMar
         const QString answer = fold(text);
         if (answer.isEmpty())
             return false;
-        QStringList answers{answer};
-        if (marking.semicolonAfter && answer.endsWith(QLatin1Char(';')))
-            answers << answer.chopped(1);
+        const QStringList answers = readingsOf(answer, marking);
         for (const QString& form : forms) {
             if (answers.contains(fold(form)))
                 return true;

@@ -375,9 +375,27 @@ void readChoice(const TomlReader& reader, const toml::table& entry, MarkReader& 
         bank.programs << program;
 }
 
+// One program of a fill check: a completed listing, its label the question's with `what` after it, that
+// must print expected_output when it is given, or else run. False, and a problem noted, when there is no
+// source: the listing holds a marker that it cannot fill.
+bool addFilledProgram(const std::optional<QString>& expected, MarkReader& marks, const Question& question,
+                      const std::optional<QString>& source, const QString& what, Bank& bank)
+{
+    if (!source) {
+        marks.problem(question, QStringLiteral("its listing has a marker of a blank it does not own"));
+        return false;
+    }
+    Program program = marks.program(question, *source, expected ? Program::Expect::Output : Program::Expect::Runs);
+    program.label += what;
+    if (expected)
+        program.accepted << expectedText(*expected);
+    bank.programs << program;
+    return true;
+}
+
 // A fill check: the listing completed with the first alternative of every blank's answer, then once
-// more for each further alternative of a blank; each must print expected_output when it is given, or
-// else run. `completed` gives the source, or nothing when the listing holds a marker it cannot fill.
+// more for each further alternative of a blank (addFilledProgram). `completed` gives the source, or
+// nothing when the listing holds a marker it cannot fill.
 void addCompletions(const TomlReader& reader, const toml::table& entry, MarkReader& marks, const Question& question,
                     const QList<QStringList>& alternatives, Bank& bank,
                     const std::function<std::optional<QString>(int blankIndex, int alternative)>& completed)
@@ -386,18 +404,10 @@ void addCompletions(const TomlReader& reader, const toml::table& entry, MarkRead
     for (int blankIndex = -1; blankIndex < int(alternatives.size()); ++blankIndex) {
         const int count = blankIndex < 0 ? 1 : int(alternatives[blankIndex].size());
         for (int alternative = blankIndex < 0 ? 0 : 1; alternative < count; ++alternative) {
-            const auto source = completed(blankIndex, alternative);
-            if (!source) {
-                marks.problem(question, QStringLiteral("its listing has a marker of a blank it does not own"));
+            const QString what =
+                blankIndex < 0 ? QString() : QStringLiteral(" (%1)").arg(alternatives[blankIndex][alternative]);
+            if (!addFilledProgram(expected, marks, question, completed(blankIndex, alternative), what, bank))
                 return;
-            }
-            Program program =
-                marks.program(question, *source, expected ? Program::Expect::Output : Program::Expect::Runs);
-            if (blankIndex >= 0)
-                program.label += QStringLiteral(" (%1)").arg(alternatives[blankIndex][alternative]);
-            if (expected)
-                program.accepted << expectedText(*expected);
-            bank.programs << program;
         }
     }
 }
@@ -452,8 +462,7 @@ QStringList fillForms(const QString& answer, const BlankMarking& marking)
 
 // The rewritten forms of each code blank's answer (RewrittenForms.h), each of every alternative of the
 // answer, in place of the answer: the marking must take each in the blank's place, and each must print what
-// the answer prints (expected_output, or else run). `filled` gives the listing with one blank filled by a
-// text.
+// the answer prints (addFilledProgram). `filled` gives the listing with one blank filled by a text.
 void addRewrittenForms(const TomlReader& reader, const toml::table& entry, MarkReader& marks, const Question& question,
                        const QList<int>& blanks, const QStringList& answers, const QList<BlankMarking>& markings,
                        Bank& bank, const std::function<std::optional<QString>(int blankIndex, const QString&)>& filled)
@@ -476,17 +485,10 @@ void addRewrittenForms(const TomlReader& reader, const toml::table& entry, MarkR
                 }
                 // The blank is its own tokens, as the marking reads it: "return___【12】___;" is return and
                 // then the answer.
-                const auto source = filled(i, QLatin1Char(' ') + form.text + QLatin1Char(' '));
-                if (!source) {
-                    marks.problem(question, QStringLiteral("its listing has a marker of a blank it does not own"));
+                if (!addFilledProgram(
+                        expected, marks, question, filled(i, QLatin1Char(' ') + form.text + QLatin1Char(' ')),
+                        QStringLiteral(" [%1] %2 (%3)").arg(blanks[i]).arg(form.rewrite, form.text), bank))
                     return;
-                }
-                Program program =
-                    marks.program(question, *source, expected ? Program::Expect::Output : Program::Expect::Runs);
-                program.label += QStringLiteral(" [%1] %2 (%3)").arg(blanks[i]).arg(form.rewrite, form.text);
-                if (expected)
-                    program.accepted << expectedText(*expected);
-                bank.programs << program;
                 ++bank.rewrittenForms;
             }
         }

@@ -26,7 +26,8 @@
 //                             each alternative of its answer (RewrittenForms.h: brackets, mirror,
 //                             index/pointer, constant, increment) that applies, put in with a blank on
 //                             each side as the marking reads it (its own tokens); the marking must take
-//                             every such form in the blank's place, and it must print expected_output.
+//                             every such form in the blank's place, and it must run and print
+//                             expected_output when that is given, as the answer must.
 //                             A choice question: the gap of its listing, a run of three or more
 //                             underscores, replaced by the keyed option without its prefix, must print
 //                             expected_output.
