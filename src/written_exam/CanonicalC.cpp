@@ -778,7 +778,7 @@ Form canonical(const Node& node)
         return binary(node.text, part(0), part(1));
     case Kind::Assignment: {
         Form target = part(0);
-        Form value = part(1);
+        Form value = byValue(part(1));
         QString text = bracketed(target, 14) + QLatin1Char(' ') + node.text + QLatin1Char(' ') + bracketed(value, 2);
         return operation(Kind::Assignment, node.text, {std::move(target), std::move(value)}, std::move(text));
     }

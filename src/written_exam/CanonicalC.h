@@ -10,8 +10,8 @@
 //   - / % , and the shifts keep theirs;
 // - x[i] is *(x+i), so *(i+x) and i[x] are too, *(p+0) is *p, and p->m is (*p).m;
 // - a character or integer constant without a suffix that is an operand of an arithmetic operator (+ - *
-//   / %, unary + and -) or of a comparison is its value: '\0', '\000', 0 and 0x0 alike; a string literal
-//   is always read as written;
+//   / %, unary + and -) or of a comparison, or the right side of an assignment (= and += -= *= /= %= <<=
+//   >>= &= ^= |=), is its value: '\0', '\000', 0 and 0x0 alike; a string literal is always read as written;
 // - a whole expression statement x++; ++x; x+=1; or x=x+1; (x without side effects for the last) is one
 //   statement, and likewise for --; inside a larger expression they stay apart.
 #pragma once
