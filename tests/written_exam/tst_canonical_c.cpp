@@ -324,6 +324,15 @@ private slots:
         QTest::newRow("the bracketed part of while") << "   while"
                                                      << "" << Grammar::StatementsOrExpression << "while"
                                                      << "";
+        QTest::newRow("the value of an initializer") << "   static unsigned long i,n="
+                                                     << ",m;" << Grammar::Statements << "n ="
+                                                     << ", m ;";
+        QTest::newRow("the value of a pointer's initializer") << "  struct aa *p="
+                                                              << "" << Grammar::StatementsOrExpression << "p ="
+                                                              << "";
+        QTest::newRow("an initializer's list") << "   int a[3]={1,"
+                                               << "};" << Grammar::Statements << "1 ,"
+                                               << "";
         QTest::newRow("words") << "则输出结果是"
                                << "。" << Grammar::None << ""
                                << "";

@@ -367,8 +367,8 @@ private slots:
         QTest::newRow("a blank added inside a string literal") << "   fp=fopen(“data.dat”,____【1】____);"
                                                                << "“rb”" << none << "\"r b\"" << wrong;
 
-        // The right side of an assignment reads a character or integer constant by its value too; a suffix, a
-        // floating constant and a full-width backslash make another constant.
+        // The right side of an assignment or an initializer reads a character or integer constant by its value
+        // too; a suffix, a floating constant and a full-width backslash make another constant.
         const QString ended = QStringLiteral("   s[i]=___【1】___;");
         const QString halved = QStringLiteral("      n/=____【1】____;  }");
         const QString divided = QStringLiteral("      ___【1】___;");
@@ -399,6 +399,11 @@ private slots:
                                                          << "1" << none << "'\\1'" << right;
         QTest::newRow("a bit set by a hexadecimal constant") << "   m|=___【1】___;"
                                                              << "8" << none << "0x8" << right;
+        const QString initialized = QStringLiteral("   int i,n=___【1】___;");
+        QTest::newRow("an initializer in octal") << initialized << "10" << none << "012" << right;
+        QTest::newRow("an initializer by a character's code") << initialized << "10" << none << "'\n'" << right;
+        QTest::newRow("a long initializer") << initialized << "10" << none << "10L" << wrong;
+        QTest::newRow("a floating initializer for an integer") << initialized << "10" << none << "10.0" << wrong;
         QTest::newRow("a string assigned is read as written") << "   p=___【1】___;"
                                                               << "\"\\0\"" << none << "\"\\000\"" << wrong;
 
