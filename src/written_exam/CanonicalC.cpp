@@ -778,7 +778,7 @@ Form canonical(const Node& node)
         return binary(node.text, part(0), part(1));
     case Kind::Assignment: {
         Form target = part(0);
-        Form value = part(1);
+        Form value = byValue(part(1));
         QString text = bracketed(target, 14) + QLatin1Char(' ') + node.text + QLatin1Char(' ') + bracketed(value, 2);
         return operation(Kind::Assignment, node.text, {std::move(target), std::move(value)}, std::move(text));
     }
@@ -873,6 +873,21 @@ bool insideForHeader(const std::vector<Token>& tokens, int index)
         }
     }
     return false;
+}
+
+// Where the value of a declaration's initializer begins when the blank stands right after its "=": the tokens
+// from `start` open with a type word (int n=, static char *p=, unsigned long i,n=) and end with the declared
+// name and "=". The name's index, or -1 for any other line. The reader reads no declarations, so the value
+// is read as the right side of the assignment that the name and "=" begin.
+int initializedName(const std::vector<Token>& tokens, size_t start)
+{
+    const size_t size = tokens.size();
+    if (size < start + 3 || !isSign(tokens[size - 1], u"=") || tokens[size - 2].kind != Token::Kind::Name)
+        return -1;
+    const bool typeWord = isKeywordToken(
+        tokens[start], {u"char", u"short", u"int", u"long", u"float", u"double", u"signed", u"unsigned", u"const",
+                        u"volatile", u"static", u"register", u"auto", u"extern", u"struct", u"union", u"enum"});
+    return typeWord ? int(size) - 2 : -1;
 }
 
 QString joinedTokens(const std::vector<Token>& tokens, size_t from, size_t to)
@@ -1085,6 +1100,10 @@ Slot slotAround(QStringView before, QStringView after)
     // A line of its own: a statement, or an expression that the line is.
     if (!bounded && !closed)
         slot.grammar = Grammar::StatementsOrExpression;
+    if (slot.grammar != Grammar::Expression) {
+        if (const int name = initializedName(*left, start); name >= 0)
+            start = size_t(name);
+    }
     slot.before = joinedTokens(*left, start, left->size());
     slot.after = joinedTokens(*right, 0, end);
     return slot;

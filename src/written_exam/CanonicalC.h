@@ -10,8 +10,9 @@
 //   - / % , and the shifts keep theirs;
 // - x[i] is *(x+i), so *(i+x) and i[x] are too, *(p+0) is *p, and p->m is (*p).m;
 // - a character or integer constant without a suffix that is an operand of an arithmetic operator (+ - *
-//   / %, unary + and -) or of a comparison is its value: '\0', '\000', 0 and 0x0 alike; a string literal
-//   is always read as written;
+//   / %, unary + and -) or of a comparison, or the right side of an assignment (= and += -= *= /= %= <<=
+//   >>= &= ^= |=), is its value: '\0', '\000', 0 and 0x0 alike; a string literal is always read as written.
+//   The value of a declaration's initializer is read as such a right side (slotAround);
 // - a whole expression statement x++; ++x; x+=1; or x=x+1; (x without side effects for the last) is one
 //   statement, and likewise for --; inside a larger expression they stay apart.
 #pragma once
@@ -121,7 +122,8 @@ struct Slot {
 };
 
 // The slot of a blank from the text of its line before and after its marker (already in the marking's
-// characters: ASCII signs and quotes); no slot when the line is no C.
+// characters: ASCII signs and quotes); no slot when the line is no C. A blank right after the "=" of a
+// declaration's initializer stands in the assignment of its name: "int i,n=" gives "n =".
 Slot slotAround(QStringView before, QStringView after);
 
 // A text put into its slot and read, with the range of tokens that came from the text; nothing when it is

@@ -54,6 +54,8 @@ bool isInvisible(QChar c)
 class Literals {
 public:
     bool inside() const { return !m_closing.isNull(); }
+    // Whether the character, read next, closes the literal.
+    bool closedBy(QChar c) const { return inside() && !m_escaped && c == m_closing; }
 
     // Reads a character: one that opens a literal, one inside a literal and the one that closes it are the
     // literal's. Another "<" opens a header name only when the reader says so.
@@ -78,8 +80,10 @@ private:
     bool m_escaped = false;
 };
 
-// The text with every character in its marked form; a CR LF is one line break, so one blank. The invisible
-// characters are dropped outside string and character literals.
+// The text with every character in its marked form outside string and character literals. Inside a
+// literal every character stands as typed, save the quote that closes it, which reads as the ASCII quote like
+// the one that opened it: "＼n" is no "\n", nor "，" ",". A CR LF is one line break, so one blank; the
+// invisible characters are dropped outside literals.
 QString markedForms(const QString& text)
 {
     QString mapped;
@@ -88,7 +92,8 @@ QString markedForms(const QString& text)
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
             continue;
-        const QChar c = markedForm(text[i]);
+        const QChar marked = markedForm(text[i]);
+        const QChar c = literals.inside() && !literals.closedBy(marked) ? text[i] : marked;
         if (!literals.inside() && isInvisible(c))
             continue;
         literals.read(c);

@@ -31,15 +31,16 @@ Verdict judgeChoice(const QString& chosenCaption, const QString& key);
 // Texts match when they are equal after folding what does not change an answer: the full-width forms of
 // ASCII characters read as ASCII, typographic quotes as ASCII quotes, and a blank of any kind (a tab, a
 // line break, CR LF as one, the no-break space, the ideographic space and the other spaces of Unicode) as
-// one ASCII blank, and the characters that nobody sees (U+200B-U+200D, U+2060, U+FEFF) are not there
-// outside string and character literals; then every blank is dropped, except that a run of blanks stays
-// as one blank where dropping it would join what stands on its two sides: two letters or digits (they part
-// two words or numbers: "int z", the output "1 1"), a number and its decimal point ("6. 6" and "6 .6" are
-// not "6.6"; "p . next" is "p.next") or two signs into one operator of C ("i< =9" and "p- >next" are not
-// "i<=9" and "p->next"; "i <= 9" is), and that blanks inside a string literal, a character literal or a
-// header name in <...> (after #include, or an answer that is only a header name) count as typed. A literal
-// left open runs to the end of the text. Case and everything else count, and a box of blanks alone is
-// answered and wrong.
+// one ASCII blank, and the characters that nobody sees (U+200B-U+200D, U+2060, U+FEFF) are not there; all
+// this outside string and character literals, where every character counts as typed save the quotes that
+// open and close the literal ("＼n" is no "\n", “\n” is "\n"). Then every blank is dropped, except that a
+// run of blanks stays as one blank where dropping it would join what stands on its two sides: two letters
+// or digits (they part two words or numbers: "int z", the output "1 1"), a number and its decimal point
+// ("6. 6" and "6 .6" are not "6.6"; "p . next" is "p.next") or two signs into one operator of C ("i< =9"
+// and "p- >next" are not "i<=9" and "p->next"; "i <= 9" is), and that blanks inside a string literal, a
+// character literal or a header name in <...> (after #include, or an answer that is only a header name)
+// count as typed. A literal left open runs to the end of the text. Case and everything else count, and a
+// box of blanks alone is answered and wrong.
 //
 // The marking of the blank may say more: an exact blank keeps all its blanks as typed, a blank of any kind
 // as one (only those around the whole answer are dropped; widths and quotes still fold); a blank that the

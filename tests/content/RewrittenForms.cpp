@@ -120,7 +120,31 @@ private:
     const QString& m_text;
 };
 
-using Rewrite = std::function<std::optional<QString>(const Place&)>;
+// The forms that a rewrite makes of the answer at a place: none where it does not apply there.
+using Rewrite = std::function<QStringList(const Place&)>;
+
+// Whether a constant at that place is read by its value: an operand of arithmetic or of a comparison, or the
+// right side of an assignment.
+bool readByValue(const Place& place)
+{
+    static const QStringList readers{"+", "-", "*", "/", "%", "<", ">", "<=", ">=", "==", "!="};
+    const Node* parent = place.parent;
+    return parent && ((parent->kind == Kind::Binary && readers.contains(parent->text)) ||
+                      (parent->kind == Kind::Prefix && (parent->text == u"+" || parent->text == u"-")) ||
+                      (parent->kind == Kind::Assignment && place.node == &parent->children[1]));
+}
+
+// A value written in each way C has for it: in decimal, octal and hexadecimal, and below 128 as a character
+// constant with an octal and with a hexadecimal escape.
+QStringList spellingsOf(qint64 value)
+{
+    QStringList spellings{QString::number(value), QLatin1Char('0') + QString::number(value, 8),
+                          QStringLiteral("0x") + QString::number(value, 16).toUpper()};
+    if (value < 128)
+        spellings << QStringLiteral("'\\") + QString::number(value, 8) + QLatin1Char('\'')
+                  << QStringLiteral("'\\x") + QString::number(value, 16) + QLatin1Char('\'');
+    return spellings;
+}
 
 }  // namespace
 
@@ -133,89 +157,87 @@ QList<Rewritten> of(const canonical_c::Slot& slot, const QString& answer)
     QList<Place> places;
     walk(filled->tree, nullptr, 1, places);
 
-    const Rewrite brackets = [&](const Place& place) -> std::optional<QString> {
+    const Rewrite brackets = [&](const Place& place) -> QStringList {
         if (!isExpression(*place.node))
-            return std::nullopt;
-        return text.replaced(place, QLatin1Char('(') + text.source(*place.node) + QLatin1Char(')'), 16);
+            return {};
+        return {text.replaced(place, QLatin1Char('(') + text.source(*place.node) + QLatin1Char(')'), 16)};
     };
-    const Rewrite mirror = [&](const Place& place) -> std::optional<QString> {
+    const Rewrite mirror = [&](const Place& place) -> QStringList {
         static const QMap<QString, QString> mirrored{{"<", ">"},   {">", "<"},   {"<=", ">="}, {">=", "<="},
                                                      {"==", "=="}, {"!=", "!="}, {"+", "+"},   {"*", "*"},
                                                      {"&", "&"},   {"|", "|"},   {"^", "^"}};
         const Node& node = *place.node;
         if (node.kind != Kind::Binary || !mirrored.contains(node.text) || hasEffects(node))
-            return std::nullopt;
+            return {};
         const int level = canonical_c::precedence(node);
-        return text.replaced(place,
-                             text.operand(node.children[1], level) + mirrored.value(node.text) +
-                                 text.operand(node.children[0], level + 1),
-                             level);
+        return {text.replaced(place,
+                              text.operand(node.children[1], level) + mirrored.value(node.text) +
+                                  text.operand(node.children[0], level + 1),
+                              level)};
     };
-    const Rewrite indexPointer = [&](const Place& place) -> std::optional<QString> {
+    const Rewrite indexPointer = [&](const Place& place) -> QStringList {
         const Node& node = *place.node;
         if (node.kind == Kind::Index)
-            return text.replaced(place,
-                                 QStringLiteral("*(") + text.operand(node.children[0], 12) + QLatin1Char('+') +
-                                     text.operand(node.children[1], 13) + QLatin1Char(')'),
-                                 14);
+            return {text.replaced(place,
+                                  QStringLiteral("*(") + text.operand(node.children[0], 12) + QLatin1Char('+') +
+                                      text.operand(node.children[1], 13) + QLatin1Char(')'),
+                                  14)};
         if (node.kind == Kind::Prefix && node.text == u"*")
-            return text.replaced(place, text.operand(node.children[0], 15) + QStringLiteral("[0]"), 15);
+            return {text.replaced(place, text.operand(node.children[0], 15) + QStringLiteral("[0]"), 15)};
         if (node.kind == Kind::Arrow)
-            return text.replaced(
+            return {text.replaced(
                 place, QStringLiteral("(*") + text.operand(node.children[0], 14) + QStringLiteral(").") + node.text,
-                15);
+                15)};
         const Node* structure = node.kind == Kind::Member ? &node.children[0] : nullptr;
         if (structure && structure->kind == Kind::Prefix && structure->text == u"*")
-            return text.replaced(place, text.operand(structure->children[0], 15) + QStringLiteral("->") + node.text,
-                                 15);
-        return std::nullopt;
+            return {
+                text.replaced(place, text.operand(structure->children[0], 15) + QStringLiteral("->") + node.text, 15)};
+        return {};
     };
-    const Rewrite constant = [&](const Place& place) -> std::optional<QString> {
-        static const QStringList readers{"+", "-", "*", "/", "%", "<", ">", "<=", ">=", "==", "!="};
+    const Rewrite constant = [&](const Place& place) -> QStringList {
         const Node& node = *place.node;
         const auto value = canonical_c::valueOf(node);
-        const Node* parent = place.parent;
-        if (!value || !parent ||
-            !((parent->kind == Kind::Binary && readers.contains(parent->text)) ||
-              (parent->kind == Kind::Prefix && (parent->text == u"+" || parent->text == u"-"))))
-            return std::nullopt;
-        const QString written = node.kind == Kind::Character ? QString::number(*value)
-                                : *value == 0                ? QStringLiteral("'\\0'")
-                                                             : QStringLiteral("0x") + QString::number(*value, 16);
-        return text.replaced(place, written, 16);
+        if (!value || !readByValue(place))
+            return {};
+        QStringList forms;
+        for (const QString& spelling : spellingsOf(*value)) {
+            if (spelling != node.text)
+                forms << text.replaced(place, spelling, 16);
+        }
+        return forms;
     };
-    const Rewrite increment = [&](const Place& place) -> std::optional<QString> {
+    const Rewrite increment = [&](const Place& place) -> QStringList {
         if (place.node->kind != Kind::ExpressionStatement)
-            return std::nullopt;
+            return {};
         const Place expression{&place.node->children[0], place.node, 1};
         const Node& step = *expression.node;
         if (!text.within(step))
-            return std::nullopt;
+            return {};
         const auto isOne = [](const Node& node) { return canonical_c::valueOf(node) == 1; };
         const auto same = [&](const Node& one, const Node& other) {
             return QString(text.source(one)).remove(QLatin1Char(' ')) ==
                    QString(text.source(other)).remove(QLatin1Char(' '));
         };
         if (step.kind == Kind::Postfix)
-            return text.replaced(expression,
-                                 text.operand(step.children[0], 14) + step.text.left(1) + QStringLiteral("=1"), 2);
+            return {text.replaced(expression,
+                                  text.operand(step.children[0], 14) + step.text.left(1) + QStringLiteral("=1"), 2)};
         if (step.kind == Kind::Prefix && (step.text == u"++" || step.text == u"--"))
-            return text.replaced(expression, text.operand(step.children[0], 15) + step.text, 15);
+            return {text.replaced(expression, text.operand(step.children[0], 15) + step.text, 15)};
         if (step.kind != Kind::Assignment)
-            return std::nullopt;
+            return {};
         const Node& target = step.children[0];
         const Node& value = step.children[1];
         if ((step.text == u"+=" || step.text == u"-=") && isOne(value))
-            return text.replaced(expression, step.text.left(1).repeated(2) + text.operand(target, 14), 14);
+            return {text.replaced(expression, step.text.left(1).repeated(2) + text.operand(target, 14), 14)};
         if (step.text != u"=" || value.kind != Kind::Binary || hasEffects(target) || value.brackets > 0)
-            return std::nullopt;
+            return {};
         const bool adds = value.text == u"+" && ((same(value.children[0], target) && isOne(value.children[1])) ||
                                                  (same(value.children[1], target) && isOne(value.children[0])));
         const bool takes = value.text == u"-" && same(value.children[0], target) && isOne(value.children[1]);
         if (!adds && !takes)
-            return std::nullopt;
-        return text.replaced(expression,
-                             text.operand(target, 15) + (adds ? QStringLiteral("++") : QStringLiteral("--")), 15);
+            return {};
+        return {text.replaced(expression,
+                              text.operand(target, 15) + (adds ? QStringLiteral("++") : QStringLiteral("--")), 15)};
     };
 
     const QList<QPair<QString, Rewrite>> rewrites{{QStringLiteral("brackets"), brackets},
@@ -228,10 +250,11 @@ QList<Rewritten> of(const canonical_c::Slot& slot, const QString& answer)
         for (const Place& place : places) {
             if (!text.within(*place.node) && place.node->kind != Kind::ExpressionStatement)
                 continue;
-            if (const auto form = rewrite(place)) {
-                forms << Rewritten{name, *form};
+            const QStringList written = rewrite(place);
+            for (const QString& form : written)
+                forms << Rewritten{name, form};
+            if (!written.isEmpty())
                 break;
-            }
         }
     }
     return forms;

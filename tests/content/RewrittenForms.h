@@ -16,13 +16,14 @@ struct Rewritten {
     QString text;     // the answer with that rewrite applied at its first place
 };
 
-// One form of each rewrite that applies to the answer (with ASCII quotes) in its slot, at the first place in
-// the answer where it applies, outermost first:
+// The forms of each rewrite that applies to the answer (with ASCII quotes) in its slot, at the first place in
+// the answer where it applies, outermost first (one form of each, save the constant's):
 //   brackets       brackets around an expression of the answer;
 //   mirror         a comparison mirrored, or the operands of + * == != & | ^ swapped, neither with a side effect;
 //   index/pointer  x[i] as *(x+i), *p as p[0], p->m as (*p).m, (*p).m as p->m;
-//   constant       an operand of arithmetic or a comparison that is a character constant as its value, the
-//                  integer 0 as '\0', another integer in hexadecimal;
+//   constant       a character or integer constant read by its value (an operand of arithmetic or of a
+//                  comparison, the right side of an assignment) written each other way: in decimal, octal,
+//                  hexadecimal and, below 128, as a character with an octal and with a hexadecimal escape;
 //   increment      a whole statement x++ as x+=1, ++x as x++, x+=1 as ++x, x=x+1 as x++ (and likewise for --).
 // None when the answer does not read as C in its slot.
 QList<Rewritten> of(const canonical_c::Slot& slot, const QString& answer);

@@ -391,13 +391,13 @@ private slots:
 
     // Wrong keys (also one that fills a gap), options that say the same, compile errors that are none,
     // programs that never end, wrong fill-in answers (also an accepted one, a form with one more ";", a form
-    // of a condition and the rewritten forms of a wrong answer), a rewritten form that the marking takes but
-    // that runs otherwise (brackets in a macro's argument), missing marks, accepted answers on an output
-    // check, a named gap that the listing lacks, code left out of a listing without its mark and a file
-    // outside the program's folder are all named; sound programs pass, also with input, arguments, files (a
-    // header and a second source file among them), a file that holds the answer, a gap the question names,
-    // code a listing leaves out, an old-style main, missing headers, typographic quotes and the rewritten
-    // forms of a right answer.
+    // of a condition and the rewritten forms of a wrong answer, its constant in each spelling, also on the
+    // right side of an assignment), a rewritten form that the marking takes but that runs otherwise
+    // (brackets in a macro's argument), missing marks, accepted answers on an output check, a named gap that
+    // the listing lacks, code left out of a listing without its mark and a file outside the program's folder
+    // are all named; sound programs pass, also with input, arguments, files (a header and a second source
+    // file among them), a file that holds the answer, a gap the question names, code a listing leaves out, an
+    // old-style main, missing headers, typographic quotes and the rewritten forms of a right answer.
     void faultsAreNamed()
     {
         const program_check::Bank bank =
@@ -407,14 +407,27 @@ private slots:
                               QStringLiteral("fill-in 1"), QStringLiteral("fill-in 8")}));
         QCOMPARE(program_check::labels(bank.notCheckable), QStringList{QStringLiteral("choice 9")});
         const QStringList failures = program_check::run(bank.programs, m_compiler, 1000);
-        QCOMPARE(program_check::labels(failures),
-                 (QStringList{QStringLiteral("choice 13"), QStringLiteral("choice 2"), QStringLiteral("choice 3"),
-                              QStringLiteral("choice 4"), QStringLiteral("choice 7"),
-                              QStringLiteral("fill-in 10 ((a>0)&&(b>0)&&(c>=0))"),
-                              QStringLiteral("fill-in 11 [13] brackets ((1+2))"), QStringLiteral("fill-in 2 (<0)"),
-                              QStringLiteral("fill-in 3 (n%16)"), QStringLiteral("fill-in 3 [4] brackets ((n%16))"),
-                              QStringLiteral("fill-in 3 [4] constant (n%0x10)"), QStringLiteral("fill-in 4"),
-                              QStringLiteral("fill-in 4 [5] brackets ((1))"), QStringLiteral("fill-in 9 (i<3;)")}));
+        QCOMPARE(program_check::labels(failures), (QStringList{QStringLiteral("choice 13"),
+                                                               QStringLiteral("choice 2"),
+                                                               QStringLiteral("choice 3"),
+                                                               QStringLiteral("choice 4"),
+                                                               QStringLiteral("choice 7"),
+                                                               QStringLiteral("fill-in 10 ((a>0)&&(b>0)&&(c>=0))"),
+                                                               QStringLiteral("fill-in 11 [13] brackets ((1+2))"),
+                                                               QStringLiteral("fill-in 2 (<0)"),
+                                                               QStringLiteral("fill-in 3 (n%16)"),
+                                                               QStringLiteral("fill-in 3 [4] brackets ((n%16))"),
+                                                               QStringLiteral("fill-in 3 [4] constant (n%'\\20')"),
+                                                               QStringLiteral("fill-in 3 [4] constant (n%'\\x10')"),
+                                                               QStringLiteral("fill-in 3 [4] constant (n%020)"),
+                                                               QStringLiteral("fill-in 3 [4] constant (n%0x10)"),
+                                                               QStringLiteral("fill-in 4"),
+                                                               QStringLiteral("fill-in 4 [5] brackets ((1))"),
+                                                               QStringLiteral("fill-in 4 [5] constant ('\\1')"),
+                                                               QStringLiteral("fill-in 4 [5] constant ('\\x1')"),
+                                                               QStringLiteral("fill-in 4 [5] constant (01)"),
+                                                               QStringLiteral("fill-in 4 [5] constant (0x1)"),
+                                                               QStringLiteral("fill-in 9 (i<3;)")}));
         QVERIFY2(failures.filter(QStringLiteral("choice 2"))
                      .first()
                      .contains(QStringLiteral("prints \"14\", expected \"15\"")),

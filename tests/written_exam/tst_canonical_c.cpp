@@ -140,7 +140,8 @@ private slots:
         QTest::newRow("an address is no sum") << "&a[i]"
                                               << "a+i" << false;
 
-        // Character and integer constants by value as operands of arithmetic and comparisons.
+        // Character and integer constants by value as operands of arithmetic and comparisons and as the right
+        // side of an assignment.
         QTest::newRow("the null character and zero") << "*t!='\\0'"
                                                      << "*t!=0" << true;
         QTest::newRow("the null character in octal") << "*t!='\\0'"
@@ -160,7 +161,15 @@ private slots:
         QTest::newRow("a character past ASCII") << "c+'\\377'"
                                                 << "c+255" << false;
         QTest::newRow("a character assigned") << "c='\\0'"
-                                              << "c=0" << false;
+                                              << "c=0" << true;
+        QTest::newRow("a divisor in octal") << "n/=10"
+                                            << "n/=012" << true;
+        QTest::newRow("a character added") << "s+='a'"
+                                           << "s+=97" << true;
+        QTest::newRow("a constant with a suffix assigned") << "c=0"
+                                                           << "c=0L" << false;
+        QTest::newRow("a floating constant assigned") << "n/=2"
+                                                      << "n/=2.0" << false;
         QTest::newRow("a character passed") << "f('\\0')"
                                             << "f(0)" << false;
         QTest::newRow("a string and a character") << "c=='\\0'"
@@ -315,6 +324,15 @@ private slots:
         QTest::newRow("the bracketed part of while") << "   while"
                                                      << "" << Grammar::StatementsOrExpression << "while"
                                                      << "";
+        QTest::newRow("the value of an initializer") << "   static unsigned long i,n="
+                                                     << ",m;" << Grammar::Statements << "n ="
+                                                     << ", m ;";
+        QTest::newRow("the value of a pointer's initializer") << "  struct aa *p="
+                                                              << "" << Grammar::StatementsOrExpression << "p ="
+                                                              << "";
+        QTest::newRow("an initializer's list") << "   int a[3]={1,"
+                                               << "};" << Grammar::Statements << "1 ,"
+                                               << "";
         QTest::newRow("words") << "则输出结果是"
                                << "。" << Grammar::None << ""
                                << "";

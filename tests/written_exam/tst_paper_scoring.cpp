@@ -133,17 +133,42 @@ private slots:
         QTest::newRow("a zero-width space in an exact blank") << "10  11" << exact() << "10 \u200B 11" << right;
         QTest::newRow("a zero-width space alone") << "p->next" << none << "\u200B" << wrong;
 
-        // Literals and header names keep their blanks; the code around them folds.
+        // Literals and header names keep their blanks, a literal every character as typed but the quotes that
+        // open and close it; the code around them folds.
         QTest::newRow("a blank added inside a string literal")
             << "printf(“a=%d,b=%d”,a,b);" << none << "printf(\"a=%d, b=%d\",a,b);" << wrong;
         QTest::newRow("blanks around a string literal")
             << "printf(“a=%d,b=%d”,a,b);" << none << "printf ( \"a=%d,b=%d\" , a , b ) ;" << right;
         QTest::newRow("a blank dropped from a string literal")
             << "printf(“%d ”,j)" << none << "printf(\"%d\",j)" << wrong;
-        QTest::newRow("an ideographic space inside a string literal")
-            << "printf(“%d ”,j)" << none << "printf(\"%d　\",j)" << right;
-        QTest::newRow("full-width forms inside a string literal")
-            << "scanf(“a=%d，b=%d”,&a,&b)" << none << "scanf(\"a=%d,b=%d\",&a,&b)" << right;
+        QTest::newRow("an ideographic space for a blank inside a string literal")
+            << "printf(“%d ”,j)" << none << "printf(\"%d　\",j)" << wrong;
+        QTest::newRow("a tab for a blank inside a string literal")
+            << "printf(“%d ”,j)" << none << "printf(\"%d\t\",j)" << wrong;
+        const QString output = QStringLiteral("printf(“a=%d,b=%d”,a,b);");
+        QTest::newRow("a full-width comma inside a string literal")
+            << output << none << "printf(\"a=%d，b=%d\",a,b);" << wrong;
+        QTest::newRow("a full-width letter inside a string literal")
+            << output << none << "printf(\"ａ=%d,b=%d\",a,b);" << wrong;
+        QTest::newRow("the ASCII twin of the full-width signs")
+            << output << none << "printf(\"a=%d,b=%d\",a,b);" << right;
+        QTest::newRow("full-width signs around a string literal")
+            << output << none << "ｐｒｉｎｔｆ（\"a=%d,b=%d\"，ａ，ｂ）；" << right;
+        QTest::newRow("a full-width backslash inside a string literal")
+            << "printf(“\\n”)" << none << "printf(\"＼n\")" << wrong;
+        QTest::newRow("a full-width backslash inside a character literal")
+            << "putchar('\\n')" << none << "putchar('＼n')" << wrong;
+        QTest::newRow("the end of a string with a full-width backslash") << "'\\0'" << none << "'＼0'" << wrong;
+        QTest::newRow("the end of a string in ASCII") << "'\\0'" << none << "'\\0'" << right;
+        QTest::newRow("full-width apostrophes around a character literal") << "'\\0'" << none << "＇\\0＇" << right;
+        QTest::newRow("typographic apostrophes around a character literal") << "'\\0'" << none << "‘\\0’" << right;
+        QTest::newRow("a literal opened by a typographic quote, closed by an ASCII one")
+            << "printf(\"\\n\")" << none << "printf(“\\n\")" << right;
+        QTest::newRow("a typographic quote inside a character literal") << "c=='\"'" << none << "c=='”'" << wrong;
+        QTest::newRow("a typographic apostrophe inside a string literal")
+            << "puts(\"it's\")" << none << "puts(\"it’s\")" << wrong;
+        QTest::newRow("a full-width quote escaped inside a string literal")
+            << "puts(\"\\\"\")" << none << "puts(\"\\＂\")" << wrong;
         QTest::newRow("a blank inside the literal of a file name")
             << "“a1.dat”,“w+”" << none << "\" a1.dat\",\"w+\"" << wrong;
         QTest::newRow("a blank inside a mode") << "“rb”" << none << "“r b”" << wrong;
@@ -320,6 +345,8 @@ private slots:
         QTest::newRow("a quotient the other way round") << assigned << "a/b" << none << "b/a" << wrong;
         QTest::newRow("a comparison with a step mirrored") << "   if(____【1】____)"
                                                            << "a[i++]<b" << none << "b>a[i++]" << wrong;
+        QTest::newRow("a comparison with a call swapped") << "   if(____【1】____)"
+                                                          << "feof(fp)==0" << none << "0==feof(fp)" << wrong;
 
         QTest::newRow("an element as a pointer") << "      printf(“%c”,____【1】____);"
                                                  << "c[i]" << none << "*(c+i)" << right;
@@ -339,6 +366,46 @@ private slots:
                                                           << "\"\\0\"" << none << "\"\\000\"" << wrong;
         QTest::newRow("a blank added inside a string literal") << "   fp=fopen(“data.dat”,____【1】____);"
                                                                << "“rb”" << none << "\"r b\"" << wrong;
+
+        // The right side of an assignment or an initializer reads a character or integer constant by its value
+        // too; a suffix, a floating constant and a full-width backslash make another constant.
+        const QString ended = QStringLiteral("   s[i]=___【1】___;");
+        const QString halved = QStringLiteral("      n/=____【1】____;  }");
+        const QString divided = QStringLiteral("      ___【1】___;");
+        QTest::newRow("the null character in hexadecimal") << ended << "'\\0'" << none << "'\\x0'" << right;
+        QTest::newRow("the null character in two octal digits") << ended << "'\\0'" << none << "'\\00'" << right;
+        QTest::newRow("zero in hexadecimal for the null character") << ended << "'\\0'" << none << "0x0" << right;
+        QTest::newRow("zero for the null character stored") << ended << "'\\0'" << none << "0" << right;
+        QTest::newRow("a full-width backslash in the null character") << ended << "'\\0'" << none << "'＼0'" << wrong;
+        QTest::newRow("a long zero for the null character") << ended << "'\\0'" << none << "0L" << wrong;
+        QTest::newRow("an octal divisor") << halved << "2" << none << "02" << right;
+        QTest::newRow("a hexadecimal divisor") << halved << "2" << none << "0x2" << right;
+        QTest::newRow("a character divisor") << halved << "2" << none << "'\\2'" << right;
+        QTest::newRow("a long divisor") << halved << "2" << none << "2L" << wrong;
+        QTest::newRow("a floating divisor for an integer") << halved << "2" << none << "2.0" << wrong;
+        QTest::newRow("another divisor") << halved << "2" << none << "'2'" << wrong;
+        const BlankMarking statement = semicolonAfter();
+        QTest::newRow("a statement dividing by an octal constant")
+            << divided << "n/=10或n=n/10" << statement << "n/=012" << right;
+        QTest::newRow("a statement dividing by a hexadecimal constant")
+            << divided << "n/=10或n=n/10" << statement << "n/=0xA;" << right;
+        QTest::newRow("a statement dividing by a long constant")
+            << divided << "n/=10或n=n/10" << statement << "n/=10L" << wrong;
+        QTest::newRow("a statement dividing by a floating constant")
+            << divided << "n/=10或n=n/10" << statement << "n/=10.0" << wrong;
+        QTest::newRow("a character added by its code") << "   s+=___【1】___;"
+                                                       << "'A'" << none << "65" << right;
+        QTest::newRow("a shift by a character constant") << "   m<<=___【1】___;"
+                                                         << "1" << none << "'\\1'" << right;
+        QTest::newRow("a bit set by a hexadecimal constant") << "   m|=___【1】___;"
+                                                             << "8" << none << "0x8" << right;
+        const QString initialized = QStringLiteral("   int i,n=___【1】___;");
+        QTest::newRow("an initializer in octal") << initialized << "10" << none << "012" << right;
+        QTest::newRow("an initializer by a character's code") << initialized << "10" << none << "'\n'" << right;
+        QTest::newRow("a long initializer") << initialized << "10" << none << "10L" << wrong;
+        QTest::newRow("a floating initializer for an integer") << initialized << "10" << none << "10.0" << wrong;
+        QTest::newRow("a string assigned is read as written") << "   p=___【1】___;"
+                                                              << "\"\\0\"" << none << "\"\\000\"" << wrong;
 
         QTest::newRow("a step written as x+=1") << alone << "ch++" << none << "ch+=1" << right;
         QTest::newRow("a step written as x=x+1") << alone << "ch++" << none << "ch=ch+1" << right;
