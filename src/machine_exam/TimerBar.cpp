@@ -111,9 +111,8 @@ void TimerBar::onLabel1Click()
         registry().hide(window_names::MachineExam);
     else if (caption == ShowCaption)
         registry().show(window_names::MachineExam);
-    // A bar that went beneath a box of the exam window's load has nothing left to show.
-    if (!isUnloaded())
-        followExamWindow();
+    // The caption follows what came of the click: a load cut short by the time-up beneath its box shows nothing.
+    followExamWindow();
 }
 
 void TimerBar::onLabel6Click()
