@@ -3,11 +3,8 @@
 #include "forms/FormWindow.h"
 #include "platform/Platform.h"
 
-#include <QApplication>
 #include <QDialog>
 #include <QTimer>
-
-#include <memory>
 
 FormRegistry::FormRegistry(platform::Platform& platform, ContentLibrary& content)
     : m_platform(platform), m_content(content)
@@ -17,8 +14,9 @@ FormRegistry::FormRegistry(platform::Platform& platform, ContentLibrary& content
 FormRegistry::~FormRegistry()
 {
     m_ended = true;
-    const auto windows = m_loaded.values();
+    const auto windows = m_loaded.values() + m_going;
     m_loaded.clear();
+    m_going.clear();
     for (const QPointer<FormWindow>& window : windows)
         delete window.data();
 }
@@ -124,35 +122,28 @@ void FormRegistry::unload(const QString& name)
     for (QTimer* timer : window->findChildren<QTimer*>())
         timer->stop();
     window->hide();
-    deleteWhenItsBoxesEnd(window);
+    deleteWhenNoBoxIsOpen(window);
 }
 
-void FormRegistry::deleteWhenItsBoxesEnd(FormWindow* window)
+void FormRegistry::deleteWhenNoBoxIsOpen(FormWindow* window)
 {
-    // A box of the window runs its own event loop, called from a handler of the window further down the
-    // stack: deleted now, the window would delete the box under that loop, and the handler would go on in
-    // a window that is gone. The box is closed instead, and the window is deleted only once the last of
-    // its boxes has returned: the box is destroyed in the frame of the handler that opened it, so the
-    // deletion comes after that handler, when control is back in the event loop below it.
-    const QList<QDialog*> boxes = window->findChildren<QDialog*>();
-    if (boxes.isEmpty()) {
-        window->deleteLater();
-        return;
-    }
-    auto running = std::make_shared<qsizetype>(boxes.size());
-    const QPointer<FormWindow> goes(window);
-    for (QDialog* box : boxes) {
-        connect(box, &QObject::destroyed, this, [this, goes, running] {
-            if (--*running > 0)
-                return;
-            if (goes)
-                goes->deleteLater();
-            scheduleEndCheck();
-        });
-        // A box already answered keeps its answer; its loop is on its way out.
+    // A box runs its own event loop beneath the handler that opened it, and that handler may belong to any
+    // window: a click that shows another window waits for the box of that window's load. Deleted inside a
+    // box's loop, a window would be gone beneath a handler of it that waits further down the stack, or would
+    // take its own box with it from under that loop. So a window is deleted only once no box is open: right
+    // after the outermost box has returned, deferred to the end of the handler that opened it. A box of the
+    // window itself is closed first, as by Escape (a box already answered keeps its answer).
+    for (QDialog* box : window->findChildren<QDialog*>()) {
         if (box->isVisible())
             box->reject();
     }
+    const QPointer<FormWindow> goes(window);
+    m_going.append(goes);
+    platform::OpenBox::whenNoneIsOpen(this, [this, goes] {
+        m_going.removeAll(goes);
+        if (goes)
+            goes->deleteLater();
+    });
 }
 
 void FormRegistry::unloadAll()
@@ -198,8 +189,8 @@ void FormRegistry::endWhenNothingShows()
     if (m_ended || anyWindowVisible())
         return;
     // A message box open on screen is a window of the program too: the check waits until it is gone.
-    if (QWidget* box = QApplication::activeModalWidget()) {
-        connect(box, &QObject::destroyed, this, &FormRegistry::scheduleEndCheck, Qt::UniqueConnection);
+    if (platform::OpenBox::any()) {
+        platform::OpenBox::whenNoneIsOpen(this, [this] { scheduleEndCheck(); });
         return;
     }
     exitProgram();

@@ -1,11 +1,12 @@
 // The one owner of every window of a run, with the load / show / hide / unload life of the forms:
 // a window that is touched while it is not loaded is built in its design state and its load handler
 // runs to the end before the caller goes on; unloading forgets the window at once (it is deleted
-// later, so a handler that unloads its own window can go on safely, and never while a message box of
-// it is open). The program ends when no window of it is left on screen.
+// later, so a handler that unloads its own window can go on safely, and never while a message box of the
+// program is open). The program ends when no window of it is left on screen.
 #pragma once
 
 #include <QHash>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -64,9 +65,10 @@ public:
     void hide(const QString& name);
     // Hides and forgets the window; its state is gone, the next touch loads it afresh.
     // Unloading a window that is not loaded does nothing. A message box of the window that is open (a
-    // timer's handler may unload a window beneath its box) is closed as by Escape; the window is deleted
-    // once no box of it runs any more and the handler that waited for the box has returned, so the code
-    // after the box finds the window still there, unloaded (FormWindow::isUnloaded).
+    // timer's handler may unload a window beneath its box) is closed as by Escape. No window is deleted while
+    // a message box of the program is open, whichever window's box it is: a handler of the window may wait
+    // for it. The window is deleted once no box is open and the handler that opened the outermost one has
+    // returned, so the code after a box finds the window still there, unloaded (FormWindow::isUnloaded).
     void unload(const QString& name);
     void unloadAll();
 
@@ -96,12 +98,13 @@ signals:
 private:
     void scheduleEndCheck();
     void endWhenNothingShows();
-    void deleteWhenItsBoxesEnd(FormWindow* window);
+    void deleteWhenNoBoxIsOpen(FormWindow* window);
 
     platform::Platform& m_platform;
     ContentLibrary& m_content;
     QHash<QString, Factory> m_factories;
     QHash<QString, QPointer<FormWindow>> m_loaded;
+    QList<QPointer<FormWindow>> m_going;  // unloaded, to be deleted once no message box is open
     qint16 m_currentQuestionNo = 0;
     QPointer<QObject> m_endCheck;  // the end check of the current step, while it waits
     bool m_ended = false;

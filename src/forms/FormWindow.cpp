@@ -2,6 +2,7 @@
 
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
+#include "platform/Platform.h"
 
 #include <QAbstractScrollArea>
 #include <QCloseEvent>
@@ -168,7 +169,10 @@ void FormWindow::applyDesignGeometry()
 void FormWindow::closeSelf()
 {
     hide();
-    m_registry.unload(objectName());
+    // A window unloaded beneath a box that its handler waited for is gone already; the name may belong to a new
+    // window by now.
+    if (!m_unloaded)
+        m_registry.unload(objectName());
 }
 
 bool FormWindow::switchTo(const QString& target)
@@ -201,7 +205,9 @@ void FormWindow::guardDisplayBox(QAbstractScrollArea* box)
 
 void FormWindow::closeEvent(QCloseEvent* event)
 {
-    if (m_ignoresCloseRequests) {
+    // While a message box is open, the windows behind it take no input: a close request is refused, and nothing
+    // of it is left to be carried out once the box is answered.
+    if (m_ignoresCloseRequests || platform::OpenBox::any()) {
         event->ignore();
         return;
     }

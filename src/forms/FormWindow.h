@@ -68,6 +68,7 @@ protected:
     // A picture from the resources painted over the whole client area.
     void setBackgroundPicture(const QString& resource);
     // The window ignores a close request (Alt+F4, the desktop's close): its own controls are the only way on.
+    // Every window ignores one while a message box of the program is open.
     void ignoreCloseRequests() { m_ignoresCloseRequests = true; }
 
     void closeEvent(QCloseEvent* event) override;

@@ -42,18 +42,24 @@ QString makeCandidateFolder(const QString& root, const QString& folder)
     const QString above = QFileInfo(root).absolutePath();
     const QString aboveMissing = platform::whyNoFolder(above);
     if (!aboveMissing.isEmpty())
-        return QStringLiteral("%1 %2。").arg(QDir::toNativeSeparators(above), aboveMissing);
+        return QStringLiteral("%1 %2。").arg(mb::pathText(above), aboveMissing);
     // A file of the same name in the way of the root or of the folder itself.
     for (const QString& path : {root, folder}) {
         const QFileInfo info(path);
         if (info.exists() && !info.isDir())
-            return QStringLiteral("%1 是一个文件，不是文件夹。").arg(QDir::toNativeSeparators(path));
+            return QStringLiteral("%1 是一个文件，不是文件夹。").arg(mb::pathText(path));
     }
     const bool rootMade = !QFileInfo(root).isDir() && QDir().mkdir(root);
     if (QFileInfo(root).isDir() && QDir().mkdir(folder))
         return {};
+    // A path that the system cannot take (one longer than it allows) has its own words; "不存在" is only what
+    // is to be made.
+    const QString failed = QFileInfo(root).isDir() ? folder : root;
+    const QString why = platform::whyNoFolder(failed);
     if (rootMade)
         QDir().rmdir(root);
+    if (!why.isEmpty() && why != QLatin1String("不存在"))
+        return QStringLiteral("%1 %2。").arg(mb::pathText(failed), why);
     return QStringLiteral("请检查该位置是否存在并且可以写入。");
 }
 
@@ -81,7 +87,8 @@ MachineExamWindow::MachineExamWindow(FormRegistry& registry) : FormWindow(regist
     QGroupBox* folderFrame = addFrame(area, QStringLiteral("Frame3"), QString(), {120, 120, 3255, 855});
     Label* folderTitle =
         addLabel(folderFrame, QStringLiteral("Label1"), QStringLiteral("考生文件夹"), {1080, 240, 1335, 255});
-    const QString folder = QDir::toNativeSeparators(candidateFolder());
+    // Without direction controls, which would turn the path around in the label.
+    const QString folder = mb::withoutDirectionControls(QDir::toNativeSeparators(candidateFolder()));
     // The real folder is longer than the classic "C:\WEXAM\" one: it gets the frame's width, centred. A path
     // too long for it shows "…" and its end, the candidate folder's own name; the tool tip shows all of it.
     Label* folderLabel = addLabel(folderFrame, QStringLiteral("Label6"), folder, {120, 480, 3015, 255});
@@ -160,8 +167,22 @@ void MachineExamWindow::selectFillIn()
 QString MachineExamWindow::candidateFolder() const
 {
     const QString root = registry().platform().candidateRoot().path;
-    return QDir::cleanPath(
+    return platform::cleanPath(
         QDir(root).filePath(machine_texts::candidateFolderName(settings::simulatedCandidateNumber())));
+}
+
+void MachineExamWindow::showEvent(QShowEvent* event)
+{
+    FormWindow::showEvent(event);
+    if (auto bar = qobject_cast<TimerBar*>(registry().loaded(window_names::TimerBar)))
+        bar->followExamWindow();
+}
+
+void MachineExamWindow::hideEvent(QHideEvent* event)
+{
+    FormWindow::hideEvent(event);
+    if (auto bar = qobject_cast<TimerBar*>(registry().loaded(window_names::TimerBar)))
+        bar->followExamWindow();
 }
 
 void MachineExamWindow::onCommand3Click()
@@ -209,12 +230,12 @@ bool MachineExamWindow::prepareCandidateFolder()
     const QString folder = candidateFolder();
     // Nothing is looked at or made under a root that cannot be used.
     const QString reason =
-        root.problem.isEmpty() ? makeCandidateFolder(QDir::cleanPath(root.path), folder) : root.problem;
+        root.problem.isEmpty() ? makeCandidateFolder(platform::cleanPath(root.path), folder) : root.problem;
     if (reason.isEmpty())
         return true;
     registry().platform().messageBox(this,
                                      QStringLiteral("无法建立考生文件夹 %1\n%2\n试题照常显示，但不能进入考生文件夹。")
-                                         .arg(QDir::toNativeSeparators(folder), reason),
+                                         .arg(mb::pathText(folder), reason),
                                      mb::OkOnly | mb::Exclamation, settings::applicationTitle());
     return false;
 }
@@ -226,7 +247,7 @@ void MachineExamWindow::onQdmlClick()
     if (!registry().platform().startShell(QDir::toNativeSeparators(candidateFolder())))
         registry().platform().messageBox(this,
                                          QStringLiteral("无法打开命令窗口，请在文件管理器中进入考生文件夹 %1。")
-                                             .arg(QDir::toNativeSeparators(candidateFolder())),
+                                             .arg(mb::pathText(candidateFolder())),
                                          mb::OkOnly | mb::Exclamation, settings::applicationTitle());
 }
 

@@ -40,6 +40,11 @@ public slots:
     void onQdmlClick();      // 答题 > 进入考生文件夹
     void onGyClick();        // 帮助 > 关于
 
+protected:
+    // Shown or hidden by the program: the timer bar's 隐藏窗口 / 显示窗口 follows.
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
 private:
     // The selected type and its question.
     void showQuestion(MachineQuestionType type);

@@ -98,16 +98,21 @@ bool TimerBar::leadsOut() const
     return textOf(m_handIn) == mock_exam_session::ExitMark;
 }
 
+void TimerBar::followExamWindow()
+{
+    const FormWindow* examWindow = registry().loaded(window_names::MachineExam);
+    setTextOf(m_toggle, examWindow && examWindow->isVisible() ? HideCaption : ShowCaption);
+}
+
 void TimerBar::onLabel1Click()
 {
     const QString caption = textOf(m_toggle);
-    if (caption == HideCaption) {
+    if (caption == HideCaption)
         registry().hide(window_names::MachineExam);
-        setTextOf(m_toggle, ShowCaption);
-    } else if (caption == ShowCaption) {
+    else if (caption == ShowCaption)
         registry().show(window_names::MachineExam);
-        setTextOf(m_toggle, HideCaption);
-    }
+    // The caption follows what came of the click: a load cut short by the time-up beneath its box shows nothing.
+    followExamWindow();
 }
 
 void TimerBar::onLabel6Click()
@@ -126,6 +131,8 @@ void TimerBar::endExamTime()
     if (isUnloaded())
         return;
     registry().unload(window_names::MachineExam);
+    // An exam window that went before it ever came up (beneath a box of its load) told the bar nothing.
+    followExamWindow();
     registry().show(window_names::MachineStart);
 }
 

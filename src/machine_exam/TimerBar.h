@@ -22,6 +22,8 @@ public:
     void beginReview();
     // Whether the hand-in label leads out (training, or the review has begun).
     bool leadsOut() const;
+    // The caption of 隐藏窗口 / 显示窗口 says what a click does: it follows whether the exam window is on screen.
+    void followExamWindow();
 
 public slots:
     void onLabel1Click();  // 隐藏窗口 / 显示窗口

@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
-#include <QDir>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
@@ -36,9 +35,11 @@ void DesktopPlatform::keepOnTop(QWidget* window)
 
 int DesktopPlatform::messageBox(QWidget* parent, const QString& text, int flags, const QString& title)
 {
+    // Counted open until the box is gone and its answer is on its way back.
+    const OpenBox open;
     // A child of its window, on the heap: should the window be deleted while the box is open, the box goes
     // with it and its loop returns, rather than the window deleting a box on this stack. (The window
-    // registry keeps a window until its boxes have returned, closing them first.)
+    // registry deletes no window while a box is open, closing the window's own boxes first.)
     const QPointer<QMessageBox> box = new QMessageBox(parent);
     box->setTextFormat(Qt::PlainText);
     box->setText(text);
@@ -148,7 +149,7 @@ bool DesktopPlatform::startShell(const QString& folder)
 CandidateRoot DesktopPlatform::candidateRoot() const
 {
 #ifdef Q_OS_WIN
-    return {QDir::cleanPath(settings::candidateRootWindows()), QString()};
+    return {cleanPath(settings::candidateRootWindows()), QString()};
 #else
     // Not QDir::home(): it falls back to the top of the file system when HOME is missing.
     return candidateRootInHome(settings::candidateRootOther());

@@ -5,6 +5,9 @@
 
 #include <QString>
 
+#include <functional>
+
+class QObject;
 class QWidget;
 
 namespace platform {
@@ -34,11 +37,42 @@ inline int defaultOf(int flags)
 int defaultAnswer(int flags);
 // The longest typed text that a box shows whole.
 constexpr int TypedLength = 40;
-// What the user typed, put into a box's text among the box's own words: isolated from them (Unicode's first-strong
-// isolate and its end), so that no direction mark or override in it can turn them around, and cut after
-// TypedLength characters with "…", so that the box and its buttons stay on the screen.
+// The longest path that a box shows whole.
+constexpr int PathLength = 60;
+// The text without the marks, embeddings, overrides and isolates that set the direction of text (U+200E, U+200F,
+// U+061C, U+202A-U+202E, U+2066-U+2069), and with a blank for each break of paragraph (a line feed among them),
+// which would end an isolate around it: what is left of it cannot turn the text around it.
+QString withoutDirectionControls(const QString& text);
+// What the user typed, put into a box's text among the box's own words: without its direction controls and
+// isolated from the words (Unicode's first-strong isolate and its end, the only isolate in it), so that they
+// read as written whatever was typed, and cut after TypedLength characters with "…", so that the box and its
+// buttons stay on the screen.
 QString typedText(const QString& typed);
+// A path put into a box's text, with the system's separators: isolated as typed text is, and when longer than
+// PathLength characters cut in the middle with "…", so that its beginning and its last folders show.
+QString pathText(const QString& path);
 }  // namespace mb
+
+// Message boxes of the program that are open. A box runs its own event loop beneath the handler that opened it;
+// whatever happens while it is open (a timer, a click in another box) runs inside that loop, above every handler
+// that waits for a box. The desktop's messageBox holds an OpenBox for as long as its box is open.
+class OpenBox {
+public:
+    OpenBox();
+    ~OpenBox();
+    OpenBox(const OpenBox&) = delete;
+    OpenBox& operator=(const OpenBox&) = delete;
+
+    // Whether a message box of the program is open now.
+    static bool any();
+    // Runs `then` once no box is open: at once when none is, otherwise right after the outermost box has returned,
+    // in the handler that opened it, before that handler goes on. Nothing runs when `context` is gone by then.
+    static void whenNoneIsOpen(QObject* context, std::function<void()> then);
+};
+
+// The path cleaned as QDir::cleanPath cleans it (no "/./", no "a/../", no doubled or final separator), and with
+// no ".." right below the top of an absolute path, where it leads to the top itself: "/../home" is "/home".
+QString cleanPath(const QString& path);
 
 // Where the candidate folders go: the root folder, or why no folder can be made there.
 struct CandidateRoot {

@@ -3,8 +3,15 @@
 #include "exam_settings.h"
 #include "session/MockExamSession.h"
 
+#include <QAbstractButton>
 #include <QDir>
+#include <QLabel>
+#include <QMessageBox>
 #include <QRadioButton>
+#include <QScreen>
+#include <QTextLayout>
+
+#include <limits>
 
 void MachineRun::setSession(const QString& examType, const QString& studyMode, const QString& paperSetName)
 {
@@ -39,4 +46,62 @@ void MachineRun::leaveForTheMainMenu(const QString& typeOption, const QString& m
     click(QStringLiteral("Form33"), QStringLiteral("Command3"));
     QVERIFY(visibleForms().contains(QStringLiteral("Form59")));
     QVERIFY(!registry.isLoaded(QStringLiteral("Form33")));
+}
+
+QString boxFault(const QMessageBox& box)
+{
+    const QRect screen = box.screen()->availableGeometry();
+    QList<QRect> shown{box.frameGeometry()};
+    for (QAbstractButton* button : box.buttons())
+        shown << QRect(button->mapToGlobal(QPoint()), button->size());
+    for (const QRect& rect : shown) {
+        if (!screen.contains(rect))
+            return QStringLiteral("%1, %2 %3 x %4 leaves the screen")
+                .arg(rect.x())
+                .arg(rect.y())
+                .arg(rect.width())
+                .arg(rect.height());
+    }
+    auto label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (!label)
+        return QStringLiteral("the box shows no text");
+    for (const QString& line : label->text().split(QLatin1Char('\n'))) {
+        QTextLayout layout(line, label->font());
+        QTextOption option;
+        option.setTextDirection(label->layoutDirection());
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine laid = layout.createLine();
+        laid.setLineWidth(100000);
+        layout.endLayout();
+        int depth = 0;
+        qreal before = -std::numeric_limits<qreal>::infinity();
+        for (int i = 0; i < line.size(); ++i) {
+            const QChar::Direction direction = line.at(i).direction();
+            if (direction == QChar::DirLRI || direction == QChar::DirRLI || direction == QChar::DirFSI) {
+                ++depth;
+            } else if (direction == QChar::DirPDI) {
+                if (--depth < 0)
+                    return QStringLiteral("an isolate ends that never began in \"%1\"").arg(line);
+            } else if (depth == 0) {
+                const qreal x = (laid.cursorToX(i) + laid.cursorToX(i + 1)) / 2;
+                if (x <= before)
+                    return QStringLiteral("the box's character %1 stands left of the one before it in \"%2\"")
+                        .arg(i)
+                        .arg(line);
+                before = x;
+            }
+        }
+        if (depth != 0)
+            return QStringLiteral("an isolate is left open in \"%1\"").arg(line);
+    }
+    return {};
+}
+
+QString deepFolders(qsizetype length)
+{
+    QString path;
+    while (length - path.size() > 201)
+        path += QString(200, QLatin1Char('d')) + QLatin1Char('/');
+    return path + QString(length - path.size(), QLatin1Char('e'));
 }

@@ -3,6 +3,8 @@
 
 #include "TestSupport.h"
 
+class QMessageBox;
+
 class MachineRun : public Harness {
 public:
     MachineRun() : Harness(QStringLiteral(EXAM_FIXTURES)) {}
@@ -20,3 +22,11 @@ public:
     // as it was left, and its "返回" leads to the main menu.
     void leaveForTheMainMenu(const QString& typeOption, const QString& modeOption);
 };
+
+// What is wrong with a real message box as the user sees it, or nothing: the box and its buttons must lie on the
+// screen, and on every line of its text the box's own words, outside the isolates that hold what it quotes, must
+// read as written, left to right, and every isolate must be closed on its line.
+QString boxFault(const QMessageBox& box);
+
+// A relative path of that many characters, in folders of at most 200.
+QString deepFolders(qsizetype length);

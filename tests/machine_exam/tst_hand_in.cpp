@@ -135,7 +135,8 @@ private slots:
         QVERIFY(run.registry.isLoaded(Window) && !run.form(Window)->isVisible());
         QVERIFY(run.control(Window, QStringLiteral("Command1"))->isEnabled());
         QCOMPARE(run.visibleForms(), (QStringList{QStringLiteral("Form15"), QStringLiteral("Form17"), Bar}));
-        run.click(Bar, QStringLiteral("Label1"));
+        // The bar offers to show it, and does.
+        QCOMPARE(run.text(Bar, QStringLiteral("Label1")), QStringLiteral("显示窗口"));
         run.click(Bar, QStringLiteral("Label1"));
         QVERIFY(run.form(Window)->isVisible());
     }

@@ -4,14 +4,10 @@
 #include "exam_settings.h"
 #include "forms/Controls.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QScreen>
-#include <QTextLayout>
 #include <QTimer>
 
 namespace mb = platform::mb;
@@ -141,26 +137,34 @@ private slots:
         QCOMPARE(run.form(Login)->focusWidget(), run.control(Login, QStringLiteral("Text1")));
     }
 
-    // A pasted number shows in the real box apart from the box's own words: no direction mark or override in it
-    // turns them around, and a long one is cut, so that the box and its buttons stay on the screen.
+    // A pasted number shows in the real box apart from the box's own words: its direction marks, embeddings,
+    // overrides and isolates are left out, so that the one isolate around it is closed and the box's words read
+    // as written; a long one is cut, so that the box and its buttons stay on the screen.
     void pastedNumberStandsApartInTheRealBox_data()
     {
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("shown");  // the pasted text as the box shows it
         const QString digits = QStringLiteral("1234567890");
-        QTest::newRow("a right-to-left override") << QChar(0x202E) + digits << QChar(0x202E) + digits;
-        QTest::newRow("a right-to-left mark and embedding")
-            << QChar(0x200F) + digits + QChar(0x202B) << QChar(0x200F) + digits + QChar(0x202B);
-        QTest::newRow("16,383 characters") << QChar(0x202E) + QString(16382, QLatin1Char('9'))
-                                           << QChar(0x202E) + QString(39, QLatin1Char('9')) + QChar(0x2026);
+        QTest::newRow("a right-to-left override") << QChar(0x202E) + digits << digits;
+        QTest::newRow("a right-to-left mark and embedding") << QChar(0x200F) + digits + QChar(0x202B) << digits;
+        QTest::newRow("the end of an isolate, then an override")
+            << QString(QChar(0x2069)) + QChar(0x202E) + QStringLiteral("12345abc") << QStringLiteral("12345abc");
+        QString open;
+        for (int i = 0; i < 10; ++i)
+            open += QChar(0x2066 + i % 3);
+        QTest::newRow("ten isolates left open") << open + digits << digits;
+        QTest::newRow("the left-to-right and Arabic letter marks, a pop")
+            << QString(QChar(0x200E)) + QChar(0x061C) + digits + QChar(0x202C) << digits;
+        const QString hebrew = QStringLiteral("\u05E9\u05DC\u05D5\u05DD123");
+        QTest::newRow("right-to-left letters") << hebrew << hebrew;
+        QTest::newRow("16,383 characters")
+            << QChar(0x202E) + QString(16382, QLatin1Char('9')) << QString(40, QLatin1Char('9')) + QChar(0x2026);
     }
 
     void pastedNumberStandsApartInTheRealBox()
     {
         QFETCH(QString, pasted);
         QFETCH(QString, shown);
-        const QString before = QStringLiteral("准考证号：");
-        const QString after = QStringLiteral("不存在，退出登录系统吗？");
         MachineRun run;
         run.registry.show(Login);
         QGuiApplication::clipboard()->setText(pasted);
@@ -169,43 +173,16 @@ private slots:
         QCOMPARE(run.text(Login, QStringLiteral("Text1")), pasted);
 
         QString text;
-        QList<qreal> ownWords;  // where the box's own characters are drawn, in the order they are read
-        QRect screen;
-        QList<QRect> onScreen;  // the box and its buttons
+        QString fault;
         run.platform.meetRealBox = [&](QMessageBox& box) {
-            auto label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-            QVERIFY(label);
-            text = label->text();
-            QTextLayout layout(text, label->font());
-            QTextOption option;
-            option.setTextDirection(label->layoutDirection());
-            layout.setTextOption(option);
-            layout.beginLayout();
-            QTextLine line = layout.createLine();
-            line.setLineWidth(100000);
-            layout.endLayout();
-            for (int i = 0; i < text.size(); ++i) {
-                if (i < before.size() || i >= text.size() - after.size())
-                    ownWords << (line.cursorToX(i) + line.cursorToX(i + 1)) / 2;
-            }
-            screen = box.screen()->availableGeometry();
-            onScreen << box.frameGeometry();
-            for (QAbstractButton* button : box.buttons())
-                onScreen << QRect(button->mapToGlobal(QPoint()), button->size());
+            text = box.text();
+            fault = boxFault(box);
             QTest::keyClick(&box, Qt::Key_N);
         };
         run.click(Login, QStringLiteral("Label1"));
-        for (const QRect& shownRect : onScreen)
-            QVERIFY2(screen.contains(shownRect), qPrintable(QStringLiteral("%1, %2 %3 x %4 leaves the screen")
-                                                                .arg(shownRect.x())
-                                                                .arg(shownRect.y())
-                                                                .arg(shownRect.width())
-                                                                .arg(shownRect.height())));
-        for (int i = 1; i < ownWords.size(); ++i)
-            QVERIFY2(ownWords[i - 1] < ownWords[i], qPrintable(QStringLiteral("the box's character %1 stands left of "
-                                                                              "the one before it")
-                                                                   .arg(i)));
-        QCOMPARE(text, before + QChar(0x2068) + shown + QChar(0x2069) + after);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QCOMPARE(text, QStringLiteral("准考证号：") + QChar(0x2068) + shown + QChar(0x2069) +
+                           QStringLiteral("不存在，退出登录系统吗？"));
         QCOMPARE(run.visibleForms(), QStringList{Login});
     }
 

@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
@@ -50,15 +51,6 @@ QStringList everythingIn(const QString& folder)
     return paths;
 }
 
-// A relative path of that many characters, in folders of at most 200.
-QString deepFolders(qsizetype length)
-{
-    QString path;
-    while (length - path.size() > 201)
-        path += QString(200, QLatin1Char('d')) + QLatin1Char('/');
-    return path + QString(length - path.size(), QLatin1Char('e'));
-}
-
 // While it lives, this thread looks at files with the rights of a user without privileges, so that a folder that
 // may not be searched keeps it out also when the tests run as root. Without root's rights it changes nothing.
 class Unprivileged {
@@ -82,6 +74,15 @@ MachineQuestionType typeOfButton(const QString& button)
     if (button == QLatin1String("Command5"))
         return MachineQuestionType::Design;
     return MachineQuestionType::FillIn;
+}
+
+// A box's text with each path written "[[path]]" shown as a box shows a path.
+QString withShownPaths(QString text)
+{
+    static const QRegularExpression path(QStringLiteral("\\[\\[(.*?)\\]\\]"));
+    for (QRegularExpressionMatch match = path.match(text); match.hasMatch(); match = path.match(text))
+        text.replace(match.capturedStart(), match.capturedLength(), platform::mb::pathText(match.captured(1)));
+    return text;
 }
 
 }  // namespace
@@ -190,7 +191,8 @@ private slots:
     }
 
     // The folder is made on every load, and the root with it; a path is shown and used cleaned. Where the folder
-    // cannot be made, one box says why, nothing is left behind and the window works on.
+    // cannot be made, one box says why, nothing is left behind and the window works on. A path in a box's text is
+    // written "[[path]]".
     void candidateFolderIsPreparedOnEveryLoad_data()
     {
         // Paths: "@" the scratch folder, "#" the candidate folder's name, "<long>" folders below the scratch
@@ -207,21 +209,26 @@ private slots:
                                     << "";
         QTest::newRow("a path with /./ and a/../") << "@/./x/../wexam" << QStringList() << "@/wexam/#"
                                                    << "";
+        QTest::newRow("a path that climbs above the top") << "/../..@/wexam" << QStringList() << "@/wexam/#"
+                                                          << "";
         QTest::newRow("a file in the way of the root") << "@/wexam" << QStringList{"wexam"} << "@/wexam/#"
-                                                       << "@/wexam 是一个文件，不是文件夹。";
+                                                       << "[[@/wexam]] 是一个文件，不是文件夹。";
         QTest::newRow("a file in the way of the folder") << "@/wexam" << QStringList{"wexam/", "wexam/#"} << "@/wexam/#"
-                                                         << "@/wexam/# 是一个文件，不是文件夹。";
+                                                         << "[[@/wexam/#]] 是一个文件，不是文件夹。";
         QTest::newRow("a missing folder above the root, cleaned")
             << "@/gone/./x/../wexam" << QStringList() << "@/gone/wexam/#"
-            << "@/gone 不存在。";
+            << "[[@/gone]] 不存在。";
         QTest::newRow("a file above the root") << "@/above/wexam" << QStringList{"above"} << "@/above/wexam/#"
-                                               << "@/above 不是文件夹。";
+                                               << "[[@/above]] 不是文件夹。";
         QTest::newRow("a relative root without a stated problem")
             << "relative-wexam" << QStringList() << "relative-wexam/#"
             << "考生文件夹的根目录没有设定为完整的路径。";
-        QTest::newRow("made half way: the root, not the folder")
+        QTest::newRow("made half way: the root, not the folder, whose path is too long")
             << "@/<long>/wexam" << QStringList{"<long>/"} << "@/<long>/wexam/#"
-            << "请检查该位置是否存在并且可以写入。";
+            << "[[@/<long>/wexam/#]] 的路径超出了系统允许的长度。";
+        QTest::newRow("a root whose path is too long")
+            << "@/<long>/wexam/wexam" << QStringList{"<long>/wexam/"} << "@/<long>/wexam/wexam/#"
+            << "[[@/<long>/wexam/wexam]] 的路径超出了系统允许的长度。";
     }
 
     void candidateFolderIsPreparedOnEveryLoad()
@@ -250,9 +257,8 @@ private slots:
         }
         run.platform.candidateRootPath = expand(root);
         folder = expand(folder);
-        reason = QDir::toNativeSeparators(expand(reason));
-        if (root.contains(QLatin1String("<long>")))
-            QCOMPARE(run.platform.candidateRootPath.size(), 4090);
+        reason = withShownPaths(expand(reason));
+        QCOMPARE(expand(QStringLiteral("@/<long>/wexam")).size(), 4090);
         const QString workingDirectory = QDir::currentPath();
         const auto listings = [&] { return everythingIn(scratch) + QDir::current().entryList(); };
         const QStringList before = listings();
@@ -266,7 +272,7 @@ private slots:
         QCOMPARE(run.platform.messages.size(), failing ? 1 : 0);
         if (failing) {
             QCOMPARE(run.platform.messages[0].text.split(QLatin1Char('\n')).value(0),
-                     QStringLiteral("无法建立考生文件夹 ") + QDir::toNativeSeparators(folder));
+                     QStringLiteral("无法建立考生文件夹 ") + platform::mb::pathText(folder));
             QCOMPARE(run.platform.messages[0].text.split(QLatin1Char('\n')).value(1), reason);
             QCOMPARE(run.platform.messages[0].flags, 48);
             QCOMPARE(run.platform.messages[0].title, settings::applicationTitle());
@@ -309,6 +315,9 @@ private slots:
         QTest::newRow("a path with /./ and a/../") << QByteArray("@/./x/../home/") << "wexam"
                                                    << "@/home/wexam"
                                                    << "";
+        QTest::newRow("a path that climbs above the top") << QByteArray("/../..@/home") << "wexam"
+                                                          << "@/home/wexam"
+                                                          << "";
         QTest::newRow("unset") << QByteArray("<unset>") << "wexam"
                                << ""
                                << "找不到主文件夹：环境变量 HOME 没有设定。";
@@ -317,41 +326,41 @@ private slots:
                                << "找不到主文件夹：环境变量 HOME 是空的。";
         QTest::newRow("missing") << QByteArray("@/gone/home") << "wexam"
                                  << ""
-                                 << "主文件夹 “@/gone/home”（环境变量 HOME）不存在。";
+                                 << "主文件夹 “[[@/gone/home]]”（环境变量 HOME）不存在。";
         QTest::newRow("missing, cleaned") << QByteArray("@/./x/../gone") << "wexam"
                                           << ""
-                                          << "主文件夹 “@/gone”（环境变量 HOME）不存在。";
+                                          << "主文件夹 “[[@/gone]]”（环境变量 HOME）不存在。";
         QTest::newRow("a dangling link") << QByteArray("@/dangling") << "wexam"
                                          << ""
-                                         << "主文件夹 “@/dangling”（环境变量 HOME）不存在。";
+                                         << "主文件夹 “[[@/dangling]]”（环境变量 HOME）不存在。";
         QTest::newRow("a file") << QByteArray("@/a file") << "wexam"
                                 << ""
-                                << "主文件夹 “@/a file”（环境变量 HOME）不是文件夹。";
+                                << "主文件夹 “[[@/a file]]”（环境变量 HOME）不是文件夹。";
         QTest::newRow("a file on the way") << QByteArray("@/a file/home") << "wexam"
                                            << ""
-                                           << "主文件夹 “@/a file/home”（环境变量 HOME）的路径中有一段不是文件夹。";
+                                           << "主文件夹 “[[@/a file/home]]”（环境变量 HOME）的路径中有一段不是文件夹。";
         QTest::newRow("a loop of links") << QByteArray("@/loop") << "wexam"
                                          << ""
-                                         << "主文件夹 “@/loop”（环境变量 HOME）的路径中的链接绕成了圈。";
+                                         << "主文件夹 “[[@/loop]]”（环境变量 HOME）的路径中的链接绕成了圈。";
         QTest::newRow("a folder above that may not be searched")
             << QByteArray("@/locked/home") << "wexam"
             << ""
-            << "主文件夹 “@/locked/home”（环境变量 HOME）无法查看：它上面的文件夹不允许进入。";
+            << "主文件夹 “[[@/locked/home]]”（环境变量 HOME）无法查看：它上面的文件夹不允许进入。";
         QTest::newRow("longer than the system allows")
             << QByteArray("@/<300>") << "wexam"
             << ""
-            << "主文件夹 “@/<300>”（环境变量 HOME）的路径超出了系统允许的长度。";
+            << "主文件夹 “[[@/<300>]]”（环境变量 HOME）的路径超出了系统允许的长度。";
         QTest::newRow("GBK bytes, beside their reading as UTF-8")
             << QByteArray("@/\xD5\xC5\xC8\xFD") << "wexam"
             << ""
-            << "主文件夹 “@/\uFFFD\uFFFD\uFFFD\uFFFD”（环境变量 HOME）的名字含有不是 UTF-8 "
+            << "主文件夹 “[[@/\uFFFD\uFFFD\uFFFD\uFFFD]]”（环境变量 HOME）的名字含有不是 UTF-8 "
                "文字的字节，程序无法照原样读出它。";
         QTest::newRow("relative") << QByteArray("gone/home") << "wexam"
                                   << ""
-                                  << "主文件夹 “gone/home”（环境变量 HOME）不是完整的路径。";
+                                  << "主文件夹 “[[gone/home]]”（环境变量 HOME）不是完整的路径。";
         QTest::newRow("a root whose parent is missing") << QByteArray("@/home") << "exams/wexam"
                                                         << ""
-                                                        << "@/home/exams 不存在。";
+                                                        << "[[@/home/exams]] 不存在。";
     }
 
     void rootInTheHomeFolder()
@@ -365,8 +374,8 @@ private slots:
         const QString letters(300, QLatin1Char('n'));
         home.replace("@", QFile::encodeName(scratch.path())).replace("<300>", letters.toLatin1());
         root.replace(QLatin1Char('@'), scratch.path());
-        reason.replace(QLatin1Char('@'), QDir::toNativeSeparators(scratch.path()))
-            .replace(QLatin1String("<300>"), letters);
+        reason =
+            withShownPaths(reason.replace(QLatin1Char('@'), scratch.path()).replace(QLatin1String("<300>"), letters));
         // The look-up runs as a user without privileges, as a candidate runs the program: "locked" keeps it out.
         const QString locked = scratch.filePath(QStringLiteral("locked"));
         const QByteArray gbkFolder = QFile::encodeName(scratch.path()) + '/' + gbk;

@@ -1,16 +1,22 @@
 // Message boxes as the desktop shows them: Qt's own Chinese captions of the standard buttons and the keys
-// that answer them, around the program's texts, icons, titles and default buttons.
+// that answer them, around the program's texts, icons, titles and default buttons; what a box quotes, and the
+// windows behind an open box.
 #include "MachineRun.h"
 
 #include "exam_settings.h"
+#include "platform/Platform.h"
 
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -83,7 +89,125 @@ void openBox(MachineRun& run, const QString& box)
     }
 }
 
+// The roads to a box that holds up a click of another window, or of its own. Each ends with the step that opens
+// the box; the box is answered with Enter.
+using Road = std::function<void(MachineRun&)>;
+
+const QString NoHome = QStringLiteral("主文件夹 “/nowhere”（环境变量 HOME）不存在。");
+
+void loginConfirmation(MachineRun& run)
+{
+    run.registry.show(Login);
+    run.typeKeys(Login, QStringLiteral("Text1"), settings::simulatedCandidateNumber());
+    run.click(Login, QStringLiteral("Label1"));
+}
+
+// The paper-set window's 确定 in machine training, the exam window's load holding it up.
+void trainingLoad(MachineRun& run)
+{
+    run.platform.candidateRootProblem = NoHome;
+    run.setSession(QStringLiteral("上机"), QStringLiteral("训练"), QStringLiteral("第14套"));
+    run.registry.show(QStringLiteral("Form10"));
+    run.click(QStringLiteral("Form10"), QStringLiteral("Command2"));
+}
+
+// The start screen's 开始答题并计时, the exam window's load holding it up.
+void examLoad(MachineRun& run)
+{
+    run.platform.candidateRootProblem = NoHome;
+    run.startExam(QStringLiteral("第14套"));
+}
+
+// The review prompt's 是 after the time-up and the hand-in, the exam window's load holding it up.
+void reviewLoad(MachineRun& run)
+{
+    run.startExam(QStringLiteral("第14套"));
+    runOutTheExamTime(run);
+    run.click(Bar, QStringLiteral("Label6"));
+    run.fireTimer(HandIn, QStringLiteral("Timer2"));
+    run.typeKeys(HandIn, QStringLiteral("Text1"), settings::invigilatorPassword());
+    run.click(HandIn, QStringLiteral("Command1"));
+    run.platform.candidateRootProblem = NoHome;
+    run.click(QStringLiteral("Form39"), QStringLiteral("Command1"));
+}
+
+void noCommandWindow(MachineRun& run)
+{
+    run.startExam(QStringLiteral("第14套"));
+    run.platform.shellStarts = false;
+    run.trigger(Window, QStringLiteral("QDML"));
+}
+
+// The next steps of the roads.
+void loginDraw(MachineRun& run)
+{
+    run.click(Login, QStringLiteral("Label1"));
+    run.fireTimer(Login, QStringLiteral("Timer1"));
+}
+
+void clickBar(MachineRun& run, const QString& label)
+{
+    run.click(Bar, label);
+}
+
+// What the user has before them: the windows on screen, those loaded, every box so far ("@" for the candidate
+// folders' root, which is a scratch folder of each run) and the bar's buttons.
+QStringList stateOf(MachineRun& run)
+{
+    QStringList state{run.visibleForms().join(QLatin1Char(' ')), run.registry.loadedForms().join(QLatin1Char(' '))};
+    for (const FakePlatform::MessageCall& call : run.platform.messages)
+        state << QString(call.text).replace(QDir::toNativeSeparators(run.platform.candidateRootPath),
+                                            QStringLiteral("@"));
+    if (run.registry.isLoaded(Bar))
+        state << run.texts(Bar, {QStringLiteral("Label1"), QStringLiteral("Label6")});
+    return state;
+}
+
+void answerWithEnter(QMessageBox& box)
+{
+    QTest::keyClick(&box, Qt::Key_Return);
+}
+
+enum Closing { WindowManager, FromCode, Unload };
+
+// Whether a box shows `shown` for the path: whole, or cut in the middle with "…" to PathLength characters, its
+// beginning and its end kept.
+bool showsPath(const QString& shown, const QString& path)
+{
+    if (shown == path)
+        return true;
+    const QStringList parts = shown.split(QChar(0x2026));
+    return path.size() > platform::mb::PathLength && shown.size() == platform::mb::PathLength && parts.size() == 2 &&
+           !parts[0].isEmpty() && !parts[1].isEmpty() && path.startsWith(parts[0]) && path.endsWith(parts[1]);
+}
+
+// Whether a box's text is the expected one, in which "[[path]]" stands for the path between the marks of an
+// isolate, whole or cut in the middle.
+bool matches(const QString& text, const QString& expected)
+{
+    qsizetype at = 0;
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype open = expected.indexOf(QLatin1String("[["), from);
+        const QString words = expected.mid(from, open < 0 ? -1 : open - from);
+        if (text.mid(at, words.size()) != words)
+            return false;
+        at += words.size();
+        if (open < 0)
+            return at == text.size();
+        const qsizetype close = expected.indexOf(QLatin1String("]]"), open);
+        const QString path = QDir::toNativeSeparators(expected.mid(open + 2, close - open - 2));
+        const qsizetype end = text.indexOf(QChar(0x2069), at);
+        if (text.mid(at, 1) != QChar(0x2068) || end < 0 || !showsPath(text.mid(at + 1, end - at - 1), path))
+            return false;
+        at = end + 1;
+        from = close + 2;
+    }
+}
+
 }  // namespace
+
+Q_DECLARE_METATYPE(Road)
 
 class MessageBoxTest : public QObject {
     Q_OBJECT
@@ -219,6 +343,195 @@ private slots:
         Harness::flushDeletes();
         QCOMPARE(run.platform.endProcessCalls, 0);
         QVERIFY(!run.registry.isLoaded(Window));
+    }
+
+    // While a box is open the windows behind it take no input: a close request to any window (the window
+    // manager's, or QWidget::close() from code) is refused and forgotten, and once the box is answered the road
+    // goes on as it does without the request. A window unloaded by code beneath the box, while a click of it
+    // waits for the box, is deleted only after that click has returned.
+    void closeBeneathABox_data()
+    {
+        QTest::addColumn<Road>("road");
+        QTest::addColumn<Road>("next");
+        QTest::addColumn<QString>("box");  // the beginning of its text
+        QTest::addColumn<QString>("closed");
+        QTest::addColumn<int>("closing");
+
+        const Road toggle = [](MachineRun& run) { clickBar(run, QStringLiteral("Label1")); };
+        const Road leave = [](MachineRun& run) { clickBar(run, QStringLiteral("Label6")); };
+        const QString folderBox = QStringLiteral("无法建立考生文件夹");
+        struct Row {
+            const char* name;
+            Road road;
+            Road next;
+            QString box;
+            QString closed;
+        };
+        const Row rows[] = {
+            {"the login's confirmation, Form14", loginConfirmation, loginDraw, QStringLiteral("您输入的准考证号是"),
+             Login},
+            {"the exam window's load in training, Form10", trainingLoad, leave, folderBox, QStringLiteral("Form10")},
+            {"the exam window's load on 开始答题并计时, Form15", examLoad, toggle, folderBox, QStringLiteral("Form15")},
+            {"the exam window's load on the review's 是, Form39", reviewLoad, toggle, folderBox,
+             QStringLiteral("Form39")},
+            {"no command window, Form16", noCommandWindow, toggle, QStringLiteral("无法打开命令窗口"), Window},
+        };
+        for (const Row& row : rows) {
+            QTest::addRow("%s, the window manager's close", row.name)
+                << row.road << row.next << row.box << row.closed << int(WindowManager);
+            QTest::addRow("%s, close() from code", row.name)
+                << row.road << row.next << row.box << row.closed << int(FromCode);
+            if (row.box == folderBox)
+                QTest::addRow("%s, unloaded from code", row.name)
+                    << row.road << row.next << row.box << row.closed << int(Unload);
+        }
+    }
+
+    void closeBeneathABox()
+    {
+        QFETCH(Road, road);
+        QFETCH(Road, next);
+        QFETCH(QString, box);
+        QFETCH(QString, closed);
+        QFETCH(int, closing);
+        QStringList expected;
+        {
+            MachineRun untouched;
+            untouched.platform.meetRealBox = answerWithEnter;
+            road(untouched);
+            Harness::flushDeletes();
+            expected = stateOf(untouched);
+            if (closing != Unload) {
+                next(untouched);
+                Harness::flushDeletes();
+                expected += stateOf(untouched);
+            }
+        }
+
+        MachineRun run;
+        QPointer<FormWindow> target;
+        bool met = false;
+        run.platform.meetRealBox = [&](QMessageBox& realBox) {
+            if (!met && realBox.text().startsWith(box)) {
+                met = true;
+                target = run.form(closed);
+                QVERIFY(target->isVisible());
+                if (closing == WindowManager)
+                    QVERIFY(!requestClose(target));
+                else if (closing == FromCode)
+                    QVERIFY(!target->close());
+                else
+                    run.registry.unload(closed);
+                // What the box's loop carries out next.
+                Harness::flushDeletes();
+                QVERIFY(target);
+                QCOMPARE(target->isVisible(), closing != Unload);
+                QCOMPARE(run.registry.loaded(closed), closing != Unload ? target.data() : nullptr);
+                QVERIFY(realBox.isVisible());
+            }
+            answerWithEnter(realBox);
+        };
+        road(run);
+        QVERIFY(met);
+        Harness::flushDeletes();
+        if (closing == Unload) {
+            QVERIFY(!target);
+            QCOMPARE(run.visibleForms(), expected.value(0).split(QLatin1Char(' ')));
+            QCOMPARE(run.platform.endProcessCalls, 0);
+            return;
+        }
+        QStringList state = stateOf(run);
+        next(run);
+        Harness::flushDeletes();
+        state += stateOf(run);
+        QCOMPARE(state, expected);
+        QCOMPARE(run.platform.endProcessCalls, 0);
+    }
+
+    // The candidate folder's path comes from the home folder's name, and the boxes quote it: without its direction
+    // controls, in an isolate of its own, cleaned, and cut in the middle when long, so that the box's own words
+    // read as written and the box with its button lies on the screen. A path that the system cannot take gets the
+    // reason of its length. The boxes: the exam window's load and 进入考生文件夹, where no command window starts.
+    void folderPathInTheBoxes_data()
+    {
+        // "@" stands for a scratch folder, "#" for the candidate folder's name, "<3400>" for 3,400 letters and
+        // "<deep>" for folders so deep that the home folder's path has 4,085 characters: its root can be made in
+        // it, the candidate folder in the root no longer. A path in a box's text is written "[[path]]".
+        QTest::addColumn<QByteArray>("home");
+        QTest::addColumn<QString>("made");    // a folder made in the scratch folder first
+        QTest::addColumn<QString>("folder");  // the candidate folder as the exam window shows it
+        QTest::addColumn<QStringList>("boxes");
+        const QString noCommandWindow =
+            QStringLiteral("无法打开命令窗口，请在文件管理器中进入考生文件夹 [[@/home/wexam/#]]。");
+        QTest::newRow("a home folder named with a right-to-left override")
+            << QByteArray("@/\xE2\x80\xAEhome") << "\u202Ehome"
+            << "@/home/wexam/#" << QStringList{noCommandWindow};
+        QTest::newRow("a home folder that climbs above the top") << QByteArray("/../..@/home") << "home"
+                                                                 << "@/home/wexam/#" << QStringList{noCommandWindow};
+        const QString tooLongHome = QStringLiteral("无法建立考生文件夹 [[@/<3400>/wexam/#]]\n主文件夹 "
+                                                   "“[[@/<3400>]]”（环境变量 HOME）的路径超出了系统允许的长度。\n"
+                                                   "试题照常显示，但不能进入考生文件夹。");
+        QTest::newRow("a home folder of 3,400 characters")
+            << QByteArray("@/<3400>") << ""
+            << "@/<3400>/wexam/#" << QStringList{tooLongHome, tooLongHome};
+        const QString tooLongFolder = QStringLiteral(
+            "无法建立考生文件夹 [[@/<deep>/wexam/#]]\n[[@/<deep>/wexam/#]] 的路径超出了系统允许的长度。\n"
+            "试题照常显示，但不能进入考生文件夹。");
+        QTest::newRow("a candidate folder whose path alone is too long")
+            << QByteArray("@/<deep>") << "<deep>"
+            << "@/<deep>/wexam/#" << QStringList{tooLongFolder, tooLongFolder};
+    }
+
+    void folderPathInTheBoxes()
+    {
+        QFETCH(QByteArray, home);
+        QFETCH(QString, made);
+        QFETCH(QString, folder);
+        QFETCH(QStringList, boxes);
+        QTemporaryDir scratch;
+        const QString deep = deepFolders(4085 - scratch.path().size() - 1);
+        const auto expand = [&](QString text) {
+            return text.replace(QLatin1String("<3400>"), QString(3400, QLatin1Char('n')))
+                .replace(QLatin1String("<deep>"), deep)
+                .replace(QLatin1Char('@'), scratch.path())
+                .replace(QLatin1Char('#'), QStringLiteral("35807953"));
+        };
+        if (!made.isEmpty())
+            QVERIFY(QDir(scratch.path()).mkpath(expand(made)));
+        platform::CandidateRoot root;
+        {
+            const QByteArray savedHome = qgetenv("HOME");
+            const auto restoreHome = qScopeGuard([&] { qputenv("HOME", savedHome); });
+            qputenv("HOME", QFile::encodeName(expand(QString::fromUtf8(home))));
+            root = platform::candidateRootInHome(QStringLiteral("wexam"));
+        }
+
+        MachineRun run;
+        run.platform.candidateRootPath = root.path;
+        run.platform.candidateRootProblem = root.problem;
+        run.platform.shellStarts = false;
+        QStringList texts;
+        QString fault;
+        run.platform.meetRealBox = [&](QMessageBox& box) {
+            texts << box.text();
+            if (fault.isEmpty())
+                fault = boxFault(box);
+            answerWithEnter(box);
+        };
+        run.setSession(QStringLiteral("上机"), QStringLiteral("训练"), QStringLiteral("第1套"));
+        run.registry.show(Window);
+        run.trigger(Window, QStringLiteral("QDML"));
+
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QCOMPARE(texts.size(), boxes.size());
+        for (int i = 0; i < boxes.size(); ++i)
+            QVERIFY2(matches(texts[i], expand(boxes[i])), qPrintable(texts[i]));
+        QCOMPARE(run.text(Window, QStringLiteral("Label6")), QDir::toNativeSeparators(expand(folder)));
+        // The shell is asked for the folder itself, by its cleaned path.
+        const bool folderMade = !boxes[0].startsWith(QStringLiteral("无法建立"));
+        QCOMPARE(run.platform.shellFolders,
+                 folderMade ? QStringList{QDir::toNativeSeparators(run.candidateFolder())} : QStringList());
+        QCOMPARE(QFileInfo(run.candidateFolder()).isDir(), folderMade);
     }
 };
 

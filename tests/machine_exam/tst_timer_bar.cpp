@@ -92,8 +92,8 @@ private slots:
             run.click(QStringLiteral("Form38"), QStringLiteral("Command1"));
             run.click(QStringLiteral("Form39"), QStringLiteral("Command1"));
         }
-        // The bar loads the exam window hidden, then shows it; the candidate turns to the design question.
-        run.click(Bar, QStringLiteral("Label1"));
+        // The bar shows the exam window again; the candidate turns to the design question.
+        QCOMPARE(run.text(Bar, QStringLiteral("Label1")), QStringLiteral("显示窗口"));
         run.click(Bar, QStringLiteral("Label1"));
         run.click(Window, QStringLiteral("Command5"));
         run.click(QStringLiteral("Form15"), QStringLiteral("Label1"));
@@ -112,25 +112,46 @@ private slots:
         }
     }
 
-    void firstButtonHidesAndShowsTheExamWindow()
+    // The first button's caption tells what a click on it does, whatever took the exam window away or brought it
+    // back: 隐藏窗口 while the window is on screen, 显示窗口 while it is not (a window that went is loaded afresh,
+    // its answers closed).
+    void firstButtonSaysWhatItDoes_data()
     {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<bool>("shown");  // the exam window on screen at the end of the steps
+        QTest::newRow("the exam begun") << QStringList() << true;
+        QTest::newRow("hidden by the bar") << QStringList{"hide"} << false;
+        QTest::newRow("closed by its title bar") << QStringList{"close"} << false;
+        QTest::newRow("the time-up") << QStringList{"time-up"} << false;
+        QTest::newRow("hidden by the bar, the time-up, then 开始答题并计时")
+            << QStringList{"hide", "time-up", "start"} << true;
+    }
+
+    void firstButtonSaysWhatItDoes()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(bool, shown);
         MachineRun run;
         run.startExam(QStringLiteral("第14套"));
-        run.click(Bar, QStringLiteral("Label1"));
-        QVERIFY(!run.form(Window)->isVisible());
-        QCOMPARE(run.text(Bar, QStringLiteral("Label1")), QStringLiteral("显示窗口"));
-        run.click(Bar, QStringLiteral("Label1"));
-        QVERIFY(run.form(Window)->isVisible());
-        QCOMPARE(run.text(Bar, QStringLiteral("Label1")), QStringLiteral("隐藏窗口"));
-
-        // Closed by its title bar, the window is loaded afresh, hidden, by the next click; answers stay closed.
-        run.form(Window)->close();
-        QVERIFY(!run.registry.isLoaded(Window));
-        run.click(Bar, QStringLiteral("Label1"));
-        QVERIFY(run.registry.isLoaded(Window) && !run.form(Window)->isVisible());
+        for (const QString& step : steps) {
+            if (step == QLatin1String("hide"))
+                run.click(Bar, QStringLiteral("Label1"));
+            else if (step == QLatin1String("close"))
+                run.form(Window)->close();
+            else if (step == QLatin1String("time-up"))
+                run.fireTimer(Bar, QStringLiteral("Timer1"), 59);
+            else if (step == QLatin1String("start"))
+                run.click(QStringLiteral("Form15"), QStringLiteral("Label1"));
+        }
+        for (int click = 0; click < 3; ++click) {
+            const FormWindow* window = run.registry.loaded(Window);
+            QCOMPARE(window && window->isVisible(), shown);
+            QCOMPARE(run.text(Bar, QStringLiteral("Label1")),
+                     shown ? QStringLiteral("隐藏窗口") : QStringLiteral("显示窗口"));
+            run.click(Bar, QStringLiteral("Label1"));
+            shown = !shown;
+        }
         QVERIFY(!run.control(Window, QStringLiteral("Command1"))->isEnabled());
-        run.click(Bar, QStringLiteral("Label1"));
-        QVERIFY(run.form(Window)->isVisible());
     }
 
     void handInAsksFirst_data()
