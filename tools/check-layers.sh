@@ -4,8 +4,8 @@
 # the layer compiles it (each layer's include root holds only the folders it may see); this check refuses
 # what the compiler lets pass, such an include in a header that only the layers above compile among it:
 #   - an include of src/ that, resolved as the compiler resolves it (beside the including file first for
-#     quotes, then from src/, ".." taken), reaches a layer above its own (from the bottom: content,
-#     platform with exam_settings.h, forms, session, the four areas, shell) or another area;
+#     quotes, then from src/, ".." taken), reaches a layer above its own or another folder of its own line
+#     (another area) in the order of src/layers.txt, which the build reads too;
 #   - an include of src/ written relative to the including file or with "..": includes are "layer/File.h";
 #   - toml++ included anywhere but in the loaders' reader headers of src/content;
 #   - a header of src/ other than a reader header, or a source of src/ outside src/content, whose include
@@ -18,18 +18,43 @@
 #     (get(window_names::X)->control...). The area that owns a window is the folder of the source that
 #     registers it (registry.add<Window>(window_names::X) in a *Forms.cpp, or a profile's name field that
 #     the area's sources set to window_names::X); a window name that no registration gives an area fails;
-#   - a folder of src/ that stands in no layer.
+#   - a folder of src/ that stands in no layer, a line of src/layers.txt that is no layer.
 # Usage: check-layers.sh [tree]       checks the tree (default: this checkout)
 #        check-layers.sh --self-test  plants one break of each rule in a scratch tree and expects each found
 set -euo pipefail
 
 readers=(TomlReader.h StudyBank.h PaperSetReader.h QuizBankReader.h ExerciseKeyReader.h)
 
-# The rank of each folder of src/ (and of the generated settings header, which belongs to the platform),
-# as src/CMakeLists.txt builds them; what stands above every layer, such as main.cpp, has none.
-declare -A rank=([content]=0 [platform]=1 [exam_settings.h]=1 [forms]=2 [session]=3 [written_exam]=4
-    [machine_exam]=4 [study]=4 [quiz]=4 [shell]=5)
-area_rank=${rank[study]}
+# The layers as src/layers.txt states them (read from the checked tree): the rank of each folder of src/ and of
+# each generated header (its line, counted from 0 at the bottom), and the generated headers. What stands above
+# every layer, such as main.cpp, has no rank.
+declare -A rank generated
+
+read_layers() {
+    local number=0 line=0 text kind word
+    local -a words
+    rank=()
+    generated=()
+    if [ ! -f src/layers.txt ]; then
+        messages+=("src/layers.txt: missing; it states the order of the layers")
+        return
+    fi
+    while IFS= read -r text || [ -n "$text" ]; do
+        line=$((line + 1))
+        [[ $text =~ ^[[:space:]]*(#|$) ]] && continue
+        read -r -a words <<<"$text"
+        kind=${words[0]}
+        if [[ ! $kind =~ ^(core|widgets)$ ]] || [ ${#words[@]} -lt 2 ]; then
+            messages+=("src/layers.txt:$line: a layer is its kind (core or widgets), then its folders")
+            continue
+        fi
+        for word in "${words[@]:1}"; do
+            rank[$word]=$number
+            [[ $word == *.h ]] && generated[$word]=1
+        done
+        number=$((number + 1))
+    done <src/layers.txt
+}
 
 is_reader() {
     local name
@@ -115,8 +140,8 @@ scan_includes() {
         [ "src/$target" = "$resolved" ] || shown="$target (that is, ${resolved:-a file outside src/})"
         if [ -n "$own_rank" ] && [ -n "$target_rank" ] && [ "$target_rank" -gt "$own_rank" ]; then
             messages+=("$file:$number: $own includes $shown, a layer above it")
-        elif [ -n "$own_rank" ] && [ "$own_rank" = $area_rank ] && [ "$target_rank" = $area_rank ] &&
-            [ "$folder" != "$own" ]; then
+        elif [ -n "$own_rank" ] && [ "$own_rank" = "$target_rank" ] && [ "$folder" != "$own" ] &&
+            [ -z "${generated[$folder]:-}" ]; then
             messages+=("$file:$number: the area $own includes $shown of the area $folder")
         elif [ -n "$beside" ] || [[ $target =~ (^|/)\.\.(/|$) ]]; then
             messages+=("$file:$number: $shown is written relative to this file or with \"..\"; write it as layer/File.h")
@@ -276,9 +301,10 @@ check() {
     toml_line=()
     reach=()
     reach_entry=()
+    read_layers
     for folder in src/*/; do
         folder=${folder%/}
-        [ -n "${rank[${folder#src/}]:-}" ] || messages+=("$folder: a folder that stands in no layer; give it its place here")
+        [ -n "${rank[${folder#src/}]:-}" ] || messages+=("$folder: a folder that stands in no layer; give it its place in src/layers.txt")
     done
     scan_includes
     check_toml_closure
@@ -298,10 +324,14 @@ plant() {
 self_test() {
     scratch=$(mktemp -d)
     trap 'rm -rf "$scratch"' EXIT
-    # The layers' folders come with the files planted in them; this one stands in no layer.
+    # The layers' folders come with the files planted in them; this one stands in no layer, and the order has a
+    # line that is no layer.
+    plant src/layers.txt '# the layers' 'core content' 'widgets platform exam_settings.h' '' 'widgets forms' \
+        'widgets session' 'widgets written_exam machine_exam study quiz' 'widgets shell' 'shell'
     mkdir -p "$scratch/src/extra"
-    # What the rules allow: down the layers, within an area, the reader headers in src/content, a window
-    # name in the catalogue and in a comment, a window shown by another area, its controls by its own.
+    # What the rules allow: down the layers, within an area, a layer's own generated header, the reader
+    # headers in src/content, a window name in the catalogue and in a comment, a window shown by another area,
+    # its controls by its own.
     plant src/session/WindowNames.h '#pragma once' 'namespace window_names {' \
         'inline const QString MainMenu = QStringLiteral("Form59");' \
         'inline const QString QuizReview = QStringLiteral("Form3");' \
@@ -318,6 +348,7 @@ self_test() {
         'registry().control(window_names::QuizReview, QStringLiteral("Text1"));'
     plant src/forms/Down.cpp '#include "content/ChapterTable.h"' '#include "platform/Platform.h"' \
         '#include "exam_settings.h"'
+    plant src/platform/Settings.cpp '#include "exam_settings.h"'
     plant src/content/TomlReader.h '#pragma once' '#include <toml++/toml.h>'
     plant src/content/Loader.cpp '#include "content/TomlReader.h"'
     plant src/session/SharedWindows.cpp '// "Form59" in a comment is no use of the name' \
@@ -345,7 +376,7 @@ self_test() {
 
     local expected found
     expected=$(printf '%s\n' src/content/Record.h:2 src/content/Syllabus.h:3 src/content/Up.cpp:1 src/content/Up.cpp:2 \
-        src/extra src/machine_exam/Reads.cpp:2 src/platform/Up.cpp:1 src/quiz/Parses.cpp:1 \
+        src/extra src/layers.txt:9 src/machine_exam/Reads.cpp:2 src/platform/Up.cpp:1 src/quiz/Parses.cpp:1 \
         src/quiz/Quoted.cpp:1 src/quiz/Relative.cpp:1 src/quiz/Review.cpp:2 src/session/Up.cpp:1 \
         src/session/WindowNames.h:7 src/shell/Named.cpp:1 src/shell/Named.cpp:2 src/study/Beside.cpp:1 \
         src/study/Peeks.cpp:2 src/written_exam/Through.cpp:1 tests/Parses.cpp:1)
