@@ -11,7 +11,7 @@
 #   - a header of src/ other than a reader header, or a source of src/ outside src/content, whose include
 #     closure (its own includes among them) holds a reader header or toml++: toml++ is reachable only from
 #     the loaders' sources;
-#   - a window name in src/ outside src/session/WindowNames.h: a string literal "Form" and its number, or
+#   - a window name in src/ outside src/rules/WindowNames.h: a string literal "Form" and its number, or
 #     "Form" with a run-time number ("Form%1", "Form");
 #   - a statement of one area that reads or writes a control of a window that another area owns, by the
 #     registry's control(window_names::X, ...) or a window it gets, shows or finds loaded by name
@@ -24,6 +24,8 @@
 set -euo pipefail
 
 readers=(TomlReader.h StudyBank.h PaperSetReader.h QuizBankReader.h ExerciseKeyReader.h)
+# The catalogue of window names.
+catalogue=src/rules/WindowNames.h
 
 # The layers as src/layers.txt states them (read from the checked tree): the rank of each folder of src/ and of
 # each generated header (its line, counted from 0 at the bottom), and the generated headers. What stands above
@@ -208,11 +210,11 @@ check_window_names() {
     # The lines that may hold one; then each literal of the line, whole, so that no pair of literals
     # side by side reads as one.
     while IFS=: read -r file number line; do
-        [ "$file" = src/session/WindowNames.h ] && continue
+        [ "$file" = "$catalogue" ] && continue
         [[ $line =~ ^[[:space:]]*(//|\*|/\*) ]] && continue
         while IFS= read -r literal; do
             if [[ $literal =~ ^$name_literal$ ]]; then
-                messages+=("$file:$number: a window name is spelt or built here; use window_names:: of src/session/WindowNames.h")
+                messages+=("$file:$number: a window name is spelt or built here; use window_names:: of $catalogue")
                 break
             fi
         done < <(grep -oE '"([^"\\]|\\.)*"' <<<"$line" || true)
@@ -260,10 +262,10 @@ check_controls() {
         areas=$(tr ' ' '\n' <<<"${registered_by[$name]:-}" | sed '/^$/d' | sort -u | tr '\n' ' ')
         case $(wc -w <<<"$areas") in
         1) owner[$name]=${areas% } ;;
-        0) messages+=("src/session/WindowNames.h:$number: no registration gives the window $name an area, so the check cannot tell who may touch its controls") ;;
-        *) messages+=("src/session/WindowNames.h:$number: the window $name is registered by the areas ${areas% }") ;;
+        0) messages+=("$catalogue:$number: no registration gives the window $name an area, so the check cannot tell who may touch its controls") ;;
+        *) messages+=("$catalogue:$number: the window $name is registered by the areas ${areas% }") ;;
         esac
-    done < <(grep -nE '^inline const QString [A-Za-z0-9_]+ =' src/session/WindowNames.h 2>/dev/null || true)
+    done < <(grep -nE '^inline const QString [A-Za-z0-9_]+ =' "$catalogue" 2>/dev/null || true)
 
     local touch="(control$s*(<[^>]*>)?$s*\\($s*window_names::([A-Za-z0-9_]+))|((get|show|loaded)$s*(<[^>]*>)?$s*\\($s*window_names::([A-Za-z0-9_]+)$s*\\)$s*(->|\\.)$s*control[^A-Za-z0-9_])"
     for record in "${all[@]}"; do
@@ -326,13 +328,13 @@ self_test() {
     trap 'rm -rf "$scratch"' EXIT
     # The layers' folders come with the files planted in them; this one stands in no layer, and the order has a
     # line that is no layer.
-    plant src/layers.txt '# the layers' 'core content' 'widgets platform exam_settings.h' '' 'widgets forms' \
+    plant src/layers.txt '# the layers' 'core content' 'core rules' 'widgets platform exam_settings.h' '' 'widgets forms' \
         'widgets session' 'widgets written_exam machine_exam study quiz' 'widgets shell' 'shell'
     mkdir -p "$scratch/src/extra"
     # What the rules allow: down the layers, within an area, a layer's own generated header, the reader
     # headers in src/content, a window name in the catalogue and in a comment, a window shown by another area,
     # its controls by its own.
-    plant src/session/WindowNames.h '#pragma once' 'namespace window_names {' \
+    plant "$catalogue" '#pragma once' 'namespace window_names {' \
         'inline const QString MainMenu = QStringLiteral("Form59");' \
         'inline const QString QuizReview = QStringLiteral("Form3");' \
         'inline const QString QuizWindowA = QStringLiteral("Form4");' \
@@ -376,9 +378,9 @@ self_test() {
 
     local expected found
     expected=$(printf '%s\n' src/content/Record.h:2 src/content/Syllabus.h:3 src/content/Up.cpp:1 src/content/Up.cpp:2 \
-        src/extra src/layers.txt:9 src/machine_exam/Reads.cpp:2 src/platform/Up.cpp:1 src/quiz/Parses.cpp:1 \
-        src/quiz/Quoted.cpp:1 src/quiz/Relative.cpp:1 src/quiz/Review.cpp:2 src/session/Up.cpp:1 \
-        src/session/WindowNames.h:7 src/shell/Named.cpp:1 src/shell/Named.cpp:2 src/study/Beside.cpp:1 \
+        src/extra src/layers.txt:10 src/machine_exam/Reads.cpp:2 src/platform/Up.cpp:1 src/quiz/Parses.cpp:1 \
+        src/quiz/Quoted.cpp:1 src/quiz/Relative.cpp:1 src/quiz/Review.cpp:2 src/rules/WindowNames.h:7 \
+        src/session/Up.cpp:1 src/shell/Named.cpp:1 src/shell/Named.cpp:2 src/study/Beside.cpp:1 \
         src/study/Peeks.cpp:2 src/written_exam/Through.cpp:1 tests/Parses.cpp:1)
     found=$( (check "$scratch") | sed 's/: .*//')
     if [ "$found" != "$expected" ]; then

@@ -1,4 +1,4 @@
-#include "session/WindowNames.h"
+#include "rules/WindowNames.h"
 #include "written_exam/WrittenExamProfile.h"
 
 // The sets 3-4 window is the sets 1-2 window (the 68-question card, one choice header and one fill-in

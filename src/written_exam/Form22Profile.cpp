@@ -1,4 +1,4 @@
-#include "session/WindowNames.h"
+#include "rules/WindowNames.h"
 #include "written_exam/WrittenExamProfile.h"
 
 // The sets 5-6 window is the sets 7-8 window (the 67-question card, the wider exam line, the headers each

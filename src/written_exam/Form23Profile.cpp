@@ -1,4 +1,4 @@
-#include "session/WindowNames.h"
+#include "rules/WindowNames.h"
 #include "written_exam/CardLayout.h"
 #include "written_exam/WrittenExamProfile.h"
 

@@ -1,4 +1,4 @@
-#include "session/WindowNames.h"
+#include "rules/WindowNames.h"
 #include "written_exam/WrittenExamProfile.h"
 
 // The sets 9-10 window is the sets 7-8 window on its own two sets, a little taller.

@@ -1,7 +1,7 @@
 #include "written_exam/WrittenExamProfile.h"
 
 #include "content/PaperSet.h"
-#include "session/WindowNames.h"
+#include "rules/WindowNames.h"
 #include "written_exam/CardLayout.h"
 
 namespace written_texts {

@@ -15,7 +15,7 @@
 #include "exam_settings.h"
 #include "forms/Controls.h"
 #include "quiz/QuizGrids.h"
-#include "session/ExamWindows.h"
+#include "rules/ExamWindows.h"
 #include "session/MockExamSession.h"
 #include "study/ExerciseTrainer.h"
 #include "study/TrainerTexts.h"

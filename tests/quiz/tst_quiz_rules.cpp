@@ -4,7 +4,7 @@
 
 #include "content/QuizBank.h"
 #include "quiz/QuizReviewText.h"
-#include "quiz/QuizScoring.h"
+#include "rules/QuizScoring.h"
 
 using namespace quiz_scoring;
 

@@ -3,8 +3,8 @@
 // runs it on a window's timers and labels.
 #include "TestSupport.h"
 
+#include "rules/ExamCountdown.h"
 #include "session/ExamClock.h"
-#include "session/ExamCountdown.h"
 
 #include <QLabel>
 #include <QSignalSpy>

@@ -2,7 +2,7 @@
 // "确定" for written and machine training, and the way back out of a written paper.
 #include "TestSupport.h"
 
-#include "session/ExamWindows.h"
+#include "rules/ExamWindows.h"
 #include "session/MockExamSession.h"
 #include "shell/PaperSetWindow.h"
 

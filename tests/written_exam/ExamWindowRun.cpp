@@ -5,7 +5,7 @@
 #include "content/PaperSet.h"
 #include "content/PaperSetNames.h"
 #include "forms/Controls.h"
-#include "session/ExamWindows.h"
+#include "rules/ExamWindows.h"
 #include "session/MockExamSession.h"
 #include "written_exam/AnswerCard.h"
 #include "written_exam/CardLayout.h"

@@ -1,7 +1,7 @@
-#include "session/ExamWindows.h"
+#include "rules/ExamWindows.h"
 
 #include "content/PaperSetNames.h"
-#include "session/WindowNames.h"
+#include "rules/WindowNames.h"
 
 namespace exam_windows {
 
