@@ -7,6 +7,9 @@
 #     quotes, then from src/, ".." taken), reaches a layer above its own or another folder of its own line
 #     (another area) in the order of src/layers.txt, which the build reads too;
 #   - an include of src/ written relative to the including file or with "..": includes are "layer/File.h";
+#   - in the core (the layers of kind core), an include of a header of a Qt module other than Qt Core, however
+#     spelt (<QWidget>, <qwidget.h>, <QtWidgets>, <QtWidgets/QMessageBox>, <QtGui/QColor>, <QColor>): the core
+#     has no widget or GUI code;
 #   - toml++ included anywhere but in the loaders' reader headers of src/content;
 #   - a header of src/ other than a reader header, or a source of src/ outside src/content, whose include
 #     closure (its own includes among them) holds a reader header or toml++: toml++ is reachable only from
@@ -28,15 +31,16 @@ readers=(TomlReader.h StudyBank.h PaperSetReader.h QuizBankReader.h ExerciseKeyR
 catalogue=src/rules/WindowNames.h
 
 # The layers as src/layers.txt states them (read from the checked tree): the rank of each folder of src/ and of
-# each generated header (its line, counted from 0 at the bottom), and the generated headers. What stands above
-# every layer, such as main.cpp, has no rank.
-declare -A rank generated
+# each generated header (its line, counted from 0 at the bottom), the generated headers and the folders of the
+# core. What stands above every layer, such as main.cpp, has no rank.
+declare -A rank generated core
 
 read_layers() {
     local number=0 line=0 text kind word
     local -a words
     rank=()
     generated=()
+    core=()
     if [ ! -f src/layers.txt ]; then
         messages+=("src/layers.txt: missing; it states the order of the layers")
         return
@@ -52,10 +56,96 @@ read_layers() {
         fi
         for word in "${words[@]:1}"; do
             rank[$word]=$number
-            [[ $word == *.h ]] && generated[$word]=1
+            if [[ $word == *.h ]]; then
+                generated[$word]=1
+            elif [ "$kind" = core ]; then
+                core[$word]=1
+            fi
         done
         number=$((number + 1))
     done <src/layers.txt
+}
+
+# The headers of the Qt modules other than Qt Core, each with its module: every file of the installed Qt's module
+# folders (the build gives the folder as EXAM_QT_HEADERS; else qtpaths6 or qmake6 tells it), but the names that
+# Qt Core has too. Where no Qt is found, a fixed list stands in: the GUI modules and their common classes.
+declare -A qt_module_of
+gui_modules=(QtGui QtWidgets QtSvg QtSvgWidgets QtOpenGL QtOpenGLWidgets QtPrintSupport)
+gui_classes=(QAbstractButton QAbstractItemView QAction QApplication QBitmap QBrush QButtonGroup QCheckBox QClipboard
+    QColor QComboBox QCursor QDesktopServices QDialog QDoubleValidator QFileDialog QFont QFontDatabase QFontInfo
+    QFontMetrics QFrame QGridLayout QGroupBox QGuiApplication QHBoxLayout QIcon QImage QInputDialog QIntValidator
+    QKeyEvent QKeySequence QLabel QLayout QLineEdit QListWidget QMainWindow QMenu QMenuBar QMessageBox QMouseEvent
+    QMovie QPaintEvent QPainter QPalette QPen QPicture QPixmap QPlainTextEdit QPrinter QPushButton QRadioButton
+    QRegularExpressionValidator QScreen QScrollArea QScrollBar QShortcut QSpinBox QStyle QSvgRenderer QSvgWidget
+    QTabWidget QTableWidget QTextCursor QTextDocument QTextEdit QToolButton QTransform QValidator QVBoxLayout QWidget
+    QWindow)
+
+find_qt_headers() {
+    local folder
+    for folder in "${EXAM_QT_HEADERS:-}" "$(qtpaths6 --query QT_INSTALL_HEADERS 2>/dev/null)" \
+        "$(qmake6 -query QT_INSTALL_HEADERS 2>/dev/null)"; do
+        if [ -n "$folder" ] && [ -d "$folder/QtCore" ]; then
+            echo "$folder"
+            return
+        fi
+    done
+}
+
+# Fills qt_module_of from the Qt header folder $1, or from the fixed list when $1 is empty.
+load_qt_headers() {
+    local folder=$1 path name module class
+    local -A in_core=()
+    qt_module_of=()
+    if [ -z "$folder" ]; then
+        for module in "${gui_modules[@]}"; do
+            qt_module_of[$module]=$module
+        done
+        for class in "${gui_classes[@]}"; do
+            qt_module_of[$class]="a GUI module"
+            name=${class,,}
+            qt_module_of[$name.h]="a GUI module"
+        done
+        return
+    fi
+    for path in "$folder"/QtCore/*; do
+        in_core[${path##*/}]=1
+    done
+    while IFS= read -r path; do
+        name=${path##*/}
+        module=${path%/*}
+        module=${module##*/}
+        [ "$module" = QtCore ] || [ -n "${in_core[$name]:-}" ] || qt_module_of[$name]=$module
+    done < <(find "$folder"/Qt* -mindepth 1 -maxdepth 1 -type f 2>/dev/null)
+}
+
+# Sets `module` to the Qt module other than Qt Core whose header an include names: a path in a module's folder
+# ("QtWidgets/QMessageBox"), or the name of a header of one ("QWidget", "qwidget.h", "QtWidgets"); empty for
+# anything else.
+module_of_header() {
+    local first=${1%%/*}
+    module=""
+    if [[ $1 == */* ]]; then
+        [[ $first =~ ^Qt[A-Za-z0-9]+$ ]] && [ "$first" != QtCore ] && module=$first
+    else
+        module=${qt_module_of[$1]:-}
+    fi
+    return 0
+}
+
+# The core (the layers of kind core) includes of Qt nothing but Qt Core: no widget or GUI header, however spelt.
+check_core_headers() {
+    local folder file number line target module
+    local include='^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]([^">]+)[">]'
+    for folder in "${!core[@]}"; do
+        [ -d "src/$folder" ] || continue
+        while IFS=: read -r file number line; do
+            [[ $line =~ $include ]] || continue
+            target=${BASH_REMATCH[1]}
+            module_of_header "$target"
+            [ -z "$module" ] ||
+                messages+=("$file:$number: the core includes $target, a header of $module; the core uses Qt Core only")
+        done < <(grep -rnE --include='*.cpp' --include='*.h' '^[[:space:]]*#[[:space:]]*include' "src/$folder" || true)
+    done
 }
 
 is_reader() {
@@ -309,6 +399,7 @@ check() {
         [ -n "${rank[${folder#src/}]:-}" ] || messages+=("$folder: a folder that stands in no layer; give it its place in src/layers.txt")
     done
     scan_includes
+    check_core_headers
     check_toml_closure
     check_window_names
     check_controls
@@ -349,7 +440,7 @@ self_test() {
     plant src/quiz/Own.cpp '#include "quiz/QuizGrids.h"' '#include "session/ExamClock.h"' \
         'registry().control(window_names::QuizReview, QStringLiteral("Text1"));'
     plant src/forms/Down.cpp '#include "content/ChapterTable.h"' '#include "platform/Platform.h"' \
-        '#include "exam_settings.h"'
+        '#include "exam_settings.h"' '#include <QWidget>' '#include <QtGui/QColor>'
     plant src/platform/Settings.cpp '#include "exam_settings.h"'
     plant src/content/TomlReader.h '#pragma once' '#include <toml++/toml.h>'
     plant src/content/Loader.cpp '#include "content/TomlReader.h"'
@@ -375,26 +466,40 @@ self_test() {
     plant src/machine_exam/Reads.cpp '' 'registry().control(window_names::QuizReview, QStringLiteral("Text1"));'
     plant src/study/Peeks.cpp 'auto* label = registry().get<QuizWindow>(' \
         '    window_names::QuizWindowA)->control<QLabel>(QStringLiteral("Label2"));'
+    # Qt in the core: Qt Core's headers pass, however spelt; a header of another module fails, however spelt.
+    plant src/rules/Shown.h '#pragma once' '#include <QString>' '#include <QtCore/QList>' '#include <qglobal.h>' \
+        '#include <QtGlobal>' '#include <QWidget>' '#include <QtWidgets/QMessageBox>' '#include <QtWidgets>' \
+        '#include <QtGui/QColor>' '#include <QColor>' '#include <QtSvg/QSvgRenderer>' '#include "QtWidgets/QLabel"' \
+        '#include <qwidget.h>' '  #  include <QtGui>' '#include <QtNetwork/QTcpSocket>'
+    plant src/content/Shown.cpp '#include "content/Syllabus.h"' '#include <QFont>'
 
-    local expected found
-    expected=$(printf '%s\n' src/content/Record.h:2 src/content/Syllabus.h:3 src/content/Up.cpp:1 src/content/Up.cpp:2 \
-        src/extra src/layers.txt:10 src/machine_exam/Reads.cpp:2 src/platform/Up.cpp:1 src/quiz/Parses.cpp:1 \
-        src/quiz/Quoted.cpp:1 src/quiz/Relative.cpp:1 src/quiz/Review.cpp:2 src/rules/WindowNames.h:7 \
+    local expected found headers qt
+    expected=$(printf '%s\n' src/content/Record.h:2 src/content/Shown.cpp:2 \
+        src/content/Syllabus.h:3 src/content/Up.cpp:1 src/content/Up.cpp:2 src/extra src/layers.txt:10 \
+        src/machine_exam/Reads.cpp:2 src/platform/Up.cpp:1 src/quiz/Parses.cpp:1 src/quiz/Quoted.cpp:1 \
+        src/quiz/Relative.cpp:1 src/quiz/Review.cpp:2 src/rules/Shown.h:{6..15} src/rules/WindowNames.h:7 \
         src/session/Up.cpp:1 src/shell/Named.cpp:1 src/shell/Named.cpp:2 src/study/Beside.cpp:1 \
         src/study/Peeks.cpp:2 src/written_exam/Through.cpp:1 tests/Parses.cpp:1)
-    found=$( (check "$scratch") | sed 's/: .*//')
-    if [ "$found" != "$expected" ]; then
-        printf 'self-test: expected the breaks\n%s\nfound\n' "$expected" >&2
-        (check "$scratch") >&2
-        exit 1
-    fi
-    echo "self-test: every planted break found, nothing else"
+    # With the installed Qt's headers where there are, and with the fixed list that stands in for them.
+    qt=$(find_qt_headers)
+    for headers in ${qt:+"$qt"} ""; do
+        load_qt_headers "$headers"
+        found=$( (check "$scratch") | sed 's/: .*//')
+        if [ "$found" != "$expected" ]; then
+            printf 'self-test (Qt headers: %s): expected the breaks\n%s\nfound\n' "${headers:-the fixed list}" \
+                "$expected" >&2
+            (check "$scratch") >&2
+            exit 1
+        fi
+    done
+    echo "self-test: every planted break found, nothing else (Qt headers: ${qt:+$qt and }the fixed list)"
 }
 
 if [ "${1:-}" = --self-test ]; then
     self_test
     exit 0
 fi
+load_qt_headers "$(find_qt_headers)"
 breaks=$(check "${1:-$(cd "$(dirname "$0")/.." && pwd)}")
 if [ -n "$breaks" ]; then
     echo "$breaks" >&2
