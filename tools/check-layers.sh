@@ -21,14 +21,18 @@
 #     (get(window_names::X)->control...). The area that owns a window is the folder of the source that
 #     registers it (registry.add<Window>(window_names::X) in a *Forms.cpp, or a profile's name field that
 #     the area's sources set to window_names::X); a window name that no registration gives an area fails;
+#   - a window of the set table (src/rules/ExamWindows.cpp: which written exam window holds which paper set)
+#     named in src/ outside the table and the catalogue but where its area registers it (the registration, or
+#     the name field that the area's registrations read): a second copy of the table;
 #   - a folder of src/ that stands in no layer, a line of src/layers.txt that is no layer.
 # Usage: check-layers.sh [tree]       checks the tree (default: this checkout)
 #        check-layers.sh --self-test  plants one break of each rule in a scratch tree and expects each found
 set -euo pipefail
 
 readers=(TomlReader.h StudyBank.h PaperSetReader.h QuizBankReader.h ExerciseKeyReader.h)
-# The catalogue of window names.
+# The catalogue of window names, and the table that says which written exam window holds which paper set.
 catalogue=src/rules/WindowNames.h
+set_table=src/rules/ExamWindows.cpp
 
 # The layers as src/layers.txt states them (read from the checked tree): the rank of each folder of src/ and of
 # each generated header (its line, counted from 0 at the bottom), the generated headers and the folders of the
@@ -323,15 +327,22 @@ statements() {
         END { if (text != "") print name "\t" start "\t" text }'
 }
 
-check_controls() {
-    local file start text rest match name field own number prefix separators folder areas
-    local -A owner=() registered_by=()
-    local -a all=()
-    mapfile -t all < <(statements)
-    local registration="\\.add<[A-Za-z0-9_:]+>$s*\\($s*([A-Za-z0-9_:.>-]+)"
+# The statements of src/ (see statements) and the area that owns each window, by the window's name in the
+# catalogue: the folder of the source that registers it.
+# (registration_fields: each area's name fields that its registrations read, " formName ".)
+declare -a all_statements
+declare -A owner registration_fields
+registration="\\.add<[A-Za-z0-9_:]+>$s*\\($s*([A-Za-z0-9_:.>-]+)"
+
+read_owners() {
+    local file start text match name field own number folder areas record
+    local -A registered_by=()
+    owner=()
+    registration_fields=()
+    mapfile -t all_statements < <(statements)
     # Who registers each window: a name written in the registration, or a profile's name field that the
     # registering area's sources set.
-    for record in "${all[@]}"; do
+    for record in "${all_statements[@]}"; do
         IFS=$'\t' read -r file start text <<<"$record"
         [[ $text =~ $registration ]] || continue
         match=${BASH_REMATCH[1]}
@@ -340,11 +351,16 @@ check_controls() {
         if [[ $match =~ ^window_names::([A-Za-z0-9_]+)$ ]]; then
             registered_by[${BASH_REMATCH[1]}]+="$own "
         elif [[ $match =~ (->|\.)([A-Za-z0-9_]+)$ ]]; then
-            field=${BASH_REMATCH[2]}
-            while IFS= read -r name; do
-                registered_by[${name##*::}]+="$own "
-            done < <(grep -rhoE "\\.$field[[:space:]]*=[[:space:]]*window_names::[A-Za-z0-9_]+" "src/$own" || true)
+            registration_fields[$own]+=" ${BASH_REMATCH[2]} "
         fi
+    done
+    for record in "${all_statements[@]}"; do
+        IFS=$'\t' read -r file start text <<<"$record"
+        [[ $text =~ \.([A-Za-z0-9_]+)$s*=$s*window_names::([A-Za-z0-9_]+) ]] || continue
+        field=${BASH_REMATCH[1]}
+        name=${BASH_REMATCH[2]}
+        folder_of "$file"
+        [[ ${registration_fields[$folder]:-} == *" $field "* ]] && registered_by[$name]+="$folder "
     done
     while IFS=: read -r number name; do
         name=${name#*inline const QString }
@@ -356,9 +372,12 @@ check_controls() {
         *) messages+=("$catalogue:$number: the window $name is registered by the areas ${areas% }") ;;
         esac
     done < <(grep -nE '^inline const QString [A-Za-z0-9_]+ =' "$catalogue" 2>/dev/null || true)
+}
 
+check_controls() {
+    local file start text rest match name own number prefix separators folder record
     local touch="(control$s*(<[^>]*>)?$s*\\($s*window_names::([A-Za-z0-9_]+))|((get|show|loaded)$s*(<[^>]*>)?$s*\\($s*window_names::([A-Za-z0-9_]+)$s*\\)$s*(->|\\.)$s*control[^A-Za-z0-9_])"
-    for record in "${all[@]}"; do
+    for record in "${all_statements[@]}"; do
         IFS=$'\t' read -r file start text <<<"$record"
         [[ $text == *window_names::* && $text == *control* ]] || continue
         folder_of "$file"
@@ -384,6 +403,37 @@ check_controls() {
     done
 }
 
+# Which paper set each written exam window holds is said once, by the set table: the names of the table's windows
+# stand nowhere else in src/ but in the catalogue and where the area that owns a window registers it (its
+# registration, or a profile's name field), so that no second copy of the table can be written by name.
+check_set_table() {
+    local file start text record folder name allowed prefix separators
+    local -a windows=()
+    mapfile -t windows < <(grep -oE 'window_names::[A-Za-z0-9_]+' "$set_table" 2>/dev/null | sed 's/.*:://' | sort -u)
+    [ ${#windows[@]} -gt 0 ] || return 0
+    local IFS='|'
+    local named="(^|[^A-Za-z0-9_])(${windows[*]})([^A-Za-z0-9_]|$)"
+    unset IFS
+    for record in "${all_statements[@]}"; do
+        IFS=$'\t' read -r file start text <<<"$record"
+        [[ $text =~ $named ]] || continue
+        name=${BASH_REMATCH[2]}
+        prefix=${text%%"${BASH_REMATCH[0]}"*}
+        if [ "$file" = "$catalogue" ] || [ "$file" = "$set_table" ]; then
+            continue
+        fi
+        folder_of "$file"
+        # Its registration, or a name field that the area's registrations read.
+        if [ "$folder" = "${owner[$name]:-}" ]; then
+            [[ $text =~ \.add\<[A-Za-z0-9_:]+\>$s*\($s*window_names::$name([^A-Za-z0-9_]|$) ]] && continue
+            [[ $text =~ \.([A-Za-z0-9_]+)$s*=$s*window_names::$name([^A-Za-z0-9_]|$) ]] &&
+                [[ ${registration_fields[$folder]:-} == *" ${BASH_REMATCH[1]} "* ]] && continue
+        fi
+        separators=${prefix//[!$'\001']/}
+        messages+=("$file:$((start + ${#separators})): $name is a window of the set table ($set_table); which paper set a window holds is said there alone: reach a set's window by exam_windows::")
+    done
+}
+
 # Prints every break of the tree, one a line, by file and line.
 check() {
     cd "$1"
@@ -402,7 +452,9 @@ check() {
     check_core_headers
     check_toml_closure
     check_window_names
+    read_owners
     check_controls
+    check_set_table
     [ ${#messages[@]} -eq 0 ] || printf '%s\n' "${messages[@]}" | LC_ALL=C sort -t: -k1,1 -k2,2n -s
 }
 
@@ -430,7 +482,15 @@ self_test() {
         'inline const QString QuizReview = QStringLiteral("Form3");' \
         'inline const QString QuizWindowA = QStringLiteral("Form4");' \
         'inline const QString Prompt = QStringLiteral("Form19");' \
-        'inline const QString Unregistered = QStringLiteral("Form99");' '}'
+        'inline const QString Unregistered = QStringLiteral("Form99");' \
+        'inline const QString WrittenExamWindow1 = QStringLiteral("Form20");' \
+        'inline const QString WrittenExamWindow2 = QStringLiteral("Form21");' '}'
+    plant "$set_table" 'const QStringList rows{window_names::WrittenExamWindow1, window_names::WrittenExamWindow1,' \
+        '                        window_names::WrittenExamWindow2};'
+    plant src/written_exam/WrittenExamForms.cpp 'for (const WrittenExamProfile* profile : writtenExamProfiles())' \
+        '    registry.add<WrittenExamWindow>(profile->formName, *profile);'
+    plant src/written_exam/Profiles.cpp 'p.formName = window_names::WrittenExamWindow1;' \
+        'p.formName =' '    window_names::WrittenExamWindow2;'
     plant src/shell/FormCatalog.cpp 'registry.add<MainMenu>(window_names::MainMenu);'
     plant src/session/SessionForms.cpp 'registry.add<PromptWindow>(' '    window_names::Prompt);'
     plant src/quiz/QuizForms.cpp 'registry.add<ReviewWindow>(window_names::QuizReview);' \
@@ -472,14 +532,22 @@ self_test() {
         '#include <QtGui/QColor>' '#include <QColor>' '#include <QtSvg/QSvgRenderer>' '#include "QtWidgets/QLabel"' \
         '#include <qwidget.h>' '  #  include <QtGui>' '#include <QtNetwork/QTcpSocket>'
     plant src/content/Shown.cpp '#include "content/Syllabus.h"' '#include <QFont>'
+    # A second statement of which set a window holds: by the windows' names outside their registration.
+    plant src/shell/SetTable.cpp 'QString windowOf(int set)' '{' '    const QStringList windows{' \
+        '        window_names::WrittenExamWindow1, window_names::WrittenExamWindow1,' \
+        '        window_names::WrittenExamWindow2};' '    return windows.value(set - 1);' '}' \
+        'using window_names::WrittenExamWindow2;'
+    plant src/written_exam/Copy.cpp 'if (set <= 2)' '    return window_names::WrittenExamWindow1;' \
+        'profile.twin = window_names::WrittenExamWindow2;'
 
     local expected found headers qt
     expected=$(printf '%s\n' src/content/Record.h:2 src/content/Shown.cpp:2 \
         src/content/Syllabus.h:3 src/content/Up.cpp:1 src/content/Up.cpp:2 src/extra src/layers.txt:10 \
         src/machine_exam/Reads.cpp:2 src/platform/Up.cpp:1 src/quiz/Parses.cpp:1 src/quiz/Quoted.cpp:1 \
         src/quiz/Relative.cpp:1 src/quiz/Review.cpp:2 src/rules/Shown.h:{6..15} src/rules/WindowNames.h:7 \
-        src/session/Up.cpp:1 src/shell/Named.cpp:1 src/shell/Named.cpp:2 src/study/Beside.cpp:1 \
-        src/study/Peeks.cpp:2 src/written_exam/Through.cpp:1 tests/Parses.cpp:1)
+        src/session/Up.cpp:1 src/shell/Named.cpp:1 src/shell/Named.cpp:2 src/shell/SetTable.cpp:4 \
+        src/shell/SetTable.cpp:8 src/study/Beside.cpp:1 src/study/Peeks.cpp:2 src/written_exam/Copy.cpp:2 \
+        src/written_exam/Copy.cpp:3 src/written_exam/Through.cpp:1 tests/Parses.cpp:1)
     # With the installed Qt's headers where there are, and with the fixed list that stands in for them.
     qt=$(find_qt_headers)
     for headers in ${qt:+"$qt"} ""; do

@@ -8,7 +8,7 @@ const WrittenExamProfile& form21Profile()
 {
     static const WrittenExamProfile profile = [] {
         WrittenExamProfile p = form20Profile();
-        p.formName = window_names::WrittenExamSets3And4;
+        p.formName = window_names::WrittenExamWindow2;
         p.clientWidth = 10575;
         p.clientHeight = 9870;
         p.places.clear();

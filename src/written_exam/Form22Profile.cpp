@@ -7,7 +7,7 @@ const WrittenExamProfile& form22Profile()
 {
     static const WrittenExamProfile profile = [] {
         WrittenExamProfile p = form23Profile();
-        p.formName = window_names::WrittenExamSets5And6;
+        p.formName = window_names::WrittenExamWindow3;
         p.clientWidth = 10545;
         p.clientHeight = 9930;
         return p;

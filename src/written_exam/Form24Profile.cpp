@@ -6,7 +6,7 @@ const WrittenExamProfile& form24Profile()
 {
     static const WrittenExamProfile profile = [] {
         WrittenExamProfile p = form23Profile();
-        p.formName = window_names::WrittenExamSets9And10;
+        p.formName = window_names::WrittenExamWindow5;
         p.clientHeight = 9810;
         return p;
     }();

@@ -70,7 +70,7 @@ const WrittenExamProfile& form20Profile()
 {
     static const WrittenExamProfile profile = [] {
         WrittenExamProfile p;
-        p.formName = window_names::WrittenExamSets1And2;
+        p.formName = window_names::WrittenExamWindow1;
         p.clientWidth = 10590;
         p.clientHeight = 9900;
         p.layout = &cardLayout68();
