@@ -45,16 +45,6 @@ const QStringList& writtenExamWindows()
     return names;
 }
 
-QList<int> setsOfWindow(const QString& window)
-{
-    QList<int> sets;
-    for (int n = 1; n <= writtenSetCount(); ++n) {
-        if (windowOfSet().at(n - 1) == window)
-            sets << n;
-    }
-    return sets;
-}
-
 int setNumber(const QString& paperSetName)
 {
     return paper_sets::number(paperSetName, writtenSetCount());

@@ -6,7 +6,6 @@
 // written exam area registers its windows (tools/check-layers.sh keeps that).
 #pragma once
 
-#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -18,9 +17,6 @@ int writtenSetCount();
 // The written exam windows, each once, in the order of their first set: the order they are closed when
 // a written exam ends.
 const QStringList& writtenExamWindows();
-
-// The paper sets that a window holds, in ascending order; none for a name that is no written exam window.
-QList<int> setsOfWindow(const QString& window);
 
 // The number of a written paper set's name, compared whole and exactly: "第1套" gives 1. Any other text
 // gives 0, and so does a number outside the table.
