@@ -7,7 +7,7 @@
 #include "forms/FormRegistry.h"
 #include "forms/Toolkit.h"
 #include "platform/DesktopPlatform.h"
-#include "session/ExamWindows.h"
+#include "rules/ExamWindows.h"
 #include "session/MockExamSession.h"
 #include "shell/FormCatalog.h"
 

@@ -2,7 +2,7 @@
 #include "forms/FormRegistry.h"
 #include "forms/Toolkit.h"
 #include "platform/DesktopPlatform.h"
-#include "session/WindowNames.h"
+#include "rules/WindowNames.h"
 #include "shell/FormCatalog.h"
 
 #include <QApplication>

@@ -4,32 +4,153 @@
 # the layer compiles it (each layer's include root holds only the folders it may see); this check refuses
 # what the compiler lets pass, such an include in a header that only the layers above compile among it:
 #   - an include of src/ that, resolved as the compiler resolves it (beside the including file first for
-#     quotes, then from src/, ".." taken), reaches a layer above its own (from the bottom: content,
-#     platform with exam_settings.h, forms, session, the four areas, shell) or another area;
+#     quotes, then from src/, ".." taken), reaches a layer above its own or another folder of its own line
+#     (another area) in the order of src/layers.txt, which the build reads too;
 #   - an include of src/ written relative to the including file or with "..": includes are "layer/File.h";
+#   - in the core (the layers of kind core), an include of a header of a Qt module other than Qt Core, however
+#     spelt (<QWidget>, <qwidget.h>, <QtWidgets>, <QtWidgets/QMessageBox>, <QtGui/QColor>, <QColor>): the core
+#     has no widget or GUI code;
 #   - toml++ included anywhere but in the loaders' reader headers of src/content;
 #   - a header of src/ other than a reader header, or a source of src/ outside src/content, whose include
 #     closure (its own includes among them) holds a reader header or toml++: toml++ is reachable only from
 #     the loaders' sources;
-#   - a window name in src/ outside src/session/WindowNames.h: a string literal "Form" and its number, or
+#   - a window name in src/ outside src/rules/WindowNames.h: a string literal "Form" and its number, or
 #     "Form" with a run-time number ("Form%1", "Form");
 #   - a statement of one area that reads or writes a control of a window that another area owns, by the
 #     registry's control(window_names::X, ...) or a window it gets, shows or finds loaded by name
 #     (get(window_names::X)->control...). The area that owns a window is the folder of the source that
 #     registers it (registry.add<Window>(window_names::X) in a *Forms.cpp, or a profile's name field that
 #     the area's sources set to window_names::X); a window name that no registration gives an area fails;
-#   - a folder of src/ that stands in no layer.
+#   - a window of the set table (src/rules/ExamWindows.cpp: which written exam window holds which paper set)
+#     named in src/ outside the table and the catalogue but where its area registers it (the registration, or
+#     the name field that the area's registrations read): a second copy of the table;
+#   - a folder of src/ that stands in no layer, a line of src/layers.txt that is no layer.
 # Usage: check-layers.sh [tree]       checks the tree (default: this checkout)
 #        check-layers.sh --self-test  plants one break of each rule in a scratch tree and expects each found
 set -euo pipefail
 
 readers=(TomlReader.h StudyBank.h PaperSetReader.h QuizBankReader.h ExerciseKeyReader.h)
+# The catalogue of window names, and the table that says which written exam window holds which paper set.
+catalogue=src/rules/WindowNames.h
+set_table=src/rules/ExamWindows.cpp
 
-# The rank of each folder of src/ (and of the generated settings header, which belongs to the platform),
-# as src/CMakeLists.txt builds them; what stands above every layer, such as main.cpp, has none.
-declare -A rank=([content]=0 [platform]=1 [exam_settings.h]=1 [forms]=2 [session]=3 [written_exam]=4
-    [machine_exam]=4 [study]=4 [quiz]=4 [shell]=5)
-area_rank=${rank[study]}
+# The layers as src/layers.txt states them (read from the checked tree): the rank of each folder of src/ and of
+# each generated header (its line, counted from 0 at the bottom), the generated headers and the folders of the
+# core. What stands above every layer, such as main.cpp, has no rank.
+declare -A rank generated core
+
+read_layers() {
+    local number=0 line=0 text kind word
+    local -a words
+    rank=()
+    generated=()
+    core=()
+    if [ ! -f src/layers.txt ]; then
+        messages+=("src/layers.txt: missing; it states the order of the layers")
+        return
+    fi
+    while IFS= read -r text || [ -n "$text" ]; do
+        line=$((line + 1))
+        [[ $text =~ ^[[:space:]]*(#|$) ]] && continue
+        read -r -a words <<<"$text"
+        kind=${words[0]}
+        if [[ ! $kind =~ ^(core|widgets)$ ]] || [ ${#words[@]} -lt 2 ]; then
+            messages+=("src/layers.txt:$line: a layer is its kind (core or widgets), then its folders")
+            continue
+        fi
+        for word in "${words[@]:1}"; do
+            rank[$word]=$number
+            if [[ $word == *.h ]]; then
+                generated[$word]=1
+            elif [ "$kind" = core ]; then
+                core[$word]=1
+            fi
+        done
+        number=$((number + 1))
+    done <src/layers.txt
+}
+
+# The headers of the Qt modules other than Qt Core, each with its module: every file of the installed Qt's module
+# folders (the build gives the folder as EXAM_QT_HEADERS; else qtpaths6 or qmake6 tells it), but the names that
+# Qt Core has too. Where no Qt is found, a fixed list stands in: the GUI modules and their common classes.
+declare -A qt_module_of
+gui_modules=(QtGui QtWidgets QtSvg QtSvgWidgets QtOpenGL QtOpenGLWidgets QtPrintSupport)
+gui_classes=(QAbstractButton QAbstractItemView QAction QApplication QBitmap QBrush QButtonGroup QCheckBox QClipboard
+    QColor QComboBox QCursor QDesktopServices QDialog QDoubleValidator QFileDialog QFont QFontDatabase QFontInfo
+    QFontMetrics QFrame QGridLayout QGroupBox QGuiApplication QHBoxLayout QIcon QImage QInputDialog QIntValidator
+    QKeyEvent QKeySequence QLabel QLayout QLineEdit QListWidget QMainWindow QMenu QMenuBar QMessageBox QMouseEvent
+    QMovie QPaintEvent QPainter QPalette QPen QPicture QPixmap QPlainTextEdit QPrinter QPushButton QRadioButton
+    QRegularExpressionValidator QScreen QScrollArea QScrollBar QShortcut QSpinBox QStyle QSvgRenderer QSvgWidget
+    QTabWidget QTableWidget QTextCursor QTextDocument QTextEdit QToolButton QTransform QValidator QVBoxLayout QWidget
+    QWindow)
+
+find_qt_headers() {
+    local folder
+    for folder in "${EXAM_QT_HEADERS:-}" "$(qtpaths6 --query QT_INSTALL_HEADERS 2>/dev/null)" \
+        "$(qmake6 -query QT_INSTALL_HEADERS 2>/dev/null)"; do
+        if [ -n "$folder" ] && [ -d "$folder/QtCore" ]; then
+            echo "$folder"
+            return
+        fi
+    done
+}
+
+# Fills qt_module_of from the Qt header folder $1, or from the fixed list when $1 is empty.
+load_qt_headers() {
+    local folder=$1 path name module class
+    local -A in_core=()
+    qt_module_of=()
+    if [ -z "$folder" ]; then
+        for module in "${gui_modules[@]}"; do
+            qt_module_of[$module]=$module
+        done
+        for class in "${gui_classes[@]}"; do
+            qt_module_of[$class]="a GUI module"
+            name=${class,,}
+            qt_module_of[$name.h]="a GUI module"
+        done
+        return
+    fi
+    for path in "$folder"/QtCore/*; do
+        in_core[${path##*/}]=1
+    done
+    while IFS= read -r path; do
+        name=${path##*/}
+        module=${path%/*}
+        module=${module##*/}
+        [ "$module" = QtCore ] || [ -n "${in_core[$name]:-}" ] || qt_module_of[$name]=$module
+    done < <(find "$folder"/Qt* -mindepth 1 -maxdepth 1 -type f 2>/dev/null)
+}
+
+# Sets `module` to the Qt module other than Qt Core whose header an include names: a path in a module's folder
+# ("QtWidgets/QMessageBox"), or the name of a header of one ("QWidget", "qwidget.h", "QtWidgets"); empty for
+# anything else.
+module_of_header() {
+    local first=${1%%/*}
+    module=""
+    if [[ $1 == */* ]]; then
+        [[ $first =~ ^Qt[A-Za-z0-9]+$ ]] && [ "$first" != QtCore ] && module=$first
+    else
+        module=${qt_module_of[$1]:-}
+    fi
+    return 0
+}
+
+# The core (the layers of kind core) includes of Qt nothing but Qt Core: no widget or GUI header, however spelt.
+check_core_headers() {
+    local folder file number line target module
+    local include='^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]([^">]+)[">]'
+    for folder in "${!core[@]}"; do
+        [ -d "src/$folder" ] || continue
+        while IFS=: read -r file number line; do
+            [[ $line =~ $include ]] || continue
+            target=${BASH_REMATCH[1]}
+            module_of_header "$target"
+            [ -z "$module" ] ||
+                messages+=("$file:$number: the core includes $target, a header of $module; the core uses Qt Core only")
+        done < <(grep -rnE --include='*.cpp' --include='*.h' '^[[:space:]]*#[[:space:]]*include' "src/$folder" || true)
+    done
+}
 
 is_reader() {
     local name
@@ -115,8 +236,8 @@ scan_includes() {
         [ "src/$target" = "$resolved" ] || shown="$target (that is, ${resolved:-a file outside src/})"
         if [ -n "$own_rank" ] && [ -n "$target_rank" ] && [ "$target_rank" -gt "$own_rank" ]; then
             messages+=("$file:$number: $own includes $shown, a layer above it")
-        elif [ -n "$own_rank" ] && [ "$own_rank" = $area_rank ] && [ "$target_rank" = $area_rank ] &&
-            [ "$folder" != "$own" ]; then
+        elif [ -n "$own_rank" ] && [ "$own_rank" = "$target_rank" ] && [ "$folder" != "$own" ] &&
+            [ -z "${generated[$folder]:-}" ]; then
             messages+=("$file:$number: the area $own includes $shown of the area $folder")
         elif [ -n "$beside" ] || [[ $target =~ (^|/)\.\.(/|$) ]]; then
             messages+=("$file:$number: $shown is written relative to this file or with \"..\"; write it as layer/File.h")
@@ -183,11 +304,11 @@ check_window_names() {
     # The lines that may hold one; then each literal of the line, whole, so that no pair of literals
     # side by side reads as one.
     while IFS=: read -r file number line; do
-        [ "$file" = src/session/WindowNames.h ] && continue
+        [ "$file" = "$catalogue" ] && continue
         [[ $line =~ ^[[:space:]]*(//|\*|/\*) ]] && continue
         while IFS= read -r literal; do
             if [[ $literal =~ ^$name_literal$ ]]; then
-                messages+=("$file:$number: a window name is spelt or built here; use window_names:: of src/session/WindowNames.h")
+                messages+=("$file:$number: a window name is spelt or built here; use window_names:: of $catalogue")
                 break
             fi
         done < <(grep -oE '"([^"\\]|\\.)*"' <<<"$line" || true)
@@ -206,15 +327,22 @@ statements() {
         END { if (text != "") print name "\t" start "\t" text }'
 }
 
-check_controls() {
-    local file start text rest match name field own number prefix separators folder areas
-    local -A owner=() registered_by=()
-    local -a all=()
-    mapfile -t all < <(statements)
-    local registration="\\.add<[A-Za-z0-9_:]+>$s*\\($s*([A-Za-z0-9_:.>-]+)"
+# The statements of src/ (see statements) and the area that owns each window, by the window's name in the
+# catalogue: the folder of the source that registers it.
+# (registration_fields: each area's name fields that its registrations read, " formName ".)
+declare -a all_statements
+declare -A owner registration_fields
+registration="\\.add<[A-Za-z0-9_:]+>$s*\\($s*([A-Za-z0-9_:.>-]+)"
+
+read_owners() {
+    local file start text match name field own number folder areas record
+    local -A registered_by=()
+    owner=()
+    registration_fields=()
+    mapfile -t all_statements < <(statements)
     # Who registers each window: a name written in the registration, or a profile's name field that the
     # registering area's sources set.
-    for record in "${all[@]}"; do
+    for record in "${all_statements[@]}"; do
         IFS=$'\t' read -r file start text <<<"$record"
         [[ $text =~ $registration ]] || continue
         match=${BASH_REMATCH[1]}
@@ -223,11 +351,16 @@ check_controls() {
         if [[ $match =~ ^window_names::([A-Za-z0-9_]+)$ ]]; then
             registered_by[${BASH_REMATCH[1]}]+="$own "
         elif [[ $match =~ (->|\.)([A-Za-z0-9_]+)$ ]]; then
-            field=${BASH_REMATCH[2]}
-            while IFS= read -r name; do
-                registered_by[${name##*::}]+="$own "
-            done < <(grep -rhoE "\\.$field[[:space:]]*=[[:space:]]*window_names::[A-Za-z0-9_]+" "src/$own" || true)
+            registration_fields[$own]+=" ${BASH_REMATCH[2]} "
         fi
+    done
+    for record in "${all_statements[@]}"; do
+        IFS=$'\t' read -r file start text <<<"$record"
+        [[ $text =~ \.([A-Za-z0-9_]+)$s*=$s*window_names::([A-Za-z0-9_]+) ]] || continue
+        field=${BASH_REMATCH[1]}
+        name=${BASH_REMATCH[2]}
+        folder_of "$file"
+        [[ ${registration_fields[$folder]:-} == *" $field "* ]] && registered_by[$name]+="$folder "
     done
     while IFS=: read -r number name; do
         name=${name#*inline const QString }
@@ -235,13 +368,16 @@ check_controls() {
         areas=$(tr ' ' '\n' <<<"${registered_by[$name]:-}" | sed '/^$/d' | sort -u | tr '\n' ' ')
         case $(wc -w <<<"$areas") in
         1) owner[$name]=${areas% } ;;
-        0) messages+=("src/session/WindowNames.h:$number: no registration gives the window $name an area, so the check cannot tell who may touch its controls") ;;
-        *) messages+=("src/session/WindowNames.h:$number: the window $name is registered by the areas ${areas% }") ;;
+        0) messages+=("$catalogue:$number: no registration gives the window $name an area, so the check cannot tell who may touch its controls") ;;
+        *) messages+=("$catalogue:$number: the window $name is registered by the areas ${areas% }") ;;
         esac
-    done < <(grep -nE '^inline const QString [A-Za-z0-9_]+ =' src/session/WindowNames.h 2>/dev/null || true)
+    done < <(grep -nE '^inline const QString [A-Za-z0-9_]+ =' "$catalogue" 2>/dev/null || true)
+}
 
+check_controls() {
+    local file start text rest match name own number prefix separators folder record
     local touch="(control$s*(<[^>]*>)?$s*\\($s*window_names::([A-Za-z0-9_]+))|((get|show|loaded)$s*(<[^>]*>)?$s*\\($s*window_names::([A-Za-z0-9_]+)$s*\\)$s*(->|\\.)$s*control[^A-Za-z0-9_])"
-    for record in "${all[@]}"; do
+    for record in "${all_statements[@]}"; do
         IFS=$'\t' read -r file start text <<<"$record"
         [[ $text == *window_names::* && $text == *control* ]] || continue
         folder_of "$file"
@@ -267,6 +403,37 @@ check_controls() {
     done
 }
 
+# Which paper set each written exam window holds is said once, by the set table: the names of the table's windows
+# stand nowhere else in src/ but in the catalogue and where the area that owns a window registers it (its
+# registration, or a profile's name field), so that no second copy of the table can be written by name.
+check_set_table() {
+    local file start text record folder name allowed prefix separators
+    local -a windows=()
+    mapfile -t windows < <(grep -oE 'window_names::[A-Za-z0-9_]+' "$set_table" 2>/dev/null | sed 's/.*:://' | sort -u)
+    [ ${#windows[@]} -gt 0 ] || return 0
+    local IFS='|'
+    local named="(^|[^A-Za-z0-9_])(${windows[*]})([^A-Za-z0-9_]|$)"
+    unset IFS
+    for record in "${all_statements[@]}"; do
+        IFS=$'\t' read -r file start text <<<"$record"
+        [[ $text =~ $named ]] || continue
+        name=${BASH_REMATCH[2]}
+        prefix=${text%%"${BASH_REMATCH[0]}"*}
+        if [ "$file" = "$catalogue" ] || [ "$file" = "$set_table" ]; then
+            continue
+        fi
+        folder_of "$file"
+        # Its registration, or a name field that the area's registrations read.
+        if [ "$folder" = "${owner[$name]:-}" ]; then
+            [[ $text =~ \.add\<[A-Za-z0-9_:]+\>$s*\($s*window_names::$name([^A-Za-z0-9_]|$) ]] && continue
+            [[ $text =~ \.([A-Za-z0-9_]+)$s*=$s*window_names::$name([^A-Za-z0-9_]|$) ]] &&
+                [[ ${registration_fields[$folder]:-} == *" ${BASH_REMATCH[1]} "* ]] && continue
+        fi
+        separators=${prefix//[!$'\001']/}
+        messages+=("$file:$((start + ${#separators})): $name is a window of the set table ($set_table); which paper set a window holds is said there alone: reach a set's window by exam_windows::")
+    done
+}
+
 # Prints every break of the tree, one a line, by file and line.
 check() {
     cd "$1"
@@ -276,14 +443,18 @@ check() {
     toml_line=()
     reach=()
     reach_entry=()
+    read_layers
     for folder in src/*/; do
         folder=${folder%/}
-        [ -n "${rank[${folder#src/}]:-}" ] || messages+=("$folder: a folder that stands in no layer; give it its place here")
+        [ -n "${rank[${folder#src/}]:-}" ] || messages+=("$folder: a folder that stands in no layer; give it its place in src/layers.txt")
     done
     scan_includes
+    check_core_headers
     check_toml_closure
     check_window_names
+    read_owners
     check_controls
+    check_set_table
     [ ${#messages[@]} -eq 0 ] || printf '%s\n' "${messages[@]}" | LC_ALL=C sort -t: -k1,1 -k2,2n -s
 }
 
@@ -298,16 +469,28 @@ plant() {
 self_test() {
     scratch=$(mktemp -d)
     trap 'rm -rf "$scratch"' EXIT
-    # The layers' folders come with the files planted in them; this one stands in no layer.
+    # The layers' folders come with the files planted in them; this one stands in no layer, and the order has a
+    # line that is no layer.
+    plant src/layers.txt '# the layers' 'core content' 'core rules' 'widgets platform exam_settings.h' '' 'widgets forms' \
+        'widgets session' 'widgets written_exam machine_exam study quiz' 'widgets shell' 'shell'
     mkdir -p "$scratch/src/extra"
-    # What the rules allow: down the layers, within an area, the reader headers in src/content, a window
-    # name in the catalogue and in a comment, a window shown by another area, its controls by its own.
-    plant src/session/WindowNames.h '#pragma once' 'namespace window_names {' \
+    # What the rules allow: down the layers, within an area, a layer's own generated header, the reader
+    # headers in src/content, a window name in the catalogue and in a comment, a window shown by another area,
+    # its controls by its own.
+    plant "$catalogue" '#pragma once' 'namespace window_names {' \
         'inline const QString MainMenu = QStringLiteral("Form59");' \
         'inline const QString QuizReview = QStringLiteral("Form3");' \
         'inline const QString QuizWindowA = QStringLiteral("Form4");' \
         'inline const QString Prompt = QStringLiteral("Form19");' \
-        'inline const QString Unregistered = QStringLiteral("Form99");' '}'
+        'inline const QString Unregistered = QStringLiteral("Form99");' \
+        'inline const QString WrittenExamWindow1 = QStringLiteral("Form20");' \
+        'inline const QString WrittenExamWindow2 = QStringLiteral("Form21");' '}'
+    plant "$set_table" 'const QStringList rows{window_names::WrittenExamWindow1, window_names::WrittenExamWindow1,' \
+        '                        window_names::WrittenExamWindow2};'
+    plant src/written_exam/WrittenExamForms.cpp 'for (const WrittenExamProfile* profile : writtenExamProfiles())' \
+        '    registry.add<WrittenExamWindow>(profile->formName, *profile);'
+    plant src/written_exam/Profiles.cpp 'p.formName = window_names::WrittenExamWindow1;' \
+        'p.formName =' '    window_names::WrittenExamWindow2;'
     plant src/shell/FormCatalog.cpp 'registry.add<MainMenu>(window_names::MainMenu);'
     plant src/session/SessionForms.cpp 'registry.add<PromptWindow>(' '    window_names::Prompt);'
     plant src/quiz/QuizForms.cpp 'registry.add<ReviewWindow>(window_names::QuizReview);' \
@@ -317,7 +500,8 @@ self_test() {
     plant src/quiz/Own.cpp '#include "quiz/QuizGrids.h"' '#include "session/ExamClock.h"' \
         'registry().control(window_names::QuizReview, QStringLiteral("Text1"));'
     plant src/forms/Down.cpp '#include "content/ChapterTable.h"' '#include "platform/Platform.h"' \
-        '#include "exam_settings.h"'
+        '#include "exam_settings.h"' '#include <QWidget>' '#include <QtGui/QColor>'
+    plant src/platform/Settings.cpp '#include "exam_settings.h"'
     plant src/content/TomlReader.h '#pragma once' '#include <toml++/toml.h>'
     plant src/content/Loader.cpp '#include "content/TomlReader.h"'
     plant src/session/SharedWindows.cpp '// "Form59" in a comment is no use of the name' \
@@ -342,26 +526,48 @@ self_test() {
     plant src/machine_exam/Reads.cpp '' 'registry().control(window_names::QuizReview, QStringLiteral("Text1"));'
     plant src/study/Peeks.cpp 'auto* label = registry().get<QuizWindow>(' \
         '    window_names::QuizWindowA)->control<QLabel>(QStringLiteral("Label2"));'
+    # Qt in the core: Qt Core's headers pass, however spelt; a header of another module fails, however spelt.
+    plant src/rules/Shown.h '#pragma once' '#include <QString>' '#include <QtCore/QList>' '#include <qglobal.h>' \
+        '#include <QtGlobal>' '#include <QWidget>' '#include <QtWidgets/QMessageBox>' '#include <QtWidgets>' \
+        '#include <QtGui/QColor>' '#include <QColor>' '#include <QtSvg/QSvgRenderer>' '#include "QtWidgets/QLabel"' \
+        '#include <qwidget.h>' '  #  include <QtGui>' '#include <QtNetwork/QTcpSocket>'
+    plant src/content/Shown.cpp '#include "content/Syllabus.h"' '#include <QFont>'
+    # A second statement of which set a window holds: by the windows' names outside their registration.
+    plant src/shell/SetTable.cpp 'QString windowOf(int set)' '{' '    const QStringList windows{' \
+        '        window_names::WrittenExamWindow1, window_names::WrittenExamWindow1,' \
+        '        window_names::WrittenExamWindow2};' '    return windows.value(set - 1);' '}' \
+        'using window_names::WrittenExamWindow2;'
+    plant src/written_exam/Copy.cpp 'if (set <= 2)' '    return window_names::WrittenExamWindow1;' \
+        'profile.twin = window_names::WrittenExamWindow2;'
 
-    local expected found
-    expected=$(printf '%s\n' src/content/Record.h:2 src/content/Syllabus.h:3 src/content/Up.cpp:1 src/content/Up.cpp:2 \
-        src/extra src/machine_exam/Reads.cpp:2 src/platform/Up.cpp:1 src/quiz/Parses.cpp:1 \
-        src/quiz/Quoted.cpp:1 src/quiz/Relative.cpp:1 src/quiz/Review.cpp:2 src/session/Up.cpp:1 \
-        src/session/WindowNames.h:7 src/shell/Named.cpp:1 src/shell/Named.cpp:2 src/study/Beside.cpp:1 \
-        src/study/Peeks.cpp:2 src/written_exam/Through.cpp:1 tests/Parses.cpp:1)
-    found=$( (check "$scratch") | sed 's/: .*//')
-    if [ "$found" != "$expected" ]; then
-        printf 'self-test: expected the breaks\n%s\nfound\n' "$expected" >&2
-        (check "$scratch") >&2
-        exit 1
-    fi
-    echo "self-test: every planted break found, nothing else"
+    local expected found headers qt
+    expected=$(printf '%s\n' src/content/Record.h:2 src/content/Shown.cpp:2 \
+        src/content/Syllabus.h:3 src/content/Up.cpp:1 src/content/Up.cpp:2 src/extra src/layers.txt:10 \
+        src/machine_exam/Reads.cpp:2 src/platform/Up.cpp:1 src/quiz/Parses.cpp:1 src/quiz/Quoted.cpp:1 \
+        src/quiz/Relative.cpp:1 src/quiz/Review.cpp:2 src/rules/Shown.h:{6..15} src/rules/WindowNames.h:7 \
+        src/session/Up.cpp:1 src/shell/Named.cpp:1 src/shell/Named.cpp:2 src/shell/SetTable.cpp:4 \
+        src/shell/SetTable.cpp:8 src/study/Beside.cpp:1 src/study/Peeks.cpp:2 src/written_exam/Copy.cpp:2 \
+        src/written_exam/Copy.cpp:3 src/written_exam/Through.cpp:1 tests/Parses.cpp:1)
+    # With the installed Qt's headers where there are, and with the fixed list that stands in for them.
+    qt=$(find_qt_headers)
+    for headers in ${qt:+"$qt"} ""; do
+        load_qt_headers "$headers"
+        found=$( (check "$scratch") | sed 's/: .*//')
+        if [ "$found" != "$expected" ]; then
+            printf 'self-test (Qt headers: %s): expected the breaks\n%s\nfound\n' "${headers:-the fixed list}" \
+                "$expected" >&2
+            (check "$scratch") >&2
+            exit 1
+        fi
+    done
+    echo "self-test: every planted break found, nothing else (Qt headers: ${qt:+$qt and }the fixed list)"
 }
 
 if [ "${1:-}" = --self-test ]; then
     self_test
     exit 0
 fi
+load_qt_headers "$(find_qt_headers)"
 breaks=$(check "${1:-$(cd "$(dirname "$0")/.." && pwd)}")
 if [ -n "$breaks" ]; then
     echo "$breaks" >&2

@@ -11,9 +11,9 @@
 #include "forms/FormWindow.h"
 #include "forms/Toolkit.h"
 #include "platform/Platform.h"
-#include "session/ExamWindows.h"
+#include "rules/ExamWindows.h"
+#include "rules/WindowNames.h"
 #include "session/MockExamSession.h"
-#include "session/WindowNames.h"
 #include "shell/FormCatalog.h"
 
 #include <QAbstractButton>

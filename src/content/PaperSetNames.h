@@ -5,7 +5,7 @@
 
 namespace paper_sets {
 
-// The machine sets. How many written sets there are is the table of exam_windows (src/session/ExamWindows.h).
+// The machine sets. How many written sets there are is the table of exam_windows (src/rules/ExamWindows.h).
 constexpr int MachineSetCount = 40;
 
 QString name(int number);

@@ -5,7 +5,7 @@
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
 #include "platform/Platform.h"
-#include "session/WindowNames.h"
+#include "rules/WindowNames.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -6,8 +6,8 @@
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
 #include "platform/Platform.h"
+#include "rules/WindowNames.h"
 #include "session/MockExamSession.h"
-#include "session/WindowNames.h"
 
 #include <QLineEdit>
 #include <QTimer>

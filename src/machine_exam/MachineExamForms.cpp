@@ -8,7 +8,7 @@
 #include "machine_exam/SplashWindow.h"
 #include "machine_exam/StartScreen.h"
 #include "machine_exam/TimerBar.h"
-#include "session/WindowNames.h"
+#include "rules/WindowNames.h"
 
 void registerMachineExamForms(FormRegistry& registry)
 {

@@ -8,9 +8,9 @@
 #include "machine_exam/SystemColours.h"
 #include "machine_exam/TimerBar.h"
 #include "platform/Platform.h"
+#include "rules/WindowNames.h"
 #include "session/MockExamSession.h"
 #include "session/SharedWindows.h"
-#include "session/WindowNames.h"
 
 #include <QAction>
 #include <QDir>

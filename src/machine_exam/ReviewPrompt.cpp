@@ -5,7 +5,7 @@
 #include "forms/FormRegistry.h"
 #include "machine_exam/MachineExamWindow.h"
 #include "machine_exam/TimerBar.h"
-#include "session/WindowNames.h"
+#include "rules/WindowNames.h"
 
 #include <QGroupBox>
 #include <QPushButton>

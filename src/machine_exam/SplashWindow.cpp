@@ -2,7 +2,7 @@
 
 #include "forms/Controls.h"
 #include "forms/Design.h"
-#include "session/WindowNames.h"
+#include "rules/WindowNames.h"
 
 using namespace forms;
 

@@ -4,7 +4,7 @@
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
 #include "machine_exam/MachineExamWindow.h"
-#include "session/WindowNames.h"
+#include "rules/WindowNames.h"
 
 using namespace forms;
 

@@ -6,11 +6,11 @@
 #include "forms/FormRegistry.h"
 #include "machine_exam/SystemColours.h"
 #include "platform/Platform.h"
+#include "rules/ExamCountdown.h"
+#include "rules/WindowNames.h"
 #include "session/ExamClock.h"
-#include "session/ExamCountdown.h"
 #include "session/MockExamSession.h"
 #include "session/SharedWindows.h"
-#include "session/WindowNames.h"
 
 #include <QGroupBox>
 

@@ -3,7 +3,7 @@
 #include "forms/FormRegistry.h"
 #include "quiz/QuizWindow.h"
 #include "quiz/ReviewWindow.h"
-#include "session/WindowNames.h"
+#include "rules/WindowNames.h"
 
 void registerQuizForms(FormRegistry& registry)
 {

@@ -8,10 +8,10 @@
 #include "forms/FormRegistry.h"
 #include "quiz/QuizGrids.h"
 #include "quiz/ReviewWindow.h"
+#include "rules/WindowNames.h"
 #include "session/QuestionStepping.h"
 #include "session/SharedTexts.h"
 #include "session/SharedWindows.h"
-#include "session/WindowNames.h"
 
 #include <QApplication>
 #include <QComboBox>

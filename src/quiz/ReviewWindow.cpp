@@ -10,8 +10,8 @@
 #include "quiz/QuizGrids.h"
 #include "quiz/QuizLook.h"
 #include "quiz/QuizReviewText.h"
-#include "quiz/QuizScoring.h"
-#include "session/WindowNames.h"
+#include "rules/QuizScoring.h"
+#include "rules/WindowNames.h"
 
 #include <QGroupBox>
 #include <QPushButton>

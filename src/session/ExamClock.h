@@ -5,7 +5,7 @@
 // itself at the time-up; how the exam ends is the window's own.
 #pragma once
 
-#include "session/ExamCountdown.h"
+#include "rules/ExamCountdown.h"
 
 #include <QObject>
 

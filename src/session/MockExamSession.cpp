@@ -4,7 +4,7 @@
 #include "forms/FormRegistry.h"
 #include "forms/FormWindow.h"
 #include "platform/Platform.h"
-#include "session/WindowNames.h"
+#include "rules/WindowNames.h"
 
 namespace mock_exam_session {
 

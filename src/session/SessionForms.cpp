@@ -1,9 +1,9 @@
 #include "session/SessionForms.h"
 
 #include "forms/FormRegistry.h"
+#include "rules/WindowNames.h"
 #include "session/AnswerWindow.h"
 #include "session/MessageWindows.h"
-#include "session/WindowNames.h"
 
 void registerSessionForms(FormRegistry& registry)
 {

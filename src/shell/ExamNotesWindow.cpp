@@ -3,9 +3,9 @@
 #include "forms/Controls.h"
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
-#include "session/ExamWindows.h"
+#include "rules/ExamWindows.h"
+#include "rules/WindowNames.h"
 #include "session/MockExamSession.h"
-#include "session/WindowNames.h"
 #include "written_exam/WrittenExamWindow.h"
 
 #include <QGroupBox>

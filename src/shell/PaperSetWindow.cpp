@@ -6,8 +6,8 @@
 #include "forms/FormRegistry.h"
 #include "machine_exam/MachineExamWindow.h"
 #include "machine_exam/TimerBar.h"
-#include "session/ExamWindows.h"
-#include "session/WindowNames.h"
+#include "rules/ExamWindows.h"
+#include "rules/WindowNames.h"
 #include "written_exam/WrittenExamWindow.h"
 
 #include <QComboBox>

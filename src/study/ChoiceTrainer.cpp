@@ -3,10 +3,10 @@
 #include "content/ChoiceBank.h"
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
+#include "rules/WindowNames.h"
 #include "session/QuestionStepping.h"
 #include "session/SharedTexts.h"
 #include "session/SharedWindows.h"
-#include "session/WindowNames.h"
 #include "study/FillTrainer.h"
 #include "study/TrainerTexts.h"
 

@@ -3,8 +3,8 @@
 #include "forms/Controls.h"
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
+#include "rules/WindowNames.h"
 #include "session/SharedWindows.h"
-#include "session/WindowNames.h"
 #include "study/StudyWindows.h"
 
 #include <QComboBox>

@@ -5,7 +5,7 @@
 #include "forms/Controls.h"
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
-#include "session/WindowNames.h"
+#include "rules/WindowNames.h"
 
 #include <QComboBox>
 #include <QGroupBox>

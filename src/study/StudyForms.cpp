@@ -1,7 +1,7 @@
 #include "study/StudyForms.h"
 
 #include "forms/FormRegistry.h"
-#include "session/WindowNames.h"
+#include "rules/WindowNames.h"
 #include "study/ChapterBrowser.h"
 #include "study/ChoiceTrainer.h"
 #include "study/FillTrainer.h"

@@ -1,7 +1,7 @@
 #include "study/StudyWindows.h"
 
 #include "content/ChapterTable.h"
-#include "session/WindowNames.h"
+#include "rules/WindowNames.h"
 
 namespace study_windows {
 

@@ -1,4 +1,4 @@
-#include "session/WindowNames.h"
+#include "rules/WindowNames.h"
 #include "written_exam/WrittenExamProfile.h"
 
 // The sets 3-4 window is the sets 1-2 window (the 68-question card, one choice header and one fill-in
@@ -8,7 +8,7 @@ const WrittenExamProfile& form21Profile()
 {
     static const WrittenExamProfile profile = [] {
         WrittenExamProfile p = form20Profile();
-        p.formName = window_names::WrittenExamSets3And4;
+        p.formName = window_names::WrittenExamWindow2;
         p.clientWidth = 10575;
         p.clientHeight = 9870;
         p.places.clear();

@@ -1,4 +1,4 @@
-#include "session/WindowNames.h"
+#include "rules/WindowNames.h"
 #include "written_exam/CardLayout.h"
 #include "written_exam/WrittenExamProfile.h"
 
@@ -7,7 +7,7 @@ const WrittenExamProfile& form23Profile()
     static const WrittenExamProfile profile = [] {
         using namespace written_texts;
         WrittenExamProfile p;
-        p.formName = window_names::WrittenExamSets7And8;
+        p.formName = window_names::WrittenExamWindow4;
         p.clientWidth = 10590;
         p.clientHeight = 9780;
         p.layout = &cardLayout67();

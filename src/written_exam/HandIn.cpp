@@ -2,8 +2,8 @@
 
 #include "content/PaperSet.h"
 #include "forms/FormRegistry.h"
+#include "rules/WindowNames.h"
 #include "session/SharedWindows.h"
-#include "session/WindowNames.h"
 #include "written_exam/AnswerCard.h"
 #include "written_exam/ExamResultWindow.h"
 #include "written_exam/TrainingResultWindow.h"

@@ -1,7 +1,7 @@
 #include "written_exam/WrittenExamForms.h"
 
 #include "forms/FormRegistry.h"
-#include "session/WindowNames.h"
+#include "rules/WindowNames.h"
 #include "written_exam/ExamResultWindow.h"
 #include "written_exam/TrainingResultWindow.h"
 #include "written_exam/WrittenExamWindow.h"

@@ -1,7 +1,7 @@
 #include "written_exam/WrittenExamProfile.h"
 
 #include "content/PaperSet.h"
-#include "session/WindowNames.h"
+#include "rules/WindowNames.h"
 #include "written_exam/CardLayout.h"
 
 namespace written_texts {
@@ -70,7 +70,7 @@ const WrittenExamProfile& form20Profile()
 {
     static const WrittenExamProfile profile = [] {
         WrittenExamProfile p;
-        p.formName = window_names::WrittenExamSets1And2;
+        p.formName = window_names::WrittenExamWindow1;
         p.clientWidth = 10590;
         p.clientHeight = 9900;
         p.layout = &cardLayout68();

@@ -1,5 +1,5 @@
 // What makes one written exam window differ from the other four: its name, which gives its paper sets in
-// the table of exam_windows (src/session/ExamWindows.h), its client area, its card layout, the section
+// the table of exam_windows (src/rules/ExamWindows.h), its client area, its card layout, the section
 // header each number cell writes, the controls that stand apart from the shared design, and the focus
 // order. The window class reads nothing else of its instance.
 #pragma once

@@ -1,6 +1,6 @@
 #include "PaperSetTables.h"
 
-#include "session/ExamWindows.h"
+#include "rules/ExamWindows.h"
 
 #include <QTest>
 

@@ -14,7 +14,7 @@
 #include "content/PaperSet.h"
 #include "content/PaperSetNames.h"
 #include "content/TomlReader.h"
-#include "session/ExamWindows.h"
+#include "rules/ExamWindows.h"
 #include "written_exam/PaperScoring.h"
 
 namespace {

@@ -6,6 +6,7 @@
 // its cell; a label in its frame's colour shows no patch on the frame. Checked on every window in its design
 // state and in the states the roads bring the windows to. Texts longer than their box are drawn smaller, just
 // enough to show whole.
+#include "PaperFixture.h"
 #include "TestSupport.h"
 
 #include "content/ChapterTable.h"
@@ -15,7 +16,7 @@
 #include "exam_settings.h"
 #include "forms/Controls.h"
 #include "quiz/QuizGrids.h"
-#include "session/ExamWindows.h"
+#include "rules/ExamWindows.h"
 #include "session/MockExamSession.h"
 #include "study/ExerciseTrainer.h"
 #include "study/TrainerTexts.h"
@@ -347,7 +348,7 @@ QString writtenExamWindow(int set)
 // (0 "上一题", 1 "下一题") when one is given.
 void clickCell(Harness& run, const WrittenExamProfile& profile, int card, int step = -1)
 {
-    run.openWrittenPaper(paper_sets::name(exam_windows::setsOfWindow(profile.formName).value(0)), true);
+    run.openWrittenPaper(paper_sets::name(paper_fixture::setsOfWindow(profile.formName).value(0)), true);
     run.click(profile.formName, profile.layout->cellName(card));
     if (step >= 0)
         run.click(profile.formName, forms::arrayName(QStringLiteral("Command1"), step));
@@ -469,7 +470,7 @@ private slots:
             run.click(QStringLiteral("Form49"), QStringLiteral("Command1"));
         });
         for (const WrittenExamProfile* profile : writtenExamProfiles()) {
-            const int set = exam_windows::setsOfWindow(profile->formName).value(0);
+            const int set = paper_fixture::setsOfWindow(profile->formName).value(0);
             QTest::addRow("timed written exam, 第%d套", set)
                 << Scene([set](Harness& run) { run.openWrittenPaper(paper_sets::name(set), false); });
             QTest::addRow("timed written exam, 第%d套 handed in", set) << Scene([set](Harness& run) {

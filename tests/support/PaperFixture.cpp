@@ -1,10 +1,23 @@
 #include "PaperFixture.h"
 
+#include "content/PaperSetNames.h"
+#include "rules/ExamWindows.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTextStream>
 
 namespace paper_fixture {
+
+QList<int> setsOfWindow(const QString& window)
+{
+    QList<int> sets;
+    for (int n = 1; n <= exam_windows::writtenSetCount(); ++n) {
+        if (exam_windows::examWindowForSet(paper_sets::name(n)) == window)
+            sets << n;
+    }
+    return sets;
+}
 
 QString choiceKey(int q)
 {

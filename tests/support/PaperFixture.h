@@ -3,10 +3,15 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 namespace paper_fixture {
+
+// The paper sets that a written exam window holds, in ascending order, found as the program finds the window of
+// a set: exam_windows::examWindowForSet of each set's name.
+QList<int> setsOfWindow(const QString& window);
 
 // The key of choice question q in a fixture set: A, B, C, D in turn.
 QString choiceKey(int q);

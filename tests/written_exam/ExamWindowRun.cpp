@@ -5,7 +5,6 @@
 #include "content/PaperSet.h"
 #include "content/PaperSetNames.h"
 #include "forms/Controls.h"
-#include "session/ExamWindows.h"
 #include "session/MockExamSession.h"
 #include "written_exam/AnswerCard.h"
 #include "written_exam/CardLayout.h"
@@ -35,7 +34,7 @@ ExamWindowRun::ExamWindowRun(const QString& form, const QHash<int, QString>& ans
     : run(folder.path()), m_form(form), m_profile(&profileOf(form))
 {
     const int fillIns = m_profile->layout->fillInCount();
-    const QList<int> sets = exam_windows::setsOfWindow(form);
+    const QList<int> sets = paper_fixture::setsOfWindow(form);
     paper_fixture::writePaperSet(folder.path(), sets.value(0), fillIns, answers, accepted);
     for (int set : sets.mid(1))
         paper_fixture::writePaperSet(folder.path(), set, fillIns);
@@ -54,7 +53,7 @@ void ExamWindowRun::setSession(const QString& examType, const QString& studyMode
 
 int ExamWindowRun::firstSet() const
 {
-    return exam_windows::setsOfWindow(m_form).value(0);
+    return paper_fixture::setsOfWindow(m_form).value(0);
 }
 
 QString ExamWindowRun::firstSetName() const

@@ -7,7 +7,7 @@
 
 #include "content/PaperSet.h"
 #include "content/PaperSetNames.h"
-#include "session/ExamWindows.h"
+#include "rules/ExamWindows.h"
 #include "written_exam/AnswerCard.h"
 #include "written_exam/WrittenExamWindow.h"
 

@@ -7,7 +7,7 @@
 #include "content/PaperSetNames.h"
 #include "forms/Controls.h"
 #include "forms/Design.h"
-#include "session/ExamWindows.h"
+#include "rules/ExamWindows.h"
 #include "written_exam/AnswerCard.h"
 #include "written_exam/CardLayout.h"
 #include "written_exam/WrittenExamProfile.h"

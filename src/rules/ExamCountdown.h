@@ -1,7 +1,7 @@
 // The countdown of a timed exam, the written paper's and the machine exam's alike: a minutes counter that a
 // 63-second timer counts down from the exam's starting minutes, with the alarm at 4 minutes left and the
 // time-up at 0, and beside it a seconds figure that a one-second timer cycles from 59 to 0 on its own.
-// The two figures are not kept in step. ExamClock runs it on a window.
+// The two figures are not kept in step. ExamClock (session/ExamClock.h) runs it on a window.
 #pragma once
 
 namespace exam_countdown {

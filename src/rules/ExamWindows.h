@@ -1,10 +1,11 @@
 // Which written exam window holds which paper set. Pure: usable anywhere without a window header.
 //
 // One table says it: the number of written paper sets, the windows and the window of each set are all read
-// from it. A further paper set is a bank (content/written_exam/setNN.toml) and a row of the table.
+// from it. A further paper set is a bank (content/written_exam/setNN.toml) and a row of the table. The names
+// of the table's windows in the catalogue say nothing of their sets, and stand nowhere else but where the
+// written exam area registers its windows (tools/check-layers.sh keeps that).
 #pragma once
 
-#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -17,16 +18,12 @@ int writtenSetCount();
 // a written exam ends.
 const QStringList& writtenExamWindows();
 
-// The paper sets that a window holds, in ascending order; none for a name that is no written exam window.
-QList<int> setsOfWindow(const QString& window);
-
 // The number of a written paper set's name, compared whole and exactly: "第1套" gives 1. Any other text
 // gives 0, and so does a number outside the table.
 int setNumber(const QString& paperSetName);
 
-// The written exam window of a paper set: "第1套" and "第2套" give the window of sets 1 and 2, ... "第9套"
-// and "第10套" that of sets 9 and 10. Any text that names no set of the table gives an empty name (no
-// window).
+// The written exam window of a paper set, as the table gives it. Any text that names no set of the table
+// gives an empty name (no window).
 QString examWindowForSet(const QString& paperSetName);
 
 }  // namespace exam_windows

@@ -1,4 +1,4 @@
-#include "session/ExamCountdown.h"
+#include "rules/ExamCountdown.h"
 
 ExamCountdown::MinuteEvent ExamCountdown::tickMinute()
 {

@@ -21,12 +21,13 @@ inline const QString TimeAlarm = QStringLiteral("Form17");
 inline const QString TimeUp = QStringLiteral("Form18");
 inline const QString Answer = QStringLiteral("Form47");
 
-// The written exam: one window for each two paper sets, and the two result windows.
-inline const QString WrittenExamSets1And2 = QStringLiteral("Form20");
-inline const QString WrittenExamSets3And4 = QStringLiteral("Form21");
-inline const QString WrittenExamSets5And6 = QStringLiteral("Form22");
-inline const QString WrittenExamSets7And8 = QStringLiteral("Form23");
-inline const QString WrittenExamSets9And10 = QStringLiteral("Form24");
+// The written exam: the windows of the paper sets (which set each holds is the table of rules/ExamWindows.h
+// alone), and the two result windows.
+inline const QString WrittenExamWindow1 = QStringLiteral("Form20");
+inline const QString WrittenExamWindow2 = QStringLiteral("Form21");
+inline const QString WrittenExamWindow3 = QStringLiteral("Form22");
+inline const QString WrittenExamWindow4 = QStringLiteral("Form23");
+inline const QString WrittenExamWindow5 = QStringLiteral("Form24");
 inline const QString ExamResult = QStringLiteral("Form13");
 inline const QString TrainingResult = QStringLiteral("Form49");
 

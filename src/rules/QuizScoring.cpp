@@ -1,4 +1,4 @@
-#include "quiz/QuizScoring.h"
+#include "rules/QuizScoring.h"
 
 namespace quiz_scoring {
 

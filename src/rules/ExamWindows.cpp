@@ -1,7 +1,7 @@
-#include "session/ExamWindows.h"
+#include "rules/ExamWindows.h"
 
 #include "content/PaperSetNames.h"
-#include "session/WindowNames.h"
+#include "rules/WindowNames.h"
 
 namespace exam_windows {
 
@@ -11,16 +11,16 @@ namespace {
 const QStringList& windowOfSet()
 {
     static const QStringList rows{
-        window_names::WrittenExamSets1And2,   // 第1套
-        window_names::WrittenExamSets1And2,   // 第2套
-        window_names::WrittenExamSets3And4,   // 第3套
-        window_names::WrittenExamSets3And4,   // 第4套
-        window_names::WrittenExamSets5And6,   // 第5套
-        window_names::WrittenExamSets5And6,   // 第6套
-        window_names::WrittenExamSets7And8,   // 第7套
-        window_names::WrittenExamSets7And8,   // 第8套
-        window_names::WrittenExamSets9And10,  // 第9套
-        window_names::WrittenExamSets9And10,  // 第10套
+        window_names::WrittenExamWindow1,  // 第1套
+        window_names::WrittenExamWindow1,  // 第2套
+        window_names::WrittenExamWindow2,  // 第3套
+        window_names::WrittenExamWindow2,  // 第4套
+        window_names::WrittenExamWindow3,  // 第5套
+        window_names::WrittenExamWindow3,  // 第6套
+        window_names::WrittenExamWindow4,  // 第7套
+        window_names::WrittenExamWindow4,  // 第8套
+        window_names::WrittenExamWindow5,  // 第9套
+        window_names::WrittenExamWindow5,  // 第10套
     };
     return rows;
 }
@@ -43,16 +43,6 @@ const QStringList& writtenExamWindows()
         return windows;
     }();
     return names;
-}
-
-QList<int> setsOfWindow(const QString& window)
-{
-    QList<int> sets;
-    for (int n = 1; n <= writtenSetCount(); ++n) {
-        if (windowOfSet().at(n - 1) == window)
-            sets << n;
-    }
-    return sets;
 }
 
 int setNumber(const QString& paperSetName)
