@@ -7,6 +7,7 @@
 #include "session/SharedTexts.h"
 #include "session/SharedWindows.h"
 #include "session/WindowNames.h"
+#include "study/CaptionFrame.h"
 #include "study/FillTrainer.h"
 #include "study/TrainerTexts.h"
 
@@ -91,15 +92,18 @@ ChoiceTrainer::ChoiceTrainer(FormRegistry& registry, const ChoiceTrainerProfile&
     if (profile.outerFrame)
         root = addFrame(client(), QStringLiteral("Frame1"), QStringLiteral("Frame1"), {0, -240, 10575, 7575});
 
-    // The caption frame: chapter and section.
-    QGroupBox* captions = addFrame(root, QStringLiteral("Frame2"), QString(), profile.frame2);
-    m_chapter = addLabel(captions, QStringLiteral("Label3"), QStringLiteral("Label3"), {240, 480, 3495, 855});
-    addLine(captions, QStringLiteral("Line1"), 3960, 720, 5040, 720);
-    m_section = addLabel(captions, QStringLiteral("Label4"), QStringLiteral("Label4"), {5280, 480, 3015, 855});
-    for (QLabel* label : {m_chapter, m_section}) {
-        setDesignFont(label, face::Kai, 18);
-        setAlignment(label, AlignCenter);
-    }
+    caption_frame::Design heading;
+    heading.frameName = QStringLiteral("Frame2");
+    heading.frame = profile.frame2;
+    heading.chapterLabel = QStringLiteral("Label3");
+    heading.chapter = {240, 480, 3495, 855};
+    heading.ruleFrom = 3960;
+    heading.ruleTo = 5040;
+    heading.sectionLabel = QStringLiteral("Label4");
+    heading.section = {5280, 480, 3015, 855};
+    const caption_frame::Captions captions = caption_frame::add(root, heading);
+    m_chapter = captions.chapter;
+    m_section = captions.section;
 
     // The question frame: stem, verdict and the four options.
     QGroupBox* question = addFrame(root, profile.outerFrame ? QStringLiteral("Frame4") : QStringLiteral("Frame1"),

@@ -8,7 +8,6 @@
 #include "study/StudyWindows.h"
 
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QTextEdit>
@@ -17,21 +16,13 @@ using namespace forms;
 
 ExerciseTrainer::ExerciseTrainer(FormRegistry& registry, const QString& type) : FormWindow(registry), m_type(type) {}
 
-void ExerciseTrainer::addHeading(const HeadingDesign& design)
+void ExerciseTrainer::addHeading(const caption_frame::Design& captions, Box typeLabel)
 {
-    QGroupBox* frame = addFrame(client(), design.frameName, QString(), {120, 0, 8535, 1455});
-    m_chapter = addLabel(frame, QStringLiteral("Label3"), QStringLiteral("Label3"),
-                         {design.chapterLeft, 360, design.chapterWidth, 975});
-    addLine(frame, QStringLiteral("Line1"), design.lineFrom, 720, design.lineTo, 720);
-    m_section = addLabel(frame, QStringLiteral("Label4"), design.sectionCaption,
-                         {design.sectionLeft, 360, design.sectionWidth, 975});
-    for (QLabel* caption : {m_chapter, m_section}) {
-        setDesignFont(caption, face::Kai, 18);
-        setAlignment(caption, AlignCenter);
-    }
-    QLabel* typeLabel = addLabel(client(), QStringLiteral("Label2"), QStringLiteral("习题类型"),
-                                 {design.typeLabelLeft, 120, design.typeLabelWidth, 255});
-    setDesignFont(typeLabel, face::Song, 12, true);
+    const caption_frame::Captions made = caption_frame::add(client(), captions);
+    m_chapter = made.chapter;
+    m_section = made.section;
+    QLabel* type = addLabel(client(), QStringLiteral("Label2"), QStringLiteral("习题类型"), typeLabel);
+    setDesignFont(type, face::Song, 12, true);
     m_types = addComboBox(client(), QStringLiteral("Combo3"), {8760, 480, 1215, 300}, true);
     m_sets = addListBox(client(), QStringLiteral("List1"), {8760, 840, 1215, 600});
 }

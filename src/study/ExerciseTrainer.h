@@ -4,7 +4,9 @@
 // other type for the same chapter.
 #pragma once
 
+#include "forms/Controls.h"
 #include "forms/FormWindow.h"
+#include "study/CaptionFrame.h"
 
 #include <optional>
 
@@ -29,17 +31,9 @@ protected:
     // `type` is the trainer's own entry of the type box: TypeFix or TypeProgram.
     ExerciseTrainer(FormRegistry& registry, const QString& type);
 
-    // The heading frame with the chapter caption Label3, the rule Line1 and the section caption Label4,
-    // then "习题类型" with Combo3 and the set list List1. Places in twips.
-    struct HeadingDesign {
-        QString frameName;
-        int chapterLeft, chapterWidth;
-        int lineFrom, lineTo;
-        int sectionLeft, sectionWidth;
-        QString sectionCaption;
-        int typeLabelLeft, typeLabelWidth;
-    };
-    void addHeading(const HeadingDesign& design);
+    // The heading: the caption frame, then "习题类型" (Label2) at typeLabel with the type box Combo3 and
+    // the set list List1 beside the frame. Places in twips.
+    void addHeading(const caption_frame::Design& captions, forms::Box typeLabel);
 
     // The load handler: the two types, and "第一套" (and "第二套") as many as the trainer lists for the
     // chapter chosen in the browser.

@@ -8,6 +8,7 @@
 #include "session/QuestionStepping.h"
 #include "session/SharedWindows.h"
 #include "session/WindowNames.h"
+#include "study/CaptionFrame.h"
 #include "study/ChoiceTrainer.h"
 #include "study/StudyWindows.h"
 #include "study/TrainerTexts.h"
@@ -38,15 +39,18 @@ FillTrainer::FillTrainer(FormRegistry& registry) : FormWindow(registry)
     setDesign(QStringLiteral("填空题"), 2040, 2325, 10140, 6600, Border::FixedSingle, false, false);
     QWidget* area = client();
 
-    // The caption frame: chapter and section.
-    QGroupBox* captions = addFrame(area, QStringLiteral("Frame1"), QString(), {120, 120, 8535, 1455});
-    m_chapter = addLabel(captions, QStringLiteral("Label6"), QStringLiteral("Label6"), {120, 480, 3735, 855});
-    addLine(captions, QStringLiteral("Line1"), 3960, 720, 5040, 720);
-    m_section = addLabel(captions, QStringLiteral("Label3"), QStringLiteral("Label3"), {5160, 480, 3135, 855});
-    for (QLabel* label : {m_chapter, m_section}) {
-        setDesignFont(label, face::Kai, 18);
-        setAlignment(label, AlignCenter);
-    }
+    caption_frame::Design heading;
+    heading.frameName = QStringLiteral("Frame1");
+    heading.frame = {120, 120, 8535, 1455};
+    heading.chapterLabel = QStringLiteral("Label6");
+    heading.chapter = {120, 480, 3735, 855};
+    heading.ruleFrom = 3960;
+    heading.ruleTo = 5040;
+    heading.sectionLabel = QStringLiteral("Label3");
+    heading.section = {5160, 480, 3135, 855};
+    const caption_frame::Captions captions = caption_frame::add(area, heading);
+    m_chapter = captions.chapter;
+    m_section = captions.section;
 
     QLabel* type = addLabel(area, QStringLiteral("Label1"), QStringLiteral("习题类型"), {8880, 240, 1095, 255});
     setDesignFont(type, face::Hei, 12, true);

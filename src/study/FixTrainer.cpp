@@ -19,8 +19,17 @@ using namespace forms;
 FixTrainer::FixTrainer(FormRegistry& registry) : ExerciseTrainer(registry, TypeFix)
 {
     setDesign(QStringLiteral("改错题"), 2055, 2340, 10140, 6600);
-    addHeading({QStringLiteral("Frame4"), 240, 4095, 4440, 5520, 6240, 1935, ChapterTable::ProgramExamplesSection, 8760,
-                1215});
+    caption_frame::Design captions;
+    captions.frameName = QStringLiteral("Frame4");
+    captions.frame = {120, 0, 8535, 1455};
+    captions.chapterLabel = QStringLiteral("Label3");
+    captions.chapter = {240, 360, 4095, 975};
+    captions.ruleFrom = 4440;
+    captions.ruleTo = 5520;
+    captions.sectionLabel = QStringLiteral("Label4");
+    captions.section = {6240, 360, 1935, 975};
+    captions.sectionDesignText = ChapterTable::ProgramExamplesSection;
+    addHeading(captions, {8760, 120, 1215, 255});
     onListPick(m_types, [this] { onCombo3Click(); });
     connect(m_sets, &QListWidget::currentRowChanged, this, &FixTrainer::onList1Click);
 

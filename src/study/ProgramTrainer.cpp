@@ -22,7 +22,16 @@ const QString ProgramTrainer::Instruction =
 ProgramTrainer::ProgramTrainer(FormRegistry& registry) : ExerciseTrainer(registry, TypeProgram)
 {
     setDesign(QStringLiteral("应用题"), 2055, 2340, 10140, 6600);
-    addHeading({QStringLiteral("Frame2"), 120, 3495, 3840, 4920, 5160, 3135, QStringLiteral("Label4"), 8880, 1095});
+    caption_frame::Design captions;
+    captions.frameName = QStringLiteral("Frame2");
+    captions.frame = {120, 0, 8535, 1455};
+    captions.chapterLabel = QStringLiteral("Label3");
+    captions.chapter = {120, 360, 3495, 975};
+    captions.ruleFrom = 3840;
+    captions.ruleTo = 4920;
+    captions.sectionLabel = QStringLiteral("Label4");
+    captions.section = {5160, 360, 3135, 975};
+    addHeading(captions, {8880, 120, 1095, 255});
     onListPick(m_types, [this] { onCombo3Click(); });
     connect(m_sets, &QListWidget::currentRowChanged, this, &ProgramTrainer::onList1Click);
 
