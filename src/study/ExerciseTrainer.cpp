@@ -23,23 +23,23 @@ void ExerciseTrainer::addHeading(const caption_frame::Design& captions, Box type
     m_section = made.section;
     QLabel* type = addLabel(client(), QStringLiteral("Label2"), QStringLiteral("习题类型"), typeLabel);
     setDesignFont(type, face::Song, 12, true);
-    m_types = addComboBox(client(), QStringLiteral("Combo3"), {8760, 480, 1215, 300}, true);
-    m_sets = addListBox(client(), QStringLiteral("List1"), {8760, 840, 1215, 600});
+    m_typeBox = addComboBox(client(), QStringLiteral("Combo3"), {8760, 480, 1215, 300}, true);
+    m_setList = addListBox(client(), QStringLiteral("List1"), {8760, 840, 1215, 600});
 }
 
 void ExerciseTrainer::listTypesAndSets(int (*listedSets)(int chapterIndex))
 {
-    m_types->clear();
-    m_sets->clear();
-    m_types->addItems({TypeFix, TypeProgram});
-    m_types->setEditText(QString());
+    m_typeBox->clear();
+    m_setList->clear();
+    m_typeBox->addItems({TypeFix, TypeProgram});
+    m_typeBox->setEditText(QString());
     const auto browser =
         dynamic_cast<const study_windows::ChapterChoice*>(registry().get(window_names::ChapterBrowser));
     const int chapter = browser ? browser->selectedChapter() : -1;
     const int sets = chapter < 0 ? 0 : listedSets(chapter);
     const QString names[] = {QStringLiteral("第一套"), QStringLiteral("第二套")};
     for (int set = 0; set < sets && set < 2; ++set)
-        m_sets->addItem(names[set]);
+        m_setList->addItem(names[set]);
 }
 
 void ExerciseTrainer::setChapter(const QString& caption)
@@ -54,19 +54,19 @@ void ExerciseTrainer::setSection(const QString& caption)
 
 void ExerciseTrainer::showFirstSet()
 {
-    setTextOf(m_types, m_type);
-    m_sets->setCurrentRow(0);
+    setTextOf(m_typeBox, m_type);
+    m_setList->setCurrentRow(0);
 }
 
 void ExerciseTrainer::showEntry(QTextEdit* box)
 {
-    if (const std::optional<EntryTexts> entry = entryTexts(textOf(m_chapter), m_sets->currentRow()))
+    if (const std::optional<EntryTexts> entry = entryTexts(textOf(m_chapter), m_setList->currentRow()))
         setTextOf(box, entry->shown);
 }
 
 void ExerciseTrainer::showEntryAnswer()
 {
-    const std::optional<EntryTexts> entry = entryTexts(textOf(m_chapter), m_sets->currentRow());
+    const std::optional<EntryTexts> entry = entryTexts(textOf(m_chapter), m_setList->currentRow());
     shared_windows::showAnswer(registry(), entry ? entry->answer : QString());
 }
 

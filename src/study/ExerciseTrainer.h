@@ -56,8 +56,8 @@ protected:
     void showEntryAnswer();
 
     const QString m_type;
-    QComboBox* m_types = nullptr;
-    QListWidget* m_sets = nullptr;
+    QComboBox* m_typeBox = nullptr;
+    QListWidget* m_setList = nullptr;
     QLabel* m_chapter = nullptr;
     QLabel* m_section = nullptr;
 };

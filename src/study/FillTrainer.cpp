@@ -56,10 +56,10 @@ FillTrainer::FillTrainer(FormRegistry& registry) : FormWindow(registry)
     setDesignFont(type, face::Hei, 12, true);
     // The substitute of the bold face runs taller than the design's label: let it show whole.
     type->resize(type->width(), qMax(type->height(), type->sizeHint().height()));
-    m_types = addComboBox(area, QStringLiteral("Combo3"), {8760, 600, 1215, 300}, true);
-    onListPick(m_types, [this] { onCombo3Click(); });
-    m_sets = addListBox(area, QStringLiteral("List1"), {8760, 960, 1215, 600});
-    connect(m_sets, &QListWidget::itemDoubleClicked, this, &FillTrainer::onList1DblClick);
+    m_typeBox = addComboBox(area, QStringLiteral("Combo3"), {8760, 600, 1215, 300}, true);
+    onListPick(m_typeBox, [this] { onExerciseTypePicked(); });
+    m_setList = addListBox(area, QStringLiteral("List1"), {8760, 960, 1215, 600});
+    connect(m_setList, &QListWidget::itemDoubleClicked, this, &FillTrainer::onSetListDoubleClicked);
 
     // The question frame: the text, the answer box and "评析".
     QGroupBox* question = addFrame(area, QStringLiteral("Frame2"), QString(), {120, 1680, 9855, 3855});
@@ -71,21 +71,21 @@ FillTrainer::FillTrainer(FormRegistry& registry) : FormWindow(registry)
     setForeColor(instruction, rgb(0, 0, 0));
     setLabelBorder(instruction);
     instruction->setAutoFillBackground(true);
-    m_text = addMultiLineBox(question, QStringLiteral("Text2"), QString(), {120, 720, 8055, 3015}, true);
-    setDesignFont(m_text, face::Song, 18);
-    guardDisplayBox(m_text);
+    m_questionBox = addMultiLineBox(question, QStringLiteral("Text2"), QString(), {120, 720, 8055, 3015}, true);
+    setDesignFont(m_questionBox, face::Song, 18);
+    guardDisplayBox(m_questionBox);
     QLabel* answerTag = addLabel(question, QStringLiteral("Label5"), QStringLiteral("答案"), {8400, 240, 1335, 375});
     setDesignFont(answerTag, face::Song, 14.25, true);
     setForeColor(answerTag, rgb(0, 0, 255));
     setLabelBorder(answerTag);
     setAlignment(answerTag, AlignCenter);
-    m_answer = addTextBox(question, QStringLiteral("Text1"), QString(), {8400, 600, 1335, 585});
-    setDesignFont(m_answer, face::Song, 14.25);
-    setBackColor(m_answer, rgb(255, 192, 128));
+    m_answerBox = addTextBox(question, QStringLiteral("Text1"), QString(), {8400, 600, 1335, 585});
+    setDesignFont(m_answerBox, face::Song, 14.25);
+    setBackColor(m_answerBox, rgb(255, 192, 128));
     QPushButton* report = addColourButton(question, QStringLiteral("Command2"), QStringLiteral("评析"),
                                           {8520, 1320, 1095, 495}, rgb(255, 128, 0));
     setDesignFont(report, face::Song, 10.5);
-    connect(report, &QPushButton::clicked, this, &FillTrainer::onCommand2Click);
+    connect(report, &QPushButton::clicked, this, &FillTrainer::onCompareClicked);
 
     // The step frame.
     QGroupBox* steps = addFrame(area, QStringLiteral("Frame3"), QString(), {3720, 5640, 2415, 735});
@@ -93,32 +93,32 @@ FillTrainer::FillTrainer(FormRegistry& registry) : FormWindow(registry)
         addButton(steps, arrayName(QStringLiteral("Command1"), 0), QStringLiteral("上一题"), {240, 240, 855, 375});
     QPushButton* next =
         addButton(steps, arrayName(QStringLiteral("Command1"), 1), QStringLiteral("下一题"), {1320, 240, 855, 375});
-    connect(previous, &QPushButton::clicked, this, [this] { onCommand1Click(question_stepping::Previous); });
-    connect(next, &QPushButton::clicked, this, [this] { onCommand1Click(question_stepping::Next); });
+    connect(previous, &QPushButton::clicked, this, [this] { onStepClicked(question_stepping::Previous); });
+    connect(next, &QPushButton::clicked, this, [this] { onStepClicked(question_stepping::Next); });
 
     QPushButton* back = addButton(area, QStringLiteral("Command3"), QStringLiteral("返回"), {9120, 6000, 735, 375});
     setDesignFont(back, face::Kai, 10.5);
-    connect(back, &QPushButton::clicked, this, &FillTrainer::onCommand3Click);
+    connect(back, &QPushButton::clicked, this, &FillTrainer::onBackClicked);
 }
 
 void FillTrainer::onLoad()
 {
-    m_types->clear();
-    m_sets->clear();
-    m_types->addItems({TypeChoice, TypeFill});
+    m_typeBox->clear();
+    m_setList->clear();
+    m_typeBox->addItems({TypeChoice, TypeFill});
     // Adding items selects none: the box keeps its empty text until an opener writes it.
-    m_types->setCurrentIndex(-1);
+    m_typeBox->setCurrentIndex(-1);
 }
 
 void FillTrainer::startSection(const QString& chapter, const QString& section)
 {
     setTextOf(m_chapter, chapter);
     setTextOf(m_section, section);
-    setAlignment(m_text, AlignCenter);
-    setTextOf(m_text, StartPromptFill);
-    setTextOf(m_types, TypeFill);
-    writeSingleSet(m_sets);
-    setTextOf(m_answer, QString());
+    setAlignment(m_questionBox, AlignCenter);
+    setTextOf(m_questionBox, StartPromptFill);
+    setTextOf(m_typeBox, TypeFill);
+    writeSingleSet(m_setList);
+    setTextOf(m_answerBox, QString());
 }
 
 const FillSection* FillTrainer::section() const
@@ -126,32 +126,33 @@ const FillSection* FillTrainer::section() const
     return FillBank::of(registry().content()).findSection(textOf(m_chapter), textOf(m_section));
 }
 
-void FillTrainer::onCommand1Click(int index)
+void FillTrainer::onStepClicked(int index)
 {
-    setAlignment(m_text, AlignLeft);
-    setFontSize(m_text, 14);
+    setAlignment(m_questionBox, AlignLeft);
+    setFontSize(m_questionBox, 14);
 
     const FillSection* found = section();
     const question_stepping::Step step = question_stepping::stepAndNotify(
         registry(), index, found ? found->count() : -1, {FillSetStartMessage, Notice::InNoticeWindow},
         {FillSetDoneMessage, Notice::InNoticeWindow});
     if (step.show)
-        setTextOf(m_text, found->question(step.number)->blankQuestionText);
+        setTextOf(m_questionBox, found->question(step.number)->blankQuestionText);
     // Every step clears the typed answer, also one that only shows a notice.
-    setTextOf(m_answer, QString());
+    setTextOf(m_answerBox, QString());
 }
 
-void FillTrainer::onCommand2Click()
+void FillTrainer::onCompareClicked()
 {
     // With no question on screen the pop-up comes up empty rather than with an older text.
     const FillSection* found = section();
     const FillQuestion* question = found ? found->question(registry().currentQuestionNo()) : nullptr;
-    shared_windows::showAnalysis(registry(), question ? answerReport(textOf(m_answer), question->answer) : QString());
+    shared_windows::showAnalysis(registry(),
+                                 question ? answerReport(textOf(m_answerBox), question->answer) : QString());
 }
 
-void FillTrainer::onCombo3Click()
+void FillTrainer::onExerciseTypePicked()
 {
-    const QString type = textOf(m_types);
+    const QString type = textOf(m_typeBox);
     if (type == TypeChoice) {
         openChoiceTrainer();
     } else if (type == TypeFill) {
@@ -160,7 +161,7 @@ void FillTrainer::onCombo3Click()
     }
 }
 
-void FillTrainer::onList1DblClick()
+void FillTrainer::onSetListDoubleClicked()
 {
     // The one set of the section is the choice set of the same chapter and section.
     openChoiceTrainer();
@@ -182,7 +183,7 @@ void FillTrainer::openChoiceTrainer()
     hide();
 }
 
-void FillTrainer::onCommand3Click()
+void FillTrainer::onBackClicked()
 {
     switchTo(window_names::ChapterBrowser);
 }
