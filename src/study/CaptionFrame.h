@@ -29,9 +29,24 @@ struct Design {
     std::optional<QString> sectionDesignText;
 };
 
-struct Captions {
-    QLabel* chapter = nullptr;
-    QLabel* section = nullptr;
+// The chapter and the section a trainer works on: what its lookups read, held here and written by its
+// openers; the frame's labels only show them. Until an opener writes them they are the design's texts.
+class Captions {
+public:
+    Captions() = default;
+
+    const QString& chapter() const { return m_chapter; }
+    const QString& section() const { return m_section; }
+    void setChapter(const QString& caption);
+    void setSection(const QString& caption);
+
+private:
+    friend Captions add(QWidget* parent, const Design& design);
+
+    QLabel* m_chapterLabel = nullptr;
+    QLabel* m_sectionLabel = nullptr;
+    QString m_chapter;
+    QString m_section;
 };
 
 // Makes the frame in `parent` with its two captions and the rule.

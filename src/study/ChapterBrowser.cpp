@@ -191,7 +191,7 @@ void ChapterBrowser::onTrainingClicked()
     const Chapter* chapter = ChapterTable::of(forms.content()).byIndex(selectedChapter());
     const QString& choiceTrainer = study_windows::choiceTrainerOf(chapter);
     if (chapter) {
-        const QString caption = textOf(m_chapterOptions[chapter->index]);
+        const QString& caption = chapter->caption;
         if (auto choice = forms.get<ChoiceTrainer>(choiceTrainer))
             choice->setChapter(caption);
         if (chapter->group == ChapterGroup::CLanguage) {

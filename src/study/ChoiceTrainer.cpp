@@ -101,9 +101,7 @@ ChoiceTrainer::ChoiceTrainer(FormRegistry& registry, const ChoiceTrainerProfile&
     heading.ruleTo = 5040;
     heading.sectionLabel = QStringLiteral("Label4");
     heading.section = {5280, 480, 3015, 855};
-    const caption_frame::Captions captions = caption_frame::add(root, heading);
-    m_chapter = captions.chapter;
-    m_section = captions.section;
+    m_captions = caption_frame::add(root, heading);
 
     // The question frame: stem, verdict and the four options.
     QGroupBox* question = addFrame(root, profile.outerFrame ? QStringLiteral("Frame4") : QStringLiteral("Frame1"),
@@ -173,12 +171,12 @@ void ChoiceTrainer::onLoad()
 
 void ChoiceTrainer::setChapter(const QString& caption)
 {
-    setTextOf(m_chapter, caption);
+    m_captions.setChapter(caption);
 }
 
 void ChoiceTrainer::startSection(const QString& section, StartPrompt prompt)
 {
-    setTextOf(m_section, section);
+    m_captions.setSection(section);
     if (prompt == StartPrompt::Large)
         setFontSize(m_stemBox, 18);
     setAlignment(m_stemBox, AlignCenter);
@@ -193,8 +191,8 @@ void ChoiceTrainer::startSection(const QString& section, StartPrompt prompt)
 const ChoiceSection* ChoiceTrainer::section() const
 {
     ContentLibrary& content = registry().content();
-    return ChoiceBank::of(content).findSection(ChapterTable::of(content), m_profile.host, textOf(m_chapter),
-                                               textOf(m_section));
+    return ChoiceBank::of(content).findSection(ChapterTable::of(content), m_profile.host, m_captions.chapter(),
+                                               m_captions.section());
 }
 
 const ChoiceQuestion* ChoiceTrainer::currentQuestion() const
@@ -256,7 +254,7 @@ void ChoiceTrainer::openFillTrainer()
     auto fill = registry().show<FillTrainer>(window_names::FillTrainer);
     if (!fill)
         return;
-    fill->startSection(textOf(m_chapter), textOf(m_section));
+    fill->startSection(m_captions.chapter(), m_captions.section());
     // Only hidden: the fill-in trainer's "选择题" brings this window back.
     hide();
     if (m_profile.typeSwitchClosesProgramTrainers) {

@@ -10,6 +10,7 @@
 #include "content/ChapterTable.h"
 #include "forms/Controls.h"
 #include "forms/FormWindow.h"
+#include "study/CaptionFrame.h"
 
 #include <QColor>
 #include <QList>
@@ -88,14 +89,13 @@ private:
     void onBackClicked();
     void onSetListClicked();  // Form6 only
 
-    // The section of Label3 and Label4 in this window's host group, or nullptr.
+    // The section of the chapter and section captions in this window's host group, or nullptr.
     const ChoiceSection* section() const;
     const ChoiceQuestion* currentQuestion() const;
     void openFillTrainer();
 
     const ChoiceTrainerProfile& m_profile;
-    QLabel* m_chapter;
-    QLabel* m_section;
+    caption_frame::Captions m_captions;
     QTextEdit* m_stemBox;
     QLineEdit* m_verdictBox;
     QList<QRadioButton*> m_options;

@@ -18,9 +18,7 @@ ExerciseTrainer::ExerciseTrainer(FormRegistry& registry, const QString& type) : 
 
 void ExerciseTrainer::addHeading(const caption_frame::Design& captions, Box typeLabel)
 {
-    const caption_frame::Captions made = caption_frame::add(client(), captions);
-    m_chapter = made.chapter;
-    m_section = made.section;
+    m_captions = caption_frame::add(client(), captions);
     QLabel* type = addLabel(client(), QStringLiteral("Label2"), QStringLiteral("习题类型"), typeLabel);
     setDesignFont(type, face::Song, 12, true);
     m_typeBox = addComboBox(client(), QStringLiteral("Combo3"), {8760, 480, 1215, 300}, true);
@@ -44,12 +42,12 @@ void ExerciseTrainer::listTypesAndSets(int (*listedSets)(int chapterIndex))
 
 void ExerciseTrainer::setChapter(const QString& caption)
 {
-    setTextOf(m_chapter, caption);
+    m_captions.setChapter(caption);
 }
 
 void ExerciseTrainer::setSection(const QString& caption)
 {
-    setTextOf(m_section, caption);
+    m_captions.setSection(caption);
 }
 
 void ExerciseTrainer::showFirstSet()
@@ -60,13 +58,13 @@ void ExerciseTrainer::showFirstSet()
 
 void ExerciseTrainer::showEntry(QTextEdit* box)
 {
-    if (const std::optional<EntryTexts> entry = entryTexts(textOf(m_chapter), m_setList->currentRow()))
+    if (const std::optional<EntryTexts> entry = entryTexts(m_captions.chapter(), m_setList->currentRow()))
         setTextOf(box, entry->shown);
 }
 
 void ExerciseTrainer::showEntryAnswer()
 {
-    const std::optional<EntryTexts> entry = entryTexts(textOf(m_chapter), m_setList->currentRow());
+    const std::optional<EntryTexts> entry = entryTexts(m_captions.chapter(), m_setList->currentRow());
     shared_windows::showAnswer(registry(), entry ? entry->answer : QString());
 }
 
@@ -76,8 +74,8 @@ void ExerciseTrainer::switchToType(const QString& trainer)
     auto other = forms.get<ExerciseTrainer>(trainer);
     if (!other)
         return;
-    other->setChapter(textOf(m_chapter));
-    other->setSection(textOf(m_section));
+    other->setChapter(m_captions.chapter());
+    other->setSection(m_captions.section());
     if (!forms.show(trainer))
         return;
     other->showFirstSet();

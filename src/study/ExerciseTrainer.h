@@ -1,7 +1,7 @@
 // What the two trainers of a "程序实例" section share, the error-correction trainer Form7 and the
 // programming trainer Form8: the "习题类型" box with its two types, the set list of the browser's chapter,
-// the key of the shown exercise (chapter caption in Label3, set index of List1) and the switch to the
-// other type for the same chapter.
+// the key of the shown exercise (the chapter caption, which Label3 shows, and the set index of List1) and
+// the switch to the other type for the same chapter.
 #pragma once
 
 #include "forms/Controls.h"
@@ -58,6 +58,5 @@ protected:
     const QString m_type;
     QComboBox* m_typeBox = nullptr;
     QListWidget* m_setList = nullptr;
-    QLabel* m_chapter = nullptr;
-    QLabel* m_section = nullptr;
+    caption_frame::Captions m_captions;
 };

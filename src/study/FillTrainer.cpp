@@ -48,9 +48,7 @@ FillTrainer::FillTrainer(FormRegistry& registry) : FormWindow(registry)
     heading.ruleTo = 5040;
     heading.sectionLabel = QStringLiteral("Label3");
     heading.section = {5160, 480, 3135, 855};
-    const caption_frame::Captions captions = caption_frame::add(area, heading);
-    m_chapter = captions.chapter;
-    m_section = captions.section;
+    m_captions = caption_frame::add(area, heading);
 
     QLabel* type = addLabel(area, QStringLiteral("Label1"), QStringLiteral("习题类型"), {8880, 240, 1095, 255});
     setDesignFont(type, face::Hei, 12, true);
@@ -112,8 +110,8 @@ void FillTrainer::onLoad()
 
 void FillTrainer::startSection(const QString& chapter, const QString& section)
 {
-    setTextOf(m_chapter, chapter);
-    setTextOf(m_section, section);
+    m_captions.setChapter(chapter);
+    m_captions.setSection(section);
     setAlignment(m_questionBox, AlignCenter);
     setTextOf(m_questionBox, StartPromptFill);
     setTextOf(m_typeBox, TypeFill);
@@ -123,7 +121,7 @@ void FillTrainer::startSection(const QString& chapter, const QString& section)
 
 const FillSection* FillTrainer::section() const
 {
-    return FillBank::of(registry().content()).findSection(textOf(m_chapter), textOf(m_section));
+    return FillBank::of(registry().content()).findSection(m_captions.chapter(), m_captions.section());
 }
 
 void FillTrainer::onStepClicked(int index)
@@ -169,8 +167,8 @@ void FillTrainer::onSetListDoubleClicked()
 
 void FillTrainer::openChoiceTrainer()
 {
-    const QString chapter = textOf(m_chapter);
-    const QString sectionCaption = textOf(m_section);
+    const QString chapter = m_captions.chapter();
+    const QString sectionCaption = m_captions.section();
     const Chapter* entry = ChapterTable::of(registry().content()).byCaption(chapter);
     const QString target = study_windows::choiceTrainerOf(entry);
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "forms/FormWindow.h"
+#include "study/CaptionFrame.h"
 
 struct FillQuestion;
 struct FillSection;
@@ -36,8 +37,7 @@ private:
     // Back to the choice trainer of the chapter's group, on the same chapter and section, from the start.
     void openChoiceTrainer();
 
-    QLabel* m_chapter;
-    QLabel* m_section;
+    caption_frame::Captions m_captions;
     QTextEdit* m_questionBox;
     QLineEdit* m_answerBox;
     QComboBox* m_typeBox;
