@@ -18,7 +18,6 @@
 struct ChoiceQuestion;
 struct ChoiceSection;
 class QComboBox;
-class QLabel;
 class QLineEdit;
 class QListWidget;
 class QRadioButton;

@@ -11,7 +11,6 @@
 #include <optional>
 
 class QComboBox;
-class QLabel;
 class QListWidget;
 class QTextEdit;
 

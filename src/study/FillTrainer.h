@@ -10,7 +10,6 @@
 struct FillQuestion;
 struct FillSection;
 class QComboBox;
-class QLabel;
 class QLineEdit;
 class QListWidget;
 class QTextEdit;
