@@ -54,9 +54,3 @@ std::optional<QString> SectionOverviews::text(int chapterIndex, int listIndex) c
         return m_programExamples;
     return std::nullopt;
 }
-
-QStringList SectionOverviews::sectionTexts(int chapterIndex) const
-{
-    return chapterIndex >= 0 && chapterIndex < int(m_chapters.size()) ? m_chapters[chapterIndex].sections
-                                                                      : QStringList();
-}

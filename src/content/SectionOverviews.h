@@ -33,9 +33,6 @@ public:
 
     // The text of the list item at listIndex of the chapter, or nothing for a pair without an item.
     std::optional<QString> text(int chapterIndex, int listIndex) const;
-    const QString& programExamples() const { return m_programExamples; }
-    // The section texts of a chapter in list order, without the shared "程序实例" text.
-    QStringList sectionTexts(int chapterIndex) const;
 
 private:
     struct ChapterTexts {

@@ -5,9 +5,11 @@
 #include "quiz/ReviewWindow.h"
 #include "rules/WindowNames.h"
 
+#include <functional>
+
 void registerQuizForms(FormRegistry& registry)
 {
-    for (const QuizWindowProfile& profile : {QuizWindowProfile::form4(), QuizWindowProfile::form29()})
-        registry.add<QuizWindow>(profile.name, profile);
+    for (const QuizWindowProfile* profile : {&QuizWindowProfile::groupA(), &QuizWindowProfile::groupB()})
+        registry.add<QuizWindow>(profile->formName, std::cref(*profile));
     registry.add<ReviewWindow>(window_names::QuizReview);
 }

@@ -43,44 +43,51 @@ const QString Letters = QStringLiteral("ABCD");
 
 }  // namespace
 
-QuizWindowProfile QuizWindowProfile::form4()
+const QuizWindowProfile& QuizWindowProfile::groupA()
 {
-    QuizWindowProfile profile;
-    profile.name = window_names::QuizWindowA;
-    profile.twin = window_names::QuizWindowB;
-    profile.host = HostGroup::A;
-    profile.place = {840, 825, 11655, 7785};
-    profile.sizable = false;
-    profile.label2Left = 2520;
-    profile.combo1Left = 5160;
-    profile.stepFrame = {4080, 3840, 2415, 735};
-    profile.cmdLefts = {240, 1320};
-    profile.optionBack = QApplication::palette().color(QPalette::Button);
-    profile.noReviewChapterMessage = QStringLiteral("你必须先选择测验章节！");
-    profile.noReviewChapterAsPrompt = true;
+    static const QuizWindowProfile profile = [] {
+        QuizWindowProfile p;
+        p.formName = window_names::QuizWindowA;
+        p.twin = window_names::QuizWindowB;
+        p.host = HostGroup::A;
+        p.place = {840, 825, 11655, 7785};
+        p.sizable = false;
+        p.chapterLabelLeft = 2520;
+        p.chapterBoxLeft = 5160;
+        p.stepFrame = {4080, 3840, 2415, 735};
+        p.previousButtonLeft = 240;
+        p.nextButtonLeft = 1320;
+        p.noReviewChapterMessage = QStringLiteral("你必须先选择测验章节！");
+        p.noReviewChapterAsPrompt = true;
+        return p;
+    }();
     return profile;
 }
 
-QuizWindowProfile QuizWindowProfile::form29()
+const QuizWindowProfile& QuizWindowProfile::groupB()
 {
-    QuizWindowProfile profile;
-    profile.name = window_names::QuizWindowB;
-    profile.twin = window_names::QuizWindowA;
-    profile.host = HostGroup::B;
-    profile.place = {1560, 1845, 11625, 7785};
-    profile.sizable = true;
-    profile.label2Left = 3000;
-    profile.combo1Left = 5640;
-    profile.stepFrame = {4320, 3840, 2175, 735};
-    profile.cmdLefts = {120, 1200};
-    profile.optionBack = inactiveBorderColour();
-    profile.noReviewChapterMessage = QStringLiteral("你必须先选择测验评析项目！");
-    profile.noReviewChapterAsPrompt = false;
+    static const QuizWindowProfile profile = [] {
+        QuizWindowProfile p;
+        p.formName = window_names::QuizWindowB;
+        p.twin = window_names::QuizWindowA;
+        p.host = HostGroup::B;
+        p.place = {1560, 1845, 11625, 7785};
+        p.sizable = true;
+        p.chapterLabelLeft = 3000;
+        p.chapterBoxLeft = 5640;
+        p.stepFrame = {4320, 3840, 2175, 735};
+        p.previousButtonLeft = 120;
+        p.nextButtonLeft = 1200;
+        p.optionBack = inactiveBorderColour();
+        p.noReviewChapterMessage = QStringLiteral("你必须先选择测验评析项目！");
+        p.noReviewChapterAsPrompt = false;
+        return p;
+    }();
     return profile;
 }
 
 QuizWindow::QuizWindow(FormRegistry& registry, const QuizWindowProfile& profile)
-    : FormWindow(registry), m_profile(profile)
+    : FormWindow(registry), m_profile(profile), m_answers(quiz_grids::Cells, QString())
 {
     const Box& place = profile.place;
     if (profile.sizable)
@@ -98,13 +105,13 @@ QuizWindow::QuizWindow(FormRegistry& registry, const QuizWindowProfile& profile)
 
     QWidget* chapterFrame = addFrame(area, QStringLiteral("Frame1"), QString(), {120, 960, 11295, 735});
     QLabel* chooseLabel = addLabel(chapterFrame, QStringLiteral("Label2"), QStringLiteral("请选择测验章节："),
-                                   {profile.label2Left, 240, 2535, 375});
+                                   {profile.chapterLabelLeft, 240, 2535, 375});
     setDesignFont(chooseLabel, face::Song, 15, true);
     setBackColor(chooseLabel, rgb(255, 224, 192));
     setAlignment(chooseLabel, AlignCenter);
-    m_chapterBox = addComboBox(chapterFrame, QStringLiteral("Combo1"), {profile.combo1Left, 240, 2655, 300}, true);
+    m_chapterBox = addComboBox(chapterFrame, QStringLiteral("Combo1"), {profile.chapterBoxLeft, 240, 2655, 300}, true);
     // Only a pick from the list chooses a chapter; typed text is used by the steps and the marking alone.
-    onListPick(m_chapterBox, [this] { onCombo1Click(); });
+    onListPick(m_chapterBox, [this] { onChapterPicked(); });
 
     QWidget* questionFrame = addFrame(area, QStringLiteral("Frame2"), QString(), {120, 1800, 11295, 4695});
     m_questionBox =
@@ -114,16 +121,17 @@ QuizWindow::QuizWindow(FormRegistry& registry, const QuizWindowProfile& profile)
     for (int i = 0; i < 4; ++i) {
         QRadioButton* option = addOptionButton(questionFrame, arrayName(QStringLiteral("Optbutton"), i),
                                                shared_texts::OptionPlaceholders[i], {120, 1560 + 600 * i, 10935, 495});
-        setBackColor(option, profile.optionBack);
-        connect(option, &QRadioButton::clicked, this, [this, i] { onOptbuttonClick(i); });
+        setBackColor(option, profile.optionBack.value_or(QApplication::palette().color(QPalette::Button)));
+        connect(option, &QRadioButton::clicked, this, [this, i] { onOptionClicked(i); });
         m_options << option;
     }
     QWidget* stepFrame = addFrame(questionFrame, QStringLiteral("Frame4"), QString(), profile.stepFrame);
     const QString stepCaptions[] = {QStringLiteral("上一题"), QStringLiteral("下一题")};
+    const int stepLefts[] = {profile.previousButtonLeft, profile.nextButtonLeft};
     for (int i = 0; i < 2; ++i) {
-        QPushButton* step = addButton(stepFrame, arrayName(QStringLiteral("cmd"), i), stepCaptions[i],
-                                      {profile.cmdLefts[size_t(i)], 240, 855, 375});
-        connect(step, &QPushButton::clicked, this, [this, i] { onCmdClick(i); });
+        QPushButton* step =
+            addButton(stepFrame, arrayName(QStringLiteral("cmd"), i), stepCaptions[i], {stepLefts[i], 240, 855, 375});
+        connect(step, &QPushButton::clicked, this, [this, i] { onStepClicked(i); });
     }
 
     buildAnswerSheet(addFrame(area, QStringLiteral("Frame3"), QString(), {120, 6600, 10455, 1095}));
@@ -131,10 +139,10 @@ QuizWindow::QuizWindow(FormRegistry& registry, const QuizWindowProfile& profile)
     QPushButton* review = addColourButton(area, QStringLiteral("Command1"), QStringLiteral("评析"),
                                           {10680, 6720, 735, 495}, rgb(255, 128, 0));
     setDesignFont(review, face::Hei, 10.5);
-    connect(review, &QPushButton::clicked, this, &QuizWindow::onCommand1Click);
+    connect(review, &QPushButton::clicked, this, &QuizWindow::onReviewClicked);
     QPushButton* back = addButton(area, QStringLiteral("Command2"), QStringLiteral("返回"), {10800, 7320, 615, 375});
     setDesignFont(back, face::Kai, 10.5);
-    connect(back, &QPushButton::clicked, this, &QuizWindow::onCommand2Click);
+    connect(back, &QPushButton::clicked, this, &QuizWindow::onBackClicked);
 }
 
 void QuizWindow::buildAnswerSheet(QWidget* frame)
@@ -163,10 +171,16 @@ void QuizWindow::onLoad()
     clearAnswerSheet();
 }
 
+void QuizWindow::recordAnswer(int q, const QString& letter)
+{
+    m_answers[q - 1] = letter;
+    setTextOf(control(quiz_grids::sheetAnswerCell(q)), letter);
+}
+
 void QuizWindow::clearAnswerSheet()
 {
     for (int q = 1; q <= quiz_grids::Cells; ++q)
-        setTextOf(control(quiz_grids::sheetAnswerCell(q)), QString());
+        recordAnswer(q, QString());
 }
 
 void QuizWindow::resetQuizWindow()
@@ -188,7 +202,7 @@ QString QuizWindow::chapterText() const
     return textOf(m_chapterBox);
 }
 
-void QuizWindow::onCombo1Click()
+void QuizWindow::onChapterPicked()
 {
     const QString chosen = chapterText();
     registry().setCurrentQuestionNo(0);
@@ -206,7 +220,7 @@ void QuizWindow::onCombo1Click()
     registry().hide(objectName());
 }
 
-void QuizWindow::onCmdClick(int index)
+void QuizWindow::onStepClicked(int index)
 {
     if (chapterText().isEmpty())
         shared_windows::showPrompt(registry(), NoQuizChapterMessage);
@@ -227,20 +241,20 @@ void QuizWindow::onCmdClick(int index)
         setTextOf(m_options[i], question.options[size_t(i)]);
 }
 
-void QuizWindow::onOptbuttonClick(int)
+void QuizWindow::onOptionClicked(int)
 {
     const int k = registry().currentQuestionNo();
     if (k < 1 || k > quiz_grids::Cells)
         return;
     for (int i = 0; i < 4; ++i) {
         if (m_options[i]->isChecked()) {
-            setTextOf(control(quiz_grids::sheetAnswerCell(k)), Letters.mid(i, 1));
+            recordAnswer(k, Letters.mid(i, 1));
             return;
         }
     }
 }
 
-void QuizWindow::onCommand1Click()
+void QuizWindow::onReviewClicked()
 {
     const QString chapter = chapterText();
     if (chapter.isEmpty()) {
@@ -254,14 +268,11 @@ void QuizWindow::onCommand1Click()
     auto review = registry().show<ReviewWindow>(window_names::QuizReview);
     if (!review)
         return;
-    QStringList answers;
-    for (int q = 1; q <= quiz_grids::Cells; ++q)
-        answers << textOf(control(quiz_grids::sheetAnswerCell(q)));
-    review->showMarking(chapter, m_profile.host, answers);
+    review->showMarking(chapter, m_profile.host, m_answers);
     registry().unload(objectName());
 }
 
-void QuizWindow::onCommand2Click()
+void QuizWindow::onBackClicked()
 {
     registry().unload(window_names::QuizReview);
     registry().unload(window_names::QuizWindowA);

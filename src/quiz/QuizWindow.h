@@ -10,8 +10,9 @@
 #include "forms/FormWindow.h"
 
 #include <QColor>
+#include <QStringList>
 
-#include <array>
+#include <optional>
 
 class QComboBox;
 class QRadioButton;
@@ -19,22 +20,26 @@ class QTextEdit;
 
 // What differs between the twins.
 struct QuizWindowProfile {
-    QString name;
+    QString formName;
     QString twin;
     HostGroup host = HostGroup::A;
     forms::Box place;  // the window on the screen
     bool sizable = false;
-    int label2Left = 0;
-    int combo1Left = 0;
+    // The left edges of "请选择测验章节：" and of the chapter box in Frame1.
+    int chapterLabelLeft = 0;
+    int chapterBoxLeft = 0;
     forms::Box stepFrame;  // Frame4 around "上一题" and "下一题"
-    std::array<int, 2> cmdLefts{};
-    QColor optionBack;
+    int previousButtonLeft = 0;
+    int nextButtonLeft = 0;
+    // The options' back colour; none for the button face of the application's palette.
+    std::optional<QColor> optionBack;
     // "评析" without a chapter: Form4 tells it in the prompt window, Form29 in the notice window.
     QString noReviewChapterMessage;
     bool noReviewChapterAsPrompt = false;
 
-    static QuizWindowProfile form4();
-    static QuizWindowProfile form29();
+    // Form4, the quiz window of host group A, and Form29, that of group B.
+    static const QuizWindowProfile& groupA();
+    static const QuizWindowProfile& groupB();
 };
 
 class QuizWindow : public FormWindow {
@@ -50,20 +55,24 @@ public:
     // A chapter chosen in the twin: its text in the chapter field, then the reset.
     void takeChapter(const QString& chapter);
 
-public slots:
-    void onCombo1Click();        // a chapter picked from the list
-    void onCmdClick(int index);  // 0 上一题, 1 下一题
-    void onOptbuttonClick(int index);
-    void onCommand1Click();  // 评析
-    void onCommand2Click();  // 返回
-
 private:
+    void onChapterPicked();
+    void onStepClicked(int index);  // 上一题 (0), 下一题 (1)
+    void onOptionClicked(int index);
+    void onReviewClicked();  // 评析: the quiz marked in the review window
+    void onBackClicked();
+
     void buildAnswerSheet(QWidget* frame);
+    // Question q's answer (a letter, or empty for none) into the answers and on the sheet.
+    void recordAnswer(int q, const QString& letter);
     void clearAnswerSheet();
     QString chapterText() const;
 
-    QuizWindowProfile m_profile;
+    const QuizWindowProfile& m_profile;
     QComboBox* m_chapterBox = nullptr;
     QTextEdit* m_questionBox = nullptr;
     QList<QRadioButton*> m_options;
+    // The letter chosen for each question of the sheet, question q at q - 1, empty for none: what the
+    // marking reads. The sheet's answer cells show it.
+    QStringList m_answers;
 };

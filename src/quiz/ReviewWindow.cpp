@@ -21,6 +21,7 @@ using namespace forms;
 
 namespace {
 
+const QString SyllabusTitle = QStringLiteral("考试大纲");
 const QString ReviewInstruction = QString(22, QChar(0x3000)) + QStringLiteral("说明：单击题号可查看该题的试题评析！");
 
 QLabel* addBorderedLabel(QWidget* parent, const QString& name, const QString& caption, Box box)
@@ -44,10 +45,10 @@ ReviewWindow::ReviewWindow(FormRegistry& registry) : FormWindow(registry)
     setAlignment(title, AlignRight);
     setDesignFont(title, face::Hei, 14.25);
     setBackColor(title, rgb(255, 255, 255));
-    m_chapter = addLabel(heading, QStringLiteral("Label2"), QString(), {5280, 240, 2895, 375});
-    setLabelBorder(m_chapter);
-    setBackColor(m_chapter, palette().color(QPalette::Base));
-    setDesignFont(m_chapter, face::Kai, 14.25, true);
+    m_chapterLabel = addLabel(heading, QStringLiteral("Label2"), QString(), {5280, 240, 2895, 375});
+    setLabelBorder(m_chapterLabel);
+    setBackColor(m_chapterLabel, palette().color(QPalette::Base));
+    setDesignFont(m_chapterLabel, face::Kai, 14.25, true);
 
     QWidget* results = addFrame(area, QStringLiteral("Frame3"), QString(), {240, 720, 11175, 4215});
     buildGrid(results);
@@ -64,7 +65,7 @@ ReviewWindow::ReviewWindow(FormRegistry& registry) : FormWindow(registry)
 
     QPushButton* back = addButton(area, QStringLiteral("Command5"), QStringLiteral("返回"), {10680, 6840, 615, 375});
     setDesignFont(back, face::Kai, 10.5);
-    connect(back, &QPushButton::clicked, this, &ReviewWindow::onCommand5Click);
+    connect(back, &QPushButton::clicked, this, &ReviewWindow::onBackClicked);
 }
 
 void ReviewWindow::buildGrid(QWidget* frame)
@@ -82,7 +83,7 @@ void ReviewWindow::buildGrid(QWidget* frame)
         setAlignment(number, AlignCenter);
         setBackColor(number, bgr(0x00FF00FF));
         number->setCursor(Qt::PointingHandCursor);
-        connect(number, &ClickableLabel::clicked, this, [this, n] { onNumberCellClick(n); });
+        connect(number, &ClickableLabel::clicked, this, [this, n] { onQuestionNumberClicked(n); });
         for (const auto& [name, top] :
              {std::pair{quiz_grids::reviewAnswerCell(n), 600}, std::pair{quiz_grids::reviewKeyCell(n), 840}}) {
             QLabel* cell = addBorderedLabel(frame, name, QString(), {left, top, 255, 255});
@@ -139,7 +140,8 @@ void ReviewWindow::showMarking(const QString& chapter, HostGroup host, const QSt
     setAlignment(m_reviewBox, AlignCenter);
     setFontSize(m_reviewBox, 20);
     setTextOf(m_reviewBox, ReviewInstruction);
-    setTextOf(m_chapter, chapter);
+    m_chapter = chapter;
+    setTextOf(m_chapterLabel, m_chapter);
     for (int q = 1; q <= quiz_grids::Cells; ++q) {
         setTextOf(control(quiz_grids::reviewAnswerCell(q)), answers.value(q - 1));
         setTextOf(control(quiz_grids::reviewKeyCell(q)), QString());
@@ -176,21 +178,26 @@ void ReviewWindow::showMarking(const QString& chapter, HostGroup host, const QSt
     setTextOf(m_conclusion, result.conclusion);
 }
 
-void ReviewWindow::onNumberCellClick(int n)
+void ReviewWindow::showSyllabus()
+{
+    if (registry().show(objectName()))
+        setTextOf(this, SyllabusTitle);
+}
+
+void ReviewWindow::onQuestionNumberClicked(int n)
 {
     setAlignment(m_reviewBox, AlignLeft);
     setFontSize(m_reviewBox, 10);
     setFontName(m_reviewBox, face::Song);
-    const QString chapter = textOf(m_chapter);
-    if (const std::optional<QString> text = quiz_review::reviewText(registry().content(), chapter, n))
+    if (const std::optional<QString> text = quiz_review::reviewText(registry().content(), m_chapter, n))
         setTextOf(m_reviewBox, *text);
 }
 
-void ReviewWindow::onCommand5Click()
+void ReviewWindow::onBackClicked()
 {
     hide();
     for (int n = 1; n <= quiz_grids::Cells; ++n)
         setBackColor(control(quiz_grids::reviewNumberCell(n)), quiz_look::unansweredColour());
-    const Chapter* chapter = ChapterTable::of(registry().content()).byCaption(textOf(m_chapter));
+    const Chapter* chapter = ChapterTable::of(registry().content()).byCaption(m_chapter);
     registry().show(chapter && chapter->host == HostGroup::A ? window_names::QuizWindowA : window_names::QuizWindowB);
 }

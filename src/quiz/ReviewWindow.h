@@ -25,17 +25,21 @@ public:
     // section rates and the conclusion. A chapter without an entry marks nothing and shows nothing of an
     // earlier quiz.
     void showMarking(const QString& chapter, HostGroup host, const QStringList& answers);
-
-public slots:
-    // The click on question number n (1..40).
-    void onNumberCellClick(int n);
-    void onCommand5Click();  // 返回
+    // The mock-exam menu's syllabus item: the window on screen with the title "考试大纲". Unless a quiz was
+    // marked in it since it loaded, its review box holds the syllabus from its design.
+    void showSyllabus();
 
 private:
+    void onQuestionNumberClicked(int n);  // n = 1..40: the question in the review box
+    void onBackClicked();
+
     void buildGrid(QWidget* frame);
     void buildSectionTable(QWidget* frame);
 
-    QLabel* m_chapter = nullptr;
+    // The chapter text of the quiz marked last, empty before any: what the question numbers and "返回"
+    // read. Label2 shows it.
+    QString m_chapter;
+    QLabel* m_chapterLabel = nullptr;
     QTextEdit* m_reviewBox = nullptr;
     QTextEdit* m_conclusion = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "forms/Controls.h"
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
+#include "quiz/ReviewWindow.h"
 #include "rules/ExamWindows.h"
 #include "rules/WindowNames.h"
 #include "session/MockExamSession.h"
@@ -209,8 +210,8 @@ void MockExamMenu::onSJKSClick()
 
 void MockExamMenu::onKSDGClick()
 {
-    if (FormWindow* review = registry().show(window_names::QuizReview))
-        setTextOf(review, QStringLiteral("考试大纲"));
+    if (auto review = registry().get<ReviewWindow>(window_names::QuizReview))
+        review->showSyllabus();
 }
 
 void MockExamMenu::onJCWZClick()

@@ -125,36 +125,36 @@ ChapterBrowser::ChapterBrowser(FormRegistry& registry) : FormWindow(registry)
         setDesignFont(option, face::Song, 9, true);
         // Every click lists the chapter's sections, also on the chapter already chosen.
         connect(option, &QRadioButton::clicked, this, &ChapterBrowser::showChapterSections);
-        m_chapters << option;
+        m_chapterOptions << option;
     }
-    m_sections = addListBox(chapters, QStringLiteral("List1"), {5160, 480, 2415, 5100});
-    connect(m_sections, &QListWidget::currentRowChanged, this, &ChapterBrowser::showSectionOverview);
+    m_sectionList = addListBox(chapters, QStringLiteral("List1"), {5160, 480, 2415, 5100});
+    connect(m_sectionList, &QListWidget::currentRowChanged, this, &ChapterBrowser::showSectionOverview);
 
     QGroupBox* overviewFrame = addFrame(area, QStringLiteral("Frame1"), QString(), {8040, 1440, 5535, 5775});
-    m_overview = addMultiLineBox(overviewFrame, QStringLiteral("Text1"), QString(), {120, 480, 5295, 5055}, true);
-    setDesignFont(m_overview, face::Kai, 14.25);
+    m_overviewBox = addMultiLineBox(overviewFrame, QStringLiteral("Text1"), QString(), {120, 480, 5295, 5055}, true);
+    setDesignFont(m_overviewBox, face::Kai, 14.25);
 
     QPushButton* train =
         addButton(area, QStringLiteral("Command1"), QStringLiteral("本章节同步习题训练"), {4320, 7440, 4815, 615});
     setDesignFont(train, face::Kai, 18, true);
-    connect(train, &QPushButton::clicked, this, &ChapterBrowser::onCommand1Click);
+    connect(train, &QPushButton::clicked, this, &ChapterBrowser::onTrainingClicked);
     QPushButton* back = addButton(area, QStringLiteral("Command3"), QStringLiteral("返回"), {12600, 8040, 855, 375});
     setDesignFont(back, face::Kai, 12);
-    connect(back, &QPushButton::clicked, this, &ChapterBrowser::onCommand3Click);
+    connect(back, &QPushButton::clicked, this, &ChapterBrowser::onBackClicked);
 }
 
 void ChapterBrowser::onLoad()
 {
     // The browser always opens on "数据结构与算法" with its first section.
-    m_chapters[16]->setChecked(true);
+    m_chapterOptions[16]->setChecked(true);
     showChapterSections();
-    m_sections->setCurrentRow(0);
+    m_sectionList->setCurrentRow(0);
 }
 
 int ChapterBrowser::selectedChapter() const
 {
     for (int index = 0; index < ChapterCount; ++index) {
-        if (m_chapters[index]->isChecked())
+        if (m_chapterOptions[index]->isChecked())
             return index;
     }
     return -1;
@@ -162,22 +162,22 @@ int ChapterBrowser::selectedChapter() const
 
 void ChapterBrowser::showChapterSections()
 {
-    m_sections->clear();
-    m_overview->clear();
+    m_sectionList->clear();
+    m_overviewBox->clear();
     if (const Chapter* chapter = ChapterTable::of(registry().content()).byIndex(selectedChapter()))
-        m_sections->addItems(chapter->sections);
-    m_sections->setCurrentRow(0);
+        m_sectionList->addItems(chapter->sections);
+    m_sectionList->setCurrentRow(0);
 }
 
 void ChapterBrowser::showSectionOverview()
 {
     const std::optional<QString> text =
-        SectionOverviews::of(registry().content()).text(selectedChapter(), m_sections->currentRow());
+        SectionOverviews::of(registry().content()).text(selectedChapter(), m_sectionList->currentRow());
     if (text)
-        setTextOf(m_overview, *text);
+        setTextOf(m_overviewBox, *text);
 }
 
-void ChapterBrowser::onCommand1Click()
+void ChapterBrowser::onTrainingClicked()
 {
     FormRegistry& forms = registry();
     // Every trainer starts from a fresh load.
@@ -191,7 +191,7 @@ void ChapterBrowser::onCommand1Click()
     const Chapter* chapter = ChapterTable::of(forms.content()).byIndex(selectedChapter());
     const QString& choiceTrainer = study_windows::choiceTrainerOf(chapter);
     if (chapter) {
-        const QString caption = textOf(m_chapters[chapter->index]);
+        const QString& caption = chapter->caption;
         if (auto choice = forms.get<ChoiceTrainer>(choiceTrainer))
             choice->setChapter(caption);
         if (chapter->group == ChapterGroup::CLanguage) {
@@ -200,7 +200,7 @@ void ChapterBrowser::onCommand1Click()
         }
     }
 
-    const QString section = textOf(m_sections);
+    const QString section = textOf(m_sectionList);
     if (section == ChapterTable::ProgramExamplesSection)
         openFixTrainer();
     else
@@ -237,7 +237,7 @@ void ChapterBrowser::showTrainerHint(const QString& hint)
         window->setHint(hint);
 }
 
-void ChapterBrowser::onCommand3Click()
+void ChapterBrowser::onBackClicked()
 {
     switchTo(window_names::MainMenu);
 }

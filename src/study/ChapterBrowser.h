@@ -23,20 +23,19 @@ public:
 
     int selectedChapter() const override;
 
-public slots:
+private:
     // A chapter's option clicked (also the chapter already chosen): its sections, the first selected.
     void showChapterSections();
     // A section selected: its overview.
     void showSectionOverview();
-    void onCommand1Click();  // 本章节同步习题训练
-    void onCommand3Click();  // 返回
+    void onTrainingClicked();  // 本章节同步习题训练
+    void onBackClicked();
 
-private:
     void openFixTrainer();
     void openChoiceTrainer(const QString& trainer, const QString& section);
     void showTrainerHint(const QString& hint);
 
-    QList<QRadioButton*> m_chapters;
-    QListWidget* m_sections = nullptr;
-    QTextEdit* m_overview = nullptr;
+    QList<QRadioButton*> m_chapterOptions;
+    QListWidget* m_sectionList = nullptr;
+    QTextEdit* m_overviewBox = nullptr;
 };

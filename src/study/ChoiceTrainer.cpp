@@ -7,6 +7,7 @@
 #include "session/QuestionStepping.h"
 #include "session/SharedTexts.h"
 #include "session/SharedWindows.h"
+#include "study/CaptionFrame.h"
 #include "study/FillTrainer.h"
 #include "study/TrainerTexts.h"
 
@@ -22,7 +23,7 @@ using namespace forms;
 using namespace trainer_texts;
 using question_stepping::Notice;
 
-const ChoiceTrainerProfile& ChoiceTrainerProfile::form6()
+const ChoiceTrainerProfile& ChoiceTrainerProfile::groupA()
 {
     static const ChoiceTrainerProfile profile = [] {
         ChoiceTrainerProfile p;
@@ -35,22 +36,22 @@ const ChoiceTrainerProfile& ChoiceTrainerProfile::form6()
         p.setItemOnLoad = true;
         p.listClickShowsWindow = true;
         p.typeSwitchClosesProgramTrainers = true;
-        p.frame2 = {120, 0, 8535, 1455};
+        p.captionFrame = {120, 0, 8535, 1455};
         p.questionFrame = {120, 1560, 9855, 4095};
-        p.command1 = {8760, 2520, 975, 375};
-        p.label2 = {8880, 120, 1095, 255};
-        p.combo3 = {8760, 480, 1215, 300};
-        p.list1 = {8760, 840, 1215, 600};
-        p.frame3 = {3600, 5760, 2415, 735};
-        p.cmd0 = {240, 240, 855, 375};
-        p.cmd1 = {1320, 240, 855, 375};
-        p.command5 = {9000, 6000, 735, 375};
+        p.analysisButton = {8760, 2520, 975, 375};
+        p.typeLabel = {8880, 120, 1095, 255};
+        p.typeBox = {8760, 480, 1215, 300};
+        p.setList = {8760, 840, 1215, 600};
+        p.stepFrame = {3600, 5760, 2415, 735};
+        p.previousButton = {240, 240, 855, 375};
+        p.nextButton = {1320, 240, 855, 375};
+        p.backButton = {9000, 6000, 735, 375};
         return p;
     }();
     return profile;
 }
 
-const ChoiceTrainerProfile& ChoiceTrainerProfile::form31()
+const ChoiceTrainerProfile& ChoiceTrainerProfile::groupB()
 {
     static const ChoiceTrainerProfile profile = [] {
         ChoiceTrainerProfile p;
@@ -63,17 +64,17 @@ const ChoiceTrainerProfile& ChoiceTrainerProfile::form31()
         p.backgroundPicture = QStringLiteral(":/pictures/choice_trainer.svg");
         p.stemDesignText = QStringLiteral("Text2");
         p.outerFrame = true;
-        p.frame2 = {240, 360, 8535, 1455};
+        p.captionFrame = {240, 360, 8535, 1455};
         p.questionFrame = {240, 1920, 9855, 4095};
-        p.command1InQuestionFrame = true;
-        p.command1 = {8640, 960, 975, 375};
-        p.label2 = {9000, 480, 1095, 255};
-        p.combo3 = {8880, 840, 1215, 300};
-        p.list1 = {8880, 1200, 1215, 600};
-        p.frame3 = {3720, 6120, 2415, 735};
-        p.cmd0 = {360, 240, 855, 375};
-        p.cmd1 = {1320, 240, 855, 375};
-        p.command5 = {9120, 6360, 735, 375};
+        p.analysisInQuestionFrame = true;
+        p.analysisButton = {8640, 960, 975, 375};
+        p.typeLabel = {9000, 480, 1095, 255};
+        p.typeBox = {8880, 840, 1215, 300};
+        p.setList = {8880, 1200, 1215, 600};
+        p.stepFrame = {3720, 6120, 2415, 735};
+        p.previousButton = {360, 240, 855, 375};
+        p.nextButton = {1320, 240, 855, 375};
+        p.backButton = {9120, 6360, 735, 375};
         return p;
     }();
     return profile;
@@ -91,28 +92,30 @@ ChoiceTrainer::ChoiceTrainer(FormRegistry& registry, const ChoiceTrainerProfile&
     if (profile.outerFrame)
         root = addFrame(client(), QStringLiteral("Frame1"), QStringLiteral("Frame1"), {0, -240, 10575, 7575});
 
-    // The caption frame: chapter and section.
-    QGroupBox* captions = addFrame(root, QStringLiteral("Frame2"), QString(), profile.frame2);
-    m_chapter = addLabel(captions, QStringLiteral("Label3"), QStringLiteral("Label3"), {240, 480, 3495, 855});
-    addLine(captions, QStringLiteral("Line1"), 3960, 720, 5040, 720);
-    m_section = addLabel(captions, QStringLiteral("Label4"), QStringLiteral("Label4"), {5280, 480, 3015, 855});
-    for (QLabel* label : {m_chapter, m_section}) {
-        setDesignFont(label, face::Kai, 18);
-        setAlignment(label, AlignCenter);
-    }
+    caption_frame::Design heading;
+    heading.frameName = QStringLiteral("Frame2");
+    heading.frame = profile.captionFrame;
+    heading.chapterLabel = QStringLiteral("Label3");
+    heading.chapter = {240, 480, 3495, 855};
+    heading.ruleFrom = 3960;
+    heading.ruleTo = 5040;
+    heading.sectionLabel = QStringLiteral("Label4");
+    heading.section = {5280, 480, 3015, 855};
+    m_captions = caption_frame::add(root, heading);
 
     // The question frame: stem, verdict and the four options.
     QGroupBox* question = addFrame(root, profile.outerFrame ? QStringLiteral("Frame4") : QStringLiteral("Frame1"),
                                    QString(), profile.questionFrame);
-    m_stem = addMultiLineBox(question, QStringLiteral("Text2"), profile.stemDesignText, {120, 240, 8295, 1215}, true);
-    setDesignFont(m_stem, face::Song, 9);
+    m_stemBox =
+        addMultiLineBox(question, QStringLiteral("Text2"), profile.stemDesignText, {120, 240, 8295, 1215}, true);
+    setDesignFont(m_stemBox, face::Song, 9);
     if (profile.stemBackColor.isValid())
-        setBackColor(m_stem, profile.stemBackColor);
-    guardDisplayBox(m_stem);
-    m_verdict = addTextBox(question, QStringLiteral("Text1"), QString(), {8640, 240, 975, 615});
-    setDesignFont(m_verdict, face::Kai, 18, true);
-    setAlignment(m_verdict, AlignCenter);
-    setBackColor(m_verdict, bgr(0x0080C0FF));
+        setBackColor(m_stemBox, profile.stemBackColor);
+    guardDisplayBox(m_stemBox);
+    m_verdictBox = addTextBox(question, QStringLiteral("Text1"), QString(), {8640, 240, 975, 615});
+    setDesignFont(m_verdictBox, face::Kai, 18, true);
+    setAlignment(m_verdictBox, AlignCenter);
+    setBackColor(m_verdictBox, bgr(0x0080C0FF));
     const int optionTops[] = {1560, 2160, 2760, 3360};
     const int optionHeights[] = {540, 495, 495, 540};
     for (int k = 0; k < 4; ++k) {
@@ -121,74 +124,75 @@ ChoiceTrainer::ChoiceTrainer(FormRegistry& registry, const ChoiceTrainerProfile&
                             {120, optionTops[k], 8295, optionHeights[k]});
         setDesignFont(option, face::Song, 9);
         setBackColor(option, inactiveBorderColour());
-        connect(option, &QRadioButton::clicked, this, [this, k] { onOptbuttonClick(k); });
+        connect(option, &QRadioButton::clicked, this, [this, k] { onOptionClicked(k); });
         m_options << option;
     }
 
     QPushButton* analysis =
-        addColourButton(profile.command1InQuestionFrame ? question : root, QStringLiteral("Command1"),
-                        QStringLiteral("分析"), profile.command1, bgr(0x000080FF));
+        addColourButton(profile.analysisInQuestionFrame ? question : root, QStringLiteral("Command1"),
+                        QStringLiteral("分析"), profile.analysisButton, bgr(0x000080FF));
     setDesignFont(analysis, face::Hei, 10.5, true);
     analysis->raise();
-    connect(analysis, &QPushButton::clicked, this, &ChoiceTrainer::onCommand1Click);
+    connect(analysis, &QPushButton::clicked, this, &ChoiceTrainer::onAnalysisClicked);
 
     // The type box and the set list.
-    QLabel* type = addLabel(root, QStringLiteral("Label2"), QStringLiteral("习题类型"), profile.label2);
+    QLabel* type = addLabel(root, QStringLiteral("Label2"), QStringLiteral("习题类型"), profile.typeLabel);
     setDesignFont(type, face::Song, 12, true);
-    m_types = addComboBox(root, QStringLiteral("Combo3"), profile.combo3, true);
-    onListPick(m_types, [this] { onCombo3Click(); });
-    m_sets = addListBox(root, QStringLiteral("List1"), profile.list1);
+    m_typeBox = addComboBox(root, QStringLiteral("Combo3"), profile.typeBox, true);
+    onListPick(m_typeBox, [this] { onExerciseTypePicked(); });
+    m_setList = addListBox(root, QStringLiteral("List1"), profile.setList);
     if (profile.listClickShowsWindow)
-        connect(m_sets, &QListWidget::itemClicked, this, &ChoiceTrainer::onList1Click);
+        connect(m_setList, &QListWidget::itemClicked, this, &ChoiceTrainer::onSetListClicked);
 
     // The step frame.
-    QGroupBox* steps = addFrame(root, QStringLiteral("Frame3"), QString(), profile.frame3);
+    QGroupBox* steps = addFrame(root, QStringLiteral("Frame3"), QString(), profile.stepFrame);
     QPushButton* previous =
-        addButton(steps, arrayName(QStringLiteral("cmd"), 0), QStringLiteral("上一题"), profile.cmd0);
-    QPushButton* next = addButton(steps, arrayName(QStringLiteral("cmd"), 1), QStringLiteral("下一题"), profile.cmd1);
-    connect(previous, &QPushButton::clicked, this, [this] { onCmdClick(question_stepping::Previous); });
-    connect(next, &QPushButton::clicked, this, [this] { onCmdClick(question_stepping::Next); });
+        addButton(steps, arrayName(QStringLiteral("cmd"), 0), QStringLiteral("上一题"), profile.previousButton);
+    QPushButton* next =
+        addButton(steps, arrayName(QStringLiteral("cmd"), 1), QStringLiteral("下一题"), profile.nextButton);
+    connect(previous, &QPushButton::clicked, this, [this] { onStepClicked(question_stepping::Previous); });
+    connect(next, &QPushButton::clicked, this, [this] { onStepClicked(question_stepping::Next); });
 
-    QPushButton* back = addButton(root, QStringLiteral("Command5"), QStringLiteral("返回"), profile.command5);
+    QPushButton* back = addButton(root, QStringLiteral("Command5"), QStringLiteral("返回"), profile.backButton);
     setDesignFont(back, face::Kai, 9);
-    connect(back, &QPushButton::clicked, this, &ChoiceTrainer::onCommand5Click);
+    connect(back, &QPushButton::clicked, this, &ChoiceTrainer::onBackClicked);
 }
 
 void ChoiceTrainer::onLoad()
 {
-    m_types->clear();
-    m_sets->clear();
+    m_typeBox->clear();
+    m_setList->clear();
     if (m_profile.setItemOnLoad)
-        m_sets->addItem(SingleSetItem);
-    m_types->addItems({TypeChoice, TypeFill});
+        m_setList->addItem(SingleSetItem);
+    m_typeBox->addItems({TypeChoice, TypeFill});
     // Adding items selects none: the box keeps its empty text until an opener writes it.
-    m_types->setCurrentIndex(-1);
+    m_typeBox->setCurrentIndex(-1);
 }
 
 void ChoiceTrainer::setChapter(const QString& caption)
 {
-    setTextOf(m_chapter, caption);
+    m_captions.setChapter(caption);
 }
 
 void ChoiceTrainer::startSection(const QString& section, StartPrompt prompt)
 {
-    setTextOf(m_section, section);
+    m_captions.setSection(section);
     if (prompt == StartPrompt::Large)
-        setFontSize(m_stem, 18);
-    setAlignment(m_stem, AlignCenter);
-    setTextOf(m_stem, StartPromptChoice);
+        setFontSize(m_stemBox, 18);
+    setAlignment(m_stemBox, AlignCenter);
+    setTextOf(m_stemBox, StartPromptChoice);
     for (int k = 0; k < 4; ++k)
         setTextOf(m_options[k], shared_texts::OptionPlaceholders[k]);
-    setTextOf(m_types, TypeChoice);
-    writeSingleSet(m_sets);
-    setTextOf(m_verdict, QString());
+    setTextOf(m_typeBox, TypeChoice);
+    writeSingleSet(m_setList);
+    setTextOf(m_verdictBox, QString());
 }
 
 const ChoiceSection* ChoiceTrainer::section() const
 {
     ContentLibrary& content = registry().content();
-    return ChoiceBank::of(content).findSection(ChapterTable::of(content), m_profile.host, textOf(m_chapter),
-                                               textOf(m_section));
+    return ChoiceBank::of(content).findSection(ChapterTable::of(content), m_profile.host, m_captions.chapter(),
+                                               m_captions.section());
 }
 
 const ChoiceQuestion* ChoiceTrainer::currentQuestion() const
@@ -197,12 +201,12 @@ const ChoiceQuestion* ChoiceTrainer::currentQuestion() const
     return found ? found->question(registry().currentQuestionNo()) : nullptr;
 }
 
-void ChoiceTrainer::onCmdClick(int index)
+void ChoiceTrainer::onStepClicked(int index)
 {
     // Every step starts from a clean screen: left-aligned stem at 14 points, no verdict, no selection.
-    setAlignment(m_stem, AlignLeft);
-    setFontSize(m_stem, 14);
-    setTextOf(m_verdict, QString());
+    setAlignment(m_stemBox, AlignLeft);
+    setFontSize(m_stemBox, 14);
+    setTextOf(m_verdictBox, QString());
     clearOptionSelection(m_options);
 
     const ChoiceSection* found = section();
@@ -212,30 +216,30 @@ void ChoiceTrainer::onCmdClick(int index)
     if (!step.show)
         return;
     const ChoiceQuestion* question = found->question(step.number);
-    setTextOf(m_stem, question->questionText);
+    setTextOf(m_stemBox, question->questionText);
     for (int k = 0; k < 4; ++k)
         setTextOf(m_options[k], question->options[size_t(k)]);
 }
 
-void ChoiceTrainer::onOptbuttonClick(int)
+void ChoiceTrainer::onOptionClicked(int)
 {
     // The verdict reads the selection of the key's option, which is the clicked one exactly when it is right.
     const ChoiceQuestion* question = currentQuestion();
     if (!question)
         return;
-    setTextOf(m_verdict, m_options[question->answerKey]->isChecked() ? VerdictRight : VerdictWrong);
+    setTextOf(m_verdictBox, m_options[question->answerKey]->isChecked() ? VerdictRight : VerdictWrong);
 }
 
-void ChoiceTrainer::onCommand1Click()
+void ChoiceTrainer::onAnalysisClicked()
 {
     // A question without an analysis (or no question at all) shows an empty pop-up, never an older text.
     const ChoiceQuestion* question = currentQuestion();
     shared_windows::showAnalysis(registry(), question ? question->questionAnalysis.value_or(QString()) : QString());
 }
 
-void ChoiceTrainer::onCombo3Click()
+void ChoiceTrainer::onExerciseTypePicked()
 {
-    const QString type = textOf(m_types);
+    const QString type = textOf(m_typeBox);
     if (type == TypeChoice) {
         registry().setCurrentQuestionNo(0);
         registry().show(objectName());
@@ -250,7 +254,7 @@ void ChoiceTrainer::openFillTrainer()
     auto fill = registry().show<FillTrainer>(window_names::FillTrainer);
     if (!fill)
         return;
-    fill->startSection(textOf(m_chapter), textOf(m_section));
+    fill->startSection(m_captions.chapter(), m_captions.section());
     // Only hidden: the fill-in trainer's "选择题" brings this window back.
     hide();
     if (m_profile.typeSwitchClosesProgramTrainers) {
@@ -259,14 +263,14 @@ void ChoiceTrainer::openFillTrainer()
     }
 }
 
-void ChoiceTrainer::onCommand5Click()
+void ChoiceTrainer::onBackClicked()
 {
     registry().setCurrentQuestionNo(0);
     switchTo(window_names::ChapterBrowser);
 }
 
-void ChoiceTrainer::onList1Click()
+void ChoiceTrainer::onSetListClicked()
 {
-    if (m_sets->currentRow() == 0)
+    if (m_setList->currentRow() == 0)
         registry().show(objectName());
 }

@@ -10,6 +10,7 @@
 #include "content/ChapterTable.h"
 #include "forms/Controls.h"
 #include "forms/FormWindow.h"
+#include "study/CaptionFrame.h"
 
 #include <QColor>
 #include <QList>
@@ -17,7 +18,6 @@
 struct ChoiceQuestion;
 struct ChoiceSection;
 class QComboBox;
-class QLabel;
 class QLineEdit;
 class QListWidget;
 class QRadioButton;
@@ -46,20 +46,21 @@ struct ChoiceTrainerProfile {
     // Layout in twips. With an outer frame every control but the window stands in Frame1; the question
     // frame is then Frame4, otherwise Frame1.
     bool outerFrame = false;
-    forms::Box frame2;
+    forms::Box captionFrame;
     forms::Box questionFrame;
-    bool command1InQuestionFrame = false;
-    forms::Box command1;
-    forms::Box label2;
-    forms::Box combo3;
-    forms::Box list1;
-    forms::Box frame3;
-    forms::Box cmd0;
-    forms::Box cmd1;
-    forms::Box command5;
+    bool analysisInQuestionFrame = false;
+    forms::Box analysisButton;
+    forms::Box typeLabel;
+    forms::Box typeBox;
+    forms::Box setList;
+    forms::Box stepFrame;
+    forms::Box previousButton;
+    forms::Box nextButton;
+    forms::Box backButton;
 
-    static const ChoiceTrainerProfile& form6();
-    static const ChoiceTrainerProfile& form31();
+    // Form6, the trainer of host group A, and Form31, that of group B.
+    static const ChoiceTrainerProfile& groupA();
+    static const ChoiceTrainerProfile& groupB();
 };
 
 class ChoiceTrainer : public FormWindow {
@@ -79,26 +80,24 @@ public:
     // The options' selection is left as it is.
     void startSection(const QString& section, StartPrompt prompt);
 
-public slots:
-    void onCmdClick(int index);        // 上一题 (0), 下一题 (1)
-    void onOptbuttonClick(int index);  // an option: the verdict
-    void onCommand1Click();            // 分析
-    void onCombo3Click();              // 习题类型
-    void onCommand5Click();            // 返回
-    void onList1Click();               // the set list (Form6)
-
 private:
-    // The section of Label3 and Label4 in this window's host group, or nullptr.
+    void onStepClicked(int index);    // 上一题 (0), 下一题 (1)
+    void onOptionClicked(int index);  // the verdict
+    void onAnalysisClicked();
+    void onExerciseTypePicked();
+    void onBackClicked();
+    void onSetListClicked();  // Form6 only
+
+    // The section of the chapter and section captions in this window's host group, or nullptr.
     const ChoiceSection* section() const;
     const ChoiceQuestion* currentQuestion() const;
     void openFillTrainer();
 
     const ChoiceTrainerProfile& m_profile;
-    QLabel* m_chapter;
-    QLabel* m_section;
-    QTextEdit* m_stem;
-    QLineEdit* m_verdict;
+    caption_frame::Captions m_captions;
+    QTextEdit* m_stemBox;
+    QLineEdit* m_verdictBox;
     QList<QRadioButton*> m_options;
-    QComboBox* m_types;
-    QListWidget* m_sets;
+    QComboBox* m_typeBox;
+    QListWidget* m_setList;
 };

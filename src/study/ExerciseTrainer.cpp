@@ -8,7 +8,6 @@
 #include "study/StudyWindows.h"
 
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QTextEdit>
@@ -17,65 +16,55 @@ using namespace forms;
 
 ExerciseTrainer::ExerciseTrainer(FormRegistry& registry, const QString& type) : FormWindow(registry), m_type(type) {}
 
-void ExerciseTrainer::addHeading(const HeadingDesign& design)
+void ExerciseTrainer::addHeading(const caption_frame::Design& captions, Box typeLabel)
 {
-    QGroupBox* frame = addFrame(client(), design.frameName, QString(), {120, 0, 8535, 1455});
-    m_chapter = addLabel(frame, QStringLiteral("Label3"), QStringLiteral("Label3"),
-                         {design.chapterLeft, 360, design.chapterWidth, 975});
-    addLine(frame, QStringLiteral("Line1"), design.lineFrom, 720, design.lineTo, 720);
-    m_section = addLabel(frame, QStringLiteral("Label4"), design.sectionCaption,
-                         {design.sectionLeft, 360, design.sectionWidth, 975});
-    for (QLabel* caption : {m_chapter, m_section}) {
-        setDesignFont(caption, face::Kai, 18);
-        setAlignment(caption, AlignCenter);
-    }
-    QLabel* typeLabel = addLabel(client(), QStringLiteral("Label2"), QStringLiteral("习题类型"),
-                                 {design.typeLabelLeft, 120, design.typeLabelWidth, 255});
-    setDesignFont(typeLabel, face::Song, 12, true);
-    m_types = addComboBox(client(), QStringLiteral("Combo3"), {8760, 480, 1215, 300}, true);
-    m_sets = addListBox(client(), QStringLiteral("List1"), {8760, 840, 1215, 600});
+    m_captions = caption_frame::add(client(), captions);
+    QLabel* type = addLabel(client(), QStringLiteral("Label2"), QStringLiteral("习题类型"), typeLabel);
+    setDesignFont(type, face::Song, 12, true);
+    m_typeBox = addComboBox(client(), QStringLiteral("Combo3"), {8760, 480, 1215, 300}, true);
+    m_setList = addListBox(client(), QStringLiteral("List1"), {8760, 840, 1215, 600});
 }
 
 void ExerciseTrainer::listTypesAndSets(int (*listedSets)(int chapterIndex))
 {
-    m_types->clear();
-    m_sets->clear();
-    m_types->addItems({TypeFix, TypeProgram});
-    m_types->setEditText(QString());
+    m_typeBox->clear();
+    m_setList->clear();
+    m_typeBox->addItems({TypeFix, TypeProgram});
+    m_typeBox->setEditText(QString());
     const auto browser =
         dynamic_cast<const study_windows::ChapterChoice*>(registry().get(window_names::ChapterBrowser));
     const int chapter = browser ? browser->selectedChapter() : -1;
     const int sets = chapter < 0 ? 0 : listedSets(chapter);
     const QString names[] = {QStringLiteral("第一套"), QStringLiteral("第二套")};
     for (int set = 0; set < sets && set < 2; ++set)
-        m_sets->addItem(names[set]);
+        m_setList->addItem(names[set]);
 }
 
 void ExerciseTrainer::setChapter(const QString& caption)
 {
-    setTextOf(m_chapter, caption);
+    m_captions.setChapter(caption);
 }
 
 void ExerciseTrainer::setSection(const QString& caption)
 {
-    setTextOf(m_section, caption);
+    m_captions.setSection(caption);
 }
 
 void ExerciseTrainer::showFirstSet()
 {
-    setTextOf(m_types, m_type);
-    m_sets->setCurrentRow(0);
+    setTextOf(m_typeBox, m_type);
+    m_setList->setCurrentRow(0);
 }
 
 void ExerciseTrainer::showEntry(QTextEdit* box)
 {
-    if (const std::optional<EntryTexts> entry = entryTexts(textOf(m_chapter), m_sets->currentRow()))
+    if (const std::optional<EntryTexts> entry = entryTexts(m_captions.chapter(), m_setList->currentRow()))
         setTextOf(box, entry->shown);
 }
 
 void ExerciseTrainer::showEntryAnswer()
 {
-    const std::optional<EntryTexts> entry = entryTexts(textOf(m_chapter), m_sets->currentRow());
+    const std::optional<EntryTexts> entry = entryTexts(m_captions.chapter(), m_setList->currentRow());
     shared_windows::showAnswer(registry(), entry ? entry->answer : QString());
 }
 
@@ -85,8 +74,8 @@ void ExerciseTrainer::switchToType(const QString& trainer)
     auto other = forms.get<ExerciseTrainer>(trainer);
     if (!other)
         return;
-    other->setChapter(textOf(m_chapter));
-    other->setSection(textOf(m_section));
+    other->setChapter(m_captions.chapter());
+    other->setSection(m_captions.section());
     if (!forms.show(trainer))
         return;
     other->showFirstSet();

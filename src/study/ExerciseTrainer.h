@@ -1,15 +1,16 @@
 // What the two trainers of a "程序实例" section share, the error-correction trainer Form7 and the
 // programming trainer Form8: the "习题类型" box with its two types, the set list of the browser's chapter,
-// the key of the shown exercise (chapter caption in Label3, set index of List1) and the switch to the
-// other type for the same chapter.
+// the key of the shown exercise (the chapter caption, which Label3 shows, and the set index of List1) and
+// the switch to the other type for the same chapter.
 #pragma once
 
+#include "forms/Controls.h"
 #include "forms/FormWindow.h"
+#include "study/CaptionFrame.h"
 
 #include <optional>
 
 class QComboBox;
-class QLabel;
 class QListWidget;
 class QTextEdit;
 
@@ -29,17 +30,9 @@ protected:
     // `type` is the trainer's own entry of the type box: TypeFix or TypeProgram.
     ExerciseTrainer(FormRegistry& registry, const QString& type);
 
-    // The heading frame with the chapter caption Label3, the rule Line1 and the section caption Label4,
-    // then "习题类型" with Combo3 and the set list List1. Places in twips.
-    struct HeadingDesign {
-        QString frameName;
-        int chapterLeft, chapterWidth;
-        int lineFrom, lineTo;
-        int sectionLeft, sectionWidth;
-        QString sectionCaption;
-        int typeLabelLeft, typeLabelWidth;
-    };
-    void addHeading(const HeadingDesign& design);
+    // The heading: the caption frame, then "习题类型" (Label2) at typeLabel with the type box Combo3 and
+    // the set list List1 beside the frame. Places in twips.
+    void addHeading(const caption_frame::Design& captions, forms::Box typeLabel);
 
     // The load handler: the two types, and "第一套" (and "第二套") as many as the trainer lists for the
     // chapter chosen in the browser.
@@ -62,8 +55,7 @@ protected:
     void showEntryAnswer();
 
     const QString m_type;
-    QComboBox* m_types = nullptr;
-    QListWidget* m_sets = nullptr;
-    QLabel* m_chapter = nullptr;
-    QLabel* m_section = nullptr;
+    QComboBox* m_typeBox = nullptr;
+    QListWidget* m_setList = nullptr;
+    caption_frame::Captions m_captions;
 };

@@ -8,6 +8,7 @@
 #include "rules/WindowNames.h"
 #include "session/QuestionStepping.h"
 #include "session/SharedWindows.h"
+#include "study/CaptionFrame.h"
 #include "study/ChoiceTrainer.h"
 #include "study/StudyWindows.h"
 #include "study/TrainerTexts.h"
@@ -38,24 +39,25 @@ FillTrainer::FillTrainer(FormRegistry& registry) : FormWindow(registry)
     setDesign(QStringLiteral("填空题"), 2040, 2325, 10140, 6600, Border::FixedSingle, false, false);
     QWidget* area = client();
 
-    // The caption frame: chapter and section.
-    QGroupBox* captions = addFrame(area, QStringLiteral("Frame1"), QString(), {120, 120, 8535, 1455});
-    m_chapter = addLabel(captions, QStringLiteral("Label6"), QStringLiteral("Label6"), {120, 480, 3735, 855});
-    addLine(captions, QStringLiteral("Line1"), 3960, 720, 5040, 720);
-    m_section = addLabel(captions, QStringLiteral("Label3"), QStringLiteral("Label3"), {5160, 480, 3135, 855});
-    for (QLabel* label : {m_chapter, m_section}) {
-        setDesignFont(label, face::Kai, 18);
-        setAlignment(label, AlignCenter);
-    }
+    caption_frame::Design heading;
+    heading.frameName = QStringLiteral("Frame1");
+    heading.frame = {120, 120, 8535, 1455};
+    heading.chapterLabel = QStringLiteral("Label6");
+    heading.chapter = {120, 480, 3735, 855};
+    heading.ruleFrom = 3960;
+    heading.ruleTo = 5040;
+    heading.sectionLabel = QStringLiteral("Label3");
+    heading.section = {5160, 480, 3135, 855};
+    m_captions = caption_frame::add(area, heading);
 
     QLabel* type = addLabel(area, QStringLiteral("Label1"), QStringLiteral("习题类型"), {8880, 240, 1095, 255});
     setDesignFont(type, face::Hei, 12, true);
     // The substitute of the bold face runs taller than the design's label: let it show whole.
     type->resize(type->width(), qMax(type->height(), type->sizeHint().height()));
-    m_types = addComboBox(area, QStringLiteral("Combo3"), {8760, 600, 1215, 300}, true);
-    onListPick(m_types, [this] { onCombo3Click(); });
-    m_sets = addListBox(area, QStringLiteral("List1"), {8760, 960, 1215, 600});
-    connect(m_sets, &QListWidget::itemDoubleClicked, this, &FillTrainer::onList1DblClick);
+    m_typeBox = addComboBox(area, QStringLiteral("Combo3"), {8760, 600, 1215, 300}, true);
+    onListPick(m_typeBox, [this] { onExerciseTypePicked(); });
+    m_setList = addListBox(area, QStringLiteral("List1"), {8760, 960, 1215, 600});
+    connect(m_setList, &QListWidget::itemDoubleClicked, this, &FillTrainer::onSetListDoubleClicked);
 
     // The question frame: the text, the answer box and "评析".
     QGroupBox* question = addFrame(area, QStringLiteral("Frame2"), QString(), {120, 1680, 9855, 3855});
@@ -67,21 +69,21 @@ FillTrainer::FillTrainer(FormRegistry& registry) : FormWindow(registry)
     setForeColor(instruction, rgb(0, 0, 0));
     setLabelBorder(instruction);
     instruction->setAutoFillBackground(true);
-    m_text = addMultiLineBox(question, QStringLiteral("Text2"), QString(), {120, 720, 8055, 3015}, true);
-    setDesignFont(m_text, face::Song, 18);
-    guardDisplayBox(m_text);
+    m_questionBox = addMultiLineBox(question, QStringLiteral("Text2"), QString(), {120, 720, 8055, 3015}, true);
+    setDesignFont(m_questionBox, face::Song, 18);
+    guardDisplayBox(m_questionBox);
     QLabel* answerTag = addLabel(question, QStringLiteral("Label5"), QStringLiteral("答案"), {8400, 240, 1335, 375});
     setDesignFont(answerTag, face::Song, 14.25, true);
     setForeColor(answerTag, rgb(0, 0, 255));
     setLabelBorder(answerTag);
     setAlignment(answerTag, AlignCenter);
-    m_answer = addTextBox(question, QStringLiteral("Text1"), QString(), {8400, 600, 1335, 585});
-    setDesignFont(m_answer, face::Song, 14.25);
-    setBackColor(m_answer, rgb(255, 192, 128));
+    m_answerBox = addTextBox(question, QStringLiteral("Text1"), QString(), {8400, 600, 1335, 585});
+    setDesignFont(m_answerBox, face::Song, 14.25);
+    setBackColor(m_answerBox, rgb(255, 192, 128));
     QPushButton* report = addColourButton(question, QStringLiteral("Command2"), QStringLiteral("评析"),
                                           {8520, 1320, 1095, 495}, rgb(255, 128, 0));
     setDesignFont(report, face::Song, 10.5);
-    connect(report, &QPushButton::clicked, this, &FillTrainer::onCommand2Click);
+    connect(report, &QPushButton::clicked, this, &FillTrainer::onCompareClicked);
 
     // The step frame.
     QGroupBox* steps = addFrame(area, QStringLiteral("Frame3"), QString(), {3720, 5640, 2415, 735});
@@ -89,65 +91,66 @@ FillTrainer::FillTrainer(FormRegistry& registry) : FormWindow(registry)
         addButton(steps, arrayName(QStringLiteral("Command1"), 0), QStringLiteral("上一题"), {240, 240, 855, 375});
     QPushButton* next =
         addButton(steps, arrayName(QStringLiteral("Command1"), 1), QStringLiteral("下一题"), {1320, 240, 855, 375});
-    connect(previous, &QPushButton::clicked, this, [this] { onCommand1Click(question_stepping::Previous); });
-    connect(next, &QPushButton::clicked, this, [this] { onCommand1Click(question_stepping::Next); });
+    connect(previous, &QPushButton::clicked, this, [this] { onStepClicked(question_stepping::Previous); });
+    connect(next, &QPushButton::clicked, this, [this] { onStepClicked(question_stepping::Next); });
 
     QPushButton* back = addButton(area, QStringLiteral("Command3"), QStringLiteral("返回"), {9120, 6000, 735, 375});
     setDesignFont(back, face::Kai, 10.5);
-    connect(back, &QPushButton::clicked, this, &FillTrainer::onCommand3Click);
+    connect(back, &QPushButton::clicked, this, &FillTrainer::onBackClicked);
 }
 
 void FillTrainer::onLoad()
 {
-    m_types->clear();
-    m_sets->clear();
-    m_types->addItems({TypeChoice, TypeFill});
+    m_typeBox->clear();
+    m_setList->clear();
+    m_typeBox->addItems({TypeChoice, TypeFill});
     // Adding items selects none: the box keeps its empty text until an opener writes it.
-    m_types->setCurrentIndex(-1);
+    m_typeBox->setCurrentIndex(-1);
 }
 
 void FillTrainer::startSection(const QString& chapter, const QString& section)
 {
-    setTextOf(m_chapter, chapter);
-    setTextOf(m_section, section);
-    setAlignment(m_text, AlignCenter);
-    setTextOf(m_text, StartPromptFill);
-    setTextOf(m_types, TypeFill);
-    writeSingleSet(m_sets);
-    setTextOf(m_answer, QString());
+    m_captions.setChapter(chapter);
+    m_captions.setSection(section);
+    setAlignment(m_questionBox, AlignCenter);
+    setTextOf(m_questionBox, StartPromptFill);
+    setTextOf(m_typeBox, TypeFill);
+    writeSingleSet(m_setList);
+    setTextOf(m_answerBox, QString());
 }
 
 const FillSection* FillTrainer::section() const
 {
-    return FillBank::of(registry().content()).findSection(textOf(m_chapter), textOf(m_section));
+    return FillBank::of(registry().content()).findSection(m_captions.chapter(), m_captions.section());
 }
 
-void FillTrainer::onCommand1Click(int index)
+void FillTrainer::onStepClicked(int index)
 {
-    setAlignment(m_text, AlignLeft);
-    setFontSize(m_text, 14);
+    setAlignment(m_questionBox, AlignLeft);
+    setFontSize(m_questionBox, 14);
 
     const FillSection* found = section();
     const question_stepping::Step step = question_stepping::stepAndNotify(
         registry(), index, found ? found->count() : -1, {FillSetStartMessage, Notice::InNoticeWindow},
         {FillSetDoneMessage, Notice::InNoticeWindow});
     if (step.show)
-        setTextOf(m_text, found->question(step.number)->blankQuestionText);
+        setTextOf(m_questionBox, found->question(step.number)->blankQuestionText);
     // Every step clears the typed answer, also one that only shows a notice.
-    setTextOf(m_answer, QString());
+    setTextOf(m_answerBox, QString());
 }
 
-void FillTrainer::onCommand2Click()
+void FillTrainer::onCompareClicked()
 {
     // With no question on screen the pop-up comes up empty rather than with an older text.
     const FillSection* found = section();
     const FillQuestion* question = found ? found->question(registry().currentQuestionNo()) : nullptr;
-    shared_windows::showAnalysis(registry(), question ? answerReport(textOf(m_answer), question->answer) : QString());
+    shared_windows::showAnalysis(registry(),
+                                 question ? answerReport(textOf(m_answerBox), question->answer) : QString());
 }
 
-void FillTrainer::onCombo3Click()
+void FillTrainer::onExerciseTypePicked()
 {
-    const QString type = textOf(m_types);
+    const QString type = textOf(m_typeBox);
     if (type == TypeChoice) {
         openChoiceTrainer();
     } else if (type == TypeFill) {
@@ -156,7 +159,7 @@ void FillTrainer::onCombo3Click()
     }
 }
 
-void FillTrainer::onList1DblClick()
+void FillTrainer::onSetListDoubleClicked()
 {
     // The one set of the section is the choice set of the same chapter and section.
     openChoiceTrainer();
@@ -164,8 +167,8 @@ void FillTrainer::onList1DblClick()
 
 void FillTrainer::openChoiceTrainer()
 {
-    const QString chapter = textOf(m_chapter);
-    const QString sectionCaption = textOf(m_section);
+    const QString chapter = m_captions.chapter();
+    const QString sectionCaption = m_captions.section();
     const Chapter* entry = ChapterTable::of(registry().content()).byCaption(chapter);
     const QString target = study_windows::choiceTrainerOf(entry);
 
@@ -178,7 +181,7 @@ void FillTrainer::openChoiceTrainer()
     hide();
 }
 
-void FillTrainer::onCommand3Click()
+void FillTrainer::onBackClicked()
 {
     switchTo(window_names::ChapterBrowser);
 }

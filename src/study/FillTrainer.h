@@ -5,11 +5,11 @@
 #pragma once
 
 #include "forms/FormWindow.h"
+#include "study/CaptionFrame.h"
 
 struct FillQuestion;
 struct FillSection;
 class QComboBox;
-class QLabel;
 class QLineEdit;
 class QListWidget;
 class QTextEdit;
@@ -25,22 +25,20 @@ public:
     // prompt, centred, "填空题" in the type box, the one set in the set list and no typed answer.
     void startSection(const QString& chapter, const QString& section);
 
-public slots:
-    void onCommand1Click(int index);  // 上一题 (0), 下一题 (1)
-    void onCommand2Click();           // 评析
-    void onCombo3Click();             // 习题类型
-    void onList1DblClick();           // the set list
-    void onCommand3Click();           // 返回
-
 private:
+    void onStepClicked(int index);  // 上一题 (0), 下一题 (1)
+    void onCompareClicked();        // 评析: the typed answer beside the stored one
+    void onExerciseTypePicked();
+    void onSetListDoubleClicked();
+    void onBackClicked();
+
     const FillSection* section() const;
     // Back to the choice trainer of the chapter's group, on the same chapter and section, from the start.
     void openChoiceTrainer();
 
-    QLabel* m_chapter;
-    QLabel* m_section;
-    QTextEdit* m_text;
-    QLineEdit* m_answer;
-    QComboBox* m_types;
-    QListWidget* m_sets;
+    caption_frame::Captions m_captions;
+    QTextEdit* m_questionBox;
+    QLineEdit* m_answerBox;
+    QComboBox* m_typeBox;
+    QListWidget* m_setList;
 };

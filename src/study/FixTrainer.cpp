@@ -19,15 +19,24 @@ using namespace forms;
 FixTrainer::FixTrainer(FormRegistry& registry) : ExerciseTrainer(registry, TypeFix)
 {
     setDesign(QStringLiteral("改错题"), 2055, 2340, 10140, 6600);
-    addHeading({QStringLiteral("Frame4"), 240, 4095, 4440, 5520, 6240, 1935, ChapterTable::ProgramExamplesSection, 8760,
-                1215});
-    onListPick(m_types, [this] { onCombo3Click(); });
-    connect(m_sets, &QListWidget::currentRowChanged, this, &FixTrainer::onList1Click);
+    caption_frame::Design captions;
+    captions.frameName = QStringLiteral("Frame4");
+    captions.frame = {120, 0, 8535, 1455};
+    captions.chapterLabel = QStringLiteral("Label3");
+    captions.chapter = {240, 360, 4095, 975};
+    captions.ruleFrom = 4440;
+    captions.ruleTo = 5520;
+    captions.sectionLabel = QStringLiteral("Label4");
+    captions.section = {6240, 360, 1935, 975};
+    captions.sectionDesignText = ChapterTable::ProgramExamplesSection;
+    addHeading(captions, {8760, 120, 1215, 255});
+    onListPick(m_typeBox, [this] { onExerciseTypePicked(); });
+    connect(m_setList, &QListWidget::currentRowChanged, this, &FixTrainer::onSetPicked);
 
     QGroupBox* work = addFrame(client(), QStringLiteral("Frame3"), QString(), {120, 1560, 9855, 4455});
-    m_exercise = addMultiLineBox(work, QStringLiteral("Text2"), QString(), {120, 240, 9615, 2895}, true);
-    setDesignFont(m_exercise, face::Song, 10.5);
-    guardDisplayBox(m_exercise);
+    m_exerciseBox = addMultiLineBox(work, QStringLiteral("Text2"), QString(), {120, 240, 9615, 2895}, true);
+    setDesignFont(m_exerciseBox, face::Song, 10.5);
+    guardDisplayBox(m_exerciseBox);
     QLabel* wrong = addLabel(work, QStringLiteral("Label6"), QStringLiteral("错误语句："), {120, 3360, 1215, 375});
     setDesignFont(wrong, face::Song, 12);
     addTextBox(work, QStringLiteral("Text1"), QString(), {1320, 3240, 7455, 495});
@@ -38,11 +47,11 @@ FixTrainer::FixTrainer(FormRegistry& registry) : ExerciseTrainer(registry, TypeF
     QPushButton* answer = addColourButton(work, QStringLiteral("Command1"), QStringLiteral("评析"),
                                           {8880, 3600, 855, 495}, rgb(255, 192, 128));
     setDesignFont(answer, face::Song, 12);
-    connect(answer, &QPushButton::clicked, this, &FixTrainer::onCommand1Click);
+    connect(answer, &QPushButton::clicked, this, &FixTrainer::onAnswerClicked);
 
     QPushButton* back = addButton(client(), QStringLiteral("Command8"), QStringLiteral("返回"), {9240, 6120, 735, 375});
     setDesignFont(back, face::Kai, 9);
-    connect(back, &QPushButton::clicked, this, &FixTrainer::onCommand8Click);
+    connect(back, &QPushButton::clicked, this, &FixTrainer::onBackClicked);
 }
 
 void FixTrainer::onLoad()
@@ -50,12 +59,12 @@ void FixTrainer::onLoad()
     listTypesAndSets(&FixExerciseBank::listedSets);
 }
 
-void FixTrainer::onList1Click()
+void FixTrainer::onSetPicked()
 {
-    showEntry(m_exercise);
+    showEntry(m_exerciseBox);
 }
 
-void FixTrainer::onCommand1Click()
+void FixTrainer::onAnswerClicked()
 {
     showEntryAnswer();
 }
@@ -67,9 +76,9 @@ std::optional<ExerciseTrainer::EntryTexts> FixTrainer::entryTexts(const QString&
     return std::nullopt;
 }
 
-void FixTrainer::onCombo3Click()
+void FixTrainer::onExerciseTypePicked()
 {
-    const QString type = textOf(m_types);
+    const QString type = textOf(m_typeBox);
     if (type == TypeFix) {
         registry().setCurrentQuestionNo(0);
         registry().show(objectName());
@@ -79,7 +88,7 @@ void FixTrainer::onCombo3Click()
     }
 }
 
-void FixTrainer::onCommand8Click()
+void FixTrainer::onBackClicked()
 {
     closeSelf();
     registry().show(window_names::ChapterBrowser);

@@ -14,15 +14,14 @@ public:
 
     void onLoad() override;
 
-public slots:
-    void onList1Click();     // the exercise of the chosen set
-    void onCommand1Click();  // 评析
-    void onCombo3Click();    // 习题类型
-    void onCommand8Click();  // 返回
-
 protected:
     std::optional<EntryTexts> entryTexts(const QString& chapterCaption, int setIndex) const override;
 
 private:
-    QTextEdit* m_exercise = nullptr;
+    void onSetPicked();      // the exercise of the chosen set
+    void onAnswerClicked();  // 评析
+    void onExerciseTypePicked();
+    void onBackClicked();
+
+    QTextEdit* m_exerciseBox = nullptr;
 };

@@ -22,13 +22,22 @@ const QString ProgramTrainer::Instruction =
 ProgramTrainer::ProgramTrainer(FormRegistry& registry) : ExerciseTrainer(registry, TypeProgram)
 {
     setDesign(QStringLiteral("应用题"), 2055, 2340, 10140, 6600);
-    addHeading({QStringLiteral("Frame2"), 120, 3495, 3840, 4920, 5160, 3135, QStringLiteral("Label4"), 8880, 1095});
-    onListPick(m_types, [this] { onCombo3Click(); });
-    connect(m_sets, &QListWidget::currentRowChanged, this, &ProgramTrainer::onList1Click);
+    caption_frame::Design captions;
+    captions.frameName = QStringLiteral("Frame2");
+    captions.frame = {120, 0, 8535, 1455};
+    captions.chapterLabel = QStringLiteral("Label3");
+    captions.chapter = {120, 360, 3495, 975};
+    captions.ruleFrom = 3840;
+    captions.ruleTo = 4920;
+    captions.sectionLabel = QStringLiteral("Label4");
+    captions.section = {5160, 360, 3135, 975};
+    addHeading(captions, {8880, 120, 1095, 255});
+    onListPick(m_typeBox, [this] { onExerciseTypePicked(); });
+    connect(m_setList, &QListWidget::currentRowChanged, this, &ProgramTrainer::onSetPicked);
 
-    m_task = addMultiLineBox(client(), QStringLiteral("Text1"), QString(), {120, 1560, 9855, 4215}, true);
-    setDesignFont(m_task, face::Kai, 14.25);
-    guardDisplayBox(m_task);
+    m_taskBox = addMultiLineBox(client(), QStringLiteral("Text1"), QString(), {120, 1560, 9855, 4215}, true);
+    setDesignFont(m_taskBox, face::Kai, 14.25);
+    guardDisplayBox(m_taskBox);
     QLabel* instruction = addLabel(client(), QStringLiteral("Label1"), Instruction, {240, 5880, 7335, 615});
     setDesignFont(instruction, face::Song, 9);
     setLabelBorder(instruction);
@@ -39,10 +48,10 @@ ProgramTrainer::ProgramTrainer(FormRegistry& registry) : ExerciseTrainer(registr
     QPushButton* hint = addColourButton(client(), QStringLiteral("Command1"), QStringLiteral("提示"),
                                         {7920, 6000, 975, 375}, rgb(255, 192, 128));
     setDesignFont(hint, face::Song, 10.5);
-    connect(hint, &QPushButton::clicked, this, &ProgramTrainer::onCommand1Click);
+    connect(hint, &QPushButton::clicked, this, &ProgramTrainer::onAnswerClicked);
     QPushButton* back = addButton(client(), QStringLiteral("Command5"), QStringLiteral("返回"), {9120, 6000, 735, 375});
     setDesignFont(back, face::Kai, 9);
-    connect(back, &QPushButton::clicked, this, &ProgramTrainer::onCommand5Click);
+    connect(back, &QPushButton::clicked, this, &ProgramTrainer::onBackClicked);
 }
 
 void ProgramTrainer::onLoad()
@@ -50,12 +59,12 @@ void ProgramTrainer::onLoad()
     listTypesAndSets(&ProgramTaskBank::listedSets);
 }
 
-void ProgramTrainer::onList1Click()
+void ProgramTrainer::onSetPicked()
 {
-    showEntry(m_task);
+    showEntry(m_taskBox);
 }
 
-void ProgramTrainer::onCommand1Click()
+void ProgramTrainer::onAnswerClicked()
 {
     showEntryAnswer();
 }
@@ -67,16 +76,16 @@ std::optional<ExerciseTrainer::EntryTexts> ProgramTrainer::entryTexts(const QStr
     return std::nullopt;
 }
 
-void ProgramTrainer::onCombo3Click()
+void ProgramTrainer::onExerciseTypePicked()
 {
-    const QString type = textOf(m_types);
+    const QString type = textOf(m_typeBox);
     if (type == TypeFix)
         switchToType(window_names::FixTrainer);
     else if (type == TypeProgram)
         registry().show(objectName());
 }
 
-void ProgramTrainer::onCommand5Click()
+void ProgramTrainer::onBackClicked()
 {
     registry().setCurrentQuestionNo(0);
     hide();

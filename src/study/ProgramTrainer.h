@@ -16,15 +16,14 @@ public:
 
     void onLoad() override;
 
-public slots:
-    void onList1Click();     // the task of the chosen set
-    void onCommand1Click();  // 提示
-    void onCombo3Click();    // 习题类型
-    void onCommand5Click();  // 返回
-
 protected:
     std::optional<EntryTexts> entryTexts(const QString& chapterCaption, int setIndex) const override;
 
 private:
-    QTextEdit* m_task = nullptr;
+    void onSetPicked();      // the task of the chosen set
+    void onAnswerClicked();  // 提示: the model program
+    void onExerciseTypePicked();
+    void onBackClicked();
+
+    QTextEdit* m_taskBox = nullptr;
 };

@@ -18,6 +18,6 @@ void registerStudyForms(FormRegistry& registry)
     registry.add<FixTrainer>(window_names::FixTrainer);
     registry.add<ProgramTrainer>(window_names::ProgramTrainer);
     registry.add<FillTrainer>(window_names::FillTrainer);
-    for (const ChoiceTrainerProfile* profile : {&ChoiceTrainerProfile::form6(), &ChoiceTrainerProfile::form31()})
+    for (const ChoiceTrainerProfile* profile : {&ChoiceTrainerProfile::groupA(), &ChoiceTrainerProfile::groupB()})
         registry.add<ChoiceTrainer>(profile->formName, std::cref(*profile));
 }

@@ -18,7 +18,7 @@ TrainerHint::TrainerHint(FormRegistry& registry) : FormWindow(registry)
     QPushButton* close =
         addButton(client(), QStringLiteral("Command1"), QStringLiteral("关闭提示"), {2760, 1440, 1575, 375});
     setDesignFont(close, face::Kai, 12);
-    connect(close, &QPushButton::clicked, this, &TrainerHint::onCommand1Click);
+    connect(close, &QPushButton::clicked, this, &TrainerHint::onCloseClicked);
 }
 
 void TrainerHint::setHint(const QString& text)
@@ -26,7 +26,7 @@ void TrainerHint::setHint(const QString& text)
     setTextOf(m_hint, text);
 }
 
-void TrainerHint::onCommand1Click()
+void TrainerHint::onCloseClicked()
 {
     closeSelf();
 }

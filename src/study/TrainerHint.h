@@ -13,9 +13,8 @@ public:
 
     void setHint(const QString& text);
 
-public slots:
-    void onCommand1Click();  // 关闭提示
-
 private:
+    void onCloseClicked();  // 关闭提示
+
     QLabel* m_hint;
 };

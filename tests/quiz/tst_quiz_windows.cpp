@@ -458,6 +458,30 @@ private slots:
         QCOMPARE(run.text(Form29, QStringLiteral("Combo1")), QStringLiteral("函数"));
     }
 
+    // The sheet only shows the letters chosen: the marking and the review go by the choices, whatever
+    // the sheet's cells and the review's chapter label come to read.
+    void markingGoesByTheChoicesNotTheirCaptions()
+    {
+        QuizFixture fixture;
+        QuizRun run(fixture);
+        run.registry.show(Form4);
+        run.pick(Form4, QStringLiteral("程序设计基本概念"));
+        run.answer(Form4, QStringLiteral("AB"));
+        forms::setTextOf(run.control(Form4, quiz_grids::sheetAnswerCell(1)), QStringLiteral("C"));
+        forms::setTextOf(run.control(Form4, quiz_grids::sheetAnswerCell(3)), QStringLiteral("D"));
+        run.click(Form4, QStringLiteral("Command1"));
+        QCOMPARE(run.text(Form3, quiz_grids::reviewAnswerCell(1)), QStringLiteral("A"));
+        QCOMPARE(run.text(Form3, quiz_grids::reviewAnswerCell(3)), QString());
+        QCOMPARE(run.numberColour(1), Red);
+        QCOMPARE(run.numberColour(3), Pink);
+
+        forms::setTextOf(run.control(Form3, QStringLiteral("Label2")), QStringLiteral("数组"));
+        run.click(Form3, quiz_grids::reviewNumberCell(1));
+        QVERIFY(run.text(Form3, QStringLiteral("Text2")).startsWith(QStringLiteral("1.程序设计基本概念")));
+        run.click(Form3, QStringLiteral("Command5"));
+        QCOMPARE(run.visibleForms(), QStringList{Form4});
+    }
+
     // A caption with no entry marks nothing and shows nothing of the quiz reviewed before.
     void textWithoutEntryShowsNoEarlierResult_data()
     {
@@ -574,14 +598,23 @@ private slots:
         QTest::newRow("an added blank") << "指针 " << Form29;
     }
 
+    // The chapter is the text that the quiz was marked with, typed into the first quiz window; empty, the
+    // review is shown with no quiz marked.
     void returnShowsTheQuizWindowOfTheChapter()
     {
         QFETCH(QString, caption);
         QFETCH(QString, target);
         QuizFixture fixture;
         QuizRun run(fixture);
-        run.registry.show(Form3);
-        forms::setTextOf(run.control(Form3, QStringLiteral("Label2")), caption);
+        if (caption.isEmpty()) {
+            run.registry.show(Form3);
+        } else {
+            run.registry.show(Form4);
+            run.type(Form4, QStringLiteral("Combo1"), caption);
+            run.click(Form4, QStringLiteral("Command1"));
+            QCOMPARE(run.text(Form3, QStringLiteral("Label2")), caption);
+        }
+        QCOMPARE(run.visibleForms(), QStringList{Form3});
         run.click(Form3, QStringLiteral("Command5"));
         QCOMPARE(run.visibleForms(), QStringList{target});
         QVERIFY(run.registry.isLoaded(Form3));

@@ -21,7 +21,6 @@ const char* const MachineExam = "全真模拟上机考试形式，有时间限�
 void addRoadStandIns(Harness& run)
 {
     addPlainStandIn(run, QStringLiteral("Form12"));
-    addPlainStandIn(run, QStringLiteral("Form3"));
 }
 
 bool isChecked(Harness& run, const QString& option)

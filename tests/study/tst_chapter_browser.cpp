@@ -95,7 +95,7 @@ private slots:
         QCOMPARE(run.text(Browser, forms::arrayName(QStringLiteral("Optton"), chapter)), expected->caption);
         QCOMPARE(items(sectionList(run)), expected->sections);
         QCOMPARE(sectionList(run)->currentRow(), 0);
-        QCOMPARE(overview(run), SectionOverviews::of(run.content).sectionTexts(chapter).first());
+        QCOMPARE(std::optional<QString>(overview(run)), SectionOverviews::of(run.content).text(chapter, 0));
     }
 
     void chaptersWithoutProgramExamples()

@@ -29,9 +29,11 @@ private slots:
         int count = 0;
         int longest = 0;
         for (const Chapter& chapter : chapters.chapters()) {
-            const QStringList texts = overviews.sectionTexts(chapter.index);
-            for (int i = 0; i < texts.size(); ++i) {
-                const QString& text = texts[i];
+            for (int i = 0; i < chapter.sections.size(); ++i) {
+                if (chapter.sections[i] == ChapterTable::ProgramExamplesSection)
+                    continue;
+                QVERIFY(overviews.text(chapter.index, i).has_value());
+                const QString text = *overviews.text(chapter.index, i);
                 const std::pair<int, int> key{chapter.index, i};
                 const QString where = QStringLiteral("(%1, %2) %3").arg(chapter.index).arg(i).arg(text);
                 QVERIFY2(text.startsWith(Prefix + (understand.count(key) ? "了解" : "掌握")), qPrintable(where));
@@ -63,7 +65,6 @@ private slots:
         const SectionOverviews& overviews = SectionOverviews::of(library);
         const QString shared =
             QStringLiteral("    本部分主要通过程序实例对本章内容进行综合训练。包括改错题和编程题两种类型。");
-        QCOMPARE(overviews.programExamples(), shared);
         QCOMPARE(shared.size(), 41);
         const QList<std::pair<int, int>> examples{{1, 7}, {2, 4}, {3, 3},  {4, 3},  {5, 2},  {6, 3},  {7, 4},
                                                   {8, 2}, {9, 3}, {10, 3}, {11, 4}, {12, 2}, {13, 3}, {15, 4}};

@@ -425,6 +425,21 @@ private slots:
         QCOMPARE(t.stem(Form31)->toPlainText(), QStringLiteral("1.下列哪一项不是算法的基本特征（）。"));
     }
 
+    // The captions only show the chapter and section opened: the questions and the switch to the fill-in
+    // trainer go by what the opener gave, whatever the caption labels come to read.
+    void captionsOnlyShowTheOpenedSection()
+    {
+        Trainers t;
+        t.openFromBrowser(Form6, QStringLiteral("程序设计基本概念"), QStringLiteral("算法"));
+        forms::setTextOf(t.run.control(Form6, QStringLiteral("Label3")), QStringLiteral("指针"));
+        forms::setTextOf(t.run.control(Form6, QStringLiteral("Label4")), QStringLiteral("变量的地址和指针"));
+        t.step(Form6, QLatin1Char('N'));
+        QCOMPARE(t.stem(Form6)->toPlainText(), QStringLiteral("1.程序设计基本概念／算法 第1题（）"));
+        t.chooseType(Form6, TypeFill);
+        QCOMPARE(t.run.text(Form5, QStringLiteral("Label6")), QStringLiteral("程序设计基本概念"));
+        QCOMPARE(t.run.text(Form5, QStringLiteral("Label3")), QStringLiteral("算法"));
+    }
+
     // Choice -> fill-in -> choice: the same chapter and section, from the start.
     void typeSwitchesKeepChapterAndSection_data()
     {
