@@ -9,7 +9,7 @@
 #include "forms/FormRegistry.h"
 #include "quiz/QuizGrids.h"
 #include "quiz/QuizLook.h"
-#include "quiz/QuizReviewText.h"
+#include "rules/QuizReviewText.h"
 #include "rules/QuizScoring.h"
 #include "rules/WindowNames.h"
 

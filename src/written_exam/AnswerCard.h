@@ -4,7 +4,7 @@
 // row (shown by its back colour), and a blank's answer as the text of its box.
 #pragma once
 
-#include "written_exam/PaperScoring.h"
+#include "rules/PaperScoring.h"
 
 #include <QColor>
 #include <QList>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "forms/FormWindow.h"
-#include "written_exam/PaperScoring.h"
+#include "rules/PaperScoring.h"
 
 class ExamResultWindow : public FormWindow {
     Q_OBJECT

@@ -1,7 +1,7 @@
 // The end of a written paper: the marking of its card and the result window that shows the figures.
 #pragma once
 
-#include "written_exam/PaperScoring.h"
+#include "rules/PaperScoring.h"
 
 class AnswerCard;
 class FormRegistry;

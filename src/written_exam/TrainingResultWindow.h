@@ -4,7 +4,7 @@
 #pragma once
 
 #include "forms/FormWindow.h"
-#include "written_exam/PaperScoring.h"
+#include "rules/PaperScoring.h"
 
 class TrainingResultWindow : public FormWindow {
     Q_OBJECT

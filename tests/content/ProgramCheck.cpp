@@ -7,7 +7,7 @@
 #include "content/PaperSet.h"
 #include "content/PaperSetReader.h"
 #include "content/TomlReader.h"
-#include "written_exam/PaperScoring.h"
+#include "rules/PaperScoring.h"
 
 #include <QDir>
 #include <QFile>

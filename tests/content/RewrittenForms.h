@@ -4,7 +4,7 @@
 // form, from the tree of the answer in its place.
 #pragma once
 
-#include "written_exam/CanonicalC.h"
+#include "rules/CanonicalC.h"
 
 #include <QList>
 #include <QString>

@@ -15,7 +15,7 @@
 #include "content/PaperSetNames.h"
 #include "content/TomlReader.h"
 #include "rules/ExamWindows.h"
-#include "written_exam/PaperScoring.h"
+#include "rules/PaperScoring.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "content/ContentLibrary.h"
 #include "content/MachineSet.h"
-#include "machine_exam/MachineTexts.h"
+#include "rules/MachineTexts.h"
 
 Q_DECLARE_METATYPE(MachineQuestionType)
 

@@ -6,8 +6,8 @@
 #include "exam_settings.h"
 #include "forms/Design.h"
 #include "forms/Label.h"
-#include "machine_exam/MachineTexts.h"
 #include "machine_exam/SystemColours.h"
+#include "rules/MachineTexts.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -14,7 +14,7 @@
 #include "content/Syllabus.h"
 #include "forms/Design.h"
 #include "quiz/QuizGrids.h"
-#include "quiz/QuizReviewText.h"
+#include "rules/QuizReviewText.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -8,7 +8,7 @@
 #include "content/QuizKeyTable.h"
 #include "forms/Controls.h"
 #include "quiz/QuizGrids.h"
-#include "quiz/QuizReviewText.h"
+#include "rules/QuizReviewText.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QComboBox>

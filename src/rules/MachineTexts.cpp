@@ -1,4 +1,4 @@
-#include "machine_exam/MachineTexts.h"
+#include "rules/MachineTexts.h"
 
 namespace machine_texts {
 

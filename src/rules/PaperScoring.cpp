@@ -1,4 +1,4 @@
-#include "written_exam/PaperScoring.h"
+#include "rules/PaperScoring.h"
 
 #include "content/PaperSet.h"
 

@@ -1,4 +1,4 @@
-#include "quiz/QuizReviewText.h"
+#include "rules/QuizReviewText.h"
 
 #include "content/ContentLibrary.h"
 #include "content/QuizBank.h"

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "content/BlankMarking.h"
-#include "written_exam/CanonicalC.h"
+#include "rules/CanonicalC.h"
 
 #include <QString>
 #include <QStringList>

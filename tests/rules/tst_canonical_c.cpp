@@ -2,7 +2,7 @@
 // read, and the place of a blank in its line.
 #include "TestSupport.h"
 
-#include "written_exam/CanonicalC.h"
+#include "rules/CanonicalC.h"
 
 using namespace canonical_c;
 

@@ -2,7 +2,7 @@
 #include "TestSupport.h"
 
 #include "content/PaperSet.h"
-#include "written_exam/PaperScoring.h"
+#include "rules/PaperScoring.h"
 
 using namespace paper_scoring;
 

@@ -1,9 +1,9 @@
 // The rules of the quiz texts without windows: the renumbering of quiz questions and the composition of
-// review texts. The marking is tested with the other rules (tests/rules).
+// review texts.
 #include "TestSupport.h"
 
 #include "content/QuizBank.h"
-#include "quiz/QuizReviewText.h"
+#include "rules/QuizReviewText.h"
 
 class QuizTextTest : public QObject {
     Q_OBJECT
@@ -98,4 +98,4 @@ private slots:
 };
 
 EXAM_TEST(QuizTextTest)
-#include "tst_quiz_rules.moc"
+#include "tst_quiz_texts.moc"

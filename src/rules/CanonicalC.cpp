@@ -1,4 +1,4 @@
-#include "written_exam/CanonicalC.h"
+#include "rules/CanonicalC.h"
 
 #include <QRegularExpression>
 #include <QStringList>
