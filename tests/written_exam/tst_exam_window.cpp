@@ -270,7 +270,7 @@ private slots:
     void everyWindowOfTheSetTableHasAProfile()
     {
         QStringList profiles;
-        for (const WrittenExamProfile* profile : writtenExamProfiles())
+        for (const WrittenExamProfile* profile : WrittenExamProfile::all())
             profiles << profile->formName;
         QCOMPARE(profiles, exam_windows::writtenExamWindows());
     }
