@@ -62,7 +62,7 @@ WrittenExamWindow::WrittenExamWindow(FormRegistry& registry, const WrittenExamPr
     m_card = new AnswerCard(client(), *profile.layout);
     connect(m_card, &AnswerCard::cellClicked, this, &WrittenExamWindow::onCellClicked);
     connect(m_card, &AnswerCard::bubbleClicked, this, &WrittenExamWindow::onBubbleClicked);
-    connect(m_card->handInButton(), &QPushButton::clicked, this, &WrittenExamWindow::onCommand2Click);
+    connect(m_card->handInButton(), &QPushButton::clicked, this, &WrittenExamWindow::onHandInClicked);
     for (const ControlPlace& place : profile.places) {
         if (QWidget* widget = control(place.control))
             placeTwips(widget, place.box.left, place.box.top, place.box.width, place.box.height);
@@ -155,11 +155,11 @@ void WrittenExamWindow::buildQuestionArea()
     for (const auto& design : buttons)
         addButton(area, QString::fromLatin1(design.name), QString::fromUtf8(design.caption), design.box);
     connect(control<QPushButton>(QStringLiteral("Command1"), 0), &QPushButton::clicked, this,
-            [this] { onCommand1Click(0); });
+            [this] { onStepClicked(0); });
     connect(control<QPushButton>(QStringLiteral("Command1"), 1), &QPushButton::clicked, this,
-            [this] { onCommand1Click(1); });
+            [this] { onStepClicked(1); });
     connect(control<QPushButton>(QStringLiteral("Command3")), &QPushButton::clicked, this,
-            &WrittenExamWindow::onCommand3Click);
+            &WrittenExamWindow::onBackClicked);
 }
 
 void WrittenExamWindow::applyTabOrder()
@@ -249,7 +249,7 @@ void WrittenExamWindow::onCellClicked(int card)
     m_card->recolourCard(card);
 }
 
-void WrittenExamWindow::onCommand1Click(int index)
+void WrittenExamWindow::onStepClicked(int index)
 {
     formatDisplay();
     const question_stepping::Step step = question_stepping::stepAndNotify(
@@ -270,7 +270,7 @@ void WrittenExamWindow::onBubbleClicked(int q, int index)
     m_card->chooseBubble(q, index);
 }
 
-void WrittenExamWindow::onCommand2Click()
+void WrittenExamWindow::onHandInClicked()
 {
     const paper_scoring::Tally tally = hand_in::markPaper(*m_card, *m_set);
     if (textOf(m_modeMark) == mock_exam_session::TrainingModeMark) {
@@ -281,7 +281,7 @@ void WrittenExamWindow::onCommand2Click()
     hand_in::showExamResult(registry(), tally);
 }
 
-void WrittenExamWindow::onCommand3Click()
+void WrittenExamWindow::onBackClicked()
 {
     FormRegistry& forms = registry();
     mock_exam_session::returnFromWrittenPaper(forms);

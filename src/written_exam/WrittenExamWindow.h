@@ -33,19 +33,18 @@ public:
     // the drawn set stays unseen. The countdown runs from the load on.
     void markTimedExam();
 
-public slots:
+private:
     // "上一题" (index 0) and "下一题" (index 1).
-    void onCommand1Click(int index);
+    void onStepClicked(int index);
     // A number cell: jumps to its question and recolours the whole card.
     void onCellClicked(int card);
     // A bubble: chosen only in the row of the question on screen.
     void onBubbleClicked(int q, int index);
     // "交卷" / "评析": marks the paper and shows the result window of the mode.
-    void onCommand2Click();
+    void onHandInClicked();
     // "返回": leaves the paper without handing it in.
-    void onCommand3Click();
+    void onBackClicked();
 
-private:
     void buildQuestionArea();
     void applyTabOrder();
     // The question display turns left-aligned at 10 points for good once a question is shown.
