@@ -63,7 +63,6 @@ void ExamResultWindow::showFigures(const paper_scoring::Tally& tally)
 void ExamResultWindow::onLeaveExamClicked()
 {
     FormRegistry& forms = registry();
-    forms.setCurrentQuestionNo(0);
     closeSelf();
     mock_exam_session::returnFromWrittenPaper(forms);
     // The written paper ends with its window; windows that are not loaded stay so.
