@@ -46,6 +46,12 @@ struct LabelDesign {
     int alignment = AlignLeft;
 };
 
+// What Label132 shows of the mode.
+QString modeCaption(WrittenExamWindow::Mode mode)
+{
+    return mode == WrittenExamWindow::Mode::Training ? QStringLiteral("笔试训练模式") : QStringLiteral("考试剩余时间");
+}
+
 const PaperSet& noPaperSet()
 {
     static const PaperSet empty;
@@ -102,7 +108,7 @@ void WrittenExamWindow::buildQuestionArea()
          QStringLiteral("提示：单击答题卡上的题号可迅速转至该题，并在上面显示该题的内容"),
          {480, 3000, 5655, 255},
          QColor(0, 255, 0)},
-        {"Label132", QStringLiteral("考试剩余时间"), {8520, 240, 1095, 255}, Orange},
+        {"Label132", modeCaption(m_mode), {8520, 240, 1095, 255}, Orange},
         {"Label129",
          QString::number(exam_countdown::WrittenExamMinutes),
          {8520, 480, 495, 255},
@@ -128,7 +134,7 @@ void WrittenExamWindow::buildQuestionArea()
     setLabelBorder(setName);
     setForeColor(control<QLabel>(QStringLiteral("Label128")), Qt::black);
     m_header = control<QLabel>(QStringLiteral("Label3"));
-    m_modeMark = control<QLabel>(QStringLiteral("Label132"));
+    m_modeLabel = control<QLabel>(QStringLiteral("Label132"));
 
     // A rectangle about the three clock figures.
     addLine(area, QStringLiteral("Line14"), 8520, 480, 9600, 480);
@@ -192,7 +198,8 @@ void WrittenExamWindow::enterTrainingMode()
 {
     m_clock->showUntimed(10, ExamClock::Untimed::UnlimitedOverMinutes);
     setTextOf(m_card->handInButton(), QStringLiteral("评析"));
-    setTextOf(m_modeMark, mock_exam_session::TrainingModeMark);
+    m_mode = Mode::Training;
+    setTextOf(m_modeLabel, modeCaption(m_mode));
 }
 
 void WrittenExamWindow::markTimedExam()
@@ -273,7 +280,7 @@ void WrittenExamWindow::onBubbleClicked(int q, int index)
 void WrittenExamWindow::onHandInClicked()
 {
     const paper_scoring::Tally tally = hand_in::markPaper(*m_card, *m_set);
-    if (textOf(m_modeMark) == mock_exam_session::TrainingModeMark) {
+    if (m_mode == Mode::Training) {
         hand_in::showTrainingResult(registry(), tally);
         return;
     }
