@@ -35,8 +35,6 @@ inline const QString Exam = QStringLiteral("考试");
 // The caption of the timer bar's hand-in label once the machine exam's answers are open (machine training,
 // or the review after a hand-in); a click on it leaves the machine exam.
 inline const QString ExitMark = QStringLiteral("退出");
-// The caption over a written exam window's clock in written training; the hand-in reads the mode from it.
-inline const QString TrainingModeMark = QStringLiteral("笔试训练模式");
 
 QString examType(FormRegistry& registry);
 QString studyMode(FormRegistry& registry);

@@ -66,9 +66,9 @@ void AnswerCard::buildHead(QWidget* card)
               card_colours::Unanswered);
     underlinedBox(card, QStringLiteral("Text2"), {6000, 240, 1335, 255});
     addLine(card, QStringLiteral("Line2"), 5880, 600, 7920, 600);
-    m_handIn = addColourButton(card, QStringLiteral("Command2"), QStringLiteral("交卷"), {8760, 240, 855, 375},
-                               card_colours::HandInButton);
-    setDesignFont(m_handIn, face::Song, 12, true);
+    m_handInButton = addColourButton(card, QStringLiteral("Command2"), QStringLiteral("交卷"), {8760, 240, 855, 375},
+                                     card_colours::HandInButton);
+    setDesignFont(m_handInButton, face::Song, 12, true);
 }
 
 void AnswerCard::buildChoices(QWidget* frame)

@@ -36,7 +36,7 @@ public:
     AnswerCard(QWidget* client, const CardLayout& layout);
 
     const CardLayout& layout() const { return m_layout; }
-    QPushButton* handInButton() const { return m_handIn; }
+    QPushButton* handInButton() const { return m_handInButton; }
     QLabel* cell(int card) const;
     QLabel* bubble(int q, int index) const;
     QLineEdit* blankBox(int j) const;
@@ -69,7 +69,7 @@ private:
     void recolour(int card);
 
     const CardLayout& m_layout;
-    QPushButton* m_handIn = nullptr;
+    QPushButton* m_handInButton = nullptr;
     QList<QLabel*> m_cells;           // index CardNumber - 1
     QList<QList<QLabel*>> m_bubbles;  // [q - 1][index - 1]
     QList<QLineEdit*> m_boxes;        // index j - 1

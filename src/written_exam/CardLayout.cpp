@@ -169,20 +169,20 @@ const CardLayout& cardLayout67()
         fillIns.append({17, label(149), {5160, 2040, 375, 255}, {19, 20}});
 
         QList<BlankDesign> blanks = base.blanks();
-        auto box = [&blanks](int j) -> BlankDesign& { return blanks[j - 1]; };
-        box(9).boxLeft = 5880;
-        box(9).boxWidth = 855;
-        box(12).boxWidth = 855;
-        box(13).boxLeft = 4320;
-        box(14).boxLeft = 5880;
-        box(16).boxLeft = 960;
-        box(16).boxWidth = 615;
-        box(17).boxLeft = 2400;
-        box(18).boxLeft = 4080;
-        box(19).boxLeft = 5880;
+        auto blank = [&blanks](int j) -> BlankDesign& { return blanks[j - 1]; };
+        blank(9).boxLeft = 5880;
+        blank(9).boxWidth = 855;
+        blank(12).boxWidth = 855;
+        blank(13).boxLeft = 4320;
+        blank(14).boxLeft = 5880;
+        blank(16).boxLeft = 960;
+        blank(16).boxWidth = 615;
+        blank(17).boxLeft = 2400;
+        blank(18).boxLeft = 4080;
+        blank(19).boxLeft = 5880;
         for (int j : {6, 7, 8, 11, 12, 14, 17, 18}) {
-            box(j).lineFrom -= 120;
-            box(j).lineTo -= 120;
+            blank(j).lineFrom -= 120;
+            blank(j).lineTo -= 120;
         }
         return CardLayout(QStringLiteral("CardLayout67"), 2655, {3, 5, 6, 8, 9}, fillIns, blanks);
     }();

@@ -47,8 +47,8 @@ ExamResultWindow::ExamResultWindow(FormRegistry& registry) : FormWindow(registry
     result_windows::addButtons<ExamResultWindow>(
         this, 3480, 1335,
         {
-            {"Command2", "查看试题分析", 1200, &ExamResultWindow::onCommand2Click},
-            {"Command1", "退出笔试考试", 2760, &ExamResultWindow::onCommand1Click},
+            {"Command2", "查看试题分析", 1200, &ExamResultWindow::onAnalysisClicked},
+            {"Command1", "退出笔试考试", 2760, &ExamResultWindow::onLeaveExamClicked},
         });
 }
 
@@ -60,10 +60,9 @@ void ExamResultWindow::showFigures(const paper_scoring::Tally& tally)
                                         {QStringLiteral("Label6"), QString::number(tally.unanswered)}});
 }
 
-void ExamResultWindow::onCommand1Click()
+void ExamResultWindow::onLeaveExamClicked()
 {
     FormRegistry& forms = registry();
-    forms.setCurrentQuestionNo(0);
     closeSelf();
     mock_exam_session::returnFromWrittenPaper(forms);
     // The written paper ends with its window; windows that are not loaded stay so.
@@ -71,7 +70,7 @@ void ExamResultWindow::onCommand1Click()
         forms.unload(name);
 }
 
-void ExamResultWindow::onCommand2Click()
+void ExamResultWindow::onAnalysisClicked()
 {
     result_windows::showReviewHint(registry());
     closeSelf();

@@ -13,7 +13,9 @@ public:
     // Right, wrong, score and unanswered of a hand-in.
     void showFigures(const paper_scoring::Tally& tally);
 
-public slots:
-    void onCommand1Click();  // 退出笔试考试
-    void onCommand2Click();  // 查看试题分析
+private:
+    // "退出笔试考试": back to where the written exam was entered, every written exam window closed.
+    void onLeaveExamClicked();
+    // "查看试题分析": the analysis pop-up with the hint on how to step through the analyses.
+    void onAnalysisClicked();
 };

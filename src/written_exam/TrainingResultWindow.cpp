@@ -43,8 +43,8 @@ TrainingResultWindow::TrainingResultWindow(FormRegistry& registry) : FormWindow(
     result_windows::addButtons<TrainingResultWindow>(
         this, 3600, 1095,
         {
-            {"Command1", "重做错题", 1320, &TrainingResultWindow::onCommand1Click},
-            {"Command2", "试题分析", 2880, &TrainingResultWindow::onCommand2Click},
+            {"Command1", "重做错题", 1320, &TrainingResultWindow::onRedoClicked},
+            {"Command2", "试题分析", 2880, &TrainingResultWindow::onAnalysisClicked},
         });
 }
 
@@ -58,7 +58,7 @@ void TrainingResultWindow::showFigures(const paper_scoring::Tally& tally)
                                   {QStringLiteral("Label11"), paper_scoring::accuracyText(tally.accuracyPercent())}});
 }
 
-void TrainingResultWindow::onCommand1Click()
+void TrainingResultWindow::onRedoClicked()
 {
     hide();
     // No alignment of its own: the hint takes whatever the prompt window has.
@@ -66,7 +66,7 @@ void TrainingResultWindow::onCommand1Click()
                                         QStringLiteral("用鼠标单击“题号”可迅速转到‘未做题’或‘做错题’处，以便做题！"));
 }
 
-void TrainingResultWindow::onCommand2Click()
+void TrainingResultWindow::onAnalysisClicked()
 {
     hide();
     result_windows::showReviewHint(registry());

@@ -14,7 +14,9 @@ public:
     // Right, wrong, unanswered, total and accuracy of a hand-in.
     void showFigures(const paper_scoring::Tally& tally);
 
-public slots:
-    void onCommand1Click();  // 重做错题
-    void onCommand2Click();  // 试题分析
+private:
+    // "重做错题": hidden, with the hint on how to reach the questions left or done wrong.
+    void onRedoClicked();
+    // "试题分析": hidden, with the analysis pop-up and its hint.
+    void onAnalysisClicked();
 };

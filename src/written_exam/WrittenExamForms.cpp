@@ -8,17 +8,9 @@
 
 #include <functional>
 
-const QList<const WrittenExamProfile*>& writtenExamProfiles()
-{
-    static const QList<const WrittenExamProfile*> profiles{
-        &form20Profile(), &form21Profile(), &form22Profile(), &form23Profile(), &form24Profile(),
-    };
-    return profiles;
-}
-
 void registerWrittenExamForms(FormRegistry& registry)
 {
-    for (const WrittenExamProfile* profile : writtenExamProfiles())
+    for (const WrittenExamProfile* profile : WrittenExamProfile::all())
         registry.add<WrittenExamWindow>(profile->formName, std::cref(*profile));
     registry.add<ExamResultWindow>(window_names::ExamResult);
     registry.add<TrainingResultWindow>(window_names::TrainingResult);

@@ -1,7 +1,6 @@
 #include "written_exam/WrittenExamProfile.h"
 
 #include "content/PaperSet.h"
-#include "rules/WindowNames.h"
 #include "written_exam/CardLayout.h"
 
 namespace written_texts {
@@ -66,21 +65,10 @@ QStringList designTabOrder()
     return order;
 }
 
-const WrittenExamProfile& form20Profile()
+const QList<const WrittenExamProfile*>& WrittenExamProfile::all()
 {
-    static const WrittenExamProfile profile = [] {
-        WrittenExamProfile p;
-        p.formName = window_names::WrittenExamWindow1;
-        p.clientWidth = 10590;
-        p.clientHeight = 9900;
-        p.layout = &cardLayout68();
-        p.cellHeaders = {{1, 50, written_texts::ChoiceHeader10}, {51, 68, written_texts::FillInHeader}};
-        p.places = {{QStringLiteral("Label7"), {240, 120, 1575, 255}}};
-        // The design's order backwards: "交卷" first, the blanks from the last to the first, the name
-        // boxes, the question display and the buttons from "返回" back to "上一题".
-        const QStringList forward = designTabOrder();
-        p.tabOrder = QStringList(forward.rbegin(), forward.rend());
-        return p;
-    }();
-    return profile;
+    static const QList<const WrittenExamProfile*> profiles{
+        &window1(), &window2(), &window3(), &window4(), &window5(),
+    };
+    return profiles;
 }

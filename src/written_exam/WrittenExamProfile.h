@@ -56,6 +56,17 @@ struct WrittenExamProfile {
     QList<ControlPlace> places;
     // The controls that take the focus, in tab order; the first has it when the window opens.
     QStringList tabOrder;
+
+    // The five windows, in the order of the set table. Windows 1 and 2 have the 68-question card with one
+    // choice header and one fill-in header; window 1 takes the focus backwards. Windows 3 to 5 have the
+    // 67-question card, whose number cells write headers of their own.
+    static const WrittenExamProfile& window1();
+    static const WrittenExamProfile& window2();
+    static const WrittenExamProfile& window3();
+    static const WrittenExamProfile& window4();
+    static const WrittenExamProfile& window5();
+    // Every written exam window, as registered.
+    static const QList<const WrittenExamProfile*>& all();
 };
 
 // One number cell of the card and what a click on it shows.
@@ -75,13 +86,3 @@ QStringList designTabOrder();
 
 // The cells of a window, index CardNumber - 1.
 QList<CardCell> cellTable(const WrittenExamProfile& profile);
-
-// The windows of paper sets 1 and 2, 3 and 4, ... 9 and 10.
-const WrittenExamProfile& form20Profile();
-const WrittenExamProfile& form21Profile();
-const WrittenExamProfile& form22Profile();
-const WrittenExamProfile& form23Profile();
-const WrittenExamProfile& form24Profile();
-
-// Every written exam window, as registered.
-const QList<const WrittenExamProfile*>& writtenExamProfiles();

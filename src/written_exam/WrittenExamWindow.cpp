@@ -46,6 +46,12 @@ struct LabelDesign {
     int alignment = AlignLeft;
 };
 
+// What Label132 shows of the mode.
+QString modeCaption(WrittenExamWindow::Mode mode)
+{
+    return mode == WrittenExamWindow::Mode::Training ? QStringLiteral("笔试训练模式") : QStringLiteral("考试剩余时间");
+}
+
 const PaperSet& noPaperSet()
 {
     static const PaperSet empty;
@@ -62,7 +68,7 @@ WrittenExamWindow::WrittenExamWindow(FormRegistry& registry, const WrittenExamPr
     m_card = new AnswerCard(client(), *profile.layout);
     connect(m_card, &AnswerCard::cellClicked, this, &WrittenExamWindow::onCellClicked);
     connect(m_card, &AnswerCard::bubbleClicked, this, &WrittenExamWindow::onBubbleClicked);
-    connect(m_card->handInButton(), &QPushButton::clicked, this, &WrittenExamWindow::onCommand2Click);
+    connect(m_card->handInButton(), &QPushButton::clicked, this, &WrittenExamWindow::onHandInClicked);
     for (const ControlPlace& place : profile.places) {
         if (QWidget* widget = control(place.control))
             placeTwips(widget, place.box.left, place.box.top, place.box.width, place.box.height);
@@ -102,7 +108,7 @@ void WrittenExamWindow::buildQuestionArea()
          QStringLiteral("提示：单击答题卡上的题号可迅速转至该题，并在上面显示该题的内容"),
          {480, 3000, 5655, 255},
          QColor(0, 255, 0)},
-        {"Label132", QStringLiteral("考试剩余时间"), {8520, 240, 1095, 255}, Orange},
+        {"Label132", modeCaption(m_mode), {8520, 240, 1095, 255}, Orange},
         {"Label129",
          QString::number(exam_countdown::WrittenExamMinutes),
          {8520, 480, 495, 255},
@@ -128,7 +134,7 @@ void WrittenExamWindow::buildQuestionArea()
     setLabelBorder(setName);
     setForeColor(control<QLabel>(QStringLiteral("Label128")), Qt::black);
     m_header = control<QLabel>(QStringLiteral("Label3"));
-    m_modeMark = control<QLabel>(QStringLiteral("Label132"));
+    m_modeLabel = control<QLabel>(QStringLiteral("Label132"));
 
     // A rectangle about the three clock figures.
     addLine(area, QStringLiteral("Line14"), 8520, 480, 9600, 480);
@@ -155,11 +161,11 @@ void WrittenExamWindow::buildQuestionArea()
     for (const auto& design : buttons)
         addButton(area, QString::fromLatin1(design.name), QString::fromUtf8(design.caption), design.box);
     connect(control<QPushButton>(QStringLiteral("Command1"), 0), &QPushButton::clicked, this,
-            [this] { onCommand1Click(0); });
+            [this] { onStepClicked(0); });
     connect(control<QPushButton>(QStringLiteral("Command1"), 1), &QPushButton::clicked, this,
-            [this] { onCommand1Click(1); });
+            [this] { onStepClicked(1); });
     connect(control<QPushButton>(QStringLiteral("Command3")), &QPushButton::clicked, this,
-            &WrittenExamWindow::onCommand3Click);
+            &WrittenExamWindow::onBackClicked);
 }
 
 void WrittenExamWindow::applyTabOrder()
@@ -192,7 +198,8 @@ void WrittenExamWindow::enterTrainingMode()
 {
     m_clock->showUntimed(10, ExamClock::Untimed::UnlimitedOverMinutes);
     setTextOf(m_card->handInButton(), QStringLiteral("评析"));
-    setTextOf(m_modeMark, mock_exam_session::TrainingModeMark);
+    m_mode = Mode::Training;
+    setTextOf(m_modeLabel, modeCaption(m_mode));
 }
 
 void WrittenExamWindow::markTimedExam()
@@ -249,7 +256,7 @@ void WrittenExamWindow::onCellClicked(int card)
     m_card->recolourCard(card);
 }
 
-void WrittenExamWindow::onCommand1Click(int index)
+void WrittenExamWindow::onStepClicked(int index)
 {
     formatDisplay();
     const question_stepping::Step step = question_stepping::stepAndNotify(
@@ -270,10 +277,10 @@ void WrittenExamWindow::onBubbleClicked(int q, int index)
     m_card->chooseBubble(q, index);
 }
 
-void WrittenExamWindow::onCommand2Click()
+void WrittenExamWindow::onHandInClicked()
 {
     const paper_scoring::Tally tally = hand_in::markPaper(*m_card, *m_set);
-    if (textOf(m_modeMark) == mock_exam_session::TrainingModeMark) {
+    if (m_mode == Mode::Training) {
         hand_in::showTrainingResult(registry(), tally);
         return;
     }
@@ -281,7 +288,7 @@ void WrittenExamWindow::onCommand2Click()
     hand_in::showExamResult(registry(), tally);
 }
 
-void WrittenExamWindow::onCommand3Click()
+void WrittenExamWindow::onBackClicked()
 {
     FormRegistry& forms = registry();
     mock_exam_session::returnFromWrittenPaper(forms);

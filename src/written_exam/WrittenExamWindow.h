@@ -1,7 +1,7 @@
 // The written exam window: one class for the five windows Form20-Form24, each built from its profile.
 // It shows one question at a time in a read-only display, collects the answers on the answer card,
-// runs the countdown of a timed paper and marks the paper on hand-in. The mode is only the caption of
-// Label132: the session's training mark once an opener has put the window into training.
+// runs the countdown of a timed paper and marks the paper on hand-in. Its mode, exam or training, is a
+// value of its own that Label132 only shows.
 #pragma once
 
 #include "forms/FormWindow.h"
@@ -18,6 +18,9 @@ class QTextEdit;
 class WrittenExamWindow : public FormWindow {
     Q_OBJECT
 public:
+    // An exam from the load on, the countdown running, until an opener puts the window into training.
+    enum class Mode { Exam, Training };
+
     WrittenExamWindow(FormRegistry& registry, const WrittenExamProfile& profile);
 
     // Loads the paper set that PaperSetName names, if it is one of the window's sets.
@@ -27,25 +30,24 @@ public:
     AnswerCard& card() const { return *m_card; }
 
     // Written training: the countdown stopped (the opener does it within its own handler, so the clock never
-    // ticks), "评析" on the hand-in button, the training mark over the clock and no time limit on it.
+    // ticks), "评析" on the hand-in button, the training mode shown over the clock and no time limit on it.
     void enterTrainingMode();
     // A timed exam: the exam type over the set name, and the examination room in place of the set, so that
     // the drawn set stays unseen. The countdown runs from the load on.
     void markTimedExam();
 
-public slots:
+private:
     // "上一题" (index 0) and "下一题" (index 1).
-    void onCommand1Click(int index);
+    void onStepClicked(int index);
     // A number cell: jumps to its question and recolours the whole card.
     void onCellClicked(int card);
     // A bubble: chosen only in the row of the question on screen.
     void onBubbleClicked(int q, int index);
     // "交卷" / "评析": marks the paper and shows the result window of the mode.
-    void onCommand2Click();
+    void onHandInClicked();
     // "返回": leaves the paper without handing it in.
-    void onCommand3Click();
+    void onBackClicked();
 
-private:
     void buildQuestionArea();
     void applyTabOrder();
     // The question display turns left-aligned at 10 points for good once a question is shown.
@@ -63,6 +65,8 @@ private:
     const PaperSet* m_set;
     QTextEdit* m_display = nullptr;
     QLabel* m_header = nullptr;
-    QLabel* m_modeMark = nullptr;
+    // Label132 over the clock, which shows the mode.
+    QLabel* m_modeLabel = nullptr;
+    Mode m_mode = Mode::Exam;
     ExamClock* m_clock = nullptr;
 };

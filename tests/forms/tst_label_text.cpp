@@ -469,7 +469,7 @@ private slots:
             run.click(writtenExamWindow(1), QStringLiteral("Command2"));
             run.click(QStringLiteral("Form49"), QStringLiteral("Command1"));
         });
-        for (const WrittenExamProfile* profile : writtenExamProfiles()) {
+        for (const WrittenExamProfile* profile : WrittenExamProfile::all()) {
             const int set = paper_fixture::setsOfWindow(profile->formName).value(0);
             QTest::addRow("timed written exam, 第%d套", set)
                 << Scene([set](Harness& run) { run.openWrittenPaper(paper_sets::name(set), false); });
@@ -478,7 +478,7 @@ private slots:
                 run.click(writtenExamWindow(set), QStringLiteral("Command2"));
             });
         }
-        for (const WrittenExamProfile* profile : writtenExamProfiles()) {
+        for (const WrittenExamProfile* profile : WrittenExamProfile::all()) {
             const QByteArray form = profile->formName.toUtf8();
             for (const HeaderRange& range : profile->cellHeaders) {
                 QTest::addRow("%s, cell %d", form.constData(), range.first)

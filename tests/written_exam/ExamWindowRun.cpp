@@ -15,7 +15,7 @@ namespace {
 
 const WrittenExamProfile& profileOf(const QString& form)
 {
-    for (const WrittenExamProfile* profile : writtenExamProfiles()) {
+    for (const WrittenExamProfile* profile : WrittenExamProfile::all()) {
         if (profile->formName == form)
             return *profile;
     }

@@ -270,7 +270,7 @@ private slots:
     void everyWindowOfTheSetTableHasAProfile()
     {
         QStringList profiles;
-        for (const WrittenExamProfile* profile : writtenExamProfiles())
+        for (const WrittenExamProfile* profile : WrittenExamProfile::all())
             profiles << profile->formName;
         QCOMPARE(profiles, exam_windows::writtenExamWindows());
     }
@@ -381,9 +381,9 @@ private slots:
         QCOMPARE(exam.currentQuestionNo(), qint16(card));
         QCOMPARE(exam.text(QStringLiteral("Label3")), header);
         QCOMPARE(exam.text(QStringLiteral("Text18")), display(exam.firstSet(), card, fillIns));
-        auto text18 = window->control<QTextEdit>(QStringLiteral("Text18"));
-        QCOMPARE(forms::alignment(text18), int(forms::AlignLeft));
-        QCOMPARE(text18->font().pointSizeF(), 10.0);
+        auto displayBox = window->control<QTextEdit>(QStringLiteral("Text18"));
+        QCOMPARE(forms::alignment(displayBox), int(forms::AlignLeft));
+        QCOMPARE(displayBox->font().pointSizeF(), 10.0);
         QCOMPARE(window->focusWidget()->objectName(), focus.isEmpty() ? QStringLiteral("Command1_1") : focus);
         QCOMPARE(exam.analysisText(), QStringLiteral("答案：") + answers.join(QLatin1Char('\n')) +
                                           QStringLiteral("\n分析：") + paper_fixture::analysis(exam.firstSet(), card));

@@ -73,14 +73,14 @@ class HandInTest : public QObject {
 private slots:
     void marking_data()
     {
-        QTest::addColumn<QString>("mode");  // the caption of Label132
+        QTest::addColumn<bool>("training");  // opened for training, else for a timed exam
         QTest::addColumn<QStringList>("answers");
         QTest::addColumn<QStringList>("figures");  // exam: right, wrong, score, unanswered; training: right,
                                                    // wrong, unanswered, total, accuracy
         QTest::addColumn<QList<int>>("rightItems");
         QTest::addColumn<QList<int>>("wrongItems");
-        const QString exam = QStringLiteral("考试剩余时间");
-        const QString training = QStringLiteral("笔试训练模式");
+        const bool exam = false;
+        const bool training = true;
         QTest::newRow("nothing answered, exam")
             << exam << QStringList{} << QStringList{"0", "0", "0", "70"} << QList<int>{} << QList<int>{};
         QTest::newRow("nothing answered, training")
@@ -119,35 +119,34 @@ private slots:
         QTest::newRow("the two blanks of (17) apart")
             << exam << QStringList{"b17=答案17", "b18=答案18"} << QStringList{"1", "1", "2", "68"} << QList<int>{67}
             << QList<int>{68};
-        QTest::newRow("any other caption is the exam")
-            << QStringLiteral("笔试训练模式 ") << QStringList{"c2=B"} << QStringList{"1", "0", "1", "69"}
-            << QList<int>{2} << QList<int>{};
     }
 
     void marking()
     {
-        QFETCH(QString, mode);
+        QFETCH(bool, training);
         QFETCH(QStringList, answers);
         QFETCH(QStringList, figures);
         QFETCH(QList<int>, rightItems);
         QFETCH(QList<int>, wrongItems);
         ExamWindowRun exam(SpecialAnswers, AcceptedAnswers);
-        WrittenExamWindow* window = exam.openForExam();
-        forms::setTextOf(window->control(QStringLiteral("Label132")), mode);
+        WrittenExamWindow* window = training ? exam.openForTraining() : exam.openForExam();
         answer(exam, answers);
         exam.run.registry.show(QStringLiteral("Form9"));
         const QColor design = markOf(window, 3);
+        const QTimer* clock = window->control<QTimer>(QStringLiteral("Timer1"));
+        const bool ticking = clock->isActive();
         exam.handIn();
 
-        const bool training = mode == QStringLiteral("笔试训练模式");
         const QString result = training ? QStringLiteral("Form49") : QStringLiteral("Form13");
         const QStringList labels = training ? QStringList{"Label7", "Label8", "Label9", "Label10", "Label11"}
                                             : QStringList{"Label2", "Label4", "Label8", "Label6"};
         QCOMPARE(exam.run.texts(result, labels), figures);
         QVERIFY(exam.run.registry.loaded(result)->isVisible());
-        // Training closes the analysis pop-up; the exam stops its clock and leaves the pop-up alone.
+        // Training closes the analysis pop-up and leaves the clock as its opener stopped it; the exam stops its
+        // running clock and leaves the pop-up alone.
         QCOMPARE(exam.run.registry.isLoaded(QStringLiteral("Form9")), !training);
-        QCOMPARE(window->control<QTimer>(QStringLiteral("Timer1"))->isActive(), training);
+        QCOMPARE(ticking, !training);
+        QVERIFY(!clock->isActive());
         QVERIFY(exam.run.registry.loaded(QStringLiteral("Form20"))->isVisible());
 
         for (int item : rightItems)
@@ -160,6 +159,44 @@ private slots:
         }
         // Fill-in number cells are never marked.
         QCOMPARE(forms::foreColor(window->card().cell(69 - 1)), design);
+    }
+
+    // The mode is the opener's: whatever the caption over the clock reads, the hand-in marks the paper of
+    // the mode and shows its result window.
+    void captionOnlyShowsTheMode_data()
+    {
+        QTest::addColumn<bool>("training");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QStringList>("figures");
+        const QStringList examFigures{"1", "0", "1", "69"};
+        const QStringList trainingFigures{"1", "0", "69", "70", " 1%"};
+        QTest::newRow("the training caption over an exam")
+            << false << QStringLiteral("笔试训练模式") << QStringLiteral("Form13") << examFigures;
+        QTest::newRow("a caption near the training one over an exam")
+            << false << QStringLiteral("笔试训练模式 ") << QStringLiteral("Form13") << examFigures;
+        QTest::newRow("the exam caption over training")
+            << true << QStringLiteral("考试剩余时间") << QStringLiteral("Form49") << trainingFigures;
+    }
+
+    void captionOnlyShowsTheMode()
+    {
+        QFETCH(bool, training);
+        QFETCH(QString, caption);
+        QFETCH(QString, result);
+        QFETCH(QStringList, figures);
+        ExamWindowRun exam;
+        WrittenExamWindow* window = training ? exam.openForTraining() : exam.openForExam();
+        forms::setTextOf(window->control(QStringLiteral("Label132")), caption);
+        answer(exam, {"c2=B"});
+        exam.handIn();
+
+        const QStringList labels = training ? QStringList{"Label7", "Label8", "Label9", "Label10", "Label11"}
+                                            : QStringList{"Label2", "Label4", "Label8", "Label6"};
+        QCOMPARE(exam.run.texts(result, labels), figures);
+        QVERIFY(exam.run.registry.loaded(result)->isVisible());
+        QVERIFY(!exam.run.registry.isLoaded(training ? QStringLiteral("Form13") : QStringLiteral("Form49")));
+        QCOMPARE(markOf(window, 2), card_colours::Right);
     }
 
     void secondHandInMarksTheCardAfresh()

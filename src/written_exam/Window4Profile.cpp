@@ -2,7 +2,8 @@
 #include "written_exam/CardLayout.h"
 #include "written_exam/WrittenExamProfile.h"
 
-const WrittenExamProfile& form23Profile()
+// Window 4: the 67-question card, whose number cells write headers by range, and the exam line wider.
+const WrittenExamProfile& WrittenExamProfile::window4()
 {
     static const WrittenExamProfile profile = [] {
         using namespace written_texts;
