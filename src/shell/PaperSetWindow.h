@@ -32,19 +32,18 @@ public:
     // already there. The chosen set (the text of the box) stays as it was.
     void fillPaperSetList(const QString& frameCaption, int count) override;
 
+private:
+    void onConfirmClicked();  // 确定
+    void onBackClicked();     // 返回
+
     // Opens the written exam window of that name for training. Returns whether the window could be shown.
     bool enterTrainingMode(const QString& examWindow);
     // Opens the machine exam window for training, with its timer bar stopped and leading out.
     bool enterMachineTrainingMode();
 
-public slots:
-    void onCommand2Click();  // 确定
-    void onCommand1Click();  // 返回
-
-private:
     QTextEdit* m_information;
     QGroupBox* m_listFrame;
-    QComboBox* m_sets;
-    QLabel* m_examType;
-    QLabel* m_studyMode;
+    QComboBox* m_setBox;
+    QLabel* m_examTypeCaption;
+    QLabel* m_studyModeCaption;
 };
