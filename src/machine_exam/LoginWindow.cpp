@@ -64,14 +64,14 @@ LoginWindow::LoginWindow(FormRegistry& registry) : FormWindow(registry)
     }
     m_check = check;
     m_leave = leave;
-    connect(check, &ClickableLabel::clicked, this, &LoginWindow::onLabel1Click);
-    connect(leave, &ClickableLabel::clicked, this, &LoginWindow::onLabel2Click);
+    connect(check, &ClickableLabel::clicked, this, &LoginWindow::onCheckOrDrawClicked);
+    connect(leave, &ClickableLabel::clicked, this, &LoginWindow::onLeaveOrReenterClicked);
 
-    m_drawDelay = addTimer(this, QStringLiteral("Timer1"), 8000, false);
-    connect(m_drawDelay, &QTimer::timeout, this, &LoginWindow::onTimer1Tick);
+    m_drawTimer = addTimer(this, QStringLiteral("Timer1"), 8000, false);
+    connect(m_drawTimer, &QTimer::timeout, this, &LoginWindow::onDrawTick);
 }
 
-void LoginWindow::onLabel1Click()
+void LoginWindow::onCheckOrDrawClicked()
 {
     if (textOf(m_check) == DrawCaption)
         startDraw();
@@ -79,7 +79,7 @@ void LoginWindow::onLabel1Click()
         checkCandidateNumber();
 }
 
-void LoginWindow::onLabel2Click()
+void LoginWindow::onLeaveOrReenterClicked()
 {
     const QString caption = textOf(m_leave);
     if (caption == LeaveCaption)
@@ -131,13 +131,13 @@ void LoginWindow::startDraw()
     setFontSize(m_hint, 20);
     setAlignment(m_hint, AlignCenter);
     setTextOf(m_hint, QStringLiteral("正在抽取试题，请等待……"));
-    m_drawDelay->start();
+    m_drawTimer->start();
 }
 
-void LoginWindow::onTimer1Tick()
+void LoginWindow::onDrawTick()
 {
     mock_exam_session::drawPaperSet(registry(), paper_sets::MachineSetCount);
-    m_drawDelay->stop();
+    m_drawTimer->stop();
     mock_exam_session::setSessionMode(registry(), mock_exam_session::Machine, mock_exam_session::Exam);
     // The paper-set window keeps the session, loaded and out of sight.
     registry().hide(window_names::PaperSets);

@@ -14,12 +14,10 @@ class LoginWindow : public FormWindow {
 public:
     explicit LoginWindow(FormRegistry& registry);
 
-public slots:
-    void onLabel1Click();  // 考号验证 / 抽取试题
-    void onLabel2Click();  // 退出登录 / 重输考号
-
 private:
-    void onTimer1Tick();  // the draw
+    void onCheckOrDrawClicked();     // 考号验证 / 抽取试题
+    void onLeaveOrReenterClicked();  // 退出登录 / 重输考号
+    void onDrawTick();               // the draw, eight seconds after "抽取试题"
     void checkCandidateNumber();
     void startDraw();
     void resetLogin();
@@ -31,5 +29,5 @@ private:
     QLabel* m_name;
     QLabel* m_idCard;
     QLabel* m_hint;
-    QTimer* m_drawDelay;
+    QTimer* m_drawTimer;
 };

@@ -68,7 +68,7 @@ TimerBar::TimerBar(FormRegistry& registry) : FormWindow(registry)
     for (QLabel* button : {m_toggle, m_handIn}) {
         button->setCursor(Qt::PointingHandCursor);
         connect(static_cast<ClickableLabel*>(button), &ClickableLabel::clicked, this,
-                button == m_toggle ? &TimerBar::onLabel1Click : &TimerBar::onLabel6Click);
+                button == m_toggle ? &TimerBar::onWindowToggleClicked : &TimerBar::onHandInClicked);
     }
 
     m_clock = new ExamClock(this, exam_countdown::MachineExamMinutes, clock);
@@ -104,7 +104,7 @@ void TimerBar::followExamWindow()
     setTextOf(m_toggle, examWindow && examWindow->isVisible() ? HideCaption : ShowCaption);
 }
 
-void TimerBar::onLabel1Click()
+void TimerBar::onWindowToggleClicked()
 {
     const QString caption = textOf(m_toggle);
     if (caption == HideCaption)
@@ -115,7 +115,7 @@ void TimerBar::onLabel1Click()
     followExamWindow();
 }
 
-void TimerBar::onLabel6Click()
+void TimerBar::onHandInClicked()
 {
     if (leadsOut())
         returnFromMachineExam();

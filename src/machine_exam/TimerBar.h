@@ -25,11 +25,10 @@ public:
     // The caption of 隐藏窗口 / 显示窗口 says what a click does: it follows whether the exam window is on screen.
     void followExamWindow();
 
-public slots:
-    void onLabel1Click();  // 隐藏窗口 / 显示窗口
-    void onLabel6Click();  // 交卷 / 退出
-
 private:
+    void onWindowToggleClicked();  // 隐藏窗口 / 显示窗口
+    void onHandInClicked();        // 交卷 / 退出
+
     // The end of the exam time: the exam window goes and the start screen comes back.
     void endExamTime();
     void confirmHandIn();
