@@ -131,13 +131,14 @@ void LoginWindow::startDraw()
     setFontSize(m_hint, 20);
     setAlignment(m_hint, AlignCenter);
     setTextOf(m_hint, QStringLiteral("正在抽取试题，请等待……"));
-    m_drawTimer->start();
+    startDelayedStep(m_drawTimer);
 }
 
 void LoginWindow::onDrawTick()
 {
+    if (!delayedStepIsDue(m_drawTimer))
+        return;
     mock_exam_session::drawPaperSet(registry(), paper_sets::MachineSetCount);
-    m_drawTimer->stop();
     mock_exam_session::setSessionMode(registry(), mock_exam_session::Machine, mock_exam_session::Exam);
     // The paper-set window keeps the session, loaded and out of sight.
     registry().hide(window_names::PaperSets);

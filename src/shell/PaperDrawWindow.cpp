@@ -46,9 +46,7 @@ PaperDrawWindow::PaperDrawWindow(FormRegistry& registry) : FormWindow(registry)
 void PaperDrawWindow::onDrawClicked()
 {
     setTextOf(control(QStringLiteral("Label1")), QStringLiteral("正在抽取笔试试题，请稍等……"));
-    // A draw that is already pending goes on as it was: pressing again does not put it off.
-    if (!m_drawTimer->isActive())
-        m_drawTimer->start();
+    startDelayedStep(m_drawTimer);
 }
 
 void PaperDrawWindow::onQuitExamClicked()
@@ -60,11 +58,9 @@ void PaperDrawWindow::onQuitExamClicked()
 
 void PaperDrawWindow::onDrawTick()
 {
-    // One draw per press: a tick with no draw pending, or after the window has gone, does nothing.
-    if (isUnloaded() || !m_drawTimer->isActive())
+    if (!delayedStepIsDue(m_drawTimer))
         return;
     session::drawPaperSet(registry(), exam_windows::writtenSetCount());
-    m_drawTimer->stop();
     // The paper-set window holds the session; it stays loaded and out of sight during the exam.
     session::setSessionMode(registry(), session::Written, session::Exam);
     registry().hide(window_names::PaperSets);
