@@ -89,11 +89,11 @@ FormWindow* stage(FormRegistry& registry, const QString& name, const QString& ar
     if (argument.isEmpty())
         return registry.show(name);
     if (name == names::MachineExam) {
-        session::setSessionMode(registry, session::Machine, session::Training);
+        session::setSessionMode(registry, session::ExamType::Machine, session::StudyMode::Training);
         session::setPaperSetName(registry, argument);
         click(registry, names::PaperSets, QStringLiteral("Command2"));
     } else if (name == names::ExamResult) {
-        session::setSessionMode(registry, session::Written, session::Exam);
+        session::setSessionMode(registry, session::ExamType::Written, session::StudyMode::Exam);
         session::setPaperSetName(registry, argument);
         registry.show(names::ExamNotes);
         click(registry, names::ExamNotes, QStringLiteral("Command1"));

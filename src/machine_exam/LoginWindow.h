@@ -1,6 +1,6 @@
 // Form14, the login of the machine exam: the candidate number is checked against the simulated one, the
 // candidate confirms name and identity card number, and "抽取试题" draws one of the forty machine sets
-// eight seconds later. Its state lives in the captions of its two label buttons.
+// eight seconds later. What its two label buttons do changes on the way, and their captions say it.
 #pragma once
 
 #include "forms/FormWindow.h"
@@ -22,6 +22,9 @@ private:
     void startDraw();
     void resetLogin();
     void focusNumber();
+    // The two label buttons' steps, each shown by its button's caption.
+    void setNumberConfirmed(bool confirmed);
+    void setLeaveReenters(bool reenters);
 
     QLineEdit* m_number;
     QLabel* m_check;
@@ -30,4 +33,8 @@ private:
     QLabel* m_idCard;
     QLabel* m_hint;
     QTimer* m_drawTimer;
+    // Label1: the number is confirmed, a click draws ("抽取试题"), or it checks the number ("考号验证").
+    bool m_numberConfirmed = false;
+    // Label2: a click begins the login again ("重输考号"), or leaves it ("退出登录").
+    bool m_leaveReenters = false;
 };

@@ -144,15 +144,16 @@ void MockExamMenu::showModeDescription()
     }
 }
 
-bool MockExamMenu::openTrainingList(const QString& examType, const QString& information, int sets)
+bool MockExamMenu::openTrainingList(session::ExamType examType, const QString& information, int sets)
 {
     auto paperSets = registry().show<PaperSetWindow>(window_names::PaperSets);
     if (!paperSets)
         return false;
-    session::setSessionMode(registry(), examType, session::Training);
+    session::setSessionMode(registry(), examType, session::StudyMode::Training);
     if (!information.isNull())
         paperSets->showInformation(information);
-    session::fillPaperSetList(registry(), QStringLiteral("请选择训练题(共%1套%2题)").arg(sets).arg(examType), sets);
+    session::fillPaperSetList(
+        registry(), QStringLiteral("请选择训练题(共%1套%2题)").arg(sets).arg(session::caption(examType)), sets);
     return true;
 }
 
@@ -162,14 +163,14 @@ void MockExamMenu::onConfirmClicked()
     const bool training = m_training->isChecked();
     bool opened = false;
     if (written && training) {
-        opened = openTrainingList(session::Written, QString(), exam_windows::writtenSetCount());
+        opened = openTrainingList(session::ExamType::Written, QString(), exam_windows::writtenSetCount());
     } else if (written) {
-        session::setSessionMode(registry(), session::Written, session::Exam);
+        session::setSessionMode(registry(), session::ExamType::Written, session::StudyMode::Exam);
         opened = registry().show(window_names::PaperDraw) != nullptr;
     } else if (training) {
-        opened = openTrainingList(session::Machine, QString(), paper_sets::MachineSetCount);
+        opened = openTrainingList(session::ExamType::Machine, QString(), paper_sets::MachineSetCount);
     } else {
-        session::setSessionMode(registry(), session::Machine, session::Exam);
+        session::setSessionMode(registry(), session::ExamType::Machine, session::StudyMode::Exam);
         opened = registry().show(window_names::MachineSplash) != nullptr;
     }
     // Only hidden: the choice and its description are still here when the menu is shown again.
@@ -185,7 +186,7 @@ void MockExamMenu::onBackClicked()
 void MockExamMenu::onWrittenTrainingTriggered()
 {
     // This shortcut has always shown a bare code in place of the exam information; nothing reads it back.
-    if (openTrainingList(session::Written, QStringLiteral("1233"), 30))
+    if (openTrainingList(session::ExamType::Written, QStringLiteral("1233"), 30))
         closeSelf();
 }
 
@@ -198,7 +199,7 @@ void MockExamMenu::onWrittenExamTriggered()
 void MockExamMenu::onMachineTrainingTriggered()
 {
     // The machine shortcut's own bare code in place of the exam information, likewise never read back.
-    if (openTrainingList(session::Machine, QStringLiteral("78888985"), 60))
+    if (openTrainingList(session::ExamType::Machine, QStringLiteral("78888985"), 60))
         closeSelf();
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "forms/FormWindow.h"
+#include "session/MockExamSession.h"
 
 class QRadioButton;
 
@@ -28,7 +29,7 @@ private:
     void showModeDescription();
     // Shows the paper-set window for training with its list of `sets` sets of the exam type under the
     // caption "请选择训练题(共n套笔试题)" or "...上机题)"; the information text is replaced when one is given.
-    bool openTrainingList(const QString& examType, const QString& information, int sets);
+    bool openTrainingList(mock_exam_session::ExamType examType, const QString& information, int sets);
 
     QRadioButton* m_written;   // Option2_0
     QRadioButton* m_machine;   // Option2_1

@@ -62,7 +62,7 @@ void PaperDrawWindow::onDrawTick()
         return;
     session::drawPaperSet(registry(), exam_windows::writtenSetCount());
     // The paper-set window holds the session; it stays loaded and out of sight during the exam.
-    session::setSessionMode(registry(), session::Written, session::Exam);
+    session::setSessionMode(registry(), session::ExamType::Written, session::StudyMode::Exam);
     registry().hide(window_names::PaperSets);
     if (registry().show(window_names::ExamNotes))
         closeSelf();

@@ -547,7 +547,8 @@ private slots:
         for (int steps = 1; steps <= int(std::size(MachineExamSteps)); ++steps)
             QTest::addRow("machine exam, %d steps", steps) << Scene([steps](Harness& run) { machineExam(run, steps); });
         QTest::addRow("machine training") << Scene([](Harness& run) {
-            mock_exam_session::setSessionMode(run.registry, mock_exam_session::Machine, mock_exam_session::Training);
+            mock_exam_session::setSessionMode(run.registry, mock_exam_session::ExamType::Machine,
+                                              mock_exam_session::StudyMode::Training);
             mock_exam_session::setPaperSetName(run.registry, QStringLiteral("第17套"));
             run.registry.show(QStringLiteral("Form10"));
             run.click(QStringLiteral("Form10"), QStringLiteral("Command2"));

@@ -242,8 +242,7 @@ private slots:
         run.fireTimer(Login, QStringLiteral("Timer1"));
         QCOMPARE(run.platform.randomizeCalls, 1);
         QCOMPARE(run.paperSetName(), set);
-        QCOMPARE(run.text(QStringLiteral("Form10"), QStringLiteral("Label3")), QStringLiteral("上机"));
-        QCOMPARE(run.text(QStringLiteral("Form10"), QStringLiteral("Label4")), QStringLiteral("考试"));
+        QCOMPARE(run.sessionMode(), (QStringList{"上机", "考试"}));
         QVERIFY(!run.registry.isLoaded(Login));
         QCOMPARE(run.visibleForms(), QStringList{Start});
     }

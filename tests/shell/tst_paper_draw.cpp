@@ -68,7 +68,7 @@ private slots:
         QFETCH(QString, set);
         Harness run;
         // An earlier machine training left its session and list behind.
-        session::setSessionMode(run.registry, session::Machine, session::Training);
+        session::setSessionMode(run.registry, session::ExamType::Machine, session::StudyMode::Training);
         session::fillPaperSetList(run.registry, QStringLiteral("请选择训练题(共40套上机题)"), 40);
 
         run.platform.randomFractions.enqueue(fraction);
@@ -84,8 +84,7 @@ private slots:
         QCOMPARE(run.platform.randomizeCalls, 1);
         QCOMPARE(run.platform.randomCalls, 1);
         QCOMPARE(session::paperSetName(run.registry), set);
-        QCOMPARE(session::examType(run.registry), QStringLiteral("笔试"));
-        QCOMPARE(session::studyMode(run.registry), QStringLiteral("考试"));
+        QCOMPARE(run.sessionMode(), (QStringList{"笔试", "考试"}));
         QCOMPARE(run.visibleForms(), QStringList{Notes});
         QCOMPARE(run.registry.loadedForms(), (QStringList{QStringLiteral("Form10"), Notes}));
         QCOMPARE(run.text(QStringLiteral("Form10"), QStringLiteral("Frame3")),
@@ -207,7 +206,7 @@ private slots:
         run.click(QStringLiteral("Form33"), QStringLiteral("Command3"));
         QCOMPARE(run.visibleForms(), QStringList{"Form59"});
         QCOMPARE(run.registry.loadedForms(), (QStringList{"Form10", "Form59"}));
-        QCOMPARE(session::examType(run.registry), QStringLiteral("笔试"));
+        QCOMPARE(run.sessionMode(), (QStringList{"笔试", "考试"}));
         QCOMPARE(session::paperSetName(run.registry), QStringLiteral("第3套"));
     }
 

@@ -23,24 +23,25 @@ private slots:
     {
         Harness run;
         // Reading the session loads the window hidden.
-        QCOMPARE(session::examType(run.registry), QStringLiteral("模拟"));
+        QCOMPARE(session::examType(run.registry), session::ExamType::Unchosen);
         QVERIFY(run.registry.isLoaded(Sets));
         QVERIFY(run.visibleForms().isEmpty());
-        QCOMPARE(session::studyMode(run.registry), QStringLiteral("考试"));
+        QCOMPARE(run.sessionMode(), (QStringList{"模拟", "考试"}));
         QCOMPARE(session::paperSetName(run.registry), QStringLiteral("第1套"));
+        QCOMPARE(run.text(Sets, QStringLiteral("Combo1")), QStringLiteral("第1套"));
 
-        session::setSessionMode(run.registry, session::Machine, session::Training);
+        session::setSessionMode(run.registry, session::ExamType::Machine, session::StudyMode::Training);
         session::fillPaperSetList(run.registry, QStringLiteral("请选择训练题(共40套上机题)"), 40);
         session::setPaperSetName(run.registry, QStringLiteral("第33套"));
         run.registry.show(Sets);
-        QCOMPARE(run.text(Sets, QStringLiteral("Label3")), QStringLiteral("上机"));
-        QCOMPARE(run.text(Sets, QStringLiteral("Label4")), QStringLiteral("训练"));
+        QCOMPARE(run.sessionMode(), (QStringList{"上机", "训练"}));
+        QCOMPARE(run.text(Sets, QStringLiteral("Combo1")), QStringLiteral("第33套"));
 
         // "返回" ends the session with the window.
         run.click(Sets, QStringLiteral("Command1"));
         QVERIFY(!run.registry.isLoaded(Sets));
-        QCOMPARE(session::examType(run.registry), QStringLiteral("模拟"));
-        QCOMPARE(session::studyMode(run.registry), QStringLiteral("考试"));
+        QCOMPARE(session::examType(run.registry), session::ExamType::Unchosen);
+        QCOMPARE(run.sessionMode(), (QStringList{"模拟", "考试"}));
         QCOMPARE(session::paperSetName(run.registry), QStringLiteral("第1套"));
         QCOMPARE(run.control<QComboBox>(Sets, QStringLiteral("Combo1"))->count(), 0);
         QCOMPARE(run.text(Sets, QStringLiteral("Frame3")), QStringLiteral("请选择习题套数"));
@@ -83,6 +84,33 @@ private slots:
         // Picking an item changes the chosen set.
         list->setCurrentIndex(12);
         QCOMPARE(session::paperSetName(run.registry), QStringLiteral("第3套"));
+    }
+
+    // The chosen set is what the box holds, however it came there: typed key by key, picked from the list,
+    // or written by the program; the box only shows it.
+    void chosenSetFollowsTypingPicksAndTheProgram()
+    {
+        Harness run;
+        run.registry.show(QStringLiteral("Form33"));
+        run.click(QStringLiteral("Form33"), QStringLiteral("Command4"));  // 笔试 训练
+        QCOMPARE(run.visibleForms(), QStringList{Sets});
+
+        run.typeKeys(Sets, QStringLiteral("Combo1"), QStringLiteral("第4"));
+        QCOMPARE(session::paperSetName(run.registry), QStringLiteral("第4"));
+        run.choose(Sets, QStringLiteral("Combo1"), QStringLiteral("第7套"));
+        QCOMPARE(session::paperSetName(run.registry), QStringLiteral("第7套"));
+        run.typeKeys(Sets, QStringLiteral("Combo1"), QStringLiteral("第7套 "));
+        QCOMPARE(session::paperSetName(run.registry), QStringLiteral("第7套 "));
+        run.click(Sets, QStringLiteral("Command2"));
+        QCOMPARE(run.visibleForms(), QStringList{Sets});
+        QCOMPARE(session::paperSetName(run.registry), QStringLiteral("第7套 "));
+
+        session::setPaperSetName(run.registry, QStringLiteral("第2套"));
+        QCOMPARE(run.text(Sets, QStringLiteral("Combo1")), QStringLiteral("第2套"));
+        run.typeKeys(Sets, QStringLiteral("Combo1"), QStringLiteral("第4套"));
+        run.click(Sets, QStringLiteral("Command2"));
+        QCOMPARE(run.visibleForms(), QStringList{"Form21"});
+        QCOMPARE(run.text(QStringLiteral("Form21"), QStringLiteral("Label133")), QStringLiteral("第4套"));
     }
 
     void confirmOpensTheTrainingWindow_data()
@@ -147,7 +175,7 @@ private slots:
         QCOMPARE(run.visibleForms(), visible);
         // Hidden or not, the window keeps the session, the list and the chosen set.
         QCOMPARE(session::paperSetName(run.registry), setName);
-        QCOMPARE(session::examType(run.registry), examType);
+        QCOMPARE(run.sessionMode(), (QStringList{examType, studyMode}));
         QCOMPARE(run.control<QComboBox>(Sets, QStringLiteral("Combo1"))->count(), 10);
 
         // Training runs no clock: both timers stand and the clock's three labels read "不限", "", "时间".
