@@ -186,7 +186,7 @@ private slots:
         QCOMPARE(run.platform.endProcessCalls, visible.isEmpty() ? 1 : 0);
         QCOMPARE(run.visibleForms(), visible);
         if (visible.isEmpty())
-            QCOMPARE(run.registry.loadedForms(), QStringList());
+            QCOMPARE(run.loadedForms(), QStringList());
         if (timerForm.isEmpty())
             return;
         run.fireTimer(timerForm, timer);

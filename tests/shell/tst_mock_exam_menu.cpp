@@ -154,7 +154,7 @@ private slots:
             run.trigger(Menu, trigger);
         }
         QCOMPARE(run.visibleForms(), visible);
-        QCOMPARE(run.registry.loadedForms(), loaded);
+        QCOMPARE(run.loadedForms(), loaded);
 
         QCOMPARE(run.sessionMode(), (QStringList{examType, studyMode}));
         QCOMPARE(mock_exam_session::paperSetName(run.registry), QStringLiteral("第1套"));
@@ -215,7 +215,7 @@ private slots:
 
         // "返回" goes to the main menu and unloads the mock-exam menu.
         run.click(Menu, QStringLiteral("Command3"));
-        QCOMPARE(run.registry.loadedForms(), QStringList{QStringLiteral("Form59")});
+        QCOMPARE(run.loadedForms(), QStringList{QStringLiteral("Form59")});
         QVERIFY(run.form(QStringLiteral("Form59"))->isVisible());
     }
 

@@ -6,7 +6,6 @@
 #include "shell/PaperSetWindow.h"
 
 #include <QComboBox>
-#include <QSignalSpy>
 
 namespace session = mock_exam_session;
 
@@ -201,7 +200,7 @@ private slots:
             QCOMPARE(run.text(QStringLiteral("Form16"), QStringLiteral("Label5")),
                      QStringLiteral("单击“评析”按钮可查看试题答案和试题评析！"));
         } else {
-            QVERIFY(run.registry.loadedForms() == QStringList{Sets});
+            QVERIFY(run.loadedForms() == QStringList{Sets});
         }
     }
 
@@ -223,7 +222,6 @@ private slots:
     void trainingComesBackToTheSameListAndOpensAFreshWindow()
     {
         Harness run;
-        QSignalSpy loads(&run.registry, &FormRegistry::formLoaded);
         run.registry.show(QStringLiteral("Form33"));
         run.click(QStringLiteral("Form33"), QStringLiteral("Command4"));
         run.control<QComboBox>(Sets, QStringLiteral("Combo1"))->setCurrentIndex(3);
@@ -239,10 +237,8 @@ private slots:
 
         run.click(Sets, QStringLiteral("Command2"));
         QCOMPARE(run.visibleForms(), QStringList{"Form21"});
-        int form21Loads = 0;
-        for (const QList<QVariant>& load : loads)
-            form21Loads += load.at(0).toString() == QLatin1String("Form21");
-        QCOMPARE(form21Loads, 2);
+        // Two windows were built: the one unloaded, not deleted yet, and the one on screen.
+        QCOMPARE(run.windowsAlive().count(QStringLiteral("Form21")), 2);
     }
 };
 

@@ -103,9 +103,9 @@ private slots:
             QCOMPARE(mock_exam_session::paperSetName(run.registry), text);
 
         if (!confirm.isEmpty()) {
-            const QStringList loaded = run.registry.loadedForms();
+            const QStringList loaded = run.loadedForms();
             run.click(window, confirm);
-            QCOMPARE(run.registry.loadedForms(), loaded);
+            QCOMPARE(run.loadedForms(), loaded);
             QCOMPARE(run.visibleForms(), QStringList{window});
             QCOMPARE(run.text(window, box), text);
         }

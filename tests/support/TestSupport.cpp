@@ -227,14 +227,50 @@ QStringList Harness::sessionMode()
     return held;
 }
 
-QStringList Harness::visibleForms() const
+namespace {
+
+// The windows of a run: every window is a top-level widget, loaded or not.
+QList<FormWindow*> windowsOf(const FormRegistry& registry)
+{
+    QList<FormWindow*> windows;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto window = qobject_cast<FormWindow*>(widget);
+        if (window && &window->registry() == &registry)
+            windows << window;
+    }
+    return windows;
+}
+
+// The names of the windows of the run that pass a test, sorted.
+QStringList namesOf(const FormRegistry& registry, const std::function<bool(const FormWindow*)>& passes)
 {
     QStringList names;
-    for (const QString& name : registry.loadedForms()) {
-        if (registry.loaded(name)->isVisible())
-            names << name;
+    for (const FormWindow* window : windowsOf(registry)) {
+        if (passes(window))
+            names << window->objectName();
     }
+    names.sort();
     return names;
+}
+
+}  // namespace
+
+QStringList Harness::loadedForms() const
+{
+    return namesOf(registry,
+                   [this](const FormWindow* window) { return registry.loaded(window->objectName()) == window; });
+}
+
+QStringList Harness::visibleForms() const
+{
+    return namesOf(registry, [this](const FormWindow* window) {
+        return registry.loaded(window->objectName()) == window && window->isVisible();
+    });
+}
+
+QStringList Harness::windowsAlive() const
+{
+    return namesOf(registry, [](const FormWindow*) { return true; });
 }
 
 void Harness::flushDeletes()

@@ -86,8 +86,14 @@ public:
     // holds, which the paper-set window's Label3 and Label4 must show (the test fails where they do not).
     QStringList sessionMode();
 
+    // The windows of the run that are loaded, by name, sorted: each window that the registry holds under its name.
+    QStringList loadedForms() const;
     // The windows on screen, sorted by name.
     QStringList visibleForms() const;
+    // Every window of the run that is still there, loaded or unloaded but not yet deleted, by name, sorted, one
+    // entry a window: a window loaded within a step shows here even when the step unloaded it again (the tests run
+    // no event loop, so it stays until flushDeletes).
+    QStringList windowsAlive() const;
     // Lets the windows unloaded so far be deleted.
     static void flushDeletes();
 };
