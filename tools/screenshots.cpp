@@ -4,9 +4,11 @@
 // window ("Form20:第1套"), of the result window Form13 (a timed exam of that set handed in) or of the machine
 // exam window Form16 (its training road); the chapter caption of the browser Form2 (the chapter chosen), of
 // a quiz window Form4 or Form29 (the chapter picked from its list) or of the review Form3 (that chapter's
-// quiz marked). Without scenes every known scene is rendered. Nothing opens outside the program.
+// quiz marked). Without scenes every window of the catalogue is rendered, once each. Nothing opens outside
+// the program.
 #include "content/ChapterTable.h"
 #include "content/ContentLibrary.h"
+#include "content/PaperSetNames.h"
 #include "forms/FormRegistry.h"
 #include "forms/FormWindow.h"
 #include "forms/Toolkit.h"
@@ -43,20 +45,23 @@ public:
     void endProcess() override {}
 };
 
-const QStringList defaultScenes{
-    QStringLiteral("Form59"),       QStringLiteral("Form9"),        QStringLiteral("Form17"),
-    QStringLiteral("Form18"),       QStringLiteral("Form19"),       QStringLiteral("Form46"),
-    QStringLiteral("Form47"),       QStringLiteral("Form33"),       QStringLiteral("Form10"),
-    QStringLiteral("Form34"),       QStringLiteral("Form35"),       QStringLiteral("Form13"),
-    QStringLiteral("Form49"),       QStringLiteral("Form20:第1套"), QStringLiteral("Form21:第3套"),
-    QStringLiteral("Form22:第5套"), QStringLiteral("Form23:第7套"), QStringLiteral("Form24:第9套"),
-    QStringLiteral("Form2"),        QStringLiteral("Form5"),        QStringLiteral("Form6"),
-    QStringLiteral("Form7"),        QStringLiteral("Form8"),        QStringLiteral("Form31"),
-    QStringLiteral("Form58"),       QStringLiteral("Form4"),        QStringLiteral("Form29"),
-    QStringLiteral("Form3"),        QStringLiteral("Form12"),       QStringLiteral("Form14"),
-    QStringLiteral("Form15"),       QStringLiteral("Form16:第1套"), QStringLiteral("Form32"),
-    QStringLiteral("Form38"),       QStringLiteral("Form39"),
-};
+// Every window of the catalogue once: a written exam window on the first paper set that the set table gives it,
+// the machine exam window on the first machine set, any other window as it opens.
+QStringList defaultScenes()
+{
+    QStringList scenes;
+    for (const QString& name : window_names::all()) {
+        QString set;
+        for (int number = 1; set.isEmpty() && number <= exam_windows::writtenSetCount(); ++number) {
+            if (exam_windows::examWindowForSet(paper_sets::name(number)) == name)
+                set = paper_sets::name(number);
+        }
+        if (name == window_names::MachineExam)
+            set = paper_sets::name(1);
+        scenes << (set.isEmpty() ? name : name + QLatin1Char(':') + set);
+    }
+    return scenes;
+}
 
 void click(FormRegistry& registry, const QString& form, const QString& control)
 {
@@ -89,11 +94,11 @@ FormWindow* stage(FormRegistry& registry, const QString& name, const QString& ar
     if (argument.isEmpty())
         return registry.show(name);
     if (name == names::MachineExam) {
-        session::setSessionMode(registry, session::Machine, session::Training);
+        session::setSessionMode(registry, session::ExamType::Machine, session::StudyMode::Training);
         session::setPaperSetName(registry, argument);
         click(registry, names::PaperSets, QStringLiteral("Command2"));
     } else if (name == names::ExamResult) {
-        session::setSessionMode(registry, session::Written, session::Exam);
+        session::setSessionMode(registry, session::ExamType::Written, session::StudyMode::Exam);
         session::setPaperSetName(registry, argument);
         registry.show(names::ExamNotes);
         click(registry, names::ExamNotes, QStringLiteral("Command1"));
@@ -132,7 +137,7 @@ int main(int argc, char* argv[])
     }
     const QString folder = arguments.takeFirst();
     QDir().mkpath(folder);
-    const QStringList scenes = arguments.isEmpty() ? defaultScenes : arguments;
+    const QStringList scenes = arguments.isEmpty() ? defaultScenes() : arguments;
 
     int written = 0;
     for (const QString& scene : scenes) {

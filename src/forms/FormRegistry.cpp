@@ -31,13 +31,6 @@ bool FormRegistry::isRegistered(const QString& name) const
     return m_factories.contains(name);
 }
 
-QStringList FormRegistry::registeredForms() const
-{
-    QStringList names = m_factories.keys();
-    names.sort();
-    return names;
-}
-
 FormWindow* FormRegistry::get(const QString& name)
 {
     if (FormWindow* window = loaded(name))

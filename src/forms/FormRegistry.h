@@ -40,8 +40,6 @@ public:
             name, [arguments...](FormRegistry& registry) -> FormWindow* { return new Window(registry, arguments...); });
     }
     bool isRegistered(const QString& name) const;
-    // Every name a factory is registered under, sorted.
-    QStringList registeredForms() const;
 
     // The window of that name, loaded first when it is not loaded. Returns nullptr only for a name
     // that no factory was registered under.

@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QTimer>
 
 namespace forms {
 
@@ -180,6 +181,20 @@ bool FormWindow::switchTo(const QString& target)
     if (!m_registry.show(target))
         return false;
     closeSelf();
+    return true;
+}
+
+void FormWindow::startDelayedStep(QTimer* timer)
+{
+    if (!timer->isActive())
+        timer->start();
+}
+
+bool FormWindow::delayedStepIsDue(QTimer* timer)
+{
+    if (m_unloaded || !timer->isActive())
+        return false;
+    timer->stop();
     return true;
 }
 

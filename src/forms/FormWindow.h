@@ -9,6 +9,7 @@
 class FormRegistry;
 class QAbstractScrollArea;
 class QMenu;
+class QTimer;
 
 namespace forms {
 
@@ -70,6 +71,14 @@ protected:
     // The window ignores a close request (Alt+F4, the desktop's close): its own controls are the only way on.
     // Every window ignores one while a message box of the program is open.
     void ignoreCloseRequests() { m_ignoresCloseRequests = true; }
+
+    // A step that the window takes once, a while after a click (the draws), on a timer of its own made stopped
+    // (forms::addTimer). startDelayedStep sets the timer going, unless it waits already: pressing again does not
+    // put the step off. The timer's handler begins with delayedStepIsDue, which tells whether this tick takes
+    // the step and then stops the timer: only a tick while the timer waits and the window is loaded, so the
+    // step is taken once, and never by a tick already on its way when the timer stopped or the window went.
+    static void startDelayedStep(QTimer* timer);
+    bool delayedStepIsDue(QTimer* timer);
 
     void closeEvent(QCloseEvent* event) override;
     void hideEvent(QHideEvent* event) override;

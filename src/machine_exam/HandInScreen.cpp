@@ -38,7 +38,7 @@ HandInScreen::HandInScreen(FormRegistry& registry) : FormWindow(registry)
 
     m_end = addButton(area, QStringLiteral("Command1"), QStringLiteral("结束"), {10320, 360, 855, 495});
     setDesignFont(m_end, face::Song, 15, true);
-    connect(m_end, &QPushButton::clicked, this, &HandInScreen::onCommand1Click);
+    connect(m_end, &QPushButton::clicked, this, &HandInScreen::onEndClicked);
     connect(m_password, &QLineEdit::returnPressed, m_end, &QPushButton::click);
 
     // The password stands in the hint on purpose: this is a simulation, and the invigilator is the user.
@@ -49,7 +49,7 @@ HandInScreen::HandInScreen(FormRegistry& registry) : FormWindow(registry)
     setForeColor(m_hint, text);
 
     QTimer* processing = addTimer(this, QStringLiteral("Timer2"), 5000, true);
-    connect(processing, &QTimer::timeout, this, &HandInScreen::onTimer2Tick);
+    connect(processing, &QTimer::timeout, this, &HandInScreen::onRevealTick);
 }
 
 void HandInScreen::onLoad()
@@ -63,7 +63,7 @@ void HandInScreen::onLoad()
     setWindowState(Qt::WindowMaximized);
 }
 
-void HandInScreen::onTimer2Tick()
+void HandInScreen::onRevealTick()
 {
     const bool first = !m_password->isVisibleTo(this);
     setTextOf(m_status, QStringLiteral("交卷正常，请监考老师输入结束密码："));
@@ -74,7 +74,7 @@ void HandInScreen::onTimer2Tick()
         m_password->setFocus();
 }
 
-void HandInScreen::onCommand1Click()
+void HandInScreen::onEndClicked()
 {
     // Compared exactly; attempts are not limited.
     if (m_password->text() == settings::invigilatorPassword()) {

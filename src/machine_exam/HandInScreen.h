@@ -16,11 +16,9 @@ public:
 
     void onLoad() override;
 
-public slots:
-    void onCommand1Click();  // 结束
-
 private:
-    void onTimer2Tick();  // the end of the processing
+    void onEndClicked();  // 结束
+    void onRevealTick();  // the end of the processing: the password box comes up
 
     QLabel* m_status;
     QLineEdit* m_password;

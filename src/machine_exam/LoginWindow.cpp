@@ -53,8 +53,8 @@ LoginWindow::LoginWindow(FormRegistry& registry) : FormWindow(registry)
     setBackColor(m_hint, rgb(0, 192, 192));
     setForeColor(m_hint, rgb(255, 255, 0));
 
-    ClickableLabel* check = addClickableLabel(area, QStringLiteral("Label1"), CheckCaption, {5640, 5760, 975, 255});
-    ClickableLabel* leave = addClickableLabel(area, QStringLiteral("Label2"), LeaveCaption, {7560, 5760, 975, 255});
+    ClickableLabel* check = addClickableLabel(area, QStringLiteral("Label1"), QString(), {5640, 5760, 975, 255});
+    ClickableLabel* leave = addClickableLabel(area, QStringLiteral("Label2"), QString(), {7560, 5760, 975, 255});
     for (ClickableLabel* label : {check, leave}) {
         setDesignFont(label, face::Song, 10.5);
         setBackColor(label, rgb(0, 192, 192));
@@ -64,28 +64,29 @@ LoginWindow::LoginWindow(FormRegistry& registry) : FormWindow(registry)
     }
     m_check = check;
     m_leave = leave;
-    connect(check, &ClickableLabel::clicked, this, &LoginWindow::onLabel1Click);
-    connect(leave, &ClickableLabel::clicked, this, &LoginWindow::onLabel2Click);
+    setNumberConfirmed(false);
+    setLeaveReenters(false);
+    connect(check, &ClickableLabel::clicked, this, &LoginWindow::onCheckOrDrawClicked);
+    connect(leave, &ClickableLabel::clicked, this, &LoginWindow::onLeaveOrReenterClicked);
 
-    m_drawDelay = addTimer(this, QStringLiteral("Timer1"), 8000, false);
-    connect(m_drawDelay, &QTimer::timeout, this, &LoginWindow::onTimer1Tick);
+    m_drawTimer = addTimer(this, QStringLiteral("Timer1"), 8000, false);
+    connect(m_drawTimer, &QTimer::timeout, this, &LoginWindow::onDrawTick);
 }
 
-void LoginWindow::onLabel1Click()
+void LoginWindow::onCheckOrDrawClicked()
 {
-    if (textOf(m_check) == DrawCaption)
+    if (m_numberConfirmed)
         startDraw();
     else
         checkCandidateNumber();
 }
 
-void LoginWindow::onLabel2Click()
+void LoginWindow::onLeaveOrReenterClicked()
 {
-    const QString caption = textOf(m_leave);
-    if (caption == LeaveCaption)
-        switchTo(window_names::MockExamMenu);
-    else if (caption == ReenterCaption)
+    if (m_leaveReenters)
         resetLogin();
+    else
+        switchTo(window_names::MockExamMenu);
 }
 
 void LoginWindow::checkCandidateNumber()
@@ -102,8 +103,8 @@ void LoginWindow::checkCandidateNumber()
                                      QStringLiteral("\n请问是否正确？");
         if (desktop.messageBox(this, confirmation, mb::YesNo | mb::Exclamation, QStringLiteral("全国计算机等级考试")) ==
             mb::Yes) {
-            setTextOf(m_check, DrawCaption);
-            setTextOf(m_leave, ReenterCaption);
+            setNumberConfirmed(true);
+            setLeaveReenters(true);
         } else {
             focusNumber();
         }
@@ -131,14 +132,16 @@ void LoginWindow::startDraw()
     setFontSize(m_hint, 20);
     setAlignment(m_hint, AlignCenter);
     setTextOf(m_hint, QStringLiteral("正在抽取试题，请等待……"));
-    m_drawDelay->start();
+    startDelayedStep(m_drawTimer);
 }
 
-void LoginWindow::onTimer1Tick()
+void LoginWindow::onDrawTick()
 {
+    if (!delayedStepIsDue(m_drawTimer))
+        return;
     mock_exam_session::drawPaperSet(registry(), paper_sets::MachineSetCount);
-    m_drawDelay->stop();
-    mock_exam_session::setSessionMode(registry(), mock_exam_session::Machine, mock_exam_session::Exam);
+    mock_exam_session::setSessionMode(registry(), mock_exam_session::ExamType::Machine,
+                                      mock_exam_session::StudyMode::Exam);
     // The paper-set window keeps the session, loaded and out of sight.
     registry().hide(window_names::PaperSets);
     switchTo(window_names::MachineStart);
@@ -147,7 +150,7 @@ void LoginWindow::onTimer1Tick()
 void LoginWindow::resetLogin()
 {
     focusNumber();
-    setTextOf(m_check, CheckCaption);
+    setNumberConfirmed(false);
     setTextOf(m_name, QString());
     setTextOf(m_idCard, QString());
 }
@@ -155,4 +158,16 @@ void LoginWindow::resetLogin()
 void LoginWindow::focusNumber()
 {
     m_number->setFocus();
+}
+
+void LoginWindow::setNumberConfirmed(bool confirmed)
+{
+    m_numberConfirmed = confirmed;
+    setTextOf(m_check, confirmed ? DrawCaption : CheckCaption);
+}
+
+void LoginWindow::setLeaveReenters(bool reenters)
+{
+    m_leaveReenters = reenters;
+    setTextOf(m_leave, reenters ? ReenterCaption : LeaveCaption);
 }

@@ -77,12 +77,12 @@ MachineExamWindow::MachineExamWindow(FormRegistry& registry) : FormWindow(regist
     answering->setObjectName(QStringLiteral("KSXM"));
     QAction* shell = answering->addAction(QStringLiteral("进入考生文件夹"));
     shell->setObjectName(QStringLiteral("QDML"));
-    connect(shell, &QAction::triggered, this, &MachineExamWindow::onQdmlClick);
+    connect(shell, &QAction::triggered, this, &MachineExamWindow::onCandidateFolderTriggered);
     QMenu* help = menuBar()->addMenu(QStringLiteral("帮助"));
     help->setObjectName(QStringLiteral("BZ"));
     QAction* about = help->addAction(QStringLiteral("关于"));
     about->setObjectName(QStringLiteral("GY"));
-    connect(about, &QAction::triggered, this, &MachineExamWindow::onGyClick);
+    connect(about, &QAction::triggered, this, &MachineExamWindow::onAboutTriggered);
 
     QGroupBox* folderFrame = addFrame(area, QStringLiteral("Frame3"), QString(), {120, 120, 3255, 855});
     Label* folderTitle =
@@ -103,13 +103,11 @@ MachineExamWindow::MachineExamWindow(FormRegistry& registry) : FormWindow(regist
 
     QGroupBox* typeFrame = addFrame(area, QStringLiteral("Frame4"), QString(), {3480, 120, 6015, 855});
     const char* const captions[3] = {"程序填空题", "程序修改题", "程序设计题"};
-    void (MachineExamWindow::*handlers[3])() = {
-        &MachineExamWindow::onCommand3Click, &MachineExamWindow::onCommand4Click, &MachineExamWindow::onCommand5Click};
     for (int i = 0; i < 3; ++i) {
         QPushButton* button = addButton(typeFrame, QStringLiteral("Command%1").arg(3 + i),
                                         QString::fromUtf8(captions[i]), {240 + 1920 * i, 240, 1695, 495});
         setDesignFont(button, face::Song, 12);
-        connect(button, &QPushButton::clicked, this, handlers[i]);
+        connect(button, &QPushButton::clicked, this, [this, i] { onQuestionTypeClicked(Types[i]); });
         m_typeButtons[i] = button;
     }
 
@@ -123,9 +121,9 @@ MachineExamWindow::MachineExamWindow(FormRegistry& registry) : FormWindow(regist
     setForeColor(m_status, rgb(0, 128, 0));
     m_status->setWordWrap(false);
 
-    m_answers = addColourButton(area, QStringLiteral("Command1"), QStringLiteral("试题分析"), {7680, 5280, 1095, 375},
-                                rgb(255, 192, 128));
-    connect(m_answers, &QPushButton::clicked, this, &MachineExamWindow::onCommand1Click);
+    m_analysisButton = addColourButton(area, QStringLiteral("Command1"), QStringLiteral("试题分析"),
+                                       {7680, 5280, 1095, 375}, rgb(255, 192, 128));
+    connect(m_analysisButton, &QPushButton::clicked, this, &MachineExamWindow::onAnalysisClicked);
 
     addLine(area, QStringLiteral("Line1"), 0, 0, 10800, 0);
 }
@@ -151,7 +149,7 @@ bool MachineExamWindow::answersOpen(FormRegistry& registry)
 
 void MachineExamWindow::setAnswersOpen(bool open)
 {
-    m_answers->setEnabled(open);
+    m_analysisButton->setEnabled(open);
 }
 
 void MachineExamWindow::showReviewHint()
@@ -185,19 +183,9 @@ void MachineExamWindow::hideEvent(QHideEvent* event)
         bar->followExamWindow();
 }
 
-void MachineExamWindow::onCommand3Click()
+void MachineExamWindow::onQuestionTypeClicked(MachineQuestionType type)
 {
-    showQuestion(MachineQuestionType::FillIn);
-}
-
-void MachineExamWindow::onCommand4Click()
-{
-    showQuestion(MachineQuestionType::Modify);
-}
-
-void MachineExamWindow::onCommand5Click()
-{
-    showQuestion(MachineQuestionType::Design);
+    showQuestion(type);
 }
 
 void MachineExamWindow::colourTypeButtons()
@@ -217,7 +205,7 @@ void MachineExamWindow::showQuestion(MachineQuestionType type)
     setTextOf(m_question, machine_texts::questionText(type, folderName, entry ? entry->questionLines : QStringList()));
 }
 
-void MachineExamWindow::onCommand1Click()
+void MachineExamWindow::onAnalysisClicked()
 {
     const MachineEntry* entry =
         MachineSet::find(registry().content(), mock_exam_session::paperSetName(registry()), m_type);
@@ -240,7 +228,7 @@ bool MachineExamWindow::prepareCandidateFolder()
     return false;
 }
 
-void MachineExamWindow::onQdmlClick()
+void MachineExamWindow::onCandidateFolderTriggered()
 {
     if (!prepareCandidateFolder())
         return;
@@ -251,7 +239,7 @@ void MachineExamWindow::onQdmlClick()
                                          mb::OkOnly | mb::Exclamation, settings::applicationTitle());
 }
 
-void MachineExamWindow::onGyClick()
+void MachineExamWindow::onAboutTriggered()
 {
     // The design leaves "关于" without an action.
 }

@@ -32,20 +32,17 @@ public:
     // The fill-in question chosen as its own button chooses it.
     void selectFillIn();
 
-public slots:
-    void onCommand3Click();  // 程序填空题
-    void onCommand4Click();  // 程序修改题
-    void onCommand5Click();  // 程序设计题
-    void onCommand1Click();  // 试题分析
-    void onQdmlClick();      // 答题 > 进入考生文件夹
-    void onGyClick();        // 帮助 > 关于
-
 protected:
     // Shown or hidden by the program: the timer bar's 隐藏窗口 / 显示窗口 follows.
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
+    void onQuestionTypeClicked(MachineQuestionType type);  // 程序填空题, 程序修改题, 程序设计题
+    void onAnalysisClicked();                              // 试题分析
+    void onCandidateFolderTriggered();                     // 答题 > 进入考生文件夹
+    void onAboutTriggered();                               // 帮助 > 关于
+
     // The selected type and its question.
     void showQuestion(MachineQuestionType type);
     void colourTypeButtons();
@@ -54,7 +51,7 @@ private:
 
     QPushButton* m_typeButtons[3];
     MachineQuestionType m_type = MachineQuestionType::FillIn;
-    QPushButton* m_answers;
+    QPushButton* m_analysisButton;
     QLabel* m_status;
     QTextEdit* m_question;
 };

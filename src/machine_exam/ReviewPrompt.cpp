@@ -26,11 +26,11 @@ ReviewPrompt::ReviewPrompt(FormRegistry& registry) : FormWindow(registry)
     setLabelBorder(question);
     QPushButton* yes = addButton(frame, QStringLiteral("Command1"), QStringLiteral("是"), {1920, 1440, 855, 375});
     QPushButton* no = addButton(frame, QStringLiteral("Command2"), QStringLiteral("否"), {3120, 1440, 855, 375});
-    connect(yes, &QPushButton::clicked, this, &ReviewPrompt::onCommand1Click);
-    connect(no, &QPushButton::clicked, this, &ReviewPrompt::onCommand2Click);
+    connect(yes, &QPushButton::clicked, this, &ReviewPrompt::onReviewClicked);
+    connect(no, &QPushButton::clicked, this, &ReviewPrompt::onLeaveExamClicked);
 }
 
-void ReviewPrompt::onCommand1Click()
+void ReviewPrompt::onReviewClicked()
 {
     FormRegistry& forms = registry();
     auto examWindow = forms.get<MachineExamWindow>(window_names::MachineExam);
@@ -43,7 +43,7 @@ void ReviewPrompt::onCommand1Click()
     closeSelf();
 }
 
-void ReviewPrompt::onCommand2Click()
+void ReviewPrompt::onLeaveExamClicked()
 {
     FormRegistry& forms = registry();
     forms.unload(window_names::MachineExam);

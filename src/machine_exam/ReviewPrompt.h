@@ -9,7 +9,7 @@ class ReviewPrompt : public FormWindow {
 public:
     explicit ReviewPrompt(FormRegistry& registry);
 
-public slots:
-    void onCommand1Click();  // 是
-    void onCommand2Click();  // 否
+private:
+    void onReviewClicked();     // 是
+    void onLeaveExamClicked();  // 否
 };

@@ -23,16 +23,16 @@ SplashWindow::SplashWindow(FormRegistry& registry) : FormWindow(registry)
         setAlignment(label, AlignCenter);
         label->setCursor(Qt::PointingHandCursor);
     }
-    connect(quit, &ClickableLabel::clicked, this, &SplashWindow::onLabel1Click);
-    connect(login, &ClickableLabel::clicked, this, &SplashWindow::onLabel2Click);
+    connect(quit, &ClickableLabel::clicked, this, &SplashWindow::onQuitClicked);
+    connect(login, &ClickableLabel::clicked, this, &SplashWindow::onLoginClicked);
 }
 
-void SplashWindow::onLabel1Click()
+void SplashWindow::onQuitClicked()
 {
     switchTo(window_names::MockExamMenu);
 }
 
-void SplashWindow::onLabel2Click()
+void SplashWindow::onLoginClicked()
 {
     switchTo(window_names::MachineLogin);
 }

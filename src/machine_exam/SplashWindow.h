@@ -8,7 +8,7 @@ class SplashWindow : public FormWindow {
 public:
     explicit SplashWindow(FormRegistry& registry);
 
-public slots:
-    void onLabel1Click();  // 退出系统
-    void onLabel2Click();  // 开始登录
+private:
+    void onQuitClicked();   // 退出系统
+    void onLoginClicked();  // 开始登录
 };

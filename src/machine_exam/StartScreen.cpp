@@ -20,10 +20,10 @@ StartScreen::StartScreen(FormRegistry& registry) : FormWindow(registry)
     setForeColor(start, rgb(255, 255, 255));
     setAlignment(start, AlignCenter);
     start->setCursor(Qt::PointingHandCursor);
-    connect(start, &ClickableLabel::clicked, this, &StartScreen::onLabel1Click);
+    connect(start, &ClickableLabel::clicked, this, &StartScreen::onStartClicked);
 }
 
-void StartScreen::onLabel1Click()
+void StartScreen::onStartClicked()
 {
     FormRegistry& forms = registry();
     forms.show(window_names::TimerBar);

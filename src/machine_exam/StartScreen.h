@@ -9,6 +9,6 @@ class StartScreen : public FormWindow {
 public:
     explicit StartScreen(FormRegistry& registry);
 
-public slots:
-    void onLabel1Click();  // 开始答题并计时
+private:
+    void onStartClicked();  // 开始答题并计时
 };

@@ -21,6 +21,10 @@ namespace {
 
 const QString HideCaption = QStringLiteral("隐藏窗口");
 const QString ShowCaption = QStringLiteral("显示窗口");
+const QString HandInCaption = QStringLiteral("交卷");
+// Once the machine exam's answers are open (machine training, or the review after a hand-in): a click leaves the
+// machine exam.
+const QString ExitCaption = QStringLiteral("退出");
 
 }  // namespace
 
@@ -52,7 +56,8 @@ TimerBar::TimerBar(FormRegistry& registry) : FormWindow(registry)
         result->setWordWrap(false);
         return result;
     };
-    m_toggle = label(frame[0], QStringLiteral("Label1"), HideCaption, {120, 240, 1335, 255}, false, AlignCenter);
+    m_toggle = label(frame[0], QStringLiteral("Label1"), m_clickHides ? HideCaption : ShowCaption,
+                     {120, 240, 1335, 255}, false, AlignCenter);
     label(frame[1], QStringLiteral("Label2"), settings::simulatedCandidateNumber() + QStringLiteral("|模拟"),
           {120, 240, 2055, 255}, false, AlignCenter);
     const ExamClock::Labels clock{
@@ -63,12 +68,12 @@ TimerBar::TimerBar(FormRegistry& registry) : FormWindow(registry)
               true, AlignLeft)};
     for (QLabel* figure : {clock.minutes, clock.colon, clock.seconds})
         system_colours::setBackColour(figure, system_colours::SystemColour::WindowBackground);
-    m_handIn =
-        label(frame[3], QStringLiteral("Label6"), QStringLiteral("交卷"), {120, 240, 975, 255}, false, AlignCenter);
+    m_handIn = label(frame[3], QStringLiteral("Label6"), m_leadsOut ? ExitCaption : HandInCaption, {120, 240, 975, 255},
+                     false, AlignCenter);
     for (QLabel* button : {m_toggle, m_handIn}) {
         button->setCursor(Qt::PointingHandCursor);
         connect(static_cast<ClickableLabel*>(button), &ClickableLabel::clicked, this,
-                button == m_toggle ? &TimerBar::onLabel1Click : &TimerBar::onLabel6Click);
+                button == m_toggle ? &TimerBar::onWindowToggleClicked : &TimerBar::onHandInClicked);
     }
 
     m_clock = new ExamClock(this, exam_countdown::MachineExamMinutes, clock);
@@ -84,38 +89,39 @@ void TimerBar::onLoad()
 void TimerBar::enterTrainingMode()
 {
     m_clock->showUntimed(8, ExamClock::Untimed::UnlimitedOverSeconds);
-    setTextOf(m_handIn, mock_exam_session::ExitMark);
+    leadOut();
 }
 
 void TimerBar::beginReview()
 {
-    setTextOf(m_handIn, mock_exam_session::ExitMark);
+    leadOut();
     m_clock->stop();
 }
 
-bool TimerBar::leadsOut() const
+void TimerBar::leadOut()
 {
-    return textOf(m_handIn) == mock_exam_session::ExitMark;
+    m_leadsOut = true;
+    setTextOf(m_handIn, ExitCaption);
 }
 
 void TimerBar::followExamWindow()
 {
     const FormWindow* examWindow = registry().loaded(window_names::MachineExam);
-    setTextOf(m_toggle, examWindow && examWindow->isVisible() ? HideCaption : ShowCaption);
+    m_clickHides = examWindow && examWindow->isVisible();
+    setTextOf(m_toggle, m_clickHides ? HideCaption : ShowCaption);
 }
 
-void TimerBar::onLabel1Click()
+void TimerBar::onWindowToggleClicked()
 {
-    const QString caption = textOf(m_toggle);
-    if (caption == HideCaption)
+    if (m_clickHides)
         registry().hide(window_names::MachineExam);
-    else if (caption == ShowCaption)
+    else
         registry().show(window_names::MachineExam);
     // The caption follows what came of the click: a load cut short by the time-up beneath its box shows nothing.
     followExamWindow();
 }
 
-void TimerBar::onLabel6Click()
+void TimerBar::onHandInClicked()
 {
     if (leadsOut())
         returnFromMachineExam();
@@ -153,13 +159,9 @@ void TimerBar::returnFromMachineExam()
     registry().unload(window_names::MachineExam);
     namespace session = mock_exam_session;
     QString target;
-    if (session::examType(registry()) == session::Machine) {
-        const QString mode = session::studyMode(registry());
-        if (mode == session::Training)
-            target = window_names::PaperSets;
-        else if (mode == session::Exam)
-            target = window_names::MachineSplash;
-    }
+    if (session::examType(registry()) == session::ExamType::Machine)
+        target = session::studyMode(registry()) == session::StudyMode::Training ? window_names::PaperSets
+                                                                                : window_names::MachineSplash;
     if (target.isEmpty()) {
         // No road leads anywhere from this session: the bar stays rather than leave no window in sight.
         if (registry().anyWindowVisibleBesides(this))

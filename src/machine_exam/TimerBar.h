@@ -21,21 +21,25 @@ public:
     // The review after a hand-in: the clock stopped and the hand-in label leading out.
     void beginReview();
     // Whether the hand-in label leads out (training, or the review has begun).
-    bool leadsOut() const;
+    bool leadsOut() const { return m_leadsOut; }
     // The caption of 隐藏窗口 / 显示窗口 says what a click does: it follows whether the exam window is on screen.
     void followExamWindow();
 
-public slots:
-    void onLabel1Click();  // 隐藏窗口 / 显示窗口
-    void onLabel6Click();  // 交卷 / 退出
-
 private:
+    void onWindowToggleClicked();  // 隐藏窗口 / 显示窗口
+    void onHandInClicked();        // 交卷 / 退出
+
     // The end of the exam time: the exam window goes and the start screen comes back.
     void endExamTime();
+    // The hand-in label leads out from now on: "退出".
+    void leadOut();
     void confirmHandIn();
     void returnFromMachineExam();
 
     QLabel* m_toggle;
     QLabel* m_handIn;
     ExamClock* m_clock;
+    // What a click on each label does, which its caption shows: 隐藏窗口 or 显示窗口; 交卷 or 退出.
+    bool m_clickHides = true;
+    bool m_leadsOut = false;
 };

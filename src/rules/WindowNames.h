@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace window_names {
 
@@ -53,5 +54,24 @@ inline const QString TrainerHint = QStringLiteral("Form58");
 inline const QString QuizWindowA = QStringLiteral("Form4");
 inline const QString QuizWindowB = QStringLiteral("Form29");
 inline const QString QuizReview = QStringLiteral("Form3");
+
+// The catalogue: every window above, each once, in the order above.
+inline const QStringList& all()
+{
+    static const QStringList names = [] {
+        QStringList list;
+        list << MainMenu << MockExamMenu << PaperSets << PaperDraw << ExamNotes;
+        list << Analysis << Prompt << Notice << TimeAlarm << TimeUp << Answer;
+        list << WrittenExamWindow1 << WrittenExamWindow2 << WrittenExamWindow3 << WrittenExamWindow4
+             << WrittenExamWindow5 << ExamResult << TrainingResult;
+        list << MachineSplash << MachineLogin << MachineStart << MachineExam << TimerBar << MachineHandIn
+             << ReviewPrompt;
+        list << ChapterBrowser << FillTrainer << ChoiceTrainerA << ChoiceTrainerB << FixTrainer << ProgramTrainer
+             << TrainerHint;
+        list << QuizWindowA << QuizWindowB << QuizReview;
+        return list;
+    }();
+    return names;
+}
 
 }  // namespace window_names

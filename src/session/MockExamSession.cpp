@@ -15,31 +15,49 @@ Holder* holder(FormRegistry& registry)
     return dynamic_cast<Holder*>(registry.get(window_names::PaperSets));
 }
 
-// One value the holder keeps; empty when the session window cannot be loaded.
-QString read(FormRegistry& registry, QString (Holder::*value)() const)
+// One value the holder keeps; the load value when the session window cannot be loaded.
+template <class Value> Value read(FormRegistry& registry, Value (Holder::*value)() const, Value unloaded)
 {
     const Holder* session = holder(registry);
-    return session ? (session->*value)() : QString();
+    return session ? (session->*value)() : unloaded;
 }
 
 }  // namespace
 
-QString examType(FormRegistry& registry)
+QString caption(ExamType type)
 {
-    return read(registry, &Holder::examType);
+    switch (type) {
+    case ExamType::Written:
+        return QStringLiteral("笔试");
+    case ExamType::Machine:
+        return QStringLiteral("上机");
+    case ExamType::Unchosen:
+        break;
+    }
+    return QStringLiteral("模拟");
 }
 
-QString studyMode(FormRegistry& registry)
+QString caption(StudyMode mode)
 {
-    return read(registry, &Holder::studyMode);
+    return mode == StudyMode::Training ? QStringLiteral("训练") : QStringLiteral("考试");
+}
+
+ExamType examType(FormRegistry& registry)
+{
+    return read(registry, &Holder::examType, ExamType::Unchosen);
+}
+
+StudyMode studyMode(FormRegistry& registry)
+{
+    return read(registry, &Holder::studyMode, StudyMode::Exam);
 }
 
 QString paperSetName(FormRegistry& registry)
 {
-    return read(registry, &Holder::paperSetName);
+    return read(registry, &Holder::paperSetName, QString());
 }
 
-void setSessionMode(FormRegistry& registry, const QString& examType, const QString& studyMode)
+void setSessionMode(FormRegistry& registry, ExamType examType, StudyMode studyMode)
 {
     if (Holder* session = holder(registry))
         session->setSessionMode(examType, studyMode);
@@ -67,12 +85,12 @@ void drawPaperSet(FormRegistry& registry, int count)
 
 bool isWrittenTraining(FormRegistry& registry)
 {
-    return studyMode(registry) == Training && examType(registry) == Written;
+    return studyMode(registry) == StudyMode::Training && examType(registry) == ExamType::Written;
 }
 
 bool isMachineTraining(FormRegistry& registry)
 {
-    return examType(registry) == Machine && studyMode(registry) == Training;
+    return examType(registry) == ExamType::Machine && studyMode(registry) == StudyMode::Training;
 }
 
 bool returnFromWrittenPaper(FormRegistry& registry)

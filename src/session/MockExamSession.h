@@ -1,7 +1,7 @@
-// The mock-exam session: exam type, study mode and paper set, kept in the controls of the paper-set
-// window Form10 and nowhere else. Every access goes through the registry, so touching the session while
-// Form10 is not loaded loads it hidden, and its load handler runs first. Any window may use these steps;
-// none of them shows or hides Form10.
+// The mock-exam session: exam type, study mode and paper set, held by the paper-set window Form10 and
+// nowhere else, which shows them in its captions and its set box. Every access goes through the registry, so
+// touching the session while Form10 is not loaded loads it hidden, and its load handler runs first. Any window
+// may use these steps; none of them shows or hides Form10.
 #pragma once
 
 #include <QString>
@@ -10,14 +10,23 @@ class FormRegistry;
 
 namespace mock_exam_session {
 
+// The exam type: none chosen yet (as the paper-set window loads), the written or the machine exam.
+enum class ExamType { Unchosen, Written, Machine };
+// The study mode; an exam as the paper-set window loads.
+enum class StudyMode { Training, Exam };
+
+// The captions that show them: "模拟" (none chosen), "笔试", "上机"; "训练", "考试".
+QString caption(ExamType type);
+QString caption(StudyMode mode);
+
 // What the window that holds the session offers the steps below. The paper-set window of the shell
-// implements it over its own controls; the steps find it by its name.
+// implements it; the steps find it by its name.
 class Holder {
 public:
-    virtual QString examType() const = 0;
-    virtual QString studyMode() const = 0;
+    virtual ExamType examType() const = 0;
+    virtual StudyMode studyMode() const = 0;
     virtual QString paperSetName() const = 0;
-    virtual void setSessionMode(const QString& examType, const QString& studyMode) = 0;
+    virtual void setSessionMode(ExamType examType, StudyMode studyMode) = 0;
     virtual void setPaperSetName(const QString& name) = 0;
     virtual void fillPaperSetList(const QString& frameCaption, int count) = 0;
 
@@ -25,34 +34,23 @@ protected:
     ~Holder() = default;
 };
 
-// The values the session holds.
-inline const QString Written = QStringLiteral("笔试");
-inline const QString Machine = QStringLiteral("上机");
-inline const QString Training = QStringLiteral("训练");
-inline const QString Exam = QStringLiteral("考试");
-
-// The marks that windows write for the session's road and read back.
-// The caption of the timer bar's hand-in label once the machine exam's answers are open (machine training,
-// or the review after a hand-in); a click on it leaves the machine exam.
-inline const QString ExitMark = QStringLiteral("退出");
-
-QString examType(FormRegistry& registry);
-QString studyMode(FormRegistry& registry);
+ExamType examType(FormRegistry& registry);
+StudyMode studyMode(FormRegistry& registry);
+// The paper set as the learner typed or picked it, or as the program wrote it: compared whole and exactly by
+// whoever reads it.
 QString paperSetName(FormRegistry& registry);
 
-// ExamType, then StudyMode.
-void setSessionMode(FormRegistry& registry, const QString& examType, const QString& studyMode);
+void setSessionMode(FormRegistry& registry, ExamType examType, StudyMode studyMode);
 void setPaperSetName(FormRegistry& registry, const QString& name);
 
 // The caption of the set list's frame, then the items "第1套" to "第<count>套" appended after any items
-// already there. The chosen set (the text of the box) stays as it was.
+// already there. The chosen set stays as it was.
 void fillPaperSetList(FormRegistry& registry, const QString& frameCaption, int count);
 
 // A set drawn at random among "第1套" to "第<count>套": the random source is seeded from the time of
 // day, and the drawn name becomes the session's paper set.
 void drawPaperSet(FormRegistry& registry, int count);
 
-// Whole, exact comparisons of the session's texts.
 bool isWrittenTraining(FormRegistry& registry);
 bool isMachineTraining(FormRegistry& registry);
 

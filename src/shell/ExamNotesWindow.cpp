@@ -54,10 +54,10 @@ ExamNotesWindow::ExamNotesWindow(FormRegistry& registry) : FormWindow(registry)
     QPushButton* start =
         addButton(area, QStringLiteral("Command1"), QStringLiteral("开始考试并计时"), {2520, 4320, 2295, 495});
     setDesignFont(start, face::Song, 12);
-    connect(start, &QPushButton::clicked, this, &ExamNotesWindow::onCommand1Click);
+    connect(start, &QPushButton::clicked, this, &ExamNotesWindow::onStartExamClicked);
 }
 
-void ExamNotesWindow::onCommand1Click()
+void ExamNotesWindow::onStartExamClicked()
 {
     FormRegistry& forms = registry();
     const QString examWindow = exam_windows::examWindowForSet(mock_exam_session::paperSetName(forms));

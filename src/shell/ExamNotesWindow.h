@@ -9,6 +9,6 @@ class ExamNotesWindow : public FormWindow {
 public:
     explicit ExamNotesWindow(FormRegistry& registry);
 
-public slots:
-    void onCommand1Click();  // 开始考试并计时
+private:
+    void onStartExamClicked();  // 开始考试并计时
 };

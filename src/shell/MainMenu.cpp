@@ -24,9 +24,9 @@ MainMenu::MainMenu(FormRegistry& registry) : FormWindow(registry)
         void (MainMenu::*handler)();
     };
     const Navigation buttons[] = {
-        {"Command1", "同步训练", 1200, &MainMenu::onCommand1Click},
-        {"Command2", "测验评析", 2880, &MainMenu::onCommand2Click},
-        {"Command4", "模拟考试", 4560, &MainMenu::onCommand4Click},
+        {"Command1", "同步训练", 1200, &MainMenu::onStudyClicked},
+        {"Command2", "测验评析", 2880, &MainMenu::onQuizzesClicked},
+        {"Command4", "模拟考试", 4560, &MainMenu::onMockExamClicked},
     };
     for (const Navigation& entry : buttons) {
         QPushButton* button = addColourButton(area, QString::fromLatin1(entry.name), QString::fromUtf8(entry.caption),
@@ -37,7 +37,7 @@ MainMenu::MainMenu(FormRegistry& registry) : FormWindow(registry)
     QPushButton* quit = addColourButton(area, QStringLiteral("Command3"), QStringLiteral("退出"),
                                         {6360, 6000, 735, 375}, rgb(255, 128, 0));
     setDesignFont(quit, face::Kai, 9);
-    connect(quit, &QPushButton::clicked, this, &MainMenu::onCommand3Click);
+    connect(quit, &QPushButton::clicked, this, &MainMenu::onQuitClicked);
 
     // One rectangle around the three large buttons.
     addLine(area, QStringLiteral("Line1"), 960, 3960, 6120, 3960);
@@ -53,8 +53,9 @@ MainMenu::MainMenu(FormRegistry& registry) : FormWindow(registry)
         void (MainMenu::*handler)();
     };
     const Link links[] = {
-        {"Label2", QStringLiteral("霁川网址：") + settings::siteAddress(), 5280, 3615, &MainMenu::onLabel2Click},
-        {"Label5", QStringLiteral("联系邮箱：") + settings::contactAddress(), 5760, 3495, &MainMenu::onLabel5Click},
+        {"Label2", QStringLiteral("霁川网址：") + settings::siteAddress(), 5280, 3615, &MainMenu::onWebSiteClicked},
+        {"Label5", QStringLiteral("联系邮箱：") + settings::contactAddress(), 5760, 3495,
+         &MainMenu::onContactMailClicked},
     };
     for (const Link& entry : links) {
         ClickableLabel* label = addClickableLabel(area, QString::fromLatin1(entry.name), entry.caption,
@@ -68,32 +69,32 @@ MainMenu::MainMenu(FormRegistry& registry) : FormWindow(registry)
     }
 }
 
-void MainMenu::onCommand1Click()
+void MainMenu::onStudyClicked()
 {
     switchTo(window_names::ChapterBrowser);
 }
 
-void MainMenu::onCommand2Click()
+void MainMenu::onQuizzesClicked()
 {
     switchTo(window_names::QuizWindowA);
 }
 
-void MainMenu::onCommand4Click()
+void MainMenu::onMockExamClicked()
 {
     switchTo(window_names::MockExamMenu);
 }
 
-void MainMenu::onCommand3Click()
+void MainMenu::onQuitClicked()
 {
     registry().exitProgram();
 }
 
-void MainMenu::onLabel2Click()
+void MainMenu::onWebSiteClicked()
 {
     links::openWebSite(registry(), this);
 }
 
-void MainMenu::onLabel5Click()
+void MainMenu::onContactMailClicked()
 {
     links::openContactMail(registry(), this);
 }

@@ -8,11 +8,11 @@ class MainMenu : public FormWindow {
 public:
     explicit MainMenu(FormRegistry& registry);
 
-public slots:
-    void onCommand1Click();  // 同步训练
-    void onCommand2Click();  // 测验评析
-    void onCommand4Click();  // 模拟考试
-    void onCommand3Click();  // 退出
-    void onLabel2Click();    // the web site
-    void onLabel5Click();    // the contact mail
+private:
+    void onStudyClicked();        // 同步训练
+    void onQuizzesClicked();      // 测验评析
+    void onMockExamClicked();     // 模拟考试
+    void onQuitClicked();         // 退出
+    void onWebSiteClicked();      // the site's address
+    void onContactMailClicked();  // the contact address
 };

@@ -49,13 +49,13 @@ MockExamMenu::MockExamMenu(FormRegistry& registry) : FormWindow(registry)
         const char* caption;
         void (MockExamMenu::*handler)();
     } roads[] = {
-        {"BSXL", "训练", &MockExamMenu::onBSXLClick},
-        {"BSKS", "考试", &MockExamMenu::onBSKSClick},
-        {"SJXL", "训练", &MockExamMenu::onSJXLClick},
-        {"SJKS", "考试", &MockExamMenu::onSJKSClick},
-        {"KSDG", "二级C语言考试大纲", &MockExamMenu::onKSDGClick},
-        {"JCWZ", "霁川网址", &MockExamMenu::onJCWZClick},
-        {"LXYS", "联系邮箱", &MockExamMenu::onLXYSClick},
+        {"BSXL", "训练", &MockExamMenu::onWrittenTrainingTriggered},
+        {"BSKS", "考试", &MockExamMenu::onWrittenExamTriggered},
+        {"SJXL", "训练", &MockExamMenu::onMachineTrainingTriggered},
+        {"SJKS", "考试", &MockExamMenu::onMachineExamTriggered},
+        {"KSDG", "二级C语言考试大纲", &MockExamMenu::onSyllabusTriggered},
+        {"JCWZ", "霁川网址", &MockExamMenu::onWebSiteTriggered},
+        {"LXYS", "联系邮箱", &MockExamMenu::onContactMailTriggered},
     };
     QMenu* studyModes = addNamedMenu(bar, "XXMS", QStringLiteral("学习模式"));
     QMenu* written = addNamedMenu(studyModes, "BS", QStringLiteral("笔试"));
@@ -109,11 +109,11 @@ MockExamMenu::MockExamMenu(FormRegistry& registry) : FormWindow(registry)
     QPushButton* ok = addColourButton(choice, QStringLiteral("Command4"), QStringLiteral("确定"),
                                       {4560, 3120, 615, 375}, rgb(255, 255, 192));
     setDesignFont(ok, face::Kai, 12);
-    connect(ok, &QPushButton::clicked, this, &MockExamMenu::onCommand4Click);
+    connect(ok, &QPushButton::clicked, this, &MockExamMenu::onConfirmClicked);
     QPushButton* back = addColourButton(area, QStringLiteral("Command3"), QStringLiteral("返回"),
                                         {6120, 4200, 615, 375}, rgb(255, 128, 0));
     setDesignFont(back, face::Kai, 9);
-    connect(back, &QPushButton::clicked, this, &MockExamMenu::onCommand3Click);
+    connect(back, &QPushButton::clicked, this, &MockExamMenu::onBackClicked);
 }
 
 void MockExamMenu::onLoad()
@@ -144,32 +144,33 @@ void MockExamMenu::showModeDescription()
     }
 }
 
-bool MockExamMenu::openTrainingList(const QString& examType, const QString& information, int sets)
+bool MockExamMenu::openTrainingList(session::ExamType examType, const QString& information, int sets)
 {
     auto paperSets = registry().show<PaperSetWindow>(window_names::PaperSets);
     if (!paperSets)
         return false;
-    session::setSessionMode(registry(), examType, session::Training);
+    session::setSessionMode(registry(), examType, session::StudyMode::Training);
     if (!information.isNull())
         paperSets->showInformation(information);
-    session::fillPaperSetList(registry(), QStringLiteral("请选择训练题(共%1套%2题)").arg(sets).arg(examType), sets);
+    session::fillPaperSetList(
+        registry(), QStringLiteral("请选择训练题(共%1套%2题)").arg(sets).arg(session::caption(examType)), sets);
     return true;
 }
 
-void MockExamMenu::onCommand4Click()
+void MockExamMenu::onConfirmClicked()
 {
     const bool written = m_written->isChecked();
     const bool training = m_training->isChecked();
     bool opened = false;
     if (written && training) {
-        opened = openTrainingList(session::Written, QString(), exam_windows::writtenSetCount());
+        opened = openTrainingList(session::ExamType::Written, QString(), exam_windows::writtenSetCount());
     } else if (written) {
-        session::setSessionMode(registry(), session::Written, session::Exam);
+        session::setSessionMode(registry(), session::ExamType::Written, session::StudyMode::Exam);
         opened = registry().show(window_names::PaperDraw) != nullptr;
     } else if (training) {
-        opened = openTrainingList(session::Machine, QString(), paper_sets::MachineSetCount);
+        opened = openTrainingList(session::ExamType::Machine, QString(), paper_sets::MachineSetCount);
     } else {
-        session::setSessionMode(registry(), session::Machine, session::Exam);
+        session::setSessionMode(registry(), session::ExamType::Machine, session::StudyMode::Exam);
         opened = registry().show(window_names::MachineSplash) != nullptr;
     }
     // Only hidden: the choice and its description are still here when the menu is shown again.
@@ -177,49 +178,49 @@ void MockExamMenu::onCommand4Click()
         hide();
 }
 
-void MockExamMenu::onCommand3Click()
+void MockExamMenu::onBackClicked()
 {
     switchTo(window_names::MainMenu);
 }
 
-void MockExamMenu::onBSXLClick()
+void MockExamMenu::onWrittenTrainingTriggered()
 {
     // This shortcut has always shown a bare code in place of the exam information; nothing reads it back.
-    if (openTrainingList(session::Written, QStringLiteral("1233"), 30))
+    if (openTrainingList(session::ExamType::Written, QStringLiteral("1233"), 30))
         closeSelf();
 }
 
-void MockExamMenu::onBSKSClick()
+void MockExamMenu::onWrittenExamTriggered()
 {
     // The written draw writes the session itself.
     switchTo(window_names::PaperDraw);
 }
 
-void MockExamMenu::onSJXLClick()
+void MockExamMenu::onMachineTrainingTriggered()
 {
     // The machine shortcut's own bare code in place of the exam information, likewise never read back.
-    if (openTrainingList(session::Machine, QStringLiteral("78888985"), 60))
+    if (openTrainingList(session::ExamType::Machine, QStringLiteral("78888985"), 60))
         closeSelf();
 }
 
-void MockExamMenu::onSJKSClick()
+void MockExamMenu::onMachineExamTriggered()
 {
     // The machine draw writes the session itself.
     switchTo(window_names::MachineSplash);
 }
 
-void MockExamMenu::onKSDGClick()
+void MockExamMenu::onSyllabusTriggered()
 {
     if (auto review = registry().get<ReviewWindow>(window_names::QuizReview))
         review->showSyllabus();
 }
 
-void MockExamMenu::onJCWZClick()
+void MockExamMenu::onWebSiteTriggered()
 {
     links::openWebSite(registry(), this);
 }
 
-void MockExamMenu::onLXYSClick()
+void MockExamMenu::onContactMailTriggered()
 {
     links::openContactMail(registry(), this);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "forms/FormWindow.h"
+#include "session/MockExamSession.h"
 
 class QRadioButton;
 
@@ -13,24 +14,22 @@ public:
     explicit MockExamMenu(FormRegistry& registry);
     void onLoad() override;
 
+private:
+    void onConfirmClicked();            // 确定
+    void onBackClicked();               // 返回
+    void onWrittenTrainingTriggered();  // 笔试 > 训练
+    void onWrittenExamTriggered();      // 笔试 > 考试
+    void onMachineTrainingTriggered();  // 上机 > 训练
+    void onMachineExamTriggered();      // 上机 > 考试
+    void onSyllabusTriggered();         // 帮助 > 二级C语言考试大纲
+    void onWebSiteTriggered();          // 帮助 > 霁川网址
+    void onContactMailTriggered();      // 帮助 > 联系邮箱
+
     // Label2's text for the chosen exam type and mode; left as it is while a group has no choice.
     void showModeDescription();
-
-public slots:
-    void onCommand4Click();  // 确定
-    void onCommand3Click();  // 返回
-    void onBSXLClick();      // 笔试 > 训练
-    void onBSKSClick();      // 笔试 > 考试
-    void onSJXLClick();      // 上机 > 训练
-    void onSJKSClick();      // 上机 > 考试
-    void onKSDGClick();      // 帮助 > 二级C语言考试大纲
-    void onJCWZClick();      // 帮助 > 霁川网址
-    void onLXYSClick();      // 帮助 > 联系邮箱
-
-private:
     // Shows the paper-set window for training with its list of `sets` sets of the exam type under the
     // caption "请选择训练题(共n套笔试题)" or "...上机题)"; the information text is replaced when one is given.
-    bool openTrainingList(const QString& examType, const QString& information, int sets);
+    bool openTrainingList(mock_exam_session::ExamType examType, const QString& information, int sets);
 
     QRadioButton* m_written;   // Option2_0
     QRadioButton* m_machine;   // Option2_1

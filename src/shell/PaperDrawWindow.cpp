@@ -33,40 +33,36 @@ PaperDrawWindow::PaperDrawWindow(FormRegistry& registry) : FormWindow(registry)
     QPushButton* draw =
         addButton(area, QStringLiteral("Command1"), QStringLiteral("抽取试题"), {1560, 2760, 1455, 495});
     setDesignFont(draw, face::Song, 12);
-    connect(draw, &QPushButton::clicked, this, &PaperDrawWindow::onCommand1Click);
+    connect(draw, &QPushButton::clicked, this, &PaperDrawWindow::onDrawClicked);
     QPushButton* quit =
         addButton(area, QStringLiteral("Command3"), QStringLiteral("退出考试"), {3480, 2760, 1335, 495});
     setDesignFont(quit, face::Song, 12);
-    connect(quit, &QPushButton::clicked, this, &PaperDrawWindow::onCommand3Click);
+    connect(quit, &QPushButton::clicked, this, &PaperDrawWindow::onQuitExamClicked);
 
     m_drawTimer = addTimer(this, QStringLiteral("Timer1"), 8000, false);
-    connect(m_drawTimer, &QTimer::timeout, this, &PaperDrawWindow::onTimer1Tick);
+    connect(m_drawTimer, &QTimer::timeout, this, &PaperDrawWindow::onDrawTick);
 }
 
-void PaperDrawWindow::onCommand1Click()
+void PaperDrawWindow::onDrawClicked()
 {
     setTextOf(control(QStringLiteral("Label1")), QStringLiteral("正在抽取笔试试题，请稍等……"));
-    // A draw that is already pending goes on as it was: pressing again does not put it off.
-    if (!m_drawTimer->isActive())
-        m_drawTimer->start();
+    startDelayedStep(m_drawTimer);
 }
 
-void PaperDrawWindow::onCommand3Click()
+void PaperDrawWindow::onQuitExamClicked()
 {
     // Unloading stops the pending draw with the window.
     closeSelf();
     registry().show(window_names::MockExamMenu);
 }
 
-void PaperDrawWindow::onTimer1Tick()
+void PaperDrawWindow::onDrawTick()
 {
-    // One draw per press: a tick with no draw pending, or after the window has gone, does nothing.
-    if (isUnloaded() || !m_drawTimer->isActive())
+    if (!delayedStepIsDue(m_drawTimer))
         return;
     session::drawPaperSet(registry(), exam_windows::writtenSetCount());
-    m_drawTimer->stop();
     // The paper-set window holds the session; it stays loaded and out of sight during the exam.
-    session::setSessionMode(registry(), session::Written, session::Exam);
+    session::setSessionMode(registry(), session::ExamType::Written, session::StudyMode::Exam);
     registry().hide(window_names::PaperSets);
     if (registry().show(window_names::ExamNotes))
         closeSelf();

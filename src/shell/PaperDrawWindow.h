@@ -12,12 +12,10 @@ class PaperDrawWindow : public FormWindow {
 public:
     explicit PaperDrawWindow(FormRegistry& registry);
 
-public slots:
-    void onCommand1Click();  // 抽取试题
-    void onCommand3Click();  // 退出考试
-
 private:
-    void onTimer1Tick();  // the draw, eight seconds after "抽取试题"
+    void onDrawClicked();      // 抽取试题
+    void onQuitExamClicked();  // 退出考试
+    void onDrawTick();         // the draw, eight seconds after "抽取试题"
 
     QTimer* m_drawTimer;
 };

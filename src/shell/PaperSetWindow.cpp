@@ -16,6 +16,7 @@
 #include <QTextEdit>
 
 using namespace forms;
+namespace session = mock_exam_session;
 
 PaperSetWindow::PaperSetWindow(FormRegistry& registry) : FormWindow(registry)
 {
@@ -44,18 +45,19 @@ PaperSetWindow::PaperSetWindow(FormRegistry& registry) : FormWindow(registry)
 
     QGroupBox* choice = addFrame(area, QStringLiteral("Frame2"), QString(), {2160, 5760, 6735, 1695});
     m_listFrame = addFrame(choice, QStringLiteral("Frame3"), QStringLiteral("请选择习题套数"), {360, 240, 4695, 1335});
-    m_sets = addComboBox(m_listFrame, QStringLiteral("Combo1"), {960, 480, 2655, 360}, true);
+    m_setBox = addComboBox(m_listFrame, QStringLiteral("Combo1"), {960, 480, 2655, 360}, true);
+    connect(m_setBox, &QComboBox::editTextChanged, this, [this](const QString& text) { m_paperSetName = text; });
     QPushButton* ok = addButton(choice, QStringLiteral("Command2"), QStringLiteral("确定"), {5400, 720, 855, 375});
     setDesignFont(ok, face::Song, 9);
-    connect(ok, &QPushButton::clicked, this, &PaperSetWindow::onCommand2Click);
+    connect(ok, &QPushButton::clicked, this, &PaperSetWindow::onConfirmClicked);
     QPushButton* back = addButton(area, QStringLiteral("Command1"), QStringLiteral("返回"), {9360, 6960, 615, 375});
     setDesignFont(back, face::Song, 9);
-    connect(back, &QPushButton::clicked, this, &PaperSetWindow::onCommand1Click);
+    connect(back, &QPushButton::clicked, this, &PaperSetWindow::onBackClicked);
 
     // The session's exam type and mode in large red characters, framed, at the lower left.
-    m_examType = addLabel(area, QStringLiteral("Label3"), QStringLiteral("模拟"), {720, 6120, 975, 495});
-    m_studyMode = addLabel(area, QStringLiteral("Label4"), QStringLiteral("考试"), {720, 6720, 975, 615});
-    for (QLabel* label : {m_examType, m_studyMode}) {
+    m_examTypeCaption = addLabel(area, QStringLiteral("Label3"), session::caption(m_examType), {720, 6120, 975, 495});
+    m_studyModeCaption = addLabel(area, QStringLiteral("Label4"), session::caption(m_studyMode), {720, 6720, 975, 615});
+    for (QLabel* label : {m_examTypeCaption, m_studyModeCaption}) {
         setForeColor(label, rgb(255, 0, 0));
         setDesignFont(label, face::Hei, 21.75);
         label->setWordWrap(false);
@@ -68,7 +70,7 @@ PaperSetWindow::PaperSetWindow(FormRegistry& registry) : FormWindow(registry)
 
 void PaperSetWindow::onLoad()
 {
-    setTextOf(m_sets, paper_sets::name(1));
+    setPaperSetName(paper_sets::name(1));
     setTextOf(m_information, examInformation());
 }
 
@@ -104,41 +106,29 @@ void PaperSetWindow::showInformation(const QString& text)
     setTextOf(m_information, text);
 }
 
-QString PaperSetWindow::examType() const
+void PaperSetWindow::setSessionMode(session::ExamType examType, session::StudyMode studyMode)
 {
-    return textOf(m_examType);
-}
-
-QString PaperSetWindow::studyMode() const
-{
-    return textOf(m_studyMode);
-}
-
-QString PaperSetWindow::paperSetName() const
-{
-    return textOf(m_sets);
-}
-
-void PaperSetWindow::setSessionMode(const QString& examType, const QString& studyMode)
-{
-    setTextOf(m_examType, examType);
-    setTextOf(m_studyMode, studyMode);
+    m_examType = examType;
+    m_studyMode = studyMode;
+    setTextOf(m_examTypeCaption, session::caption(examType));
+    setTextOf(m_studyModeCaption, session::caption(studyMode));
 }
 
 void PaperSetWindow::setPaperSetName(const QString& name)
 {
-    setTextOf(m_sets, name);
+    // The box's text follows, and the value follows the box.
+    setTextOf(m_setBox, name);
 }
 
 void PaperSetWindow::fillPaperSetList(const QString& frameCaption, int count)
 {
     setTextOf(m_listFrame, frameCaption);
     // The first item added to an empty box would become its text; the chosen set must not change.
-    const QString chosen = m_sets->currentText();
+    const QString chosen = m_paperSetName;
     for (int k = 1; k <= count; ++k)
-        m_sets->addItem(paper_sets::name(k));
-    m_sets->setCurrentIndex(m_sets->findText(chosen));
-    m_sets->setEditText(chosen);
+        m_setBox->addItem(paper_sets::name(k));
+    m_setBox->setCurrentIndex(m_setBox->findText(chosen));
+    setPaperSetName(chosen);
 }
 
 bool PaperSetWindow::enterTrainingMode(const QString& examWindow)
@@ -162,17 +152,16 @@ bool PaperSetWindow::enterMachineTrainingMode()
     return true;
 }
 
-void PaperSetWindow::onCommand2Click()
+void PaperSetWindow::onConfirmClicked()
 {
-    using namespace mock_exam_session;
     FormRegistry& forms = registry();
     const QString setName = paperSetName();
     bool opened = false;
-    if (isWrittenTraining(forms)) {
+    if (session::isWrittenTraining(forms)) {
         const QString examWindow = exam_windows::examWindowForSet(setName);
         if (!examWindow.isEmpty())
             opened = enterTrainingMode(examWindow);
-    } else if (isMachineTraining(forms)) {
+    } else if (session::isMachineTraining(forms)) {
         // Only a set that exists opens the machine exam window.
         if (paper_sets::number(setName, paper_sets::MachineSetCount) != 0)
             opened = enterMachineTrainingMode();
@@ -183,7 +172,7 @@ void PaperSetWindow::onCommand2Click()
         hide();
 }
 
-void PaperSetWindow::onCommand1Click()
+void PaperSetWindow::onBackClicked()
 {
     switchTo(window_names::MockExamMenu);
 }

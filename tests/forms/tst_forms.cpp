@@ -138,13 +138,13 @@ private slots:
         QVERIFY(!run.registry.isLoaded(QStringLiteral("Form19")));
         Harness::flushDeletes();
         QCOMPARE(run.platform.endProcessCalls, 0);
-        QCOMPARE(run.registry.loadedForms(), (QStringList{"Form17", "Form46"}));
+        QCOMPARE(run.loadedForms(), (QStringList{"Form17", "Form46"}));
 
         run.registry.loaded(QStringLiteral("Form46"))->close();
         // The end comes with the end of the step.
         Harness::flushDeletes();
         QCOMPARE(run.platform.endProcessCalls, 1);
-        QVERIFY(run.registry.loadedForms().isEmpty());
+        QVERIFY(run.loadedForms().isEmpty());
     }
 
     void switchToAnUnknownWindowKeepsTheCurrentOne()

@@ -17,6 +17,7 @@
 #include "forms/Controls.h"
 #include "quiz/QuizGrids.h"
 #include "rules/ExamWindows.h"
+#include "rules/WindowNames.h"
 #include "session/MockExamSession.h"
 #include "study/ExerciseTrainer.h"
 #include "study/TrainerTexts.h"
@@ -451,10 +452,11 @@ private slots:
     void everyTextShowsWhole_data()
     {
         QTest::addColumn<Scene>("scene");
-        Harness names;
-
-        for (const QString& name : names.registry.registeredForms())
-            QTest::addRow("%s", qPrintable(name)) << Scene([name](Harness& run) { run.registry.show(name); });
+        ContentLibrary content;
+        QStringList windows = window_names::all();
+        windows.sort();
+        for (const QString& name : windows)
+            QTest::addRow("%s", qPrintable(name)) << Scene([name](Harness& run) { QVERIFY(run.registry.show(name)); });
 
         // Written papers: every set handed in from training, and the hint of "重做错题"; a timed exam in every
         // window, handed in; the section header of every range of number cells and of the steps.
@@ -494,7 +496,7 @@ private slots:
 
         // Study: the browser on every chapter, the trainers on every section, the trainers' notices; the
         // quiz of every chapter marked, the quiz notices and prompts.
-        for (const Chapter& chapter : ChapterTable::of(names.content).chapters()) {
+        for (const Chapter& chapter : ChapterTable::of(content).chapters()) {
             const int index = chapter.index;
             QTest::addRow("browser on %s", qPrintable(chapter.caption)) << Scene([index](Harness& run) {
                 run.registry.show(QStringLiteral("Form2"));
@@ -547,7 +549,8 @@ private slots:
         for (int steps = 1; steps <= int(std::size(MachineExamSteps)); ++steps)
             QTest::addRow("machine exam, %d steps", steps) << Scene([steps](Harness& run) { machineExam(run, steps); });
         QTest::addRow("machine training") << Scene([](Harness& run) {
-            mock_exam_session::setSessionMode(run.registry, mock_exam_session::Machine, mock_exam_session::Training);
+            mock_exam_session::setSessionMode(run.registry, mock_exam_session::ExamType::Machine,
+                                              mock_exam_session::StudyMode::Training);
             mock_exam_session::setPaperSetName(run.registry, QStringLiteral("第17套"));
             run.registry.show(QStringLiteral("Form10"));
             run.click(QStringLiteral("Form10"), QStringLiteral("Command2"));

@@ -98,7 +98,8 @@ void paperDraw(Harness& run)
 
 void machineExam(Harness& run)
 {
-    mock_exam_session::setSessionMode(run.registry, mock_exam_session::Machine, mock_exam_session::Exam);
+    mock_exam_session::setSessionMode(run.registry, mock_exam_session::ExamType::Machine,
+                                      mock_exam_session::StudyMode::Exam);
     mock_exam_session::setPaperSetName(run.registry, QStringLiteral("第14套"));
     run.registry.show(QStringLiteral("Form15"));
     run.click(QStringLiteral("Form15"), QStringLiteral("Label1"));
@@ -185,7 +186,7 @@ private slots:
         QCOMPARE(run.platform.endProcessCalls, visible.isEmpty() ? 1 : 0);
         QCOMPARE(run.visibleForms(), visible);
         if (visible.isEmpty())
-            QCOMPARE(run.registry.loadedForms(), QStringList());
+            QCOMPARE(run.loadedForms(), QStringList());
         if (timerForm.isEmpty())
             return;
         run.fireTimer(timerForm, timer);

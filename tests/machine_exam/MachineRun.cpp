@@ -21,7 +21,9 @@ void MachineRun::setSession(const QString& examType, const QString& studyMode, c
 
 void MachineRun::startExam(const QString& paperSetName)
 {
-    setSession(mock_exam_session::Machine, mock_exam_session::Exam, paperSetName);
+    mock_exam_session::setSessionMode(registry, mock_exam_session::ExamType::Machine,
+                                      mock_exam_session::StudyMode::Exam);
+    mock_exam_session::setPaperSetName(registry, paperSetName);
     registry.hide(QStringLiteral("Form10"));
     registry.show(QStringLiteral("Form15"));
     click(QStringLiteral("Form15"), QStringLiteral("Label1"));

@@ -9,7 +9,7 @@ class MachineRun : public Harness {
 public:
     MachineRun() : Harness(QStringLiteral(EXAM_FIXTURES)) {}
 
-    // The session in the paper-set window, written as the mock-exam menu and the draw write it.
+    // The session in the paper-set window, given by its captions, written as the mock-exam menu and the draw write it.
     void setSession(const QString& examType, const QString& studyMode, const QString& paperSetName);
     QString paperSetName() { return text(QStringLiteral("Form10"), QStringLiteral("Combo1")); }
     // A timed exam on a set, as the start screen begins it: the timer bar and the exam window.

@@ -242,10 +242,42 @@ private slots:
         run.fireTimer(Login, QStringLiteral("Timer1"));
         QCOMPARE(run.platform.randomizeCalls, 1);
         QCOMPARE(run.paperSetName(), set);
-        QCOMPARE(run.text(QStringLiteral("Form10"), QStringLiteral("Label3")), QStringLiteral("上机"));
-        QCOMPARE(run.text(QStringLiteral("Form10"), QStringLiteral("Label4")), QStringLiteral("考试"));
+        QCOMPARE(run.sessionMode(), (QStringList{"上机", "考试"}));
         QVERIFY(!run.registry.isLoaded(Login));
         QCOMPARE(run.visibleForms(), QStringList{Start});
+    }
+
+    // The draw is guarded as the written-paper draw is: one draw, and none after the login has gone.
+    void oneDrawPerLogin_data()
+    {
+        QTest::addColumn<bool>("closedBeforeTheDraw");
+        QTest::newRow("a tick on its way after the draw") << false;
+        QTest::newRow("the login closed before the draw") << true;
+    }
+
+    void oneDrawPerLogin()
+    {
+        QFETCH(bool, closedBeforeTheDraw);
+        MachineRun run;
+        run.registry.show(QStringLiteral("Form59"));
+        confirmLogin(run);
+        QTimer* timer = run.registry.get(Login)->findChild<QTimer*>(QStringLiteral("Timer1"));
+        run.click(Login, QStringLiteral("Label1"));
+        QVERIFY(timer->isActive());
+        if (closedBeforeTheDraw) {
+            run.form(Login)->close();
+            QVERIFY(!run.registry.isLoaded(Login));
+            QVERIFY(!timer->isActive());
+        } else {
+            run.platform.randomFractions.enqueue(0.5);
+            run.fireTimer(Login, QStringLiteral("Timer1"));
+        }
+        run.platform.randomFractions.enqueue(0.0);
+        emitTimeout(timer);  // a tick already on its way
+
+        QCOMPARE(run.platform.randomCalls, closedBeforeTheDraw ? 0 : 1);
+        QCOMPARE(run.paperSetName(), QStringLiteral("第%1套").arg(closedBeforeTheDraw ? 1 : 21));
+        QCOMPARE(run.visibleForms(), closedBeforeTheDraw ? QStringList{"Form59"} : (QStringList{"Form15", "Form59"}));
     }
 };
 

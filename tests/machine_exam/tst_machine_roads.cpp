@@ -85,8 +85,7 @@ private slots:
         run.leaveForTheMainMenu(typeOption, modeOption);
         QCOMPARE(run.visibleForms(), (QStringList{QStringLiteral("Form47"), QStringLiteral("Form59")}));
         QVERIFY(run.registry.isLoaded(QStringLiteral("Form10")));
-        QCOMPARE(run.text(QStringLiteral("Form10"), QStringLiteral("Label3")), QStringLiteral("上机"));
-        QCOMPARE(run.text(QStringLiteral("Form10"), QStringLiteral("Label4")), QStringLiteral("考试"));
+        QCOMPARE(run.sessionMode(), (QStringList{"上机", "考试"}));
         QCOMPARE(run.paperSetName(), QStringLiteral("第14套"));
     }
 

@@ -7,6 +7,7 @@
 #include "forms/Design.h"
 #include "forms/Label.h"
 #include "machine_exam/SystemColours.h"
+#include "machine_exam/TimerBar.h"
 #include "rules/MachineTexts.h"
 
 #include <QDir>
@@ -472,7 +473,7 @@ private slots:
     void answersOpenOnlyInTrainingAndReview_data()
     {
         QTest::addColumn<QString>("studyMode");
-        QTest::addColumn<QString>("barCaption");  // empty: no timer bar
+        QTest::addColumn<QString>("barCaption");  // the bar's 交卷 / 退出 as the road leaves it; empty: no timer bar
         QTest::addColumn<bool>("open");
         QTest::newRow("exam") << "考试"
                               << "交卷" << false;
@@ -491,8 +492,13 @@ private slots:
         QFETCH(bool, open);
         MachineRun run;
         run.setSession(QStringLiteral("上机"), studyMode, QStringLiteral("第14套"));
-        if (!barCaption.isEmpty())
-            forms::setTextOf(run.control(QStringLiteral("Form32"), QStringLiteral("Label6")), barCaption);
+        if (!barCaption.isEmpty()) {
+            // The bar leads out as it does from the review on (or after the paper-set window's "确定" in training).
+            auto bar = run.registry.get<TimerBar>(QStringLiteral("Form32"));
+            if (barCaption == QStringLiteral("退出"))
+                bar->beginReview();
+            QCOMPARE(run.text(QStringLiteral("Form32"), QStringLiteral("Label6")), barCaption);
+        }
         for (int load = 0; load < 2; ++load) {
             run.registry.unload(Window);
             run.registry.show(Window);

@@ -154,7 +154,7 @@ void clickBar(MachineRun& run, const QString& label)
 // folders' root, which is a scratch folder of each run) and the bar's buttons.
 QStringList stateOf(MachineRun& run)
 {
-    QStringList state{run.visibleForms().join(QLatin1Char(' ')), run.registry.loadedForms().join(QLatin1Char(' '))};
+    QStringList state{run.visibleForms().join(QLatin1Char(' ')), run.loadedForms().join(QLatin1Char(' '))};
     for (const FakePlatform::MessageCall& call : run.platform.messages)
         state << QString(call.text).replace(QDir::toNativeSeparators(run.platform.candidateRootPath),
                                             QStringLiteral("@"));

@@ -4,6 +4,7 @@
 
 #include "exam_settings.h"
 #include "machine_exam/SystemColours.h"
+#include "machine_exam/TimerBar.h"
 
 namespace mb = platform::mb;
 using system_colours::SystemColour;
@@ -205,7 +206,8 @@ private slots:
         run.registry.hide(QStringLiteral("Form10"));
         run.registry.show(Bar);
         run.registry.show(Window);
-        forms::setTextOf(run.control(Bar, QStringLiteral("Label6")), QStringLiteral("退出"));
+        run.registry.get<TimerBar>(Bar)->beginReview();
+        QCOMPARE(run.text(Bar, QStringLiteral("Label6")), QStringLiteral("退出"));
         run.click(Bar, QStringLiteral("Label6"));
         QVERIFY(run.platform.messages.isEmpty());
         QVERIFY(!run.registry.isLoaded(Window));

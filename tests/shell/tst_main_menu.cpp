@@ -29,7 +29,7 @@ private slots:
         run.registry.show(QStringLiteral("Form59"));
         run.click(QStringLiteral("Form59"), button);
         QCOMPARE(run.visibleForms(), QStringList{target});
-        QCOMPARE(run.registry.loadedForms(), QStringList{target});
+        QCOMPARE(run.loadedForms(), QStringList{target});
         // Shown again, the menu comes back in its design state: each row is named by its button's caption.
         run.registry.show(QStringLiteral("Form59"));
         QCOMPARE(run.text(QStringLiteral("Form59"), button), QString::fromUtf8(QTest::currentDataTag()));
@@ -43,7 +43,7 @@ private slots:
         run.registry.get(QStringLiteral("Form19"));
         run.click(QStringLiteral("Form59"), QStringLiteral("Command3"));
         QCOMPARE(run.platform.endProcessCalls, 1);
-        QVERIFY(run.registry.loadedForms().isEmpty());
+        QVERIFY(run.loadedForms().isEmpty());
         QVERIFY(run.platform.messages.isEmpty());
     }
 

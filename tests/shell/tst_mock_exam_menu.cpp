@@ -154,10 +154,9 @@ private slots:
             run.trigger(Menu, trigger);
         }
         QCOMPARE(run.visibleForms(), visible);
-        QCOMPARE(run.registry.loadedForms(), loaded);
+        QCOMPARE(run.loadedForms(), loaded);
 
-        QCOMPARE(mock_exam_session::examType(run.registry), examType);
-        QCOMPARE(mock_exam_session::studyMode(run.registry), studyMode);
+        QCOMPARE(run.sessionMode(), (QStringList{examType, studyMode}));
         QCOMPARE(mock_exam_session::paperSetName(run.registry), QStringLiteral("第1套"));
         QCOMPARE(run.text(QStringLiteral("Form10"), QStringLiteral("Frame3")), listCaption);
         auto list = run.control<QComboBox>(QStringLiteral("Form10"), QStringLiteral("Combo1"));
@@ -186,12 +185,12 @@ private slots:
         addRoadStandIns(run);
         run.registry.show(Menu);
         // A session that an earlier road left in the paper-set window, loaded out of sight.
-        mock_exam_session::setSessionMode(run.registry, mock_exam_session::Written, mock_exam_session::Training);
+        mock_exam_session::setSessionMode(run.registry, mock_exam_session::ExamType::Written,
+                                          mock_exam_session::StudyMode::Training);
         run.trigger(Menu, item);
         QCOMPARE(run.visibleForms(), QStringList{shown});
         QVERIFY(!run.registry.isLoaded(Menu));
-        QCOMPARE(mock_exam_session::examType(run.registry), QStringLiteral("笔试"));
-        QCOMPARE(mock_exam_session::studyMode(run.registry), QStringLiteral("训练"));
+        QCOMPARE(run.sessionMode(), (QStringList{"笔试", "训练"}));
     }
 
     void menuComesBackAsItWasLeft()
@@ -216,7 +215,7 @@ private slots:
 
         // "返回" goes to the main menu and unloads the mock-exam menu.
         run.click(Menu, QStringLiteral("Command3"));
-        QCOMPARE(run.registry.loadedForms(), QStringList{QStringLiteral("Form59")});
+        QCOMPARE(run.loadedForms(), QStringList{QStringLiteral("Form59")});
         QVERIFY(run.form(QStringLiteral("Form59"))->isVisible());
     }
 

@@ -7,7 +7,6 @@
 #include "session/SharedWindows.h"
 
 #include <QRadioButton>
-#include <QSignalSpy>
 #include <QTimer>
 
 #include <cmath>
@@ -26,14 +25,6 @@ void drawWith(Harness& run, double fraction)
     run.registry.show(Draw);
     run.click(Draw, QStringLiteral("Command1"));
     run.fireTimer(Draw, QStringLiteral("Timer1"));
-}
-
-int loadsOf(const QSignalSpy& loads, const QString& name)
-{
-    int count = 0;
-    for (const QList<QVariant>& load : loads)
-        count += load.at(0).toString() == name;
-    return count;
 }
 
 }  // namespace
@@ -68,7 +59,7 @@ private slots:
         QFETCH(QString, set);
         Harness run;
         // An earlier machine training left its session and list behind.
-        session::setSessionMode(run.registry, session::Machine, session::Training);
+        session::setSessionMode(run.registry, session::ExamType::Machine, session::StudyMode::Training);
         session::fillPaperSetList(run.registry, QStringLiteral("请选择训练题(共40套上机题)"), 40);
 
         run.platform.randomFractions.enqueue(fraction);
@@ -84,10 +75,9 @@ private slots:
         QCOMPARE(run.platform.randomizeCalls, 1);
         QCOMPARE(run.platform.randomCalls, 1);
         QCOMPARE(session::paperSetName(run.registry), set);
-        QCOMPARE(session::examType(run.registry), QStringLiteral("笔试"));
-        QCOMPARE(session::studyMode(run.registry), QStringLiteral("考试"));
+        QCOMPARE(run.sessionMode(), (QStringList{"笔试", "考试"}));
         QCOMPARE(run.visibleForms(), QStringList{Notes});
-        QCOMPARE(run.registry.loadedForms(), (QStringList{QStringLiteral("Form10"), Notes}));
+        QCOMPARE(run.loadedForms(), (QStringList{QStringLiteral("Form10"), Notes}));
         QCOMPARE(run.text(QStringLiteral("Form10"), QStringLiteral("Frame3")),
                  QStringLiteral("请选择训练题(共40套上机题)"));
     }
@@ -95,7 +85,6 @@ private slots:
     void onePressSequenceGivesOneDraw()
     {
         Harness run;
-        QSignalSpy loads(&run.registry, &FormRegistry::formLoaded);
         run.platform.randomFractions << 0.35 << 0.75;
         run.registry.show(Draw);
         QTimer* timer = run.form(Draw)->control<QTimer>(QStringLiteral("Timer1"));
@@ -107,7 +96,7 @@ private slots:
         emitTimeout(timer);  // a second tick already on its way
         QCOMPARE(run.platform.randomCalls, 1);
         QCOMPARE(session::paperSetName(run.registry), QStringLiteral("第4套"));
-        QCOMPARE(loadsOf(loads, Notes), 1);
+        QCOMPARE(run.windowsAlive().count(Notes), 1);
     }
 
     void closingBeforeTheDrawDrawsNothing_data()
@@ -206,8 +195,8 @@ private slots:
         QVERIFY(run.control<QRadioButton>(QStringLiteral("Form33"), QStringLiteral("Option1_1"))->isChecked());
         run.click(QStringLiteral("Form33"), QStringLiteral("Command3"));
         QCOMPARE(run.visibleForms(), QStringList{"Form59"});
-        QCOMPARE(run.registry.loadedForms(), (QStringList{"Form10", "Form59"}));
-        QCOMPARE(session::examType(run.registry), QStringLiteral("笔试"));
+        QCOMPARE(run.loadedForms(), (QStringList{"Form10", "Form59"}));
+        QCOMPARE(run.sessionMode(), (QStringList{"笔试", "考试"}));
         QCOMPARE(session::paperSetName(run.registry), QStringLiteral("第3套"));
     }
 

@@ -6,7 +6,6 @@
 #include "shell/PaperSetWindow.h"
 
 #include <QComboBox>
-#include <QSignalSpy>
 
 namespace session = mock_exam_session;
 
@@ -23,24 +22,25 @@ private slots:
     {
         Harness run;
         // Reading the session loads the window hidden.
-        QCOMPARE(session::examType(run.registry), QStringLiteral("模拟"));
+        QCOMPARE(session::examType(run.registry), session::ExamType::Unchosen);
         QVERIFY(run.registry.isLoaded(Sets));
         QVERIFY(run.visibleForms().isEmpty());
-        QCOMPARE(session::studyMode(run.registry), QStringLiteral("考试"));
+        QCOMPARE(run.sessionMode(), (QStringList{"模拟", "考试"}));
         QCOMPARE(session::paperSetName(run.registry), QStringLiteral("第1套"));
+        QCOMPARE(run.text(Sets, QStringLiteral("Combo1")), QStringLiteral("第1套"));
 
-        session::setSessionMode(run.registry, session::Machine, session::Training);
+        session::setSessionMode(run.registry, session::ExamType::Machine, session::StudyMode::Training);
         session::fillPaperSetList(run.registry, QStringLiteral("请选择训练题(共40套上机题)"), 40);
         session::setPaperSetName(run.registry, QStringLiteral("第33套"));
         run.registry.show(Sets);
-        QCOMPARE(run.text(Sets, QStringLiteral("Label3")), QStringLiteral("上机"));
-        QCOMPARE(run.text(Sets, QStringLiteral("Label4")), QStringLiteral("训练"));
+        QCOMPARE(run.sessionMode(), (QStringList{"上机", "训练"}));
+        QCOMPARE(run.text(Sets, QStringLiteral("Combo1")), QStringLiteral("第33套"));
 
         // "返回" ends the session with the window.
         run.click(Sets, QStringLiteral("Command1"));
         QVERIFY(!run.registry.isLoaded(Sets));
-        QCOMPARE(session::examType(run.registry), QStringLiteral("模拟"));
-        QCOMPARE(session::studyMode(run.registry), QStringLiteral("考试"));
+        QCOMPARE(session::examType(run.registry), session::ExamType::Unchosen);
+        QCOMPARE(run.sessionMode(), (QStringList{"模拟", "考试"}));
         QCOMPARE(session::paperSetName(run.registry), QStringLiteral("第1套"));
         QCOMPARE(run.control<QComboBox>(Sets, QStringLiteral("Combo1"))->count(), 0);
         QCOMPARE(run.text(Sets, QStringLiteral("Frame3")), QStringLiteral("请选择习题套数"));
@@ -83,6 +83,33 @@ private slots:
         // Picking an item changes the chosen set.
         list->setCurrentIndex(12);
         QCOMPARE(session::paperSetName(run.registry), QStringLiteral("第3套"));
+    }
+
+    // The chosen set is what the box holds, however it came there: typed key by key, picked from the list,
+    // or written by the program; the box only shows it.
+    void chosenSetFollowsTypingPicksAndTheProgram()
+    {
+        Harness run;
+        run.registry.show(QStringLiteral("Form33"));
+        run.click(QStringLiteral("Form33"), QStringLiteral("Command4"));  // 笔试 训练
+        QCOMPARE(run.visibleForms(), QStringList{Sets});
+
+        run.typeKeys(Sets, QStringLiteral("Combo1"), QStringLiteral("第4"));
+        QCOMPARE(session::paperSetName(run.registry), QStringLiteral("第4"));
+        run.choose(Sets, QStringLiteral("Combo1"), QStringLiteral("第7套"));
+        QCOMPARE(session::paperSetName(run.registry), QStringLiteral("第7套"));
+        run.typeKeys(Sets, QStringLiteral("Combo1"), QStringLiteral("第7套 "));
+        QCOMPARE(session::paperSetName(run.registry), QStringLiteral("第7套 "));
+        run.click(Sets, QStringLiteral("Command2"));
+        QCOMPARE(run.visibleForms(), QStringList{Sets});
+        QCOMPARE(session::paperSetName(run.registry), QStringLiteral("第7套 "));
+
+        session::setPaperSetName(run.registry, QStringLiteral("第2套"));
+        QCOMPARE(run.text(Sets, QStringLiteral("Combo1")), QStringLiteral("第2套"));
+        run.typeKeys(Sets, QStringLiteral("Combo1"), QStringLiteral("第4套"));
+        run.click(Sets, QStringLiteral("Command2"));
+        QCOMPARE(run.visibleForms(), QStringList{"Form21"});
+        QCOMPARE(run.text(QStringLiteral("Form21"), QStringLiteral("Label133")), QStringLiteral("第4套"));
     }
 
     void confirmOpensTheTrainingWindow_data()
@@ -147,7 +174,7 @@ private slots:
         QCOMPARE(run.visibleForms(), visible);
         // Hidden or not, the window keeps the session, the list and the chosen set.
         QCOMPARE(session::paperSetName(run.registry), setName);
-        QCOMPARE(session::examType(run.registry), examType);
+        QCOMPARE(run.sessionMode(), (QStringList{examType, studyMode}));
         QCOMPARE(run.control<QComboBox>(Sets, QStringLiteral("Combo1"))->count(), 10);
 
         // Training runs no clock: both timers stand and the clock's three labels read "不限", "", "时间".
@@ -173,7 +200,7 @@ private slots:
             QCOMPARE(run.text(QStringLiteral("Form16"), QStringLiteral("Label5")),
                      QStringLiteral("单击“评析”按钮可查看试题答案和试题评析！"));
         } else {
-            QVERIFY(run.registry.loadedForms() == QStringList{Sets});
+            QVERIFY(run.loadedForms() == QStringList{Sets});
         }
     }
 
@@ -195,7 +222,6 @@ private slots:
     void trainingComesBackToTheSameListAndOpensAFreshWindow()
     {
         Harness run;
-        QSignalSpy loads(&run.registry, &FormRegistry::formLoaded);
         run.registry.show(QStringLiteral("Form33"));
         run.click(QStringLiteral("Form33"), QStringLiteral("Command4"));
         run.control<QComboBox>(Sets, QStringLiteral("Combo1"))->setCurrentIndex(3);
@@ -211,10 +237,8 @@ private slots:
 
         run.click(Sets, QStringLiteral("Command2"));
         QCOMPARE(run.visibleForms(), QStringList{"Form21"});
-        int form21Loads = 0;
-        for (const QList<QVariant>& load : loads)
-            form21Loads += load.at(0).toString() == QLatin1String("Form21");
-        QCOMPARE(form21Loads, 2);
+        // Two windows were built: the one unloaded, not deleted yet, and the one on screen.
+        QCOMPARE(run.windowsAlive().count(QStringLiteral("Form21")), 2);
     }
 };
 

@@ -3,6 +3,8 @@
 // beginning of a list item is no choice of that item.
 #include "TestSupport.h"
 
+#include "session/MockExamSession.h"
+
 #include <QComboBox>
 
 namespace {
@@ -96,11 +98,14 @@ private slots:
 
         run.typeKeys(window, box, text);
         QCOMPARE(run.text(window, box), text);
+        // The paper-set window's box shows the session's set, which follows what is typed.
+        if (window == QLatin1String("Form10"))
+            QCOMPARE(mock_exam_session::paperSetName(run.registry), text);
 
         if (!confirm.isEmpty()) {
-            const QStringList loaded = run.registry.loadedForms();
+            const QStringList loaded = run.loadedForms();
             run.click(window, confirm);
-            QCOMPARE(run.registry.loadedForms(), loaded);
+            QCOMPARE(run.loadedForms(), loaded);
             QCOMPARE(run.visibleForms(), QStringList{window});
             QCOMPARE(run.text(window, box), text);
         }

@@ -170,7 +170,7 @@ private slots:
         QCOMPARE(run.text(QStringLiteral("Form58"), QStringLiteral("Label1")), hint);
         QStringList loaded = QStringList{Browser, "Form58", trainer} + hiddenWithCaption;
         loaded.sort();
-        QCOMPARE(run.registry.loadedForms(), loaded);
+        QCOMPARE(run.loadedForms(), loaded);
         for (const QString& hidden : hiddenWithCaption)
             QCOMPARE(run.text(hidden, QStringLiteral("Label3")), caption);
 

@@ -261,7 +261,7 @@ private slots:
         t.run.click(Program, QStringLiteral("Command1"));
         t.run.registry.setCurrentQuestionNo(9);
         t.run.click(Program, QStringLiteral("Command5"));
-        QCOMPARE(t.run.registry.loadedForms(), loaded);
+        QCOMPARE(t.run.loadedForms(), loaded);
         QCOMPARE(t.run.visibleForms(), (QStringList{Browser, Answer, "Form58"}));
         QCOMPARE(t.run.registry.currentQuestionNo(), qint16(0));
         QVERIFY(!t.run.form(Fix)->isVisible());

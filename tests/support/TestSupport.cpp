@@ -186,8 +186,9 @@ void Harness::fireTimer(const QString& form, const QString& timer, int times)
 
 void Harness::openWrittenPaper(const QString& paperSetName, bool training)
 {
-    mock_exam_session::setSessionMode(registry, mock_exam_session::Written,
-                                      training ? mock_exam_session::Training : mock_exam_session::Exam);
+    mock_exam_session::setSessionMode(registry, mock_exam_session::ExamType::Written,
+                                      training ? mock_exam_session::StudyMode::Training
+                                               : mock_exam_session::StudyMode::Exam);
     mock_exam_session::setPaperSetName(registry, paperSetName);
     const QString opener = training ? QStringLiteral("Form10") : QStringLiteral("Form35");
     registry.show(opener);
@@ -213,20 +214,88 @@ void Harness::chooseMockExam(const QString& typeOption, const QString& modeOptio
     click(menu, QStringLiteral("Command4"));
 }
 
-QStringList Harness::visibleForms() const
+QStringList Harness::sessionMode()
+{
+    namespace session = mock_exam_session;
+    const QStringList held{session::caption(session::examType(registry)),
+                           session::caption(session::studyMode(registry))};
+    const QStringList shown = texts(QStringLiteral("Form10"), {QStringLiteral("Label3"), QStringLiteral("Label4")});
+    if (shown != held)
+        QTest::qFail(qPrintable(QStringLiteral("the session holds %1, Form10 shows %2")
+                                    .arg(held.join(QLatin1Char(' ')), shown.join(QLatin1Char(' ')))),
+                     __FILE__, __LINE__);
+    return held;
+}
+
+namespace {
+
+// The windows of a run: every window is a top-level widget, loaded or not.
+QList<FormWindow*> windowsOf(const FormRegistry& registry)
+{
+    QList<FormWindow*> windows;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto window = qobject_cast<FormWindow*>(widget);
+        if (window && &window->registry() == &registry)
+            windows << window;
+    }
+    return windows;
+}
+
+// The names of the windows of the run that pass a test, sorted.
+QStringList namesOf(const FormRegistry& registry, const std::function<bool(const FormWindow*)>& passes)
 {
     QStringList names;
-    for (const QString& name : registry.loadedForms()) {
-        if (registry.loaded(name)->isVisible())
-            names << name;
+    for (const FormWindow* window : windowsOf(registry)) {
+        if (passes(window))
+            names << window->objectName();
     }
+    names.sort();
     return names;
+}
+
+}  // namespace
+
+QStringList Harness::loadedForms() const
+{
+    return namesOf(registry,
+                   [this](const FormWindow* window) { return registry.loaded(window->objectName()) == window; });
+}
+
+QStringList Harness::visibleForms() const
+{
+    return namesOf(registry, [this](const FormWindow* window) {
+        return registry.loaded(window->objectName()) == window && window->isVisible();
+    });
+}
+
+QStringList Harness::windowsAlive() const
+{
+    return namesOf(registry, [](const FormWindow*) { return true; });
 }
 
 void Harness::flushDeletes()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
+
+namespace mock_exam_session {
+
+void setSessionMode(FormRegistry& registry, const QString& examType, const QString& studyMode)
+{
+    const auto valueOf = [](const auto& values, const QString& caption) {
+        for (const auto value : values) {
+            if (mock_exam_session::caption(value) == caption)
+                return value;
+        }
+        QTest::qFail(qPrintable(QStringLiteral("no session value is shown as %1").arg(caption)), __FILE__, __LINE__);
+        return values[0];
+    };
+    const ExamType types[] = {ExamType::Unchosen, ExamType::Written, ExamType::Machine};
+    const StudyMode modes[] = {StudyMode::Training, StudyMode::Exam};
+    setSessionMode(registry, valueOf(types, examType), valueOf(modes, studyMode));
+}
+
+}  // namespace mock_exam_session
 
 void addWrittenPaperReturnRows()
 {

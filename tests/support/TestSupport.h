@@ -82,11 +82,29 @@ public:
     // (Option2_0 笔试, Option2_1 上机) and the mode (Option1_0 训练, Option1_1 考试).
     void chooseMockExam(const QString& typeOption, const QString& modeOption);
 
+    // The session's exam type and study mode by their captions ("笔试", "训练"): the values that the session
+    // holds, which the paper-set window's Label3 and Label4 must show (the test fails where they do not).
+    QStringList sessionMode();
+
+    // The windows of the run that are loaded, by name, sorted: each window that the registry holds under its name.
+    QStringList loadedForms() const;
     // The windows on screen, sorted by name.
     QStringList visibleForms() const;
+    // Every window of the run that is still there, loaded or unloaded but not yet deleted, by name, sorted, one
+    // entry a window: a window loaded within a step shows here even when the step unloaded it again (the tests run
+    // no event loop, so it stays until flushDeletes).
+    QStringList windowsAlive() const;
     // Lets the windows unloaded so far be deleted.
     static void flushDeletes();
 };
+
+namespace mock_exam_session {
+
+// The session as the tables of the tests give it, by the captions that show its values: "模拟" (no exam type chosen),
+// "笔试" or "上机"; "训练" or "考试". A text that is no caption of a value fails the test.
+void setSessionMode(FormRegistry& registry, const QString& examType, const QString& studyMode);
+
+}  // namespace mock_exam_session
 
 // The columns examType, studyMode and shown of a data table, with one row for each kind of session: the
 // window that the way out of a written paper shows for it (the paper-set window after written training,
