@@ -47,9 +47,6 @@ FormWindow* FormRegistry::get(const QString& name)
     m_loaded.insert(name, window);
     window->applyDesignGeometry();
     window->onLoad();
-    // A load handler that waited for a message box may find its window unloaded beneath the box.
-    if (loaded(name) == window)
-        emit formLoaded(name);
     return window;
 }
 
@@ -68,17 +65,6 @@ FormWindow* FormRegistry::loaded(const QString& name) const
 bool FormRegistry::isLoaded(const QString& name) const
 {
     return loaded(name) != nullptr;
-}
-
-QStringList FormRegistry::loadedForms() const
-{
-    QStringList names;
-    for (auto it = m_loaded.constBegin(); it != m_loaded.constEnd(); ++it) {
-        if (it->data())
-            names << it.key();
-    }
-    names.sort();
-    return names;
 }
 
 FormWindow* FormRegistry::show(const QString& name)

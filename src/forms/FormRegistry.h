@@ -10,7 +10,6 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QStringList>
 
 #include <functional>
 
@@ -54,7 +53,6 @@ public:
     // The loaded window of that name, or nullptr; never loads.
     FormWindow* loaded(const QString& name) const;
     bool isLoaded(const QString& name) const;
-    QStringList loadedForms() const;
 
     // Loads when needed, makes visible and brings to the front.
     FormWindow* show(const QString& name);
@@ -89,9 +87,6 @@ public:
 
     platform::Platform& platform() const { return m_platform; }
     ContentLibrary& content() const { return m_content; }
-
-signals:
-    void formLoaded(const QString& name);
 
 private:
     void scheduleEndCheck();

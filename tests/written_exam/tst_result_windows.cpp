@@ -6,7 +6,7 @@
 #include "session/MockExamSession.h"
 #include "session/SharedWindows.h"
 
-#include <QSignalSpy>
+#include <QRegularExpression>
 
 namespace session = mock_exam_session;
 
@@ -91,7 +91,7 @@ private slots:
         shared_windows::showAnalysis(run.registry, QStringLiteral("答案：C"));
         run.registry.show(ExamResult);
         run.registry.setCurrentQuestionNo(61);
-        QSignalSpy loads(&run.registry, &FormRegistry::formLoaded);
+        Harness::flushDeletes();
 
         run.click(ExamResult, QStringLiteral("Command1"));
         QCOMPARE(run.registry.currentQuestionNo(), qint16(0));
@@ -99,11 +99,12 @@ private slots:
         QStringList loaded{"Form10", shown, "Form9"};
         loaded.removeDuplicates();
         loaded.sort();
-        QCOMPARE(run.registry.loadedForms(), loaded);
+        QCOMPARE(run.loadedForms(), loaded);
         QCOMPARE(run.visibleForms(), (QStringList{shown, "Form9"}));
         QCOMPARE(run.text(QStringLiteral("Form9"), QStringLiteral("Text1")), QStringLiteral("答案：C"));
-        for (const QList<QVariant>& load : loads)
-            QVERIFY(!load.at(0).toString().startsWith(QLatin1String("Form2")));
+        // The only exam windows still about are the two that were loaded, now unloaded.
+        const QStringList examWindows = run.windowsAlive().filter(QRegularExpression(QStringLiteral("^Form2[0-4]$")));
+        QCOMPARE(examWindows, (QStringList{"Form21", "Form23"}));
     }
 
     void trainingResultButtonsHideIt()
