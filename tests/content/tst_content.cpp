@@ -102,7 +102,7 @@ private slots:
             examples += chapter.hasProgramExamples() ? 1 : 0;
             sections += int(chapter.sections.size()) - (chapter.hasProgramExamples() ? 1 : 0);
             if (chapter.hasProgramExamples())
-                QCOMPARE(chapter.sections.last(), ChapterTable::ProgramExamplesSection);
+                QCOMPARE(chapter.sections.last(), QStringLiteral("程序实例"));
         }
         QCOMPARE(sections, 72);
         QCOMPARE(examples, 14);

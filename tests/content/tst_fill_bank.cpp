@@ -147,7 +147,7 @@ private slots:
 
         QStringList faults;
         QStringList studied = entry->sections;
-        studied.removeAll(ChapterTable::ProgramExamplesSection);
+        studied.removeAll(QStringLiteral("程序实例"));
         QStringList held;
         for (const FillSection* section : sections)
             held << section->caption;

@@ -505,7 +505,7 @@ private slots:
             for (int section = 0; section < chapter.sections.size(); ++section) {
                 QTest::addRow("trainer of %s, %s", qPrintable(chapter.caption), qPrintable(chapter.sections[section]))
                     << Scene([index, section](Harness& run) { trainFromBrowser(run, index, section); });
-                if (chapter.sections[section] == ChapterTable::ProgramExamplesSection) {
+                if (chapter.sections[section] == QStringLiteral("程序实例")) {
                     QTest::addRow("program trainer of %s", qPrintable(chapter.caption))
                         << Scene([index, section](Harness& run) {
                                trainFromBrowser(run, index, section);

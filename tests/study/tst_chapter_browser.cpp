@@ -123,7 +123,7 @@ private slots:
         for (int chapter : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15}) {
             chooseChapter(run, chapter);
             sectionList(run)->setCurrentRow(sectionList(run)->count() - 1);
-            QCOMPARE(forms::textOf(sectionList(run)), ChapterTable::ProgramExamplesSection);
+            QCOMPARE(forms::textOf(sectionList(run)), QStringLiteral("程序实例"));
             QCOMPARE(overview(run), ProgramExamplesOverview);
         }
     }

@@ -345,8 +345,9 @@ private slots:
         const FixExercise* exercise = FixExerciseBank::of(library).find(chapter, set);
         QCOMPARE(exercise->answerText(), answer);
         // The footer is the same for every exercise, also for the one without errors.
-        QVERIFY(exercise->exerciseText().endsWith(QStringLiteral("}\r\n\r\n\r\n") + FixExerciseBank::FooterFirstLine +
-                                                  QStringLiteral("\r\n") + FixExerciseBank::FooterSecondLine));
+        QVERIFY(exercise->exerciseText().endsWith(QStringLiteral(
+            "}\r\n\r\n\r\n提示：启动C程序，新建一个C文件，在其内输入上面源程序，进行调试，并修改程序中的错误。"
+            "\r\n　　　不要轻易看评析，当自己经过努力调试改对后或最终没有改对时，再看评析！")));
     }
 
     void malformedBanksNameTheEntry_data()

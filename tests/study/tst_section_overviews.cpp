@@ -30,7 +30,7 @@ private slots:
         int longest = 0;
         for (const Chapter& chapter : chapters.chapters()) {
             for (int i = 0; i < chapter.sections.size(); ++i) {
-                if (chapter.sections[i] == ChapterTable::ProgramExamplesSection)
+                if (chapter.sections[i] == QStringLiteral("程序实例"))
                     continue;
                 QVERIFY(overviews.text(chapter.index, i).has_value());
                 const QString text = *overviews.text(chapter.index, i);

@@ -216,7 +216,7 @@ private slots:
             const Chapter* entry = chapters.byCaption(chapter);
             QVERIFY2(entry, qPrintable(chapter));
             QVERIFY2(entry->sections.contains(section), qPrintable(chapter + QLatin1Char('/') + section));
-            QVERIFY(section != ChapterTable::ProgramExamplesSection);
+            QVERIFY(section != QStringLiteral("程序实例"));
         };
         const auto checkText = [](const QString& text) {
             QVERIFY(!text.trimmed().isEmpty());

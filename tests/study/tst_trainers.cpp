@@ -5,9 +5,7 @@
 
 #include "content/ChapterTable.h"
 #include "forms/Controls.h"
-#include "session/SharedTexts.h"
 #include "session/SharedWindows.h"
-#include "study/TrainerTexts.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -18,9 +16,31 @@
 #include <QRadioButton>
 #include <QTextEdit>
 
-using namespace trainer_texts;
-
 namespace {
+
+// The texts of the trainers as the learner reads them.
+const QString TypeChoice = QStringLiteral("选择题");
+const QString TypeFill = QStringLiteral("填空题");
+const QString SingleSetItem = QStringLiteral("共一套");
+const QString StartPromptChoice = QStringLiteral("请单击“下一题”按钮开始做第一套题");
+const QString StartPromptFill = QStringLiteral("请单击“下一题”按钮开始做填空题");
+const QString ChoiceSetStartMessage = QStringLiteral(
+    "如果想重做本套题，请单击“下一题”按钮。单击习题类型下拉三角按钮选择“填空题”可切换到“填空题”训练界面。");
+const QString ChoiceSetDoneMessage = QStringLiteral("本套选择题已做完！，如果想重做，请单击“上一题”按钮。单击习题类型下"
+                                                    "拉三角按钮选择“填空题”可切换到“填空题”训练界面。");
+const QString FillSetStartMessage =
+    QStringLiteral("如果想重做本套题，请单击“下一题”按钮。单击“习题类型”下拉三角按钮选择“选择题”可切换到“选择题”训练"
+                   "界面。单击“返回”按钮，可选择其它章节进行训练。");
+const QString FillSetDoneMessage =
+    QStringLiteral("本套填空题已做完！，如果想重做，请单击“上一题”按钮。单击“习题类型”下拉三角按钮选择“选择题”可切换到"
+                   "“选择题”训练界面。单击“返回”按钮，可选择其它章节进行训练。");
+const QString VerdictRight = QStringLiteral("正确");
+const QString VerdictWrong = QStringLiteral("错误");
+// The captions of the four options while no question is shown, and their back colour, the classic
+// desktop's inactive-border colour.
+const QStringList OptionPlaceholders{QStringLiteral("第一个答案"), QStringLiteral("第二个答案"),
+                                     QStringLiteral("第三个答案"), QStringLiteral("第四个答案")};
+const QColor OptionBack(212, 208, 200);
 
 const QString Form5 = QStringLiteral("Form5");
 const QString Form6 = QStringLiteral("Form6");
@@ -313,8 +333,8 @@ private slots:
         QCOMPARE(types->itemText(1), TypeFill);
         QCOMPARE(types->currentText(), QString());
         for (int k = 0; k < 4; ++k) {
-            QCOMPARE(forms::textOf(t.option(form, k)), shared_texts::OptionPlaceholders[k]);
-            QCOMPARE(forms::backColor(t.option(form, k)), forms::inactiveBorderColour());
+            QCOMPARE(forms::textOf(t.option(form, k)), OptionPlaceholders[k]);
+            QCOMPARE(forms::backColor(t.option(form, k)), OptionBack);
         }
     }
 
@@ -494,7 +514,7 @@ private slots:
         QCOMPARE(forms::alignment(t.stem(form)), int(forms::AlignCenter));
         QCOMPARE(t.stem(form)->font().pointSizeF(), 14.0);  // the size of the last step, not set again
         for (int k = 0; k < 4; ++k)
-            QCOMPARE(forms::textOf(t.option(form, k)), shared_texts::OptionPlaceholders[k]);
+            QCOMPARE(forms::textOf(t.option(form, k)), OptionPlaceholders[k]);
         QVERIFY(t.option(form, 1)->isChecked());  // no option's selection is touched
         QCOMPARE(t.verdict(form), QString());
         QCOMPARE(t.run.text(form, QStringLiteral("List1")), SingleSetItem);
@@ -597,7 +617,7 @@ private slots:
         QCOMPARE(t.run.text(target, QStringLiteral("Label4")), shownSection);
         QCOMPARE(t.stem(target)->toPlainText(), StartPromptChoice);
         QCOMPARE(t.run.text(target, QStringLiteral("Text1")), QString());
-        QCOMPARE(forms::textOf(t.option(target, 3)), shared_texts::OptionPlaceholders[3]);
+        QCOMPARE(forms::textOf(t.option(target, 3)), OptionPlaceholders[3]);
     }
 
     void ownTypeBoxRestartsTheSet()

@@ -1,22 +1,31 @@
 #include "PaperFixture.h"
 
-#include "content/PaperSetNames.h"
-#include "rules/ExamWindows.h"
-
 #include <QDir>
 #include <QFile>
 #include <QTextStream>
 
 namespace paper_fixture {
 
+QString setName(int setNumber)
+{
+    return QStringLiteral("第%1套").arg(setNumber);
+}
+
+namespace {
+
+const QStringList WrittenExamWindows{"Form20", "Form21", "Form22", "Form23", "Form24"};
+
+}  // namespace
+
 QList<int> setsOfWindow(const QString& window)
 {
-    QList<int> sets;
-    for (int n = 1; n <= exam_windows::writtenSetCount(); ++n) {
-        if (exam_windows::examWindowForSet(paper_sets::name(n)) == window)
-            sets << n;
-    }
-    return sets;
+    const int first = 2 * int(WrittenExamWindows.indexOf(window)) + 1;
+    return first > 0 ? QList<int>{first, first + 1} : QList<int>{};
+}
+
+QString windowOfSet(int setNumber)
+{
+    return WrittenExamWindows.value((setNumber - 1) / 2);
 }
 
 QString choiceKey(int q)

@@ -9,9 +9,13 @@
 
 namespace paper_fixture {
 
-// The paper sets that a written exam window holds, in ascending order, found as the program finds the window of
-// a set: exam_windows::examWindowForSet of each set's name.
+// The number of written paper sets, and the name of set n as the set lists show it: "第n套".
+constexpr int WrittenSetCount = 10;
+QString setName(int setNumber);
+// The two paper sets that a written exam window holds, in ascending order: Form20 holds sets 1 and 2,
+// Form21 sets 3 and 4, and so on to Form24 with sets 9 and 10.
 QList<int> setsOfWindow(const QString& window);
+QString windowOfSet(int setNumber);
 
 // The key of choice question q in a fixture set: A, B, C, D in turn.
 QString choiceKey(int q);

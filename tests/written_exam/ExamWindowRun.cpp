@@ -1,9 +1,9 @@
 #include "ExamWindowRun.h"
 
 #include "PaperFixture.h"
+#include "PaperLook.h"
 
 #include "content/PaperSet.h"
-#include "content/PaperSetNames.h"
 #include "forms/Controls.h"
 #include "session/MockExamSession.h"
 #include "written_exam/AnswerCard.h"
@@ -58,7 +58,7 @@ int ExamWindowRun::firstSet() const
 
 QString ExamWindowRun::firstSetName() const
 {
-    return paper_sets::name(firstSet());
+    return paper_fixture::setName(firstSet());
 }
 
 WrittenExamWindow* ExamWindowRun::openForTraining()
@@ -141,7 +141,7 @@ QList<int> ExamWindowRun::greenCells()
     QList<int> green;
     const int count = window()->profile().layout->cardCount();
     for (int card = 1; card <= count; ++card) {
-        if (cellColour(card) == card_colours::Current)
+        if (cellColour(card) == card_look::Current)
             green << card;
     }
     return green;

@@ -4,10 +4,10 @@
 // every other right form of a blank listed below, typed in its place.
 #include "../content/PaperSetTables.h"
 #include "ExamWindowRun.h"
+#include "PaperFixture.h"
+#include "PaperLook.h"
 
 #include "content/PaperSet.h"
-#include "content/PaperSetNames.h"
-#include "rules/ExamWindows.h"
 #include "written_exam/AnswerCard.h"
 #include "written_exam/WrittenExamWindow.h"
 
@@ -216,10 +216,9 @@ const QMap<int, QMap<int, QString>> WrongForms{
 class BuiltInPaperRun {
 public:
     explicit BuiltInPaperRun(int setNumber)
-        : exam(exam_windows::examWindowForSet(paper_sets::name(setNumber)), ExamWindowRun::BuiltInBanks{}),
-          m_setNumber(setNumber)
+        : exam(paper_fixture::windowOfSet(setNumber), ExamWindowRun::BuiltInBanks{}), m_setNumber(setNumber)
     {
-        m_window = exam.openForExam(paper_sets::name(setNumber));
+        m_window = exam.openForExam(paper_fixture::setName(setNumber));
     }
 
     // Chooses the keyed bubble of every choice question and types every blank's expected answer, both from
@@ -232,11 +231,11 @@ public:
             return QStringLiteral("the paper set has no table");
         if (!m_window || !m_window->isVisible())
             return QStringLiteral("the paper set or its exam window is missing");
-        for (int q = 1; q <= PaperSet::ChoiceCount; ++q) {
+        for (int q = 1; q <= 50; ++q) {
             exam.clickCell(q);
             exam.choose(q, table->keys.at(q - 1));
         }
-        for (int j = 1; j <= PaperSet::BlankCount; ++j) {
+        for (int j = 1; j <= 20; ++j) {
             if (!typeBlank(j, instead.value(j, table->answers.at(j - 1))))
                 return QStringLiteral("blank %1").arg(j);
         }
@@ -278,8 +277,8 @@ public:
     QList<int> blanksNotRight() const
     {
         QList<int> blanks;
-        for (int j = 1; j <= PaperSet::BlankCount; ++j) {
-            if (forms::foreColor(m_window->card().blankTag(j)) != card_colours::Right)
+        for (int j = 1; j <= 20; ++j) {
+            if (forms::foreColor(m_window->card().blankTag(j)) != card_look::Right)
                 blanks << j;
         }
         return blanks;
@@ -329,8 +328,8 @@ private slots:
         // unreviewed. An accepted answer stands there as it is, each form of a condition in some form of
         // the blank, and a statement with one ";" more and a wrong form of an exact blank once at least.
         const PaperSet& set = PaperSet::of(paper.exam.run.content, setNumber);
-        for (int j = 1; j <= PaperSet::BlankCount; ++j) {
-            const BlankMarking marking = set.blankMarking(PaperSet::ChoiceCount + j);
+        for (int j = 1; j <= 20; ++j) {
+            const BlankMarking marking = set.blankMarking(50 + j);
             const QStringList forms = others.value(j);
             QStringList lacking;
             for (const QString& form : marking.accepted) {

@@ -1,7 +1,6 @@
 // The two card layouts as tables: which blanks each fill-in question owns, and the names of the controls.
 #include "TestSupport.h"
 
-#include "content/PaperSet.h"
 #include "written_exam/CardLayout.h"
 
 #include <QSet>
@@ -32,7 +31,7 @@ private slots:
         for (int k = 1; k <= card.fillInCount(); ++k)
             blanks += card.blanksOf(k);
         QList<int> all;
-        for (int j = 1; j <= PaperSet::BlankCount; ++j)
+        for (int j = 1; j <= 20; ++j)
             all << j;
         QCOMPARE(blanks, all);
 

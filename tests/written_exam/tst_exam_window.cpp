@@ -3,8 +3,8 @@
 // every window where the windows differ.
 #include "ExamWindowRun.h"
 #include "PaperFixture.h"
+#include "PaperLook.h"
 
-#include "content/PaperSetNames.h"
 #include "forms/Controls.h"
 #include "forms/Design.h"
 #include "rules/ExamWindows.h"
@@ -108,12 +108,12 @@ private slots:
         WrittenExamWindow* window = exam.openForExam();
         QCOMPARE(window->windowTitle(), QStringLiteral("笔试模拟"));
         QCOMPARE(exam.currentQuestionNo(), qint16(0));
-        QCOMPARE(exam.text(QStringLiteral("Text18")), forms::toLf(written_texts::StartPrompt));
+        QCOMPARE(exam.text(QStringLiteral("Text18")), paper_texts::StartPrompt);
         auto display = window->control<QTextEdit>(QStringLiteral("Text18"));
         QCOMPARE(forms::alignment(display), int(forms::AlignCenter));
         QCOMPARE(display->font().pointSizeF(), 12.0);
         QVERIFY(display->isReadOnly());
-        QCOMPARE(exam.text(QStringLiteral("Label3")), written_texts::ChoiceHeaderDesign);
+        QCOMPARE(exam.text(QStringLiteral("Label3")), paper_texts::ChoiceHeaderDesign);
         QCOMPARE(exam.text(QStringLiteral("Label129")), QStringLiteral("119"));
         QCOMPARE(exam.text(QStringLiteral("Label131")), QStringLiteral("60"));
         QCOMPARE(exam.text(QStringLiteral("Command2")), QStringLiteral("交卷"));
@@ -122,18 +122,18 @@ private slots:
 
         // Every cell, 200 bubbles, 20 boxes and tags, all in the card's base colours.
         for (int card = 1; card <= cards; ++card) {
-            QCOMPARE(exam.cellColour(card), card_colours::Unanswered);
+            QCOMPARE(exam.cellColour(card), card_look::Unanswered);
             QCOMPARE(designText(window->card().cell(card)), QStringLiteral("(%1)").arg(card <= 50 ? card : card - 50));
         }
         for (int q = 1; q <= 50; ++q) {
             for (int index = 1; index <= 4; ++index) {
-                QCOMPARE(exam.bubbleColour(q, index), card_colours::Unanswered);
+                QCOMPARE(exam.bubbleColour(q, index), card_look::Unanswered);
                 QCOMPARE(designText(window->card().bubble(q, index)),
                          QStringLiteral("[%1]").arg(QChar(u'A' + index - 1)));
             }
         }
         for (int j = 1; j <= 20; ++j) {
-            QCOMPARE(forms::backColor(window->card().blankTag(j)), card_colours::BlankTag);
+            QCOMPARE(forms::backColor(window->card().blankTag(j)), card_look::BlankTag);
             QCOMPARE(designText(window->card().blankTag(j)), QStringLiteral("[%1]").arg(j));
             QVERIFY(window->card().blankBox(j)->text().isEmpty());
         }
@@ -269,10 +269,12 @@ private slots:
     // its profile.
     void everyWindowOfTheSetTableHasAProfile()
     {
+        const QStringList windows{"Form20", "Form21", "Form22", "Form23", "Form24"};
         QStringList profiles;
         for (const WrittenExamProfile* profile : WrittenExamProfile::all())
             profiles << profile->formName;
-        QCOMPARE(profiles, exam_windows::writtenExamWindows());
+        QCOMPARE(profiles, windows);
+        QCOMPARE(exam_windows::writtenExamWindows(), windows);
     }
 
     // Each window takes exactly its own two paper sets; the fixture of the set of another window exists
@@ -292,10 +294,10 @@ private slots:
             auto row = [&form](const QString& name, int loaded) {
                 QTest::addRow("%s %s", qPrintable(form), qPrintable(name)) << form << name << loaded;
             };
-            row(paper_sets::name(window.first), window.first);
-            row(paper_sets::name(window.first + 1), window.first + 1);
-            row(paper_sets::name(window.other), 0);
-            row(paper_sets::name(window.first) + QLatin1Char(' '), 0);
+            row(paper_fixture::setName(window.first), window.first);
+            row(paper_fixture::setName(window.first + 1), window.first + 1);
+            row(paper_fixture::setName(window.other), 0);
+            row(paper_fixture::setName(window.first) + QLatin1Char(' '), 0);
             row(QStringLiteral("第0%1套").arg(window.first), 0);
             row(QStringLiteral(""), 0);
         }
@@ -332,7 +334,7 @@ private slots:
         QTest::addColumn<QString>("header");
         QTest::addColumn<QString>("focus");
         QTest::addColumn<QStringList>("answers");
-        using namespace written_texts;
+        using namespace paper_texts;
         const QStringList fillIns68{"Label67", "Label68", "Label69", "Label70",  "Label71",  "Label72",
                                     "Label73", "Label74", "Label75", "Label76",  "Label62",  "Label63",
                                     "Label64", "Label65", "Label66", "Label148", "Label149", "Label150"};
@@ -392,7 +394,7 @@ private slots:
         for (int other = 1; other <= 50 + fillIns; ++other) {
             if (other != card)
                 QCOMPARE(exam.cellColour(other),
-                         answered.contains(other) ? card_colours::Answered : card_colours::Unanswered);
+                         answered.contains(other) ? card_look::Answered : card_look::Unanswered);
         }
     }
 
@@ -418,7 +420,7 @@ private slots:
         exam.typeBlank(blank, QStringLiteral("x"));
         exam.clickCell(1);
         for (int other = 64; other <= 67; ++other)
-            QCOMPARE(exam.cellColour(other), other == card ? card_colours::Answered : card_colours::Unanswered);
+            QCOMPARE(exam.cellColour(other), other == card ? card_look::Answered : card_look::Unanswered);
     }
 
     void jumpRepaintsWhatChangedSinceTheLastJump()
@@ -427,15 +429,15 @@ private slots:
         exam.openForTraining();
         exam.clickCell(31);
         exam.choose(31, u'C');
-        QCOMPARE(exam.cellColour(31), card_colours::Current);  // the current cell stays green
+        QCOMPARE(exam.cellColour(31), card_look::Current);  // the current cell stays green
         exam.typeBlank(9, QStringLiteral("a"));
-        QCOMPARE(exam.cellColour(59), card_colours::Unanswered);  // typing recolours nothing by itself
+        QCOMPARE(exam.cellColour(59), card_look::Unanswered);  // typing recolours nothing by itself
         exam.clickCell(33);
-        QCOMPARE(exam.cellColour(31), card_colours::Answered);
-        QCOMPARE(exam.cellColour(59), card_colours::Answered);
+        QCOMPARE(exam.cellColour(31), card_look::Answered);
+        QCOMPARE(exam.cellColour(59), card_look::Answered);
         exam.typeBlank(9, QString());
         exam.clickCell(33);  // the same cell again: everything repainted, nothing toggles
-        QCOMPARE(exam.cellColour(59), card_colours::Unanswered);
+        QCOMPARE(exam.cellColour(59), card_look::Unanswered);
         QCOMPARE(exam.greenCells(), QList<int>{33});
     }
 
@@ -448,10 +450,10 @@ private slots:
         QTest::addColumn<QString>("prompt");
         QTest::addColumn<QString>("header");
         QTest::addColumn<int>("shown");  // the question on screen afterwards, 0 for the start prompt
-        const QString start = written_texts::PaperStartPrompt;
-        const QString end = written_texts::PaperEndPrompt;
-        const QString choice = written_texts::ChoiceHeader10;
-        const QString fillIn = written_texts::FillInHeader;
+        const QString start = paper_texts::PaperStartPrompt;
+        const QString end = paper_texts::PaperEndPrompt;
+        const QString choice = paper_texts::ChoiceHeader10;
+        const QString fillIn = paper_texts::FillInHeader;
         QTest::newRow("previous on a fresh window") << "Form20" << 0 << 0 << 0 << start << choice << 0;
         QTest::newRow("next on a fresh window") << "Form20" << 0 << 1 << 1 << "" << choice << 1;
         QTest::newRow("previous at (1)") << "Form20" << 1 << 0 << 1 << start << choice << 1;
@@ -494,7 +496,7 @@ private slots:
         QCOMPARE(exam.promptText(), prompt);
         QCOMPARE(exam.text(QStringLiteral("Label3")), header);
         QCOMPARE(exam.text(QStringLiteral("Text18")),
-                 shown ? display(exam.firstSet(), shown, fillIns) : forms::toLf(written_texts::StartPrompt));
+                 shown ? display(exam.firstSet(), shown, fillIns) : paper_texts::StartPrompt);
         QCOMPARE(forms::alignment(window->control(QStringLiteral("Text18"))), int(forms::AlignLeft));
         QCOMPARE(exam.greenCells(), shown ? QList<int>{shown} : QList<int>{});
         if (shown > 50) {
@@ -516,15 +518,15 @@ private slots:
         exam.choose(10, u'B');
         exam.clickCell(50);
         exam.step(1);  // to fill-in (1): (50) and (2) recoloured
-        QCOMPARE(exam.cellColour(50), card_colours::Unanswered);
-        QCOMPARE(exam.cellColour(51), card_colours::Current);
+        QCOMPARE(exam.cellColour(50), card_look::Unanswered);
+        QCOMPARE(exam.cellColour(51), card_look::Current);
         exam.step(0);  // back to (50): (49) by its bubbles, fill-in (1) by Text3
-        QCOMPARE(exam.cellColour(49), card_colours::Answered);
-        QCOMPARE(exam.cellColour(51), card_colours::Answered);
-        QCOMPARE(exam.cellColour(53), card_colours::Answered);  // repainted by the jump to (50) only
+        QCOMPARE(exam.cellColour(49), card_look::Answered);
+        QCOMPARE(exam.cellColour(51), card_look::Answered);
+        QCOMPARE(exam.cellColour(53), card_look::Answered);  // repainted by the jump to (50) only
         exam.typeBlank(3, QString());
         exam.step(0);
-        QCOMPARE(exam.cellColour(53), card_colours::Answered);  // not a neighbour: keeps its colour
+        QCOMPARE(exam.cellColour(53), card_look::Answered);  // not a neighbour: keeps its colour
         QCOMPARE(exam.greenCells(), QList<int>{49});
     }
 
@@ -588,31 +590,31 @@ private slots:
         ExamWindowRun exam;
         exam.openForTraining();
         exam.choose(1, u'A');  // no question on screen yet
-        QCOMPARE(exam.bubbleColour(1, 1), card_colours::Unanswered);
+        QCOMPARE(exam.bubbleColour(1, 1), card_look::Unanswered);
 
         exam.clickCell(7);
         exam.choose(8, u'B');
         for (int index = 1; index <= 4; ++index)
-            QCOMPARE(exam.bubbleColour(8, index), card_colours::Unanswered);
+            QCOMPARE(exam.bubbleColour(8, index), card_look::Unanswered);
         exam.choose(7, u'B');
-        QCOMPARE(exam.bubbleColour(7, 2), card_colours::Chosen);
+        QCOMPARE(exam.bubbleColour(7, 2), card_look::Chosen);
         exam.choose(7, u'C');  // the choice moves ...
         exam.choose(7, u'C');  // ... and a second click does not take it back
         for (int index = 1; index <= 4; ++index)
-            QCOMPARE(exam.bubbleColour(7, index), index == 3 ? card_colours::Chosen : card_colours::Unanswered);
-        QCOMPARE(exam.cellColour(7), card_colours::Current);
+            QCOMPARE(exam.bubbleColour(7, index), index == 3 ? card_look::Chosen : card_look::Unanswered);
+        QCOMPARE(exam.cellColour(7), card_look::Current);
 
         // The rows of (4) and (5) stand on different control ranges; each answers to its own number.
         exam.clickCell(4);
         exam.choose(5, u'A');
         exam.choose(4, u'D');
-        QCOMPARE(exam.bubbleColour(5, 1), card_colours::Unanswered);
-        QCOMPARE(exam.bubbleColour(4, 4), card_colours::Chosen);
+        QCOMPARE(exam.bubbleColour(5, 1), card_look::Unanswered);
+        QCOMPARE(exam.bubbleColour(4, 4), card_look::Chosen);
 
         exam.clickCell(51);  // a fill-in question: no row answers
         exam.choose(7, u'A');
-        QCOMPARE(exam.bubbleColour(7, 3), card_colours::Chosen);
-        QCOMPARE(exam.bubbleColour(7, 1), card_colours::Unanswered);
+        QCOMPARE(exam.bubbleColour(7, 3), card_look::Chosen);
+        QCOMPARE(exam.bubbleColour(7, 1), card_look::Unanswered);
     }
 
     // A timed paper runs its clock (whose counting tst_countdown covers) from the load on; the clock's alarm
@@ -680,9 +682,9 @@ private slots:
         // Opened again, the window starts afresh.
         Harness::flushDeletes();
         exam.openForExam();
-        QCOMPARE(exam.bubbleColour(5, 1), card_colours::Unanswered);
-        QCOMPARE(exam.cellColour(5), card_colours::Unanswered);
-        QCOMPARE(exam.text(QStringLiteral("Label3")), written_texts::ChoiceHeaderDesign);
+        QCOMPARE(exam.bubbleColour(5, 1), card_look::Unanswered);
+        QCOMPARE(exam.cellColour(5), card_look::Unanswered);
+        QCOMPARE(exam.text(QStringLiteral("Label3")), paper_texts::ChoiceHeaderDesign);
     }
 
     void questionDisplayIsGuarded()
@@ -695,7 +697,7 @@ private slots:
         QTest::mousePress(display->viewport(), Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
         QVERIFY(menu->isVisible());
         menu->hide();
-        QCOMPARE(exam.text(QStringLiteral("Text18")), forms::toLf(written_texts::StartPrompt));
+        QCOMPARE(exam.text(QStringLiteral("Text18")), paper_texts::StartPrompt);
     }
 };
 

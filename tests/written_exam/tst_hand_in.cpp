@@ -1,6 +1,7 @@
 // Handing in a written paper: the marking of the card, the figures and the result window of the mode.
 #include "ExamWindowRun.h"
 #include "PaperFixture.h"
+#include "PaperLook.h"
 
 #include "forms/Design.h"
 #include "written_exam/AnswerCard.h"
@@ -150,9 +151,9 @@ private slots:
         QVERIFY(exam.run.registry.loaded(QStringLiteral("Form20"))->isVisible());
 
         for (int item : rightItems)
-            QCOMPARE(markOf(window, item), card_colours::Right);
+            QCOMPARE(markOf(window, item), card_look::Right);
         for (int item : wrongItems)
-            QCOMPARE(markOf(window, item), card_colours::Wrong);
+            QCOMPARE(markOf(window, item), card_look::Wrong);
         if (answers.isEmpty()) {
             for (int item = 1; item <= 70; ++item)
                 QCOMPARE(markOf(window, item), design);
@@ -196,7 +197,7 @@ private slots:
         QCOMPARE(exam.run.texts(result, labels), figures);
         QVERIFY(exam.run.registry.loaded(result)->isVisible());
         QVERIFY(!exam.run.registry.isLoaded(training ? QStringLiteral("Form13") : QStringLiteral("Form49")));
-        QCOMPARE(markOf(window, 2), card_colours::Right);
+        QCOMPARE(markOf(window, 2), card_look::Right);
     }
 
     void secondHandInMarksTheCardAfresh()
@@ -206,15 +207,15 @@ private slots:
         answer(exam, {"c1=B", "b3=错", "b5=答案5"});
         exam.handIn();
         QCOMPARE(exam.run.text(QStringLiteral("Form49"), QStringLiteral("Label7")), QStringLiteral("1"));
-        QCOMPARE(markOf(window, 1), card_colours::Wrong);
-        QCOMPARE(markOf(window, 53), card_colours::Wrong);
+        QCOMPARE(markOf(window, 1), card_look::Wrong);
+        QCOMPARE(markOf(window, 53), card_look::Wrong);
         const QColor design = forms::foreColor(window->card().blankTag(1));
 
         // Redo: the wrong choice corrected, the wrong blank emptied, the right blank emptied too.
         exam.run.registry.hide(QStringLiteral("Form49"));
         answer(exam, {"c1=A", "b3=", "b5="});
         exam.handIn();
-        QCOMPARE(markOf(window, 1), card_colours::Right);
+        QCOMPARE(markOf(window, 1), card_look::Right);
         QCOMPARE(markOf(window, 53), design);
         QCOMPARE(markOf(window, 55), design);
         QCOMPARE(exam.run.texts(QStringLiteral("Form49"), {"Label7", "Label8", "Label9", "Label10", "Label11"}),
@@ -223,8 +224,8 @@ private slots:
 
         // The card is never locked: after the hand-in the row on screen still takes a choice.
         exam.choose(1, u'C');
-        QCOMPARE(exam.bubbleColour(1, 3), card_colours::Chosen);
-        QCOMPARE(markOf(window, 1), card_colours::Right);
+        QCOMPARE(exam.bubbleColour(1, 3), card_look::Chosen);
+        QCOMPARE(markOf(window, 1), card_look::Right);
     }
 };
 

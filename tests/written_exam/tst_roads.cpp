@@ -1,6 +1,7 @@
 // The two roads of the written mock exam, end to end from the main menu, with the real windows of the
 // shell and fixture paper sets.
 #include "PaperFixture.h"
+#include "PaperLook.h"
 #include "TestSupport.h"
 
 #include "written_exam/AnswerCard.h"
@@ -98,8 +99,8 @@ private slots:
         QCOMPARE(run.texts(QStringLiteral("Form49"), {"Label7", "Label8", "Label9", "Label10", "Label11"}),
                  (QStringList{"2", "2", "66", "70", " 2%"}));
         QVERIFY(road.isVisible(QStringLiteral("Form49")));
-        QCOMPARE(forms::foreColor(window->card().cell(1)), card_colours::Right);
-        QCOMPARE(forms::foreColor(window->card().blankTag(2)), card_colours::Wrong);
+        QCOMPARE(forms::foreColor(window->card().cell(1)), card_look::Right);
+        QCOMPARE(forms::foreColor(window->card().blankTag(2)), card_look::Wrong);
 
         // The analyses: the pop-up follows the question on screen.
         run.click(QStringLiteral("Form49"), QStringLiteral("Command2"));  // 试题分析
@@ -153,7 +154,7 @@ private slots:
         run.click(window, QStringLiteral("Command2"));  // 评析
         QCOMPARE(run.texts(QStringLiteral("Form49"), {"Label7", "Label8", "Label9", "Label10", "Label11"}),
                  (QStringList{"1", "0", "69", "70", " 1%"}));
-        QCOMPARE(forms::foreColor(exam->card().blankTag(16)), card_colours::Right);
+        QCOMPARE(forms::foreColor(exam->card().blankTag(16)), card_look::Right);
         QCOMPARE(forms::foreColor(exam->card().blankTag(15)), forms::foreColor(exam->card().blankTag(14)));
 
         run.click(window, QStringLiteral("Command3"));  // 返回
