@@ -7,20 +7,16 @@
 // state and in the states the roads bring the windows to. Texts longer than their box are drawn smaller, just
 // enough to show whole.
 #include "PaperFixture.h"
+#include "ShippedSettings.h"
 #include "TestSupport.h"
 
 #include "content/ChapterTable.h"
-#include "content/PaperSet.h"
-#include "content/PaperSetNames.h"
 #include "content/QuizBank.h"
-#include "exam_settings.h"
 #include "forms/Controls.h"
 #include "quiz/QuizGrids.h"
-#include "rules/ExamWindows.h"
 #include "rules/WindowNames.h"
 #include "session/MockExamSession.h"
 #include "study/ExerciseTrainer.h"
-#include "study/TrainerTexts.h"
 #include "written_exam/CardLayout.h"
 #include "written_exam/WrittenExamProfile.h"
 
@@ -340,16 +336,11 @@ QStringList textsCut(Harness& run)
     return faults;
 }
 
-QString writtenExamWindow(int set)
-{
-    return exam_windows::examWindowForSet(paper_sets::name(set));
-}
-
 // A written exam window in training on its first set, with a number cell clicked and then a step button
 // (0 "上一题", 1 "下一题") when one is given.
 void clickCell(Harness& run, const WrittenExamProfile& profile, int card, int step = -1)
 {
-    run.openWrittenPaper(paper_sets::name(paper_fixture::setsOfWindow(profile.formName).value(0)), true);
+    run.openWrittenPaper(paper_fixture::setName(paper_fixture::setsOfWindow(profile.formName).value(0)), true);
     run.click(profile.formName, profile.layout->cellName(card));
     if (step >= 0)
         run.click(profile.formName, forms::arrayName(QStringLiteral("Command1"), step));
@@ -396,7 +387,7 @@ const Scene MachineExamSteps[] = {
     [](Harness& run) {
         run.registry.show(QStringLiteral("Form12"));
         run.click(QStringLiteral("Form12"), QStringLiteral("Label2"));
-        run.type(QStringLiteral("Form14"), QStringLiteral("Text1"), settings::simulatedCandidateNumber());
+        run.type(QStringLiteral("Form14"), QStringLiteral("Text1"), shipped::CandidateNumber);
         run.platform.messageAnswers.enqueue(platform::mb::Yes);
         run.click(QStringLiteral("Form14"), QStringLiteral("Label1"));
     },
@@ -411,7 +402,7 @@ const Scene MachineExamSteps[] = {
         run.fireTimer(QStringLiteral("Form38"), QStringLiteral("Timer2"));
     },
     [](Harness& run) {
-        run.type(QStringLiteral("Form38"), QStringLiteral("Text1"), settings::invigilatorPassword());
+        run.type(QStringLiteral("Form38"), QStringLiteral("Text1"), shipped::InvigilatorPassword);
         run.click(QStringLiteral("Form38"), QStringLiteral("Command1"));
     },
     [](Harness& run) { run.click(QStringLiteral("Form39"), QStringLiteral("Command1")); },
@@ -460,24 +451,24 @@ private slots:
 
         // Written papers: every set handed in from training, and the hint of "重做错题"; a timed exam in every
         // window, handed in; the section header of every range of number cells and of the steps.
-        for (int set = 1; set <= exam_windows::writtenSetCount(); ++set) {
+        for (int set = 1; set <= paper_fixture::WrittenSetCount; ++set) {
             QTest::addRow("written training, 第%d套 handed in", set) << Scene([set](Harness& run) {
-                run.openWrittenPaper(paper_sets::name(set), true);
-                run.click(writtenExamWindow(set), QStringLiteral("Command2"));
+                run.openWrittenPaper(paper_fixture::setName(set), true);
+                run.click(paper_fixture::windowOfSet(set), QStringLiteral("Command2"));
             });
         }
         QTest::addRow("written training, 重做错题") << Scene([](Harness& run) {
-            run.openWrittenPaper(paper_sets::name(1), true);
-            run.click(writtenExamWindow(1), QStringLiteral("Command2"));
+            run.openWrittenPaper(paper_fixture::setName(1), true);
+            run.click(paper_fixture::windowOfSet(1), QStringLiteral("Command2"));
             run.click(QStringLiteral("Form49"), QStringLiteral("Command1"));
         });
         for (const WrittenExamProfile* profile : WrittenExamProfile::all()) {
             const int set = paper_fixture::setsOfWindow(profile->formName).value(0);
             QTest::addRow("timed written exam, 第%d套", set)
-                << Scene([set](Harness& run) { run.openWrittenPaper(paper_sets::name(set), false); });
+                << Scene([set](Harness& run) { run.openWrittenPaper(paper_fixture::setName(set), false); });
             QTest::addRow("timed written exam, 第%d套 handed in", set) << Scene([set](Harness& run) {
-                run.openWrittenPaper(paper_sets::name(set), false);
-                run.click(writtenExamWindow(set), QStringLiteral("Command2"));
+                run.openWrittenPaper(paper_fixture::setName(set), false);
+                run.click(paper_fixture::windowOfSet(set), QStringLiteral("Command2"));
             });
         }
         for (const WrittenExamProfile* profile : WrittenExamProfile::all()) {
@@ -489,7 +480,7 @@ private slots:
             QTest::addRow("%s, before the first question", form.constData())
                 << Scene([profile](Harness& run) { clickCell(run, *profile, 1, 0); });
             QTest::addRow("%s, on to the fill-in questions", form.constData())
-                << Scene([profile](Harness& run) { clickCell(run, *profile, PaperSet::ChoiceCount, 1); });
+                << Scene([profile](Harness& run) { clickCell(run, *profile, 50, 1); });
             QTest::addRow("%s, past the last question", form.constData())
                 << Scene([profile](Harness& run) { clickCell(run, *profile, profile->layout->cardCount(), 1); });
         }
@@ -527,7 +518,7 @@ private slots:
         for (const QString& button : {QStringLiteral("Command1_0"), QStringLiteral("Command1_1")}) {
             QTest::addRow("fill-in trainer, notice of %s", qPrintable(button)) << Scene([button](Harness& run) {
                 trainFromBrowser(run, 0, 0);
-                run.choose(QStringLiteral("Form6"), QStringLiteral("Combo3"), trainer_texts::TypeFill);
+                run.choose(QStringLiteral("Form6"), QStringLiteral("Combo3"), QStringLiteral("填空题"));
                 stepToNotice(run, QStringLiteral("Form5"), button);
             });
         }

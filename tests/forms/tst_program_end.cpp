@@ -1,9 +1,9 @@
 // The end of the program: it ends when the last window of it on screen goes, by whatever way, and no other
 // window comes up in its place in the same step; it runs on while a window shows the next one or waits for
 // a timer to bring it.
+#include "ShippedSettings.h"
 #include "TestSupport.h"
 
-#include "exam_settings.h"
 #include "session/MockExamSession.h"
 
 #include <functional>
@@ -84,7 +84,7 @@ void loginDraw(Harness& run)
 {
     run.chooseMockExam(QStringLiteral("Option2_1"), QStringLiteral("Option1_1"));
     run.click(QStringLiteral("Form12"), QStringLiteral("Label2"));
-    run.typeKeys(QStringLiteral("Form14"), QStringLiteral("Text1"), settings::simulatedCandidateNumber());
+    run.typeKeys(QStringLiteral("Form14"), QStringLiteral("Text1"), shipped::CandidateNumber);
     run.platform.messageAnswers.enqueue(mb::Yes);
     run.click(QStringLiteral("Form14"), QStringLiteral("Label1"));
     run.click(QStringLiteral("Form14"), QStringLiteral("Label1"));
@@ -125,7 +125,7 @@ void barCloseRequestThenReview(Harness& run)
     run.click(QStringLiteral("Form32"), QStringLiteral("Label1"));
     machineHandIn(run);
     run.fireTimer(QStringLiteral("Form38"), QStringLiteral("Timer2"));
-    run.typeKeys(QStringLiteral("Form38"), QStringLiteral("Text1"), settings::invigilatorPassword());
+    run.typeKeys(QStringLiteral("Form38"), QStringLiteral("Text1"), shipped::InvigilatorPassword);
     run.click(QStringLiteral("Form38"), QStringLiteral("Command1"));
     requestClose(run.form(QStringLiteral("Form32")));
     run.click(QStringLiteral("Form39"), QStringLiteral("Command1"));

@@ -1,6 +1,6 @@
 #include "MachineRun.h"
 
-#include "exam_settings.h"
+#include "ShippedSettings.h"
 #include "session/MockExamSession.h"
 
 #include <QAbstractButton>
@@ -36,8 +36,7 @@ void MachineRun::chooseMachineRoad(bool training)
 
 QString MachineRun::candidateFolder() const
 {
-    const QString number = settings::simulatedCandidateNumber();
-    return QDir(platform.candidateRootPath).filePath(number.left(4) + number.right(4));
+    return QDir(platform.candidateRootPath).filePath(shipped::CandidateFolderName);
 }
 
 void MachineRun::leaveForTheMainMenu(const QString& typeOption, const QString& modeOption)

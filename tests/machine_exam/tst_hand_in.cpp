@@ -1,5 +1,6 @@
 // The hand-in screen with the invigilator password, and the review prompt after it.
 #include "MachineRun.h"
+#include "ShippedSettings.h"
 
 #include "exam_settings.h"
 
@@ -60,7 +61,7 @@ private slots:
         for (const char* name : {"Text1", "Command1", "Label4"})
             QVERIFY(run.control(HandIn, QString::fromLatin1(name))->isVisible());
         QCOMPARE(run.text(HandIn, QStringLiteral("Label4")),
-                 QStringLiteral("提示：密码为：") + settings::invigilatorPassword() + QString(14, QLatin1Char(' ')) +
+                 QStringLiteral("提示：密码为：") + shipped::InvigilatorPassword + QString(14, QLatin1Char(' ')) +
                      QStringLiteral("真正考试时，由监考老师输入密码！"));
         // One "*" for each character typed.
         run.type(HandIn, QStringLiteral("Text1"), QStringLiteral("806"));
@@ -74,8 +75,8 @@ private slots:
         QTest::addColumn<QString>("password");
         QTest::newRow("wrong") << "12345";
         QTest::newRow("empty") << "";
-        QTest::newRow("with a blank") << settings::invigilatorPassword() + QLatin1Char(' ');
-        QTest::newRow("leading blank") << QLatin1Char(' ') + settings::invigilatorPassword();
+        QTest::newRow("with a blank") << shipped::InvigilatorPassword + QLatin1Char(' ');
+        QTest::newRow("leading blank") << QLatin1Char(' ') + shipped::InvigilatorPassword;
     }
 
     void wrongPasswordsAreRefusedAsOftenAsTyped()
@@ -94,7 +95,7 @@ private slots:
             QCOMPARE(run.form(HandIn)->focusWidget(), run.control(HandIn, QStringLiteral("Text1")));
             QVERIFY(run.form(HandIn)->isVisible());
         }
-        enterPassword(run, settings::invigilatorPassword());
+        enterPassword(run, shipped::InvigilatorPassword);
         QCOMPARE(run.platform.messages.size(), 3);
         QVERIFY(!run.registry.isLoaded(HandIn));
         QCOMPARE(run.visibleForms(), (QStringList{Window, Bar, Review}));
@@ -106,7 +107,7 @@ private slots:
         handIn(run);
         run.fireTimer(Bar, QStringLiteral("Timer1"));
         reveal(run);
-        enterPassword(run, settings::invigilatorPassword());
+        enterPassword(run, shipped::InvigilatorPassword);
         run.click(Review, QStringLiteral("Command1"));
 
         QVERIFY(!run.registry.isLoaded(Review));
@@ -128,7 +129,7 @@ private slots:
         run.fireTimer(Bar, QStringLiteral("Timer1"), 59);
         QVERIFY(!run.registry.isLoaded(Window));
         reveal(run);
-        enterPassword(run, settings::invigilatorPassword());
+        enterPassword(run, shipped::InvigilatorPassword);
         run.click(Review, QStringLiteral("Command1"));
         // The exam window is loaded again, hidden, with its answers open; the start screen stays, and so
         // does the alarm that came during the hand-in.
@@ -146,7 +147,7 @@ private slots:
         MachineRun run;
         handIn(run);
         reveal(run);
-        enterPassword(run, settings::invigilatorPassword());
+        enterPassword(run, shipped::InvigilatorPassword);
         // The review prompt comes up where the desktop puts new windows: the program never places it.
         QVERIFY(!run.form(Review)->testAttribute(Qt::WA_Moved));
         QCOMPARE(run.form(Review)->client()->size(), forms::twipsRect(0, 0, 5835, 2100).size());
@@ -161,7 +162,7 @@ private slots:
         MachineRun run;
         handIn(run);
         reveal(run);
-        enterPassword(run, settings::invigilatorPassword());
+        enterPassword(run, shipped::InvigilatorPassword);
         run.form(Review)->close();
         QVERIFY(!run.registry.isLoaded(Review));
         QCOMPARE(run.text(Bar, QStringLiteral("Label6")), QStringLiteral("交卷"));
@@ -203,7 +204,7 @@ private slots:
             run.click(Bar, QStringLiteral("Label6"));
         }
         reveal(run);
-        run.typeKeys(HandIn, QStringLiteral("Text1"), settings::invigilatorPassword());
+        run.typeKeys(HandIn, QStringLiteral("Text1"), shipped::InvigilatorPassword);
         run.click(HandIn, QStringLiteral("Command1"));
         QCOMPARE(run.visibleForms(), (QStringList{Window, Bar, Review}));
         run.click(Review, QStringLiteral("Command1"));

@@ -1,5 +1,6 @@
 // The way into the machine exam: splash, login with the candidate number, the draw, the start screen.
 #include "MachineRun.h"
+#include "ShippedSettings.h"
 
 #include "exam_settings.h"
 #include "forms/Controls.h"
@@ -22,7 +23,7 @@ const QString Start = QStringLiteral("Form15");
 void confirmLogin(MachineRun& run)
 {
     run.registry.show(Login);
-    run.type(Login, QStringLiteral("Text1"), settings::simulatedCandidateNumber());
+    run.type(Login, QStringLiteral("Text1"), shipped::CandidateNumber);
     run.platform.messageAnswers.enqueue(mb::Yes);
     run.click(Login, QStringLiteral("Label1"));
 }
@@ -60,7 +61,7 @@ private slots:
         const auto isolated = [](const QString& typed) {
             return QChar(0x2068) + (typed.size() > 40 ? typed.left(40) + QChar(0x2026) : typed) + QChar(0x2069);
         };
-        const QString number = settings::simulatedCandidateNumber();
+        const QString number = shipped::CandidateNumber;
         const QString confirmation = QStringLiteral("您输入的准考证号是：") + isolated(number) +
                                      QStringLiteral("\n您的姓名是：模拟者\n您的身份证号是：") +
                                      settings::simulatedIdCardNumber() + QStringLiteral("\n请问是否正确？");
@@ -195,7 +196,7 @@ private slots:
         QCOMPARE(run.text(Login, QStringLiteral("Label2")), QStringLiteral("重输考号"));
         QCOMPARE(run.text(Login, QStringLiteral("Label3")), QString());
         QCOMPARE(run.text(Login, QStringLiteral("Label4")), QString());
-        QCOMPARE(run.text(Login, QStringLiteral("Text1")), settings::simulatedCandidateNumber());
+        QCOMPARE(run.text(Login, QStringLiteral("Text1")), shipped::CandidateNumber);
         // In re-entry the second button only resets again.
         run.click(Login, QStringLiteral("Label2"));
         QCOMPARE(run.visibleForms(), QStringList{Login});

@@ -1,8 +1,7 @@
 // The two machine roads end to end, as the user walks them from the main menu and back to it: the exam
 // from the splash back to the splash, and training from the paper-set window back to the paper-set window.
 #include "MachineRun.h"
-
-#include "exam_settings.h"
+#include "ShippedSettings.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -45,7 +44,7 @@ private slots:
         QCOMPARE(run.visibleForms(), QStringList{QStringLiteral("Form12")});
 
         run.click(QStringLiteral("Form12"), QStringLiteral("Label2"));
-        run.type(QStringLiteral("Form14"), QStringLiteral("Text1"), settings::simulatedCandidateNumber());
+        run.type(QStringLiteral("Form14"), QStringLiteral("Text1"), shipped::CandidateNumber);
         run.platform.messageAnswers.enqueue(mb::Yes);
         run.click(QStringLiteral("Form14"), QStringLiteral("Label1"));
         run.click(QStringLiteral("Form14"), QStringLiteral("Label1"));
@@ -66,7 +65,7 @@ private slots:
         run.platform.messageAnswers.enqueue(mb::Ok);
         run.click(QStringLiteral("Form32"), QStringLiteral("Label6"));
         run.fireTimer(QStringLiteral("Form38"), QStringLiteral("Timer2"));
-        run.type(QStringLiteral("Form38"), QStringLiteral("Text1"), settings::invigilatorPassword());
+        run.type(QStringLiteral("Form38"), QStringLiteral("Text1"), shipped::InvigilatorPassword);
         run.click(QStringLiteral("Form38"), QStringLiteral("Command1"));
         run.click(QStringLiteral("Form39"), QStringLiteral("Command1"));
         run.click(QStringLiteral("Form16"), QStringLiteral("Command1"));

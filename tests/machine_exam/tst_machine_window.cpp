@@ -1,6 +1,7 @@
 // The machine exam window: the question of the selected type for the set of the session, its answer in
 // the answer window, the candidate folder and the command shell, and when the answers are open.
 #include "MachineRun.h"
+#include "ShippedSettings.h"
 
 #include "content/MachineSet.h"
 #include "exam_settings.h"
@@ -132,10 +133,8 @@ private slots:
         const MachineEntry* entry = MachineSet::find(run.content, set, typeOfButton(button));
         const QStringList question = entry ? entry->questionLines : QStringList();
         const QStringList answer = entry ? entry->answerLines : QStringList();
-        const QString number = settings::simulatedCandidateNumber();
-        const QStringList header{
-            title, QStringLiteral("注意下面出现的“考生文件夹”均为C：\\WEXAM\\") + number.left(4) + number.right(4),
-            QString()};
+        const QStringList header{title, QStringLiteral("注意下面出现的“考生文件夹”均为C：\\WEXAM\\35807953"),
+                                 QString()};
 
         run.registry.show(Window);
         run.click(Window, button);
@@ -245,7 +244,7 @@ private slots:
         const auto expand = [&](QString path) {
             return path.replace(QLatin1String("<long>"), deep)
                 .replace(QLatin1Char('@'), scratch)
-                .replace(QLatin1Char('#'), machine_texts::candidateFolderName(settings::simulatedCandidateNumber()));
+                .replace(QLatin1Char('#'), shipped::CandidateFolderName);
         };
         for (const QString& entry : present) {
             const QString path = QDir(scratch).filePath(expand(entry));

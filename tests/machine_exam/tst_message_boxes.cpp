@@ -2,8 +2,8 @@
 // that answer them, around the program's texts, icons, titles and default buttons; what a box quotes, and the
 // windows behind an open box.
 #include "MachineRun.h"
+#include "ShippedSettings.h"
 
-#include "exam_settings.h"
 #include "platform/Platform.h"
 
 #include <QAbstractButton>
@@ -98,7 +98,7 @@ const QString NoHome = QStringLiteral("主文件夹 “/nowhere”（环境变�
 void loginConfirmation(MachineRun& run)
 {
     run.registry.show(Login);
-    run.typeKeys(Login, QStringLiteral("Text1"), settings::simulatedCandidateNumber());
+    run.typeKeys(Login, QStringLiteral("Text1"), shipped::CandidateNumber);
     run.click(Login, QStringLiteral("Label1"));
 }
 
@@ -125,7 +125,7 @@ void reviewLoad(MachineRun& run)
     runOutTheExamTime(run);
     run.click(Bar, QStringLiteral("Label6"));
     run.fireTimer(HandIn, QStringLiteral("Timer2"));
-    run.typeKeys(HandIn, QStringLiteral("Text1"), settings::invigilatorPassword());
+    run.typeKeys(HandIn, QStringLiteral("Text1"), shipped::InvigilatorPassword);
     run.click(HandIn, QStringLiteral("Command1"));
     run.platform.candidateRootProblem = NoHome;
     run.click(QStringLiteral("Form39"), QStringLiteral("Command1"));
@@ -336,7 +336,7 @@ private slots:
             run.click(Bar, QStringLiteral("Label6"));
         if (!run.control(HandIn, QStringLiteral("Text1"))->isVisible())
             run.fireTimer(HandIn, QStringLiteral("Timer2"));
-        run.typeKeys(HandIn, QStringLiteral("Text1"), settings::invigilatorPassword());
+        run.typeKeys(HandIn, QStringLiteral("Text1"), shipped::InvigilatorPassword);
         run.click(HandIn, QStringLiteral("Command1"));
         QCOMPARE(run.visibleForms(),
                  (QStringList{QStringLiteral("Form15"), QStringLiteral("Form17"), Bar, QStringLiteral("Form39")}));

@@ -1,6 +1,7 @@
 // The timer bar: its clock with its timers fired, the alarm and the end of the exam time,
 // hiding and showing the exam window, the hand-in confirmation and the way out by the session.
 #include "MachineRun.h"
+#include "ShippedSettings.h"
 
 #include "exam_settings.h"
 #include "machine_exam/SystemColours.h"
@@ -28,8 +29,7 @@ private slots:
         QCOMPARE(run.platform.keptOnTop.size(), 1);
         QCOMPARE(run.platform.keptOnTop[0].data(), run.form(Bar));
         QVERIFY(run.form(Bar)->windowFlags() & Qt::FramelessWindowHint);
-        QCOMPARE(run.text(Bar, QStringLiteral("Label2")),
-                 settings::simulatedCandidateNumber() + QStringLiteral("|模拟"));
+        QCOMPARE(run.text(Bar, QStringLiteral("Label2")), shipped::CandidateNumber + QStringLiteral("|模拟"));
         QCOMPARE(run.text(Bar, QStringLiteral("Label5")), QStringLiteral("59"));
         QCOMPARE(run.text(Bar, QStringLiteral("Label3")), QStringLiteral("60"));
         QVERIFY(run.timerRuns(Bar, QStringLiteral("Timer1")) && run.timerRuns(Bar, QStringLiteral("Timer2")));
@@ -89,7 +89,7 @@ private slots:
             run.platform.messageAnswers.enqueue(mb::Ok);
             run.click(Bar, QStringLiteral("Label6"));
             run.fireTimer(QStringLiteral("Form38"), QStringLiteral("Timer2"));
-            run.type(QStringLiteral("Form38"), QStringLiteral("Text1"), settings::invigilatorPassword());
+            run.type(QStringLiteral("Form38"), QStringLiteral("Text1"), shipped::InvigilatorPassword);
             run.click(QStringLiteral("Form38"), QStringLiteral("Command1"));
             run.click(QStringLiteral("Form39"), QStringLiteral("Command1"));
         }

@@ -3,6 +3,7 @@
 #include "../content/ProgramCheck.h"
 #include "../content/TextChecks.h"
 #include "QuizBankTables.h"
+#include "QuizCells.h"
 #include "QuizFixture.h"
 #include "TestSupport.h"
 
@@ -12,8 +13,6 @@
 #include "content/QuizKeyTable.h"
 #include "content/QuizReviewLayout.h"
 #include "content/Syllabus.h"
-#include "forms/Design.h"
-#include "quiz/QuizGrids.h"
 #include "rules/QuizReviewText.h"
 
 #include <QFile>
@@ -682,7 +681,7 @@ private slots:
         run.choose(quiz, QStringLiteral("Combo1"), quoted.chapter);
         run.click(quiz, QStringLiteral("Command1"));
         QCOMPARE(run.visibleForms(), QStringList{QStringLiteral("Form3")});
-        run.click(QStringLiteral("Form3"), quiz_grids::reviewNumberCell(quoted.number));
+        run.click(QStringLiteral("Form3"), quiz_cells::reviewNumberCell(quoted.number));
         // The box gives its text back with LF between the lines.
         const QStringList lines = run.text(QStringLiteral("Form3"), QStringLiteral("Text2")).split(QLatin1Char('\n'));
         if (quoted.from == 1)
@@ -692,7 +691,9 @@ private slots:
             QCOMPARE(lines[quoted.from - 1 + i], quoted.lines[i]);
         // What the window shows is the review text, CR LF between its lines.
         QCOMPARE(run.text(QStringLiteral("Form3"), QStringLiteral("Text2")),
-                 forms::toLf(quiz_review::reviewText(run.content, quoted.chapter, quoted.number).value_or(QString())));
+                 quiz_review::reviewText(run.content, quoted.chapter, quoted.number)
+                     .value_or(QString())
+                     .replace(CrLf, QStringLiteral("\n")));
     }
 
     // The number of lines of the question text that the review shows.

@@ -1,5 +1,7 @@
 // The quiz windows Form4 and Form29, their answer sheet and marking, and the review window Form3, driven
 // as the learner does on a content root with small quiz banks of chapters 0, 10 and 16.
+#include "FixtureReviewTexts.h"
+#include "QuizCells.h"
 #include "QuizFixture.h"
 #include "TestSupport.h"
 
@@ -73,8 +75,8 @@ public:
     QStringList sheet(const QString& form)
     {
         QStringList cells;
-        for (int q = 1; q <= quiz_grids::Cells; ++q)
-            cells << text(form, quiz_grids::sheetAnswerCell(q));
+        for (int q = 1; q <= quiz_cells::Count; ++q)
+            cells << text(form, quiz_cells::sheetAnswerCell(q));
         return cells;
     }
     QStringList options(const QString& form)
@@ -92,15 +94,21 @@ public:
         }
         return false;
     }
-    QColor numberColour(int n) { return backColor(control(Form3, quiz_grids::reviewNumberCell(n))); }
+    QColor numberColour(int n) { return backColor(control(Form3, quiz_cells::reviewNumberCell(n))); }
     QString lastMessage(const QString& form) { return text(form, QStringLiteral("Label1")); }
     qint16 current() const { return registry.currentQuestionNo(); }
     QTextEdit* reviewBox() { return control<QTextEdit>(Form3, QStringLiteral("Text2")); }
 };
 
+// A bank's text as a text box gives it back: LF between the lines.
+QString withLf(QString text)
+{
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
 QStringList withEmpty(QStringList cells)
 {
-    while (cells.size() < quiz_grids::Cells)
+    while (cells.size() < quiz_cells::Count)
         cells << QString();
     return cells;
 }
@@ -132,11 +140,11 @@ private slots:
         QCOMPARE(listed[4], QStringLiteral("程序设计基本概念"));
         QCOMPARE(listed.last(), QStringLiteral("文件"));
         QCOMPARE(run.text(form, QStringLiteral("Combo1")), QString());
-        QCOMPARE(run.text(form, QStringLiteral("Text2")), forms::toLf(IntroText));
+        QCOMPARE(run.text(form, QStringLiteral("Text2")), IntroText);
         QCOMPARE(run.options(form), Placeholders);
         QVERIFY(!run.anyOptionSelected(form));
         QCOMPARE(run.sheet(form), withEmpty({}));
-        QCOMPARE(run.text(form, quiz_grids::sheetNumberLabel(34)), QStringLiteral("34"));
+        QCOMPARE(run.text(form, quiz_cells::sheetNumberLabel(34)), QStringLiteral("34"));
     }
 
     // A chapter of the twin moves the learner there; the window left behind keeps what it showed.
@@ -255,14 +263,14 @@ private slots:
         for (int k = 1; k <= count; ++k) {
             run.next(form);
             const QuizQuestion* question = bank.question(caption, k);
-            QCOMPARE(run.text(form, QStringLiteral("Text2")), forms::toLf(question->questionText));
+            QCOMPARE(run.text(form, QStringLiteral("Text2")), withLf(question->questionText));
             QCOMPARE(run.options(form), QStringList(question->options.begin(), question->options.end()));
         }
         run.next(form);
         QCOMPARE(run.lastMessage(QStringLiteral("Form46")),
                  QStringLiteral("本章测验完毕！，如果想重做，请单击“上一题”按钮。单击“评析”按钮可查看测验结果。"));
         QCOMPARE(run.current(), qint16(count));
-        QCOMPARE(run.text(form, QStringLiteral("Text2")), forms::toLf(bank.question(caption, count)->questionText));
+        QCOMPARE(run.text(form, QStringLiteral("Text2")), withLf(bank.question(caption, count)->questionText));
     }
 
     void typedChapterTexts()
@@ -273,7 +281,7 @@ private slots:
         // Typing is no pick, not even a whole caption confirmed with Return.
         run.type(Form29, QStringLiteral("Combo1"), QStringLiteral("对函数的进一步讨论"));
         QTest::keyClick(run.control(Form29, QStringLiteral("Combo1")), Qt::Key_Return);
-        QCOMPARE(run.text(Form29, QStringLiteral("Text2")), forms::toLf(IntroText));
+        QCOMPARE(run.text(Form29, QStringLiteral("Text2")), IntroText);
         QCOMPARE(run.text(Form29, QStringLiteral("Combo1")), QStringLiteral("对函数的进一步讨论"));
         // The steps use the typed chapter.
         run.registry.setCurrentQuestionNo(1);
@@ -300,7 +308,7 @@ private slots:
             run.next(form);
             QCOMPARE(run.lastMessage(QStringLiteral("Form19")), QStringLiteral("请先选择测验章节！"));
             QCOMPARE(run.current(), qint16(1));
-            QCOMPARE(run.text(form, QStringLiteral("Text2")), forms::toLf(IntroText));
+            QCOMPARE(run.text(form, QStringLiteral("Text2")), IntroText);
         }
     }
 
@@ -409,10 +417,10 @@ private slots:
         // The blanks fill the first line; the sentence stands whole on the second, inside the box.
         QCOMPARE(lineLengths(run.reviewBox()), (QList<int>{int(blanks.size()), int(sentence.size())}));
         const QString keys = QStringLiteral("CCBBCCBACDDDCDBADB");
-        for (int n = 1; n <= quiz_grids::Cells; ++n) {
+        for (int n = 1; n <= quiz_cells::Count; ++n) {
             const QString answer = n <= answers.size() ? answers.mid(n - 1, 1).trimmed() : QString();
-            QCOMPARE(run.text(Form3, quiz_grids::reviewAnswerCell(n)), answer);
-            QCOMPARE(run.text(Form3, quiz_grids::reviewKeyCell(n)), keys.mid(n - 1, 1));
+            QCOMPARE(run.text(Form3, quiz_cells::reviewAnswerCell(n)), answer);
+            QCOMPARE(run.text(Form3, quiz_cells::reviewKeyCell(n)), keys.mid(n - 1, 1));
         }
         QCOMPARE(run.numberColour(1), Red);
         QCOMPARE(run.numberColour(2), Yellow);
@@ -428,13 +436,13 @@ private slots:
         const QStringList rates{QStringLiteral("50"), QStringLiteral("85"), QStringLiteral("100"),
                                 QStringLiteral("100")};
         for (int k = 1; k <= 4; ++k) {
-            QCOMPARE(run.text(Form3, quiz_grids::sectionNameCell(k)), names[k - 1]);
-            QCOMPARE(run.text(Form3, quiz_grids::sectionRateCell(k)), rates[k - 1]);
+            QCOMPARE(run.text(Form3, quiz_cells::sectionNameCell(k)), names[k - 1]);
+            QCOMPARE(run.text(Form3, quiz_cells::sectionRateCell(k)), rates[k - 1]);
         }
         QCOMPARE(run.text(Form3, QStringLiteral("Text1")),
                  QStringLiteral("   你应该加强[算法与数据结构基本概念]的学习和训练"));
         // A number above N leaves the instruction in 10 pt, where it takes one line.
-        run.click(Form3, quiz_grids::reviewNumberCell(40));
+        run.click(Form3, quiz_cells::reviewNumberCell(40));
         QCOMPARE(lineLengths(run.reviewBox()), QList<int>{int((blanks + sentence).size())});
 
         // Back in the quiz: a two-section chapter blanks places 3 and 4; every number above N is pink now.
@@ -444,15 +452,15 @@ private slots:
         run.pick(Form29, QStringLiteral("函数"));
         run.answer(Form4, QStringLiteral("CBCAA"));
         run.click(Form4, QStringLiteral("Command1"));
-        QCOMPARE(run.text(Form3, quiz_grids::sectionNameCell(2)), QStringLiteral("函数之间数据的传递"));
+        QCOMPARE(run.text(Form3, quiz_cells::sectionNameCell(2)), QStringLiteral("函数之间数据的传递"));
         for (int k = 3; k <= 4; ++k) {
-            QCOMPARE(run.text(Form3, quiz_grids::sectionNameCell(k)), QString());
-            QCOMPARE(run.text(Form3, quiz_grids::sectionRateCell(k)), QString());
+            QCOMPARE(run.text(Form3, quiz_cells::sectionNameCell(k)), QString());
+            QCOMPARE(run.text(Form3, quiz_cells::sectionRateCell(k)), QString());
         }
         QCOMPARE(run.text(Form3, QStringLiteral("Text1")),
                  QStringLiteral("   你本章的学习已达到优秀水平，向你表示祝贺！"));
         QCOMPARE(run.numberColour(6), Pink);
-        QCOMPARE(run.text(Form3, quiz_grids::reviewKeyCell(6)), QString());
+        QCOMPARE(run.text(Form3, quiz_cells::reviewKeyCell(6)), QString());
         // The window that was hidden by the routing comes back as it was left.
         QVERIFY(run.registry.isLoaded(Form29));
         QCOMPARE(run.text(Form29, QStringLiteral("Combo1")), QStringLiteral("函数"));
@@ -467,16 +475,16 @@ private slots:
         run.registry.show(Form4);
         run.pick(Form4, QStringLiteral("程序设计基本概念"));
         run.answer(Form4, QStringLiteral("AB"));
-        forms::setTextOf(run.control(Form4, quiz_grids::sheetAnswerCell(1)), QStringLiteral("C"));
-        forms::setTextOf(run.control(Form4, quiz_grids::sheetAnswerCell(3)), QStringLiteral("D"));
+        forms::setTextOf(run.control(Form4, quiz_cells::sheetAnswerCell(1)), QStringLiteral("C"));
+        forms::setTextOf(run.control(Form4, quiz_cells::sheetAnswerCell(3)), QStringLiteral("D"));
         run.click(Form4, QStringLiteral("Command1"));
-        QCOMPARE(run.text(Form3, quiz_grids::reviewAnswerCell(1)), QStringLiteral("A"));
-        QCOMPARE(run.text(Form3, quiz_grids::reviewAnswerCell(3)), QString());
+        QCOMPARE(run.text(Form3, quiz_cells::reviewAnswerCell(1)), QStringLiteral("A"));
+        QCOMPARE(run.text(Form3, quiz_cells::reviewAnswerCell(3)), QString());
         QCOMPARE(run.numberColour(1), Red);
         QCOMPARE(run.numberColour(3), Pink);
 
         forms::setTextOf(run.control(Form3, QStringLiteral("Label2")), QStringLiteral("数组"));
-        run.click(Form3, quiz_grids::reviewNumberCell(1));
+        run.click(Form3, quiz_cells::reviewNumberCell(1));
         QVERIFY(run.text(Form3, QStringLiteral("Text2")).startsWith(QStringLiteral("1.程序设计基本概念")));
         run.click(Form3, QStringLiteral("Command5"));
         QCOMPARE(run.visibleForms(), QStringList{Form4});
@@ -510,14 +518,14 @@ private slots:
         QCOMPARE(run.visibleForms(), QStringList{Form3});
         QVERIFY(!run.registry.isLoaded(Form4));
         QCOMPARE(run.text(Form3, QStringLiteral("Label2")), typed);
-        QCOMPARE(run.text(Form3, quiz_grids::reviewAnswerCell(2)), QStringLiteral("B"));
-        for (int n = 1; n <= quiz_grids::Cells; ++n) {
-            QCOMPARE(run.text(Form3, quiz_grids::reviewKeyCell(n)), QString());
+        QCOMPARE(run.text(Form3, quiz_cells::reviewAnswerCell(2)), QStringLiteral("B"));
+        for (int n = 1; n <= quiz_cells::Count; ++n) {
+            QCOMPARE(run.text(Form3, quiz_cells::reviewKeyCell(n)), QString());
             QCOMPARE(run.numberColour(n), Pink);
         }
         for (int k = 1; k <= 4; ++k) {
-            QCOMPARE(run.text(Form3, quiz_grids::sectionNameCell(k)), QString());
-            QCOMPARE(run.text(Form3, quiz_grids::sectionRateCell(k)), QString());
+            QCOMPARE(run.text(Form3, quiz_cells::sectionNameCell(k)), QString());
+            QCOMPARE(run.text(Form3, quiz_cells::sectionRateCell(k)), QString());
         }
         QCOMPARE(run.text(Form3, QStringLiteral("Text1")), QString());
     }
@@ -544,10 +552,12 @@ private slots:
         run.registry.show(form);
         run.pick(form, chapter);
         run.click(form, QStringLiteral("Command1"));
-        const int count = QuizKeyTable::of(run.content).byCaption(chapter)->count();
+        const QList<QStringList> texts = fixtureReviewTexts().value(chapter);
+        const int count = int(texts.size());
+        QCOMPARE(QuizKeyTable::of(run.content).byCaption(chapter)->count(), count);
         QString previous = run.text(Form3, QStringLiteral("Text2"));
-        for (int n = 1; n <= quiz_grids::Cells; ++n) {
-            run.click(Form3, quiz_grids::reviewNumberCell(n));
+        for (int n = 1; n <= quiz_cells::Count; ++n) {
+            run.click(Form3, quiz_cells::reviewNumberCell(n));
             QCOMPARE(forms::alignment(run.reviewBox()), int(forms::AlignLeft));
             QCOMPARE(run.reviewBox()->font().pointSizeF(), 10.0);
             QCOMPARE(run.reviewBox()->font().family(), QStringLiteral("宋体"));
@@ -556,11 +566,10 @@ private slots:
                 QCOMPARE(shown, previous);
                 continue;
             }
-            const QString text = quiz_review::reviewText(run.content, chapter, n).value_or(QString());
-            QCOMPARE(shown, forms::toLf(text));
-            const QString fault = reviewTextFault(run.content, chapter, n, text);
+            QCOMPARE(shown, texts[n - 1].join(QLatin1Char('\n')));
+            const QString fault = reviewTextFault(run.content, chapter, n, texts[n - 1].join(QStringLiteral("\r\n")));
             QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(n).arg(fault)));
-            QVERIFY(shown.endsWith(QStringLiteral("正确答案：") + run.text(Form3, quiz_grids::reviewKeyCell(n))));
+            QVERIFY(shown.endsWith(QStringLiteral("正确答案：") + run.text(Form3, quiz_cells::reviewKeyCell(n))));
             previous = shown;
         }
     }
@@ -637,7 +646,7 @@ private slots:
         QVERIFY(!syllabus.contains(QLatin1Char('\t')) && !syllabus.contains(QStringLiteral("\n\n")));
         QCOMPARE(run.text(Form3, QStringLiteral("Label2")), QString());
         QCOMPARE(run.numberColour(1), Magenta);
-        run.click(Form3, quiz_grids::reviewNumberCell(2));
+        run.click(Form3, quiz_cells::reviewNumberCell(2));
         QCOMPARE(run.text(Form3, QStringLiteral("Text2")), syllabus);
         QCOMPARE(run.reviewBox()->font().pointSizeF(), 10.0);
     }
@@ -656,12 +665,12 @@ private slots:
         run.click(Form29, QStringLiteral("Command1"));
         QCOMPARE(run.visibleForms(), QStringList{Form3});
         QCOMPARE(run.text(Form3, QStringLiteral("Text1")), QStringLiteral("   你应该加强[函数的递归调用]的学习和训练"));
-        run.click(Form3, quiz_grids::reviewNumberCell(2));
+        run.click(Form3, quiz_cells::reviewNumberCell(2));
         QVERIFY(run.text(Form3, QStringLiteral("Text2"))
                     .startsWith(QStringLiteral("2.以下程序的输出结果是（）\nmain()\n")));
         run.click(Form3, QStringLiteral("Command5"));
         QCOMPARE(run.visibleForms(), QStringList{Form29});
-        QCOMPARE(run.text(Form29, QStringLiteral("Text2")), forms::toLf(IntroText));
+        QCOMPARE(run.text(Form29, QStringLiteral("Text2")), IntroText);
         run.click(Form29, QStringLiteral("Command2"));
         QCOMPARE(run.visibleForms(), QStringList{QStringLiteral("Form59")});
         for (const QString& form : {Form3, Form4, Form29})

@@ -257,13 +257,16 @@ private slots:
     // it reads is not read at all.
     void deepOrLongTextIsNotRead()
     {
-        QVERIFY(alone(QString(MaxLength, QLatin1Char('a'))));
-        QVERIFY(!alone(QString(MaxLength + 1, QLatin1Char('a'))));
+        // The reader follows 96 levels and reads up to 2000 characters.
+        const int depth = 96;
+        const int length = 2000;
+        QVERIFY(alone(QString(length, QLatin1Char('a'))));
+        QVERIFY(!alone(QString(length + 1, QLatin1Char('a'))));
         QVERIFY(alone(nested(30, "a+b")));
-        QVERIFY(!alone(nested(MaxDepth + 1, "a+b")));
-        QVERIFY(!alone(QStringList(2 * MaxDepth, "a").join(QLatin1Char('+'))));
-        QVERIFY(!alone(QString(4 * MaxDepth, QLatin1Char('!')) + QLatin1Char('a')));
-        QVERIFY(!alone(QString(MaxDepth + 1, QLatin1Char('{')) + QString(MaxDepth + 1, QLatin1Char('}'))));
+        QVERIFY(!alone(nested(depth + 1, "a+b")));
+        QVERIFY(!alone(QStringList(2 * depth, "a").join(QLatin1Char('+'))));
+        QVERIFY(!alone(QString(4 * depth, QLatin1Char('!')) + QLatin1Char('a')));
+        QVERIFY(!alone(QString(depth + 1, QLatin1Char('{')) + QString(depth + 1, QLatin1Char('}'))));
     }
 
     void blankPlaces_data()

@@ -11,8 +11,8 @@ namespace {
 void addStartingMinutes()
 {
     QTest::addColumn<int>("start");
-    QTest::newRow("written paper") << exam_countdown::WrittenExamMinutes;
-    QTest::newRow("machine exam") << exam_countdown::MachineExamMinutes;
+    QTest::newRow("written paper") << 119;
+    QTest::newRow("machine exam") << 59;
 }
 
 }  // namespace
@@ -43,7 +43,7 @@ private slots:
 
     void secondsCycleFrom59To0ApartFromTheMinutes()
     {
-        ExamCountdown countdown(exam_countdown::WrittenExamMinutes);
+        ExamCountdown countdown(119);
         countdown.tickSecond();
         QCOMPARE(countdown.secondsLeft(), 59);
         for (int second = 1; second <= 59; ++second)
@@ -51,14 +51,14 @@ private slots:
         QCOMPARE(countdown.secondsLeft(), 0);
         countdown.tickSecond();
         QCOMPARE(countdown.secondsLeft(), 59);
-        QCOMPARE(countdown.minutesLeft(), exam_countdown::WrittenExamMinutes);
+        QCOMPARE(countdown.minutesLeft(), 119);
 
         // 63 seconds to a minute: the seconds wrap once while the minutes change once, and neither figure
         // moves the other.
         countdown.tickSecond();
         countdown.tickSecond();
         countdown.tickMinute();
-        QCOMPARE(countdown.minutesLeft(), exam_countdown::WrittenExamMinutes - 1);
+        QCOMPARE(countdown.minutesLeft(), 118);
         QCOMPARE(countdown.secondsLeft(), 57);
         for (int second = 1; second <= 50; ++second)
             countdown.tickSecond();

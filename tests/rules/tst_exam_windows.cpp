@@ -13,8 +13,9 @@ private slots:
         for (int n = 1; n <= 10; ++n)
             QCOMPARE(exam_windows::examWindowForSet(QStringLiteral("第%1套").arg(n)), windows[n - 1]);
         // The first number past the table is refused like any other name of no set.
-        const QString past = QStringLiteral("第%1套").arg(exam_windows::writtenSetCount() + 1);
-        QCOMPARE(exam_windows::examWindowForSet(past), QString());
+        QCOMPARE(exam_windows::writtenSetCount(), 10);
+        QCOMPARE(exam_windows::writtenExamWindows(), (QStringList{"Form20", "Form21", "Form22", "Form23", "Form24"}));
+        QCOMPARE(exam_windows::examWindowForSet(QStringLiteral("第11套")), QString());
         for (const char* other : {"", "第0套", "第-1套", "第01套", "第1套 ", " 第1套", "第 1套", "1", "第１套"})
             QCOMPARE(exam_windows::examWindowForSet(QString::fromUtf8(other)), QString());
     }

@@ -2,7 +2,6 @@
 // labels.
 #include "TestSupport.h"
 
-#include "rules/ExamCountdown.h"
 #include "session/ExamClock.h"
 
 #include <QLabel>
@@ -14,8 +13,8 @@ namespace {
 void addStartingMinutes()
 {
     QTest::addColumn<int>("start");
-    QTest::newRow("written paper") << exam_countdown::WrittenExamMinutes;
-    QTest::newRow("machine exam") << exam_countdown::MachineExamMinutes;
+    QTest::newRow("written paper") << 119;
+    QTest::newRow("machine exam") << 59;
 }
 
 // A window with the three labels of a clock, showing the start as the exam windows do, and its clock.
@@ -97,7 +96,7 @@ private slots:
         QFETCH(int, untimed);
         QFETCH(double, points);
         QFETCH(QStringList, shown);
-        ClockWindow face(exam_countdown::MachineExamMinutes);
+        ClockWindow face(59);
         face.clock.showUntimed(points, ExamClock::Untimed(untimed));
         QVERIFY(!face.timer(QStringLiteral("Timer1"))->isActive() && !face.timer(QStringLiteral("Timer2"))->isActive());
         QCOMPARE(face.shown(), shown);

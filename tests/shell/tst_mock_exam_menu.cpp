@@ -1,10 +1,10 @@
 // The mock-exam menu: the description of the choice, the four roads of "确定" and the menu-bar shortcuts,
 // the help items and the way back.
+#include "ExamInformation.h"
 #include "StandIns.h"
 
 #include "exam_settings.h"
 #include "session/MockExamSession.h"
-#include "shell/PaperSetWindow.h"
 
 #include <QComboBox>
 #include <QRadioButton>
@@ -164,7 +164,7 @@ private slots:
         if (items > 0)
             QCOMPARE(list->itemText(items - 1), QStringLiteral("第%1套").arg(items));
         QCOMPARE(run.text(QStringLiteral("Form10"), QStringLiteral("Text1")),
-                 information.isEmpty() ? forms::toLf(PaperSetWindow::examInformation()) : information);
+                 information.isEmpty() ? ExamInformation.join(QLatin1Char('\n')) : information);
     }
 
     void examShortcutsLeaveTheSession_data()

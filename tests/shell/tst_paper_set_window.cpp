@@ -1,5 +1,6 @@
 // The paper-set window and the session it holds: the load values, the set list, the exam information,
 // "确定" for written and machine training, and the way back out of a written paper.
+#include "ExamInformation.h"
 #include "TestSupport.h"
 
 #include "session/MockExamSession.h"
@@ -48,7 +49,8 @@ private slots:
 
     void examInformationHasFiveParagraphs()
     {
-        const QStringList paragraphs = PaperSetWindow::examInformation().split(QStringLiteral("\r\n"));
+        QCOMPARE(PaperSetWindow::examInformation(), ExamInformation.join(QStringLiteral("\r\n")));
+        const QStringList paragraphs = ExamInformation;
         QCOMPARE(paragraphs.size(), 5);
         QCOMPARE(paragraphs[0],
                  QStringLiteral(
@@ -61,7 +63,7 @@ private slots:
             QVERIFY(!paragraphs[i].contains(QLatin1Char('\n')) && !paragraphs[i].contains(QLatin1Char('\r')));
         }
         Harness run;
-        QCOMPARE(run.text(Sets, QStringLiteral("Text1")), forms::toLf(PaperSetWindow::examInformation()));
+        QCOMPARE(run.text(Sets, QStringLiteral("Text1")), ExamInformation.join(QLatin1Char('\n')));
     }
 
     void listFillsAppendAndKeepTheChosenSet()
