@@ -1,7 +1,5 @@
 #include "PaperSetTables.h"
 
-#include "rules/ExamWindows.h"
-
 #include <QTest>
 
 namespace paper_tables {
@@ -792,7 +790,7 @@ const SetTable* table(int setNumber)
 void addSetRows()
 {
     QTest::addColumn<int>("setNumber");
-    for (int n = 1; n <= exam_windows::writtenSetCount(); ++n)
+    for (int n = 1; n <= 10; ++n)
         QTest::newRow(qPrintable(QStringLiteral("set %1").arg(n))) << n;
 }
 

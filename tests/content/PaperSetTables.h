@@ -61,8 +61,7 @@ struct SetTable {
 // The table of set n, or nullptr while it has none.
 const SetTable* table(int setNumber);
 
-// The column setNumber of a data table, with a row for each paper set of the table from set to window
-// (exam_windows::writtenSetCount).
+// The column setNumber of a data table, with a row for each of the ten written paper sets.
 void addSetRows();
 
 }  // namespace paper_tables

@@ -14,7 +14,6 @@
 
 #include "content/ContentLibrary.h"
 #include "content/MachineSet.h"
-#include "content/PaperSetNames.h"
 #include "content/TomlReader.h"
 
 namespace {
@@ -327,7 +326,7 @@ void checkDesign(const SetRow& row, Faults& faults)
 void addSetRows()
 {
     QTest::addColumn<int>("setNumber");
-    for (int n = 1; n <= paper_sets::MachineSetCount; ++n)
+    for (int n = 1; n <= 40; ++n)
         QTest::newRow(qPrintable(QStringLiteral("set %1").arg(n))) << n;
 }
 
@@ -371,7 +370,7 @@ private slots:
     {
         ContentLibrary library;
         QMap<QString, QList<int>> sets;
-        for (int n = 1; n <= paper_sets::MachineSetCount; ++n) {
+        for (int n = 1; n <= 40; ++n) {
             const SetRow* table = machine_tables::row(n);
             if (!written(library, n) || !table)
                 continue;
@@ -399,7 +398,7 @@ private slots:
         QVERIFY2(!compiler.isEmpty(), program_check::NoCompiler);
         ContentLibrary library;
         QList<program_check::Program> programs;
-        for (int n = 1; n <= paper_sets::MachineSetCount; ++n) {
+        for (int n = 1; n <= 40; ++n) {
             const SetRow* table = machine_tables::row(n);
             if (!written(library, n) || !table)
                 continue;

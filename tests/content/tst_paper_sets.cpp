@@ -12,7 +12,6 @@
 
 #include "content/ContentLibrary.h"
 #include "content/PaperSet.h"
-#include "content/PaperSetNames.h"
 #include "content/TomlReader.h"
 #include "rules/ExamWindows.h"
 #include "rules/PaperScoring.h"
@@ -186,7 +185,7 @@ void checkFillIns(const PaperSet& set, const SetTable& table, Faults& faults)
                 faults << QStringLiteral("%1: blank %2 is not marked \"%3\"").arg(name).arg(j).arg(marker);
         }
         faults.text(name + QStringLiteral(" analysis"), question.questionAnalysis,
-                    table.analysisLines.value(PaperSet::ChoiceCount + k, 1));
+                    table.analysisLines.value(50 + k, 1));
     }
     for (int j = 1; j <= set.blankAnswers.size(); ++j) {
         const QString& answer = set.blankAnswers[j - 1];
@@ -195,7 +194,7 @@ void checkFillIns(const PaperSet& set, const SetTable& table, Faults& faults)
         faults.equal(name, answer, table.answers.value(j - 1));
         if (answer != answer.trimmed())
             faults << name + QStringLiteral(" begins or ends with a blank");
-        const BlankMarking marking = set.blankMarking(PaperSet::ChoiceCount + j);
+        const BlankMarking marking = set.blankMarking(50 + j);
         for (int i = 0; i < marking.accepted.size(); ++i) {
             const QString& form = marking.accepted[i];
             const QString what = QStringLiteral("accepted answer \"%1\" of %2").arg(form, name);
@@ -206,8 +205,7 @@ void checkFillIns(const PaperSet& set, const SetTable& table, Faults& faults)
             // adds nothing; so does one that is the same C as them in the blank's place.
             BlankMarking without = marking;
             without.accepted = marking.accepted.mid(0, i);
-            if (paper_scoring::judgeBlank(form, answer, without,
-                                          paper_scoring::placeOf(set, PaperSet::ChoiceCount + j)) ==
+            if (paper_scoring::judgeBlank(form, answer, without, paper_scoring::placeOf(set, 50 + j)) ==
                 paper_scoring::Verdict::Right)
                 faults << what + QStringLiteral(" is marked right without it");
         }
@@ -219,7 +217,7 @@ void checkLeadIns(const PaperSet& set, const SetTable& table, Faults& faults)
     if (table.analysisLeadIns.isEmpty())
         return;
     static const QRegularExpression anyLeadIn(QStringLiteral("^\\s*(评析|解析)："));
-    for (int card = 1; card <= PaperSet::ChoiceCount + set.blankQuestionCount(); ++card) {
+    for (int card = 1; card <= 50 + set.blankQuestionCount(); ++card) {
         const QString analysis = set.questionAnalysis(card);
         const QString leadIn = table.analysisLeadIns.value(card);
         if (leadIn.isEmpty() ? analysis.contains(anyLeadIn) : !analysis.startsWith(leadIn))
@@ -260,9 +258,9 @@ private slots:
         const ContentLibrary library;
         QStringList faults;
         QStringList tableBanks;
-        for (int set = 1; set <= exam_windows::writtenSetCount(); ++set) {
-            const QString name = paper_sets::name(set);
-            tableBanks << PaperSet::relativePath(set);
+        for (int set = 1; set <= 10; ++set) {
+            const QString name = QStringLiteral("第%1套").arg(set);
+            tableBanks << QStringLiteral("written_exam/set%1.toml").arg(set, 2, 10, QLatin1Char('0'));
             if (!library.exists(tableBanks.last()))
                 faults << QStringLiteral("%1 of %2 has no bank %3")
                               .arg(name, exam_windows::examWindowForSet(name), tableBanks.last());
@@ -285,12 +283,12 @@ private slots:
         const SetTable* table = paper_tables::table(setNumber);
         if (!table)
             QFAIL("the content test has no table for this set");
-        QCOMPARE(table->keys.size(), PaperSet::ChoiceCount);
+        QCOMPARE(table->keys.size(), 50);
         QMap<QChar, int> tally;
         for (const QChar key : table->keys)
             ++tally[key];
         QCOMPARE(tally, table->tally);
-        QCOMPARE(table->answers.size(), PaperSet::BlankCount);
+        QCOMPARE(table->answers.size(), 20);
         QVERIFY(table->fillInCount == 17 || table->fillInCount == 18);
     }
 
@@ -305,7 +303,7 @@ private slots:
         const SetTable* table = paper_tables::table(setNumber);
         QVERIFY2(table, "the set has a bank but no table in PaperSetTables.cpp");
         QCOMPARE(set.name, QStringLiteral("第%1套").arg(setNumber));
-        QCOMPARE(set.choices.size(), PaperSet::ChoiceCount);
+        QCOMPARE(set.choices.size(), 50);
         QCOMPARE(set.blankQuestionCount(), table->fillInCount);
 
         Faults faults;
@@ -353,7 +351,7 @@ private slots:
         };
         QMap<QString, Seen> seen;  // stem and sorted options: the first question that has them
         QStringList faults;
-        for (int n = 1; n <= exam_windows::writtenSetCount(); ++n) {
+        for (int n = 1; n <= 10; ++n) {
             PaperSet set;
             if (!loadBuiltInSet(n, set))
                 return;

@@ -170,15 +170,15 @@ void answerWithEnter(QMessageBox& box)
 
 enum Closing { WindowManager, FromCode, Unload };
 
-// Whether a box shows `shown` for the path: whole, or cut in the middle with "…" to PathLength characters, its
-// beginning and its end kept.
+// Whether a box shows `shown` for the path: whole, or cut in the middle with "…" to 60 characters, its beginning
+// and its end kept.
 bool showsPath(const QString& shown, const QString& path)
 {
     if (shown == path)
         return true;
     const QStringList parts = shown.split(QChar(0x2026));
-    return path.size() > platform::mb::PathLength && shown.size() == platform::mb::PathLength && parts.size() == 2 &&
-           !parts[0].isEmpty() && !parts[1].isEmpty() && path.startsWith(parts[0]) && path.endsWith(parts[1]);
+    return path.size() > 60 && shown.size() == 60 && parts.size() == 2 && !parts[0].isEmpty() && !parts[1].isEmpty() &&
+           path.startsWith(parts[0]) && path.endsWith(parts[1]);
 }
 
 // Whether a box's text is the expected one, in which "[[path]]" stands for the path between the marks of an

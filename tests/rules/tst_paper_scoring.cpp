@@ -1,7 +1,6 @@
 // The marking rules of a written paper, without a window.
 #include "TestSupport.h"
 
-#include "content/PaperSet.h"
 #include "rules/PaperScoring.h"
 
 using namespace paper_scoring;
@@ -468,7 +467,7 @@ private slots:
         QTest::addColumn<QList<int>>("rightItems");
         QTest::addColumn<int>("score");
         QList<int> all;
-        for (int item = 1; item <= PaperSet::ItemCount; ++item)
+        for (int item = 1; item <= 70; ++item)
             all << item;
         QTest::newRow("every item") << all << 100;
         QTest::newRow("choice (1) and (40)") << QList<int>{1, 40} << 2;
@@ -482,11 +481,11 @@ private slots:
         QFETCH(QList<int>, rightItems);
         QFETCH(int, score);
         Tally tally;
-        for (int item = 1; item <= PaperSet::ItemCount; ++item)
+        for (int item = 1; item <= 70; ++item)
             tally.add(item, rightItems.contains(item) ? Verdict::Right : Verdict::Wrong);
         QCOMPARE(tally.score, score);
         QCOMPARE(tally.right, int(rightItems.size()));
-        QCOMPARE(tally.total(), PaperSet::ItemCount);
+        QCOMPARE(tally.total(), 70);
     }
 
     void accuracyIsCutNotRounded_data()
@@ -506,7 +505,7 @@ private slots:
         QFETCH(int, right);
         QFETCH(QString, text);
         Tally tally;
-        for (int item = 1; item <= PaperSet::ItemCount; ++item)
+        for (int item = 1; item <= 70; ++item)
             tally.add(item, item <= right ? Verdict::Right : Verdict::Unanswered);
         QCOMPARE(accuracyText(tally.accuracyPercent()), text);
     }
