@@ -229,9 +229,9 @@ void QuizWindow::onStepClicked(int index)
     ContentLibrary& content = registry().content();
     const QString chapter = chapterText();
     const QuizKeyEntry* entry = QuizKeyTable::of(content).find(ChapterTable::of(content), m_profile.host, chapter);
-    const question_stepping::Step step = question_stepping::stepAndNotify(
-        registry(), index, entry ? entry->count() : -1, {QuizFirstQuestionMessage, Notice::InPrompt},
-        {QuizDoneMessage, Notice::InNoticeWindow});
+    const stepping_rule::Step step = question_stepping::stepAndNotify(registry(), index, entry ? entry->count() : -1,
+                                                                      {QuizFirstQuestionMessage, Notice::InPrompt},
+                                                                      {QuizDoneMessage, Notice::InNoticeWindow});
     if (!step.show)
         return;
     const QuizQuestion* found = QuizBank::of(content).question(chapter, step.number);

@@ -150,8 +150,8 @@ ChoiceTrainer::ChoiceTrainer(FormRegistry& registry, const ChoiceTrainerProfile&
         addButton(steps, arrayName(QStringLiteral("cmd"), 0), QStringLiteral("上一题"), profile.previousButton);
     QPushButton* next =
         addButton(steps, arrayName(QStringLiteral("cmd"), 1), QStringLiteral("下一题"), profile.nextButton);
-    connect(previous, &QPushButton::clicked, this, [this] { onStepClicked(question_stepping::Previous); });
-    connect(next, &QPushButton::clicked, this, [this] { onStepClicked(question_stepping::Next); });
+    connect(previous, &QPushButton::clicked, this, [this] { onStepClicked(stepping_rule::Previous); });
+    connect(next, &QPushButton::clicked, this, [this] { onStepClicked(stepping_rule::Next); });
 
     QPushButton* back = addButton(root, QStringLiteral("Command5"), QStringLiteral("返回"), profile.backButton);
     setDesignFont(back, face::Kai, 9);
@@ -210,9 +210,9 @@ void ChoiceTrainer::onStepClicked(int index)
     clearOptionSelection(m_options);
 
     const ChoiceSection* found = section();
-    const question_stepping::Step step = question_stepping::stepAndNotify(
-        registry(), index, found ? found->count() : -1, {ChoiceSetStartMessage, Notice::InNoticeWindow},
-        {ChoiceSetDoneMessage, Notice::InNoticeWindow});
+    const stepping_rule::Step step = question_stepping::stepAndNotify(registry(), index, found ? found->count() : -1,
+                                                                      {ChoiceSetStartMessage, Notice::InNoticeWindow},
+                                                                      {ChoiceSetDoneMessage, Notice::InNoticeWindow});
     if (!step.show)
         return;
     const ChoiceQuestion* question = found->question(step.number);

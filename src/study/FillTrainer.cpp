@@ -91,8 +91,8 @@ FillTrainer::FillTrainer(FormRegistry& registry) : FormWindow(registry)
         addButton(steps, arrayName(QStringLiteral("Command1"), 0), QStringLiteral("上一题"), {240, 240, 855, 375});
     QPushButton* next =
         addButton(steps, arrayName(QStringLiteral("Command1"), 1), QStringLiteral("下一题"), {1320, 240, 855, 375});
-    connect(previous, &QPushButton::clicked, this, [this] { onStepClicked(question_stepping::Previous); });
-    connect(next, &QPushButton::clicked, this, [this] { onStepClicked(question_stepping::Next); });
+    connect(previous, &QPushButton::clicked, this, [this] { onStepClicked(stepping_rule::Previous); });
+    connect(next, &QPushButton::clicked, this, [this] { onStepClicked(stepping_rule::Next); });
 
     QPushButton* back = addButton(area, QStringLiteral("Command3"), QStringLiteral("返回"), {9120, 6000, 735, 375});
     setDesignFont(back, face::Kai, 10.5);
@@ -130,9 +130,9 @@ void FillTrainer::onStepClicked(int index)
     setFontSize(m_questionBox, 14);
 
     const FillSection* found = section();
-    const question_stepping::Step step = question_stepping::stepAndNotify(
-        registry(), index, found ? found->count() : -1, {FillSetStartMessage, Notice::InNoticeWindow},
-        {FillSetDoneMessage, Notice::InNoticeWindow});
+    const stepping_rule::Step step = question_stepping::stepAndNotify(registry(), index, found ? found->count() : -1,
+                                                                      {FillSetStartMessage, Notice::InNoticeWindow},
+                                                                      {FillSetDoneMessage, Notice::InNoticeWindow});
     if (step.show)
         setTextOf(m_questionBox, found->question(step.number)->blankQuestionText);
     // Every step clears the typed answer, also one that only shows a notice.

@@ -259,7 +259,7 @@ void WrittenExamWindow::onCellClicked(int card)
 void WrittenExamWindow::onStepClicked(int index)
 {
     formatDisplay();
-    const question_stepping::Step step = question_stepping::stepAndNotify(
+    const stepping_rule::Step step = question_stepping::stepAndNotify(
         registry(), index, int(m_cells.size()), {written_texts::PaperStartPrompt, Notice::InPrompt},
         {written_texts::PaperEndPrompt, Notice::InPrompt});
     setTextOf(m_header,
