@@ -8,7 +8,7 @@
 #include "machine_exam/TimerBar.h"
 #include "platform/Platform.h"
 #include "rules/MachineTexts.h"
-#include "rules/WindowNames.h"
+#include "rules/WindowIds.h"
 #include "session/MockExamSession.h"
 #include "session/SharedWindows.h"
 
@@ -143,7 +143,7 @@ bool MachineExamWindow::answersOpen(FormRegistry& registry)
 {
     if (mock_exam_session::isMachineTraining(registry))
         return true;
-    const auto bar = qobject_cast<const TimerBar*>(registry.loaded(window_names::TimerBar));
+    const auto bar = qobject_cast<const TimerBar*>(registry.loaded(WindowId::TimerBar));
     return bar && bar->leadsOut();
 }
 
@@ -172,14 +172,14 @@ QString MachineExamWindow::candidateFolder() const
 void MachineExamWindow::showEvent(QShowEvent* event)
 {
     FormWindow::showEvent(event);
-    if (auto bar = qobject_cast<TimerBar*>(registry().loaded(window_names::TimerBar)))
+    if (auto bar = qobject_cast<TimerBar*>(registry().loaded(WindowId::TimerBar)))
         bar->followExamWindow();
 }
 
 void MachineExamWindow::hideEvent(QHideEvent* event)
 {
     FormWindow::hideEvent(event);
-    if (auto bar = qobject_cast<TimerBar*>(registry().loaded(window_names::TimerBar)))
+    if (auto bar = qobject_cast<TimerBar*>(registry().loaded(WindowId::TimerBar)))
         bar->followExamWindow();
 }
 

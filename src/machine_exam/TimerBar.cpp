@@ -7,7 +7,7 @@
 #include "machine_exam/SystemColours.h"
 #include "platform/Platform.h"
 #include "rules/ExamCountdown.h"
-#include "rules/WindowNames.h"
+#include "rules/WindowIds.h"
 #include "session/ExamClock.h"
 #include "session/MockExamSession.h"
 #include "session/SharedWindows.h"
@@ -30,7 +30,7 @@ const QString ExitCaption = QStringLiteral("退出");
 
 TimerBar::TimerBar(FormRegistry& registry) : FormWindow(registry)
 {
-    setDesign(window_names::TimerBar, 3750, 0, 6585, 690, Border::None);
+    setDesign(WindowId::TimerBar.name(), 3750, 0, 6585, 690, Border::None);
     setShowInTaskbar(false);
     // Without the bar the exam could not be handed in: only its own 交卷 or 退出 takes it away.
     ignoreCloseRequests();
@@ -106,7 +106,7 @@ void TimerBar::leadOut()
 
 void TimerBar::followExamWindow()
 {
-    const FormWindow* examWindow = registry().loaded(window_names::MachineExam);
+    const FormWindow* examWindow = registry().loaded(WindowId::MachineExam);
     m_clickHides = examWindow && examWindow->isVisible();
     setTextOf(m_toggle, m_clickHides ? HideCaption : ShowCaption);
 }
@@ -114,9 +114,9 @@ void TimerBar::followExamWindow()
 void TimerBar::onWindowToggleClicked()
 {
     if (m_clickHides)
-        registry().hide(window_names::MachineExam);
+        registry().hide(WindowId::MachineExam);
     else
-        registry().show(window_names::MachineExam);
+        registry().show(WindowId::MachineExam);
     // The caption follows what came of the click: a load cut short by the time-up beneath its box shows nothing.
     followExamWindow();
 }
@@ -136,10 +136,10 @@ void TimerBar::endExamTime()
     // A bar that went while its box was open has no exam left to end.
     if (isUnloaded())
         return;
-    registry().unload(window_names::MachineExam);
+    registry().unload(WindowId::MachineExam);
     // An exam window that went before it ever came up (beneath a box of its load) told the bar nothing.
     followExamWindow();
-    registry().show(window_names::MachineStart);
+    registry().show(WindowId::MachineStart);
 }
 
 void TimerBar::confirmHandIn()
@@ -151,23 +151,23 @@ void TimerBar::confirmHandIn()
         return;
     // The clock runs on behind the hand-in screen.
     hide();
-    registry().show(window_names::MachineHandIn);
+    registry().show(WindowId::MachineHandIn);
 }
 
 void TimerBar::returnFromMachineExam()
 {
-    registry().unload(window_names::MachineExam);
+    registry().unload(WindowId::MachineExam);
     namespace session = mock_exam_session;
-    QString target;
+    std::optional<WindowId> target;
     if (session::examType(registry()) == session::ExamType::Machine)
-        target = session::studyMode(registry()) == session::StudyMode::Training ? window_names::PaperSets
-                                                                                : window_names::MachineSplash;
-    if (target.isEmpty()) {
+        target = session::studyMode(registry()) == session::StudyMode::Training ? WindowId::PaperSets
+                                                                                : WindowId::MachineSplash;
+    if (!target) {
         // No road leads anywhere from this session: the bar stays rather than leave no window in sight.
         if (registry().anyWindowVisibleBesides(this))
             closeSelf();
         return;
     }
     closeSelf();
-    registry().show(target);
+    registry().show(*target);
 }

@@ -8,7 +8,7 @@
 #include "forms/FormRegistry.h"
 #include "quiz/QuizGrids.h"
 #include "quiz/ReviewWindow.h"
-#include "rules/WindowNames.h"
+#include "rules/WindowIds.h"
 #include "session/QuestionStepping.h"
 #include "session/SharedTexts.h"
 #include "session/SharedWindows.h"
@@ -46,9 +46,7 @@ const QString Letters = QStringLiteral("ABCD");
 const QuizWindowProfile& QuizWindowProfile::groupA()
 {
     static const QuizWindowProfile profile = [] {
-        QuizWindowProfile p;
-        p.formName = window_names::QuizWindowA;
-        p.twin = window_names::QuizWindowB;
+        QuizWindowProfile p(WindowId::QuizWindowA, WindowId::QuizWindowB);
         p.host = HostGroup::A;
         p.place = {840, 825, 11655, 7785};
         p.sizable = false;
@@ -67,9 +65,7 @@ const QuizWindowProfile& QuizWindowProfile::groupA()
 const QuizWindowProfile& QuizWindowProfile::groupB()
 {
     static const QuizWindowProfile profile = [] {
-        QuizWindowProfile p;
-        p.formName = window_names::QuizWindowB;
-        p.twin = window_names::QuizWindowA;
+        QuizWindowProfile p(WindowId::QuizWindowB, WindowId::QuizWindowA);
         p.host = HostGroup::B;
         p.place = {1560, 1845, 11625, 7785};
         p.sizable = true;
@@ -217,7 +213,7 @@ void QuizWindow::onChapterPicked()
         return;
     twin->takeChapter(chosen);
     registry().show(m_profile.twin);
-    registry().hide(objectName());
+    registry().hide(id());
 }
 
 void QuizWindow::onStepClicked(int index)
@@ -264,18 +260,18 @@ void QuizWindow::onReviewClicked()
             shared_windows::showNotice(registry(), m_profile.noReviewChapterMessage);
         return;
     }
-    registry().hide(objectName());
-    auto review = registry().show<ReviewWindow>(window_names::QuizReview);
+    registry().hide(id());
+    auto review = registry().show<ReviewWindow>(WindowId::QuizReview);
     if (!review)
         return;
     review->showMarking(chapter, m_profile.host, m_answers);
-    registry().unload(objectName());
+    registry().unload(id());
 }
 
 void QuizWindow::onBackClicked()
 {
-    registry().unload(window_names::QuizReview);
-    registry().unload(window_names::QuizWindowA);
-    registry().unload(window_names::QuizWindowB);
-    registry().show(window_names::MainMenu);
+    registry().unload(WindowId::QuizReview);
+    registry().unload(WindowId::QuizWindowA);
+    registry().unload(WindowId::QuizWindowB);
+    registry().show(WindowId::MainMenu);
 }

@@ -3,7 +3,7 @@
 #include "content/ChoiceBank.h"
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
-#include "rules/WindowNames.h"
+#include "rules/WindowIds.h"
 #include "session/QuestionStepping.h"
 #include "session/SharedTexts.h"
 #include "session/SharedWindows.h"
@@ -26,8 +26,7 @@ using question_stepping::Notice;
 const ChoiceTrainerProfile& ChoiceTrainerProfile::groupA()
 {
     static const ChoiceTrainerProfile profile = [] {
-        ChoiceTrainerProfile p;
-        p.formName = window_names::ChoiceTrainerA;
+        ChoiceTrainerProfile p(WindowId::ChoiceTrainerA);
         p.host = HostGroup::A;
         p.width = 10110;
         p.height = 6570;
@@ -54,8 +53,7 @@ const ChoiceTrainerProfile& ChoiceTrainerProfile::groupA()
 const ChoiceTrainerProfile& ChoiceTrainerProfile::groupB()
 {
     static const ChoiceTrainerProfile profile = [] {
-        ChoiceTrainerProfile p;
-        p.formName = window_names::ChoiceTrainerB;
+        ChoiceTrainerProfile p(WindowId::ChoiceTrainerB);
         p.host = HostGroup::B;
         p.width = 10530;
         p.height = 6615;
@@ -242,7 +240,7 @@ void ChoiceTrainer::onExerciseTypePicked()
     const QString type = textOf(m_typeBox);
     if (type == TypeChoice) {
         registry().setCurrentQuestionNo(0);
-        registry().show(objectName());
+        registry().show(id());
     } else if (type == TypeFill) {
         openFillTrainer();
     }
@@ -251,26 +249,26 @@ void ChoiceTrainer::onExerciseTypePicked()
 void ChoiceTrainer::openFillTrainer()
 {
     registry().setCurrentQuestionNo(0);
-    auto fill = registry().show<FillTrainer>(window_names::FillTrainer);
+    auto fill = registry().show<FillTrainer>(WindowId::FillTrainer);
     if (!fill)
         return;
     fill->startSection(m_captions.chapter(), m_captions.section());
     // Only hidden: the fill-in trainer's "选择题" brings this window back.
     hide();
     if (m_profile.typeSwitchClosesProgramTrainers) {
-        registry().unload(window_names::FixTrainer);
-        registry().unload(window_names::ProgramTrainer);
+        registry().unload(WindowId::FixTrainer);
+        registry().unload(WindowId::ProgramTrainer);
     }
 }
 
 void ChoiceTrainer::onBackClicked()
 {
     registry().setCurrentQuestionNo(0);
-    switchTo(window_names::ChapterBrowser);
+    switchTo(WindowId::ChapterBrowser);
 }
 
 void ChoiceTrainer::onSetListClicked()
 {
     if (m_setList->currentRow() == 0)
-        registry().show(objectName());
+        registry().show(id());
 }

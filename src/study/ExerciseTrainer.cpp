@@ -3,7 +3,7 @@
 #include "forms/Controls.h"
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
-#include "rules/WindowNames.h"
+#include "rules/WindowIds.h"
 #include "session/SharedWindows.h"
 #include "study/StudyWindows.h"
 
@@ -31,8 +31,7 @@ void ExerciseTrainer::listTypesAndSets(int (*listedSets)(int chapterIndex))
     m_setList->clear();
     m_typeBox->addItems({TypeFix, TypeProgram});
     m_typeBox->setEditText(QString());
-    const auto browser =
-        dynamic_cast<const study_windows::ChapterChoice*>(registry().get(window_names::ChapterBrowser));
+    const auto browser = dynamic_cast<const study_windows::ChapterChoice*>(registry().get(WindowId::ChapterBrowser));
     const int chapter = browser ? browser->selectedChapter() : -1;
     const int sets = chapter < 0 ? 0 : listedSets(chapter);
     const QString names[] = {QStringLiteral("第一套"), QStringLiteral("第二套")};
@@ -68,7 +67,7 @@ void ExerciseTrainer::showEntryAnswer()
     shared_windows::showAnswer(registry(), entry ? entry->answer : QString());
 }
 
-void ExerciseTrainer::switchToType(const QString& trainer)
+void ExerciseTrainer::switchToType(WindowId trainer)
 {
     FormRegistry& forms = registry();
     auto other = forms.get<ExerciseTrainer>(trainer);

@@ -39,7 +39,7 @@ protected:
     void listTypesAndSets(int (*listedSets)(int chapterIndex));
 
     // Opens the trainer of the other type on the first set of the same chapter and hides this one.
-    void switchToType(const QString& trainer);
+    void switchToType(WindowId trainer);
 
     // What the bank holds for the chapter caption and the chosen set: the text of the display box and
     // the text of the answer window.

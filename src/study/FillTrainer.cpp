@@ -5,7 +5,7 @@
 #include "forms/Controls.h"
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
-#include "rules/WindowNames.h"
+#include "rules/WindowIds.h"
 #include "session/QuestionStepping.h"
 #include "session/SharedWindows.h"
 #include "study/CaptionFrame.h"
@@ -155,7 +155,7 @@ void FillTrainer::onExerciseTypePicked()
         openChoiceTrainer();
     } else if (type == TypeFill) {
         registry().setCurrentQuestionNo(0);
-        registry().show(objectName());
+        registry().show(id());
     }
 }
 
@@ -170,7 +170,7 @@ void FillTrainer::openChoiceTrainer()
     const QString chapter = m_captions.chapter();
     const QString sectionCaption = m_captions.section();
     const Chapter* entry = ChapterTable::of(registry().content()).byCaption(chapter);
-    const QString target = study_windows::choiceTrainerOf(entry);
+    const WindowId target = study_windows::choiceTrainerOf(entry);
 
     registry().setCurrentQuestionNo(0);
     auto choice = registry().show<ChoiceTrainer>(target);
@@ -183,5 +183,5 @@ void FillTrainer::openChoiceTrainer()
 
 void FillTrainer::onBackClicked()
 {
-    switchTo(window_names::ChapterBrowser);
+    switchTo(WindowId::ChapterBrowser);
 }

@@ -5,7 +5,7 @@
 #include "forms/Controls.h"
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
-#include "rules/WindowNames.h"
+#include "rules/WindowIds.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -81,15 +81,15 @@ void FixTrainer::onExerciseTypePicked()
     const QString type = textOf(m_typeBox);
     if (type == TypeFix) {
         registry().setCurrentQuestionNo(0);
-        registry().show(objectName());
+        registry().show(id());
     } else if (type == TypeProgram) {
         registry().setCurrentQuestionNo(0);
-        switchToType(window_names::ProgramTrainer);
+        switchToType(WindowId::ProgramTrainer);
     }
 }
 
 void FixTrainer::onBackClicked()
 {
     closeSelf();
-    registry().show(window_names::ChapterBrowser);
+    registry().show(WindowId::ChapterBrowser);
 }

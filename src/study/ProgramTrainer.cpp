@@ -4,7 +4,7 @@
 #include "forms/Controls.h"
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
-#include "rules/WindowNames.h"
+#include "rules/WindowIds.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -80,9 +80,9 @@ void ProgramTrainer::onExerciseTypePicked()
 {
     const QString type = textOf(m_typeBox);
     if (type == TypeFix)
-        switchToType(window_names::FixTrainer);
+        switchToType(WindowId::FixTrainer);
     else if (type == TypeProgram)
-        registry().show(objectName());
+        registry().show(id());
 }
 
 void ProgramTrainer::onBackClicked()
@@ -91,7 +91,7 @@ void ProgramTrainer::onBackClicked()
     hide();
     // The browser left the group-A choice trainer loaded and hidden with this chapter when it opened the
     // exercise trainers; it goes now (the group-B one waits for the browser's next training start).
-    registry().unload(window_names::ChoiceTrainerA);
-    registry().unload(objectName());
-    registry().show(window_names::ChapterBrowser);
+    registry().unload(WindowId::ChoiceTrainerA);
+    registry().unload(id());
+    registry().show(WindowId::ChapterBrowser);
 }

@@ -188,7 +188,7 @@ void WrittenExamWindow::onLoad()
     FormRegistry& forms = registry();
     const QString setName = mock_exam_session::paperSetName(forms);
     setTextOf(control(QStringLiteral("Label133")), setName);
-    if (exam_windows::examWindowForSet(setName) == m_profile.formName)
+    if (exam_windows::examWindowForSet(setName) == m_profile.window)
         m_set = &PaperSet::of(forms.content(), exam_windows::setNumber(setName));
     // A fresh window starts before the first question, whatever another window left.
     forms.setCurrentQuestionNo(0);

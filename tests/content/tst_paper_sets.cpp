@@ -265,7 +265,7 @@ private slots:
             tableBanks << PaperSet::relativePath(set);
             if (!library.exists(tableBanks.last()))
                 faults << QStringLiteral("%1 of %2 has no bank %3")
-                              .arg(name, exam_windows::examWindowForSet(name), tableBanks.last());
+                              .arg(name, examWindowNameForSet(name), tableBanks.last());
         }
         const QDir banks(library.path(QStringLiteral("written_exam")));
         for (const QString& file : banks.entryList(QDir::Files, QDir::Name)) {

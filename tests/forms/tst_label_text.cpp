@@ -17,7 +17,7 @@
 #include "forms/Controls.h"
 #include "quiz/QuizGrids.h"
 #include "rules/ExamWindows.h"
-#include "rules/WindowNames.h"
+#include "rules/WindowIds.h"
 #include "session/MockExamSession.h"
 #include "study/ExerciseTrainer.h"
 #include "study/TrainerTexts.h"
@@ -305,7 +305,7 @@ QStringList textsCut(Harness& run)
 {
     QStringList faults;
     for (const QString& name : run.visibleForms()) {
-        FormWindow* window = run.registry.loaded(name);
+        FormWindow* window = run.loaded(name);
         QHash<QGroupBox*, QImage> frames;
         const auto report = [&faults, &name](QWidget* control, const QString& text, const QString& fault) {
             if (!fault.isEmpty())
@@ -342,17 +342,17 @@ QStringList textsCut(Harness& run)
 
 QString writtenExamWindow(int set)
 {
-    return exam_windows::examWindowForSet(paper_sets::name(set));
+    return examWindowNameForSet(paper_sets::name(set));
 }
 
 // A written exam window in training on its first set, with a number cell clicked and then a step button
 // (0 "上一题", 1 "下一题") when one is given.
 void clickCell(Harness& run, const WrittenExamProfile& profile, int card, int step = -1)
 {
-    run.openWrittenPaper(paper_sets::name(paper_fixture::setsOfWindow(profile.formName).value(0)), true);
-    run.click(profile.formName, profile.layout->cellName(card));
+    run.openWrittenPaper(paper_sets::name(paper_fixture::setsOfWindow(profile.window.name()).value(0)), true);
+    run.click(profile.window.name(), profile.layout->cellName(card));
     if (step >= 0)
-        run.click(profile.formName, forms::arrayName(QStringLiteral("Command1"), step));
+        run.click(profile.window.name(), forms::arrayName(QStringLiteral("Command1"), step));
 }
 
 // The chapter browser's "本章节同步习题训练" on a chapter and a section of its list.
@@ -373,7 +373,7 @@ void stepToNotice(Harness& run, const QString& form, const QString& button)
 void pickQuiz(Harness& run, const QString& caption)
 {
     const QString first = QStringLiteral("Form4");
-    run.registry.show(first);
+    run.show(first);
     run.choose(first, QStringLiteral("Combo1"), caption);
 }
 
@@ -394,7 +394,7 @@ void markQuiz(Harness& run, const Chapter& chapter)
 // password, and "是" of the review prompt.
 const Scene MachineExamSteps[] = {
     [](Harness& run) {
-        run.registry.show(QStringLiteral("Form12"));
+        run.show(QStringLiteral("Form12"));
         run.click(QStringLiteral("Form12"), QStringLiteral("Label2"));
         run.type(QStringLiteral("Form14"), QStringLiteral("Text1"), settings::simulatedCandidateNumber());
         run.platform.messageAnswers.enqueue(platform::mb::Yes);
@@ -453,10 +453,10 @@ private slots:
     {
         QTest::addColumn<Scene>("scene");
         ContentLibrary content;
-        QStringList windows = window_names::all();
+        QStringList windows = windowNames();
         windows.sort();
         for (const QString& name : windows)
-            QTest::addRow("%s", qPrintable(name)) << Scene([name](Harness& run) { QVERIFY(run.registry.show(name)); });
+            QTest::addRow("%s", qPrintable(name)) << Scene([name](Harness& run) { QVERIFY(run.show(name)); });
 
         // Written papers: every set handed in from training, and the hint of "重做错题"; a timed exam in every
         // window, handed in; the section header of every range of number cells and of the steps.
@@ -472,7 +472,7 @@ private slots:
             run.click(QStringLiteral("Form49"), QStringLiteral("Command1"));
         });
         for (const WrittenExamProfile* profile : WrittenExamProfile::all()) {
-            const int set = paper_fixture::setsOfWindow(profile->formName).value(0);
+            const int set = paper_fixture::setsOfWindow(profile->window.name()).value(0);
             QTest::addRow("timed written exam, 第%d套", set)
                 << Scene([set](Harness& run) { run.openWrittenPaper(paper_sets::name(set), false); });
             QTest::addRow("timed written exam, 第%d套 handed in", set) << Scene([set](Harness& run) {
@@ -481,7 +481,7 @@ private slots:
             });
         }
         for (const WrittenExamProfile* profile : WrittenExamProfile::all()) {
-            const QByteArray form = profile->formName.toUtf8();
+            const QByteArray form = profile->window.name().toUtf8();
             for (const HeaderRange& range : profile->cellHeaders) {
                 QTest::addRow("%s, cell %d", form.constData(), range.first)
                     << Scene([profile, range](Harness& run) { clickCell(run, *profile, range.first); });
@@ -499,7 +499,7 @@ private slots:
         for (const Chapter& chapter : ChapterTable::of(content).chapters()) {
             const int index = chapter.index;
             QTest::addRow("browser on %s", qPrintable(chapter.caption)) << Scene([index](Harness& run) {
-                run.registry.show(QStringLiteral("Form2"));
+                run.show(QStringLiteral("Form2"));
                 run.click(QStringLiteral("Form2"), forms::arrayName(QStringLiteral("Optton"), index));
             });
             for (int section = 0; section < chapter.sections.size(); ++section) {
@@ -537,11 +537,11 @@ private slots:
         });
         for (const QString& form : {QStringLiteral("Form4"), QStringLiteral("Form29")}) {
             QTest::addRow("%s, marked with no chapter", qPrintable(form)) << Scene([form](Harness& run) {
-                run.registry.show(form);
+                run.show(form);
                 run.click(form, QStringLiteral("Command1"));
             });
             QTest::addRow("%s, stepped with no chapter", qPrintable(form)) << Scene([form](Harness& run) {
-                run.registry.show(form);
+                run.show(form);
                 run.click(form, QStringLiteral("cmd_0"));
             });
         }
@@ -552,7 +552,7 @@ private slots:
             mock_exam_session::setSessionMode(run.registry, mock_exam_session::ExamType::Machine,
                                               mock_exam_session::StudyMode::Training);
             mock_exam_session::setPaperSetName(run.registry, QStringLiteral("第17套"));
-            run.registry.show(QStringLiteral("Form10"));
+            run.show(QStringLiteral("Form10"));
             run.click(QStringLiteral("Form10"), QStringLiteral("Command2"));
         });
     }

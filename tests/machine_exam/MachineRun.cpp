@@ -24,8 +24,8 @@ void MachineRun::startExam(const QString& paperSetName)
     mock_exam_session::setSessionMode(registry, mock_exam_session::ExamType::Machine,
                                       mock_exam_session::StudyMode::Exam);
     mock_exam_session::setPaperSetName(registry, paperSetName);
-    registry.hide(QStringLiteral("Form10"));
-    registry.show(QStringLiteral("Form15"));
+    hide(QStringLiteral("Form10"));
+    show(QStringLiteral("Form15"));
     click(QStringLiteral("Form15"), QStringLiteral("Label1"));
 }
 
@@ -47,7 +47,7 @@ void MachineRun::leaveForTheMainMenu(const QString& typeOption, const QString& m
     QVERIFY(control<QRadioButton>(QStringLiteral("Form33"), modeOption)->isChecked());
     click(QStringLiteral("Form33"), QStringLiteral("Command3"));
     QVERIFY(visibleForms().contains(QStringLiteral("Form59")));
-    QVERIFY(!registry.isLoaded(QStringLiteral("Form33")));
+    QVERIFY(!isLoaded(QStringLiteral("Form33")));
 }
 
 QString boxFault(const QMessageBox& box)

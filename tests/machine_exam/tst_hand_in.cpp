@@ -96,7 +96,7 @@ private slots:
         }
         enterPassword(run, settings::invigilatorPassword());
         QCOMPARE(run.platform.messages.size(), 3);
-        QVERIFY(!run.registry.isLoaded(HandIn));
+        QVERIFY(!run.isLoaded(HandIn));
         QCOMPARE(run.visibleForms(), (QStringList{Window, Bar, Review}));
     }
 
@@ -109,7 +109,7 @@ private slots:
         enterPassword(run, settings::invigilatorPassword());
         run.click(Review, QStringLiteral("Command1"));
 
-        QVERIFY(!run.registry.isLoaded(Review));
+        QVERIFY(!run.isLoaded(Review));
         QCOMPARE(run.text(Window, QStringLiteral("Label5")),
                  QStringLiteral("单击“评析”按钮可查看试题答案和试题评析！"));
         QVERIFY(run.control(Window, QStringLiteral("Command1"))->isEnabled());
@@ -126,13 +126,13 @@ private slots:
         MachineRun run;
         handIn(run);
         run.fireTimer(Bar, QStringLiteral("Timer1"), 59);
-        QVERIFY(!run.registry.isLoaded(Window));
+        QVERIFY(!run.isLoaded(Window));
         reveal(run);
         enterPassword(run, settings::invigilatorPassword());
         run.click(Review, QStringLiteral("Command1"));
         // The exam window is loaded again, hidden, with its answers open; the start screen stays, and so
         // does the alarm that came during the hand-in.
-        QVERIFY(run.registry.isLoaded(Window) && !run.form(Window)->isVisible());
+        QVERIFY(run.isLoaded(Window) && !run.form(Window)->isVisible());
         QVERIFY(run.control(Window, QStringLiteral("Command1"))->isEnabled());
         QCOMPARE(run.visibleForms(), (QStringList{QStringLiteral("Form15"), QStringLiteral("Form17"), Bar}));
         // The bar offers to show it, and does.
@@ -149,10 +149,10 @@ private slots:
         enterPassword(run, settings::invigilatorPassword());
         // The review prompt comes up where the desktop puts new windows: the program never places it.
         QVERIFY(!run.form(Review)->testAttribute(Qt::WA_Moved));
-        QCOMPARE(run.form(Review)->client()->size(), forms::twipsRect(0, 0, 5835, 2100).size());
+        QCOMPARE(run.form(Review)->centralWidget()->size(), forms::twipsRect(0, 0, 5835, 2100).size());
         run.click(Review, QStringLiteral("Command2"));
         for (const QString& form : {Window, Bar, Review})
-            QVERIFY(!run.registry.isLoaded(form));
+            QVERIFY(!run.isLoaded(form));
         QCOMPARE(run.visibleForms(), QStringList{QStringLiteral("Form12")});
     }
 
@@ -163,7 +163,7 @@ private slots:
         reveal(run);
         enterPassword(run, settings::invigilatorPassword());
         run.form(Review)->close();
-        QVERIFY(!run.registry.isLoaded(Review));
+        QVERIFY(!run.isLoaded(Review));
         QCOMPARE(run.text(Bar, QStringLiteral("Label6")), QStringLiteral("交卷"));
         QVERIFY(run.timerRuns(Bar, QStringLiteral("Timer1")));
         QVERIFY(!run.control(Window, QStringLiteral("Command1"))->isEnabled());

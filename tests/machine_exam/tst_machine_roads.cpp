@@ -36,7 +36,7 @@ private slots:
         QFETCH(QString, modeOption);
         MachineRun run;
         if (byMenuItem) {
-            run.registry.show(QStringLiteral("Form59"));
+            run.show(QStringLiteral("Form59"));
             run.click(QStringLiteral("Form59"), QStringLiteral("Command4"));
             run.trigger(QStringLiteral("Form33"), QStringLiteral("SJKS"));
         } else {
@@ -76,7 +76,7 @@ private slots:
         run.click(QStringLiteral("Form32"), QStringLiteral("Label6"));
         // The answer window stays open after the exam is left.
         QCOMPARE(run.visibleForms(), (QStringList{QStringLiteral("Form12"), QStringLiteral("Form47")}));
-        QVERIFY(!run.registry.isLoaded(QStringLiteral("Form16")) && !run.registry.isLoaded(QStringLiteral("Form32")));
+        QVERIFY(!run.isLoaded(QStringLiteral("Form16")) && !run.isLoaded(QStringLiteral("Form32")));
         QCOMPARE(run.platform.messages.size(), 2);  // the confirmation of the login and of the hand-in
 
         // "退出系统" leads back through the mock-exam menu to the main menu; the session stays with the
@@ -84,7 +84,7 @@ private slots:
         run.click(QStringLiteral("Form12"), QStringLiteral("Label1"));
         run.leaveForTheMainMenu(typeOption, modeOption);
         QCOMPARE(run.visibleForms(), (QStringList{QStringLiteral("Form47"), QStringLiteral("Form59")}));
-        QVERIFY(run.registry.isLoaded(QStringLiteral("Form10")));
+        QVERIFY(run.isLoaded(QStringLiteral("Form10")));
         QCOMPARE(run.sessionMode(), (QStringList{"上机", "考试"}));
         QCOMPARE(run.paperSetName(), QStringLiteral("第14套"));
     }
@@ -123,14 +123,14 @@ private slots:
         run.click(QStringLiteral("Form32"), QStringLiteral("Label6"));
         QCOMPARE(run.visibleForms(), (QStringList{QStringLiteral("Form10"), QStringLiteral("Form47")}));
         QCOMPARE(run.paperSetName(), QStringLiteral("第17套"));
-        QVERIFY(!run.registry.isLoaded(QStringLiteral("Form16")) && !run.registry.isLoaded(QStringLiteral("Form32")));
+        QVERIFY(!run.isLoaded(QStringLiteral("Form16")) && !run.isLoaded(QStringLiteral("Form32")));
         QVERIFY(run.platform.messages.isEmpty());
 
         // The paper-set window's "返回" ends the session on the way back to the main menu.
         run.click(QStringLiteral("Form10"), QStringLiteral("Command1"));
         run.leaveForTheMainMenu(QStringLiteral("Option2_1"), QStringLiteral("Option1_0"));
         QCOMPARE(run.visibleForms(), (QStringList{QStringLiteral("Form47"), QStringLiteral("Form59")}));
-        QVERIFY(!run.registry.isLoaded(QStringLiteral("Form10")));
+        QVERIFY(!run.isLoaded(QStringLiteral("Form10")));
     }
 };
 

@@ -137,7 +137,7 @@ private slots:
             title, QStringLiteral("注意下面出现的“考生文件夹”均为C：\\WEXAM\\") + number.left(4) + number.right(4),
             QString()};
 
-        run.registry.show(Window);
+        run.show(Window);
         run.click(Window, button);
         // Clicking the selected button again rebuilds the same text.
         run.click(Window, button);
@@ -160,7 +160,7 @@ private slots:
     {
         MachineRun run;
         run.setSession(QStringLiteral("上机"), QStringLiteral("训练"), QStringLiteral("第14套"));
-        run.registry.show(Window);
+        run.show(Window);
         run.click(Window, QStringLiteral("Command1"));
         QVERIFY(run.text(QStringLiteral("Form47"), QStringLiteral("Text1"))
                     .startsWith(QStringLiteral("第1处填空：(*a)++\n")));
@@ -179,7 +179,7 @@ private slots:
             run.candidateFolders.filePath(QStringLiteral("a folder with a rather long name/and one in it/wexam"));
         const QString folder = QDir::toNativeSeparators(run.candidateFolder());
         run.setSession(QStringLiteral("上机"), QStringLiteral("训练"), QStringLiteral("第1套"));
-        run.registry.show(Window);
+        run.show(Window);
         auto label = run.control<forms::Label>(Window, QStringLiteral("Label6"));
         QCOMPARE(label->text(), folder);
         QCOMPARE(label->toolTip(), folder);
@@ -265,7 +265,7 @@ private slots:
         const QStringList before = listings();
 
         run.setSession(QStringLiteral("上机"), QStringLiteral("训练"), QStringLiteral("第1套"));
-        run.registry.show(Window);
+        run.show(Window);
         QCOMPARE(run.text(Window, QStringLiteral("Label6")), QDir::toNativeSeparators(folder));
         QCOMPARE(QDir::currentPath(), workingDirectory);
         const bool failing = !reason.isEmpty();
@@ -293,8 +293,8 @@ private slots:
         // A folder removed while the window is open is made again by the next load.
         if (!failing) {
             QVERIFY(QDir(folder).removeRecursively());
-            run.registry.unload(Window);
-            run.registry.show(Window);
+            run.unload(Window);
+            run.show(Window);
             QVERIFY(QFileInfo(folder).isDir());
         }
     }
@@ -430,7 +430,7 @@ private slots:
         run.platform.candidateRootPath = found.path;
         run.platform.candidateRootProblem = found.problem;
         run.setSession(QStringLiteral("上机"), QStringLiteral("训练"), QStringLiteral("第1套"));
-        run.registry.show(Window);
+        run.show(Window);
         run.trigger(Window, QStringLiteral("QDML"));
         QCOMPARE(run.text(Window, QStringLiteral("Label6")), QDir::toNativeSeparators(run.candidateFolder()));
 
@@ -461,7 +461,7 @@ private slots:
     {
         MachineRun run;
         run.platform.shellStarts = false;
-        run.registry.show(Window);
+        run.show(Window);
         run.trigger(Window, QStringLiteral("QDML"));
         QCOMPARE(run.platform.shellFolders.size(), 1);
         QCOMPARE(run.platform.messages.size(), 1);
@@ -494,14 +494,14 @@ private slots:
         run.setSession(QStringLiteral("上机"), studyMode, QStringLiteral("第14套"));
         if (!barCaption.isEmpty()) {
             // The bar leads out as it does from the review on (or after the paper-set window's "确定" in training).
-            auto bar = run.registry.get<TimerBar>(QStringLiteral("Form32"));
+            auto bar = run.form<TimerBar>(QStringLiteral("Form32"));
             if (barCaption == QStringLiteral("退出"))
                 bar->beginReview();
             QCOMPARE(run.text(QStringLiteral("Form32"), QStringLiteral("Label6")), barCaption);
         }
         for (int load = 0; load < 2; ++load) {
-            run.registry.unload(Window);
-            run.registry.show(Window);
+            run.unload(Window);
+            run.show(Window);
             QCOMPARE(run.control(Window, QStringLiteral("Command1"))->isEnabled(), open);
         }
     }

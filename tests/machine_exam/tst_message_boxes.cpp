@@ -97,7 +97,7 @@ const QString NoHome = QStringLiteral("主文件夹 “/nowhere”（环境变�
 
 void loginConfirmation(MachineRun& run)
 {
-    run.registry.show(Login);
+    run.show(Login);
     run.typeKeys(Login, QStringLiteral("Text1"), settings::simulatedCandidateNumber());
     run.click(Login, QStringLiteral("Label1"));
 }
@@ -107,7 +107,7 @@ void trainingLoad(MachineRun& run)
 {
     run.platform.candidateRootProblem = NoHome;
     run.setSession(QStringLiteral("上机"), QStringLiteral("训练"), QStringLiteral("第14套"));
-    run.registry.show(QStringLiteral("Form10"));
+    run.show(QStringLiteral("Form10"));
     run.click(QStringLiteral("Form10"), QStringLiteral("Command2"));
 }
 
@@ -158,7 +158,7 @@ QStringList stateOf(MachineRun& run)
     for (const FakePlatform::MessageCall& call : run.platform.messages)
         state << QString(call.text).replace(QDir::toNativeSeparators(run.platform.candidateRootPath),
                                             QStringLiteral("@"));
-    if (run.registry.isLoaded(Bar))
+    if (run.isLoaded(Bar))
         state << run.texts(Bar, {QStringLiteral("Label1"), QStringLiteral("Label6")});
     return state;
 }
@@ -262,7 +262,7 @@ private slots:
             run.startExam(QStringLiteral("第14套"));
             run.click(Bar, QStringLiteral("Label6"));
         } else {
-            run.registry.show(Login);
+            run.show(Login);
             run.typeKeys(Login, QStringLiteral("Text1"), QStringLiteral("12345"));
             run.click(Login, QStringLiteral("Label1"));
         }
@@ -327,7 +327,7 @@ private slots:
         QVERIFY(timeUp >= 0);
         if (!text.isEmpty())
             QVERIFY(timeUp > 0 && texts[timeUp - 1].startsWith(text));
-        QVERIFY(!run.registry.isLoaded(Window));
+        QVERIFY(!run.isLoaded(Window));
         QVERIFY(run.form(QStringLiteral("Form15"))->isVisible());
         QCOMPARE(run.texts(Bar, {QStringLiteral("Label5"), QStringLiteral("Label6")}),
                  (QStringList{QStringLiteral("0"), QStringLiteral("交卷")}));
@@ -342,7 +342,7 @@ private slots:
                  (QStringList{QStringLiteral("Form15"), QStringLiteral("Form17"), Bar, QStringLiteral("Form39")}));
         Harness::flushDeletes();
         QCOMPARE(run.platform.endProcessCalls, 0);
-        QVERIFY(!run.registry.isLoaded(Window));
+        QVERIFY(!run.isLoaded(Window));
     }
 
     // While a box is open the windows behind it take no input: a close request to any window (the window
@@ -421,12 +421,12 @@ private slots:
                 else if (closing == FromCode)
                     QVERIFY(!target->close());
                 else
-                    run.registry.unload(closed);
+                    run.unload(closed);
                 // What the box's loop carries out next.
                 Harness::flushDeletes();
                 QVERIFY(target);
                 QCOMPARE(target->isVisible(), closing != Unload);
-                QCOMPARE(run.registry.loaded(closed), closing != Unload ? target.data() : nullptr);
+                QCOMPARE(run.loaded(closed), closing != Unload ? target.data() : nullptr);
                 QVERIFY(realBox.isVisible());
             }
             answerWithEnter(realBox);
@@ -519,7 +519,7 @@ private slots:
             answerWithEnter(box);
         };
         run.setSession(QStringLiteral("上机"), QStringLiteral("训练"), QStringLiteral("第1套"));
-        run.registry.show(Window);
+        run.show(Window);
         run.trigger(Window, QStringLiteral("QDML"));
 
         QVERIFY2(fault.isEmpty(), qPrintable(fault));

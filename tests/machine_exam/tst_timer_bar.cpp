@@ -24,7 +24,7 @@ private slots:
         MachineRun run;
         run.startExam(QStringLiteral("第14套"));
         QCOMPARE(run.visibleForms(), (QStringList{Window, Bar}));
-        QVERIFY(!run.registry.isLoaded(QStringLiteral("Form15")));
+        QVERIFY(!run.isLoaded(QStringLiteral("Form15")));
         QCOMPARE(run.platform.keptOnTop.size(), 1);
         QCOMPARE(run.platform.keptOnTop[0].data(), run.form(Bar));
         QVERIFY(run.form(Bar)->windowFlags() & Qt::FramelessWindowHint);
@@ -57,7 +57,7 @@ private slots:
         QCOMPARE(run.platform.messages[0].flags, 0);
         QCOMPARE(run.platform.messages[0].title, settings::applicationTitle());
         QVERIFY(!run.timerRuns(Bar, QStringLiteral("Timer1")) && !run.timerRuns(Bar, QStringLiteral("Timer2")));
-        QVERIFY(!run.registry.isLoaded(Window));
+        QVERIFY(!run.isLoaded(Window));
         QCOMPARE(run.visibleForms(), (QStringList{QStringLiteral("Form15"), Bar}));
         QCOMPARE(run.text(Bar, QStringLiteral("Label6")), QStringLiteral("交卷"));
 
@@ -145,7 +145,7 @@ private slots:
                 run.click(QStringLiteral("Form15"), QStringLiteral("Label1"));
         }
         for (int click = 0; click < 3; ++click) {
-            const FormWindow* window = run.registry.loaded(Window);
+            const FormWindow* window = run.loaded(Window);
             QCOMPARE(window && window->isVisible(), shown);
             QCOMPARE(run.text(Bar, QStringLiteral("Label1")),
                      shown ? QStringLiteral("隐藏窗口") : QStringLiteral("显示窗口"));
@@ -203,15 +203,15 @@ private slots:
         QFETCH(QStringList, visible);
         MachineRun run;
         run.setSession(examType, studyMode, QStringLiteral("第1套"));
-        run.registry.hide(QStringLiteral("Form10"));
-        run.registry.show(Bar);
-        run.registry.show(Window);
-        run.registry.get<TimerBar>(Bar)->beginReview();
+        run.hide(QStringLiteral("Form10"));
+        run.show(Bar);
+        run.show(Window);
+        run.form<TimerBar>(Bar)->beginReview();
         QCOMPARE(run.text(Bar, QStringLiteral("Label6")), QStringLiteral("退出"));
         run.click(Bar, QStringLiteral("Label6"));
         QVERIFY(run.platform.messages.isEmpty());
-        QVERIFY(!run.registry.isLoaded(Window));
-        QCOMPARE(run.registry.isLoaded(Bar), visible.contains(Bar));
+        QVERIFY(!run.isLoaded(Window));
+        QCOMPARE(run.isLoaded(Bar), visible.contains(Bar));
         QCOMPARE(run.visibleForms(), visible);
     }
 };

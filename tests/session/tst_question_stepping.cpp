@@ -55,7 +55,7 @@ private slots:
         QCOMPARE(int(run.registry.currentQuestionNo()), after);
         QCOMPARE(int(step.number), after);
         const auto shown = [&run](const QString& form) {
-            FormWindow* window = run.registry.loaded(form);
+            FormWindow* window = run.loaded(form);
             return window && window->isVisible() ? run.text(form, QStringLiteral("Label1")) : QString();
         };
         QCOMPARE(shown(QStringLiteral("Form19")), prompt);

@@ -85,11 +85,11 @@ private slots:
         QFETCH(QString, confirm);
         Harness run;
         if (window == QLatin1String("Form10")) {
-            run.registry.show(QStringLiteral("Form33"));
+            run.show(QStringLiteral("Form33"));
             run.click(QStringLiteral("Form33"), QStringLiteral("Command4"));
             QCOMPARE(run.control<QComboBox>(window, box)->count(), 10);
         } else {
-            QVERIFY(run.registry.show(window));
+            QVERIFY(run.show(window));
         }
         // The hand-in screen shows its password box when its processing is done.
         if (window == QLatin1String("Form38"))

@@ -1,5 +1,7 @@
 #include "PaperFixture.h"
 
+#include "TestSupport.h"
+
 #include "content/PaperSetNames.h"
 #include "rules/ExamWindows.h"
 
@@ -13,7 +15,7 @@ QList<int> setsOfWindow(const QString& window)
 {
     QList<int> sets;
     for (int n = 1; n <= exam_windows::writtenSetCount(); ++n) {
-        if (exam_windows::examWindowForSet(paper_sets::name(n)) == window)
+        if (examWindowNameForSet(paper_sets::name(n)) == window)
             sets << n;
     }
     return sets;

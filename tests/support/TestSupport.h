@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QTimer;
 
@@ -45,7 +46,17 @@ public:
     ContentLibrary content;
     FormRegistry registry;
 
-    FormWindow* form(const QString& name) { return registry.get(name); }
+    // The windows of the run by their names ("Form16"), each reached by its id, which the list of windows gives
+    // for the name; a name that no window has fails the test. form loads the window when it is not loaded.
+    FormWindow* form(const QString& name);
+    template <class Window> Window* form(const QString& name) { return qobject_cast<Window*>(form(name)); }
+    FormWindow* show(const QString& name);
+    template <class Window> Window* show(const QString& name) { return qobject_cast<Window*>(show(name)); }
+    void hide(const QString& name);
+    void unload(const QString& name);
+    // The window when it is loaded, or nullptr; never loads.
+    FormWindow* loaded(const QString& name) const;
+    bool isLoaded(const QString& name) const { return loaded(name) != nullptr; }
     // A control of a window (loading the window when needed); fails the test when it does not exist.
     QWidget* control(const QString& form, const QString& name);
     template <class T> T* control(const QString& form, const QString& name)
@@ -86,7 +97,7 @@ public:
     // holds, which the paper-set window's Label3 and Label4 must show (the test fails where they do not).
     QStringList sessionMode();
 
-    // The windows of the run that are loaded, by name, sorted: each window that the registry holds under its name.
+    // The windows of the run that are loaded, by name, sorted: each window that the registry holds under its id.
     QStringList loadedForms() const;
     // The windows on screen, sorted by name.
     QStringList visibleForms() const;
@@ -97,6 +108,13 @@ public:
     // Lets the windows unloaded so far be deleted.
     static void flushDeletes();
 };
+
+// The names of the windows of the list of windows, in its order.
+QStringList windowNames();
+// The id of the window of that name ("Form16") in the list of windows; fails the test when no window has it.
+std::optional<WindowId> windowId(const QString& name);
+// The name of the written exam window that holds a paper set by the set table; empty for none.
+QString examWindowNameForSet(const QString& paperSetName);
 
 namespace mock_exam_session {
 

@@ -216,8 +216,7 @@ const QMap<int, QMap<int, QString>> WrongForms{
 class BuiltInPaperRun {
 public:
     explicit BuiltInPaperRun(int setNumber)
-        : exam(exam_windows::examWindowForSet(paper_sets::name(setNumber)), ExamWindowRun::BuiltInBanks{}),
-          m_setNumber(setNumber)
+        : exam(examWindowNameForSet(paper_sets::name(setNumber)), ExamWindowRun::BuiltInBanks{}), m_setNumber(setNumber)
     {
         m_window = exam.openForExam(paper_sets::name(setNumber));
     }
