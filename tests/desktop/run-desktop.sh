@@ -58,6 +58,9 @@ if ! wmctrl -m >/dev/null 2>&1; then
     exit 1
 fi
 
+# The desktop has no session bus: the program reaches nothing of the user's session (nor the global menu or
+# portal services that Qt would look for there, whose library leaves memory behind under the sanitizers).
+export DBUS_SESSION_BUS_ADDRESS=disabled:
 # In the background, so that a signal to this script ends it at once, and the program with it.
 QT_QPA_PLATFORM=xcb NO_AT_BRIDGE=1 timeout --kill-after=5 "$limit" "$program" "$@" &
 started=("$!" "${started[@]}")
