@@ -25,8 +25,9 @@
 //                                # blank's paper-wide number; each is one whole answer, never empty. Only
 //                                # the marking reads them: the analysis pop-up and the review show the
 //                                # expected answer alone
-//     exact = [17]               # optional: blanks whose blanks count as typed (a keyboard input line,
-//                                # an output whose spacing is the question's point)
+//     exact = [17]               # optional: blanks whose blanks count as typed, save those after the
+//                                # answer (a keyboard input line, an output whose spacing is the
+//                                # question's point)
 //     semicolon_after = [18]     # optional: blanks that hold a whole statement whose ";" the listing
 //                                # writes after the blank: each right form is right with one ";" more
 //     conditions = { 17 = [['a>0', '0<a'], ['b>0', '0<b']] }

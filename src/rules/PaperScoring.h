@@ -43,7 +43,7 @@ Verdict judgeChoice(const QString& chosenCaption, const QString& key);
 // box of blanks alone is answered and wrong.
 //
 // The marking of the blank may say more: an exact blank keeps all its blanks as typed, a blank of any kind
-// as one (only those around the whole answer are dropped; widths and quotes still fold); a blank that the
+// as one (only those after the whole answer are dropped; widths and quotes still fold); a blank that the
 // listing ends with its own ";" also takes each right form followed by one ";"; a blank of conditions takes
 // them joined by "&&" in any order, each with or without brackets around it and in one of its forms.
 //

@@ -189,11 +189,27 @@ private slots:
         QTest::newRow("a less-than sign is no header name") << "a<b" << none << "a < b" << right;
         QTest::newRow("angle signs around a member are no header name") << "a<b.x>c" << none << "a < b.x > c" << right;
 
-        // An exact blank keeps every blank but those around it; widths still fold.
+        // An exact blank keeps every blank but those after it, which nothing reads and the screen does not
+        // show; widths still fold. A blank before an input line is read (scanf's "a" matches no blank), and
+        // no output of these programs begins with one.
         QTest::newRow("exact input line, commas typed in ASCII")
             << "a=1，b=2，c=3" << exact() << "a=1,b=2,c=3" << right;
         QTest::newRow("exact input line with a blank added") << "a=1，b=2，c=3" << exact() << "a=1, b=2, c=3" << wrong;
-        QTest::newRow("exact input line, blanks around it") << "a=1，b=2，c=3" << exact() << " a=1,b=2,c=3 " << right;
+        QTest::newRow("exact input line, blanks around it") << "a=1，b=2，c=3" << exact() << " a=1,b=2,c=3 " << wrong;
+        QTest::newRow("exact input line, a blank before it") << "a=1，b=2，c=3" << exact() << " a=1,b=2,c=3" << wrong;
+        QTest::newRow("exact input line, a tab before it") << "a=1，b=2，c=3" << exact() << "\ta=1,b=2,c=3" << wrong;
+        QTest::newRow("exact input line, an ideographic space before it")
+            << "a=1，b=2，c=3" << exact() << "　a=1，b=2，c=3" << wrong;
+        QTest::newRow("exact input line, a line break before it")
+            << "a=1，b=2，c=3" << exact() << "\r\na=1,b=2,c=3" << wrong;
+        QTest::newRow("exact input line, blanks of every kind after it")
+            << "a=1，b=2，c=3" << exact() << "a=1,b=2,c=3 \t　\r\n"
+            << right;
+        QTest::newRow("exact input line, a byte order mark before it")
+            << "a=1，b=2，c=3" << exact() << "\uFEFFa=1,b=2,c=3" << right;
+        QTest::newRow("exact output, a blank before it") << "10  11" << exact() << " 10  11" << wrong;
+        QTest::newRow("exact output, an ideographic space before it") << "10  11" << exact() << "　10　　11" << wrong;
+        QTest::newRow("exact output, blanks after it") << "10  11" << exact() << "10  11  " << right;
         QTest::newRow("exact output with its two blanks") << "10  11" << exact() << "10  11" << right;
         QTest::newRow("exact output with one blank") << "10  11" << exact() << "10 11" << wrong;
         QTest::newRow("exact output with three blanks") << "10  11" << exact() << "10   11" << wrong;
