@@ -388,10 +388,13 @@ canonical_c::Slot placeOf(const QString& questionText, int blank, const QString&
             return markedForms(questionText.mid(from, to - from).replace(marker, QStringLiteral(" goto ")));
         };
         canonical_c::Slot slot = canonical_c::slotAround(code(lineStart, start), code(match.capturedEnd(), lineEnd));
-        // A blank in words that asks for a whole statement stands alone, before the ";" of a listing's.
+        // A blank in words that asks for a whole statement stands alone, before the ";" of a listing's; so does
+        // one that asks for an expression.
         const QString key = markedForms(expected).trimmed();
-        if (slot.grammar == canonical_c::Grammar::None &&
-            (marking.semicolonAfter || key.endsWith(QLatin1Char(';')) || key.endsWith(QLatin1Char('}')))) {
+        if (slot.grammar == canonical_c::Grammar::None && marking.expression) {
+            slot.grammar = canonical_c::Grammar::Expression;
+        } else if (slot.grammar == canonical_c::Grammar::None &&
+                   (marking.semicolonAfter || key.endsWith(QLatin1Char(';')) || key.endsWith(QLatin1Char('}')))) {
             slot.grammar = canonical_c::Grammar::StatementsOrExpression;
             slot.after = marking.semicolonAfter ? QStringLiteral(";") : QString();
         }

@@ -25,6 +25,14 @@ BlankMarking exact()
     return marking;
 }
 
+// A blank in words whose answer is a C expression.
+BlankMarking expression()
+{
+    BlankMarking marking;
+    marking.expression = true;
+    return marking;
+}
+
 BlankMarking semicolonAfter(const QStringList& forms = {})
 {
     BlankMarking marking = acceptedForms(forms);
@@ -447,6 +455,40 @@ private slots:
             << right;
         QTest::newRow("an output in words") << "14.输出结果是__【1】__。"
                                             << "a=6" << none << "(a)=6" << wrong;
+
+        // Each form of a key joined by 或 is a right form of its own, read as C in the blank's place; a blank
+        // in words that the bank marks as an expression is read as an expression alone.
+        const QString element =
+            QStringLiteral("13.在不移动指针t的前提下，通过t引用数组元素a[3]的表达式是____【1】____。");
+        const QString twoForms = QStringLiteral("t[3]或*(t+3)");
+        QTest::newRow("an expression in words, its first form")
+            << element << twoForms << expression() << "t[3]" << right;
+        QTest::newRow("an expression in words, its second form with blanks")
+            << element << twoForms << expression() << " * ( t + 3 ) " << right;
+        QTest::newRow("an expression in words, the sum the other way round")
+            << element << twoForms << expression() << "*(3+t)" << right;
+        QTest::newRow("an expression in words, the index the other way round")
+            << element << twoForms << expression() << "3[t]" << right;
+        QTest::newRow("an expression in words, in brackets")
+            << element << twoForms << expression() << "(*(t+3))" << right;
+        QTest::newRow("an expression in words, its first form in brackets")
+            << element << twoForms << expression() << "(t[3])" << right;
+        QTest::newRow("an expression in words, the pointer indexed from its own place")
+            << element << twoForms << expression() << "(t+3)[0]" << right;
+        QTest::newRow("an expression in words, a constant by value")
+            << element << twoForms << expression() << "t[03]" << right;
+        QTest::newRow("an expression in words, the element after the first plus three")
+            << element << twoForms << expression() << "*t+3" << wrong;
+        QTest::newRow("an expression in words, the pointer moved")
+            << element << twoForms << expression() << "*(t+=3)" << wrong;
+        QTest::newRow("an expression in words, the element's address")
+            << element << twoForms << expression() << "t+3" << wrong;
+        QTest::newRow("an expression in words, made a statement")
+            << element << twoForms << expression() << "t[3];" << wrong;
+        QTest::newRow("an expression in words, both forms")
+            << element << twoForms << expression() << "t[3],*(t+3)" << wrong;
+        QTest::newRow("an expression in words that the bank does not mark")
+            << element << twoForms << none << "3[t]" << wrong;
         QTest::newRow("an exact blank") << "   x=____【1】____;"
                                         << "a+b" << exact() << "b+a" << wrong;
         QTest::newRow("a declaration, marked by the folding") << "   float x=___【1】___,y=1.1,z;"
