@@ -382,13 +382,13 @@ QComboBox* addComboBox(QWidget* parent, const QString& name, Box box, bool edita
     return combo;
 }
 
-void onListPick(QComboBox* combo, const std::function<void()>& handler)
+void onListPick(QComboBox* combo, const std::function<void(int index)>& handler)
 {
-    QObject::connect(combo, &QComboBox::activated, combo, [combo, handler] {
+    QObject::connect(combo, &QComboBox::activated, combo, [combo, handler](int index) {
         // A box that takes no typing has no edit field: every activation is a pick.
         const auto field = dynamic_cast<const PickOnlyField*>(combo->lineEdit());
         if (!field || !field->finishingEdit())
-            handler();
+            handler(index);
     });
 }
 

@@ -60,8 +60,11 @@ FormWindow* FormRegistry::show(WindowId id)
     // of the load; then there is nothing to show.
     if (loaded(id) != window)
         return nullptr;
-    // A window that comes up is in front already; one that is up is brought to the front.
+    // A window that comes up is in front already; one that is up is brought to the front. A minimized window
+    // is not on screen: it comes back as it was before (normal or maximized).
     const bool wasVisible = window->isVisible();
+    if (window->isMinimized())
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();
     if (wasVisible)
         window->raise();

@@ -65,7 +65,7 @@ public:
     // The window when it is loaded, or nullptr; never loads.
     FormWindow* loaded(WindowId window) const;
 
-    // Loads when needed, makes visible and brings to the front.
+    // Loads when needed, makes visible and brings to the front; a minimized window is restored.
     FormWindow* show(WindowId window);
     template <class Window> Window* show(WindowId window) { return qobject_cast<Window*>(show(window)); }
     // Hides the window; like every touch, it loads a window that is not loaded.
