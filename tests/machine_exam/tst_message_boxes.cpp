@@ -25,6 +25,8 @@ const QString Bar = QStringLiteral("Form32");
 const QString Window = QStringLiteral("Form16");
 const QString HandIn = QStringLiteral("Form38");
 const QString TimeUpText = QStringLiteral("时间已到，考试结束！");
+// A home folder that is not there: the exam window's load opens a box.
+const platform::FolderProblem NoHome{platform::FolderFault::Missing, QStringLiteral("/nowhere"), true};
 
 // What a message box shows: its buttons' captions from left to right (a mnemonic's "&" is drawn as the
 // underline of its letter), the caption of its default button, its title and icon.
@@ -62,7 +64,7 @@ void openBox(MachineRun& run, const QString& box)
 {
     const QString exam = QStringLiteral("第14套");
     if (box == QLatin1String("load folder")) {
-        run.platform.candidateRootProblem = QStringLiteral("主文件夹 “/nowhere”（环境变量 HOME）不存在。");
+        run.platform.candidateRootProblem = NoHome;
         run.startExam(exam);
         return;
     }
@@ -92,8 +94,6 @@ void openBox(MachineRun& run, const QString& box)
 // The roads to a box that holds up a click of another window, or of its own. Each ends with the step that opens
 // the box; the box is answered with Enter.
 using Road = std::function<void(MachineRun&)>;
-
-const QString NoHome = QStringLiteral("主文件夹 “/nowhere”（环境变量 HOME）不存在。");
 
 void loginConfirmation(MachineRun& run)
 {
