@@ -2,7 +2,7 @@
 # Installs the Debian packages the build, the program and the tests need, when any is missing.
 set -euo pipefail
 packages=(g++ gcc cmake ninja-build clang-format qt6-base-dev qt6-svg-dev qt6-translations-l10n libtomlplusplus-dev libgl-dev
-          fonts-arphic-uming fonts-arphic-ukai fonts-noto-cjk xvfb xauth)
+          fonts-arphic-uming fonts-arphic-ukai fonts-noto-cjk xvfb xauth x11-utils)
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")

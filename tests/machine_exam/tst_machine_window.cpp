@@ -245,8 +245,9 @@ private slots:
         QFETCH(QString, reason);
         MachineRun run;
         const QString scratch = run.candidateFolders.path();
-        // Deep enough that the root's path has 4,090 characters, and the folder's more than the system allows.
-        const QString deep = deepFolders(4084 - scratch.size() - 1);
+        // Deep enough that the root's path has 4,090 bytes, and the folder's more than the system allows (it counts
+        // bytes: the scratch folder's name may hold characters of several).
+        const QString deep = deepFolders(4084 - QFile::encodeName(scratch).size() - 1);
         const auto expand = [&](QString path) {
             return path.replace(QLatin1String("<long>"), deep)
                 .replace(QLatin1Char('@'), scratch)
@@ -264,7 +265,7 @@ private slots:
         run.platform.candidateRootPath = expand(root);
         folder = expand(folder);
         reason = withShownPaths(expand(reason));
-        QCOMPARE(expand(QStringLiteral("@/<long>/wexam")).size(), 4090);
+        QCOMPARE(QFile::encodeName(expand(QStringLiteral("@/<long>/wexam"))).size(), 4090);
         const QString workingDirectory = QDir::currentPath();
         const auto listings = [&] { return everythingIn(scratch) + QDir::current().entryList(); };
         const QStringList before = listings();
