@@ -397,11 +397,11 @@ QComboBox* addComboBox(QWidget* parent, const QString& name, Box box, bool edita
     return combo;
 }
 
-void onListPick(QComboBox* combo, const std::function<void()>& handler)
+void onListPick(QComboBox* combo, const std::function<void(int index)>& handler)
 {
-    QObject::connect(combo, &QComboBox::activated, combo, [combo, handler] {
+    QObject::connect(combo, &QComboBox::activated, combo, [combo, handler](int index) {
         if (pickedFromList(combo))
-            handler();
+            handler(index);
     });
 }
 

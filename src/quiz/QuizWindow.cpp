@@ -111,7 +111,7 @@ QuizWindow::QuizWindow(FormRegistry& registry, const QuizWindowProfile& profile)
     setAlignment(chooseLabel, AlignCenter);
     m_chapterBox = addComboBox(chapterFrame, QStringLiteral("Combo1"), {profile.chapterBoxLeft, 240, 2655, 300}, true);
     // Only a pick from the list chooses a chapter; typed text is used by the steps and the marking alone.
-    onListPick(m_chapterBox, [this] { onChapterPicked(); });
+    onListPick(m_chapterBox, [this](int) { onChapterPicked(); });
 
     QWidget* questionFrame = addFrame(area, QStringLiteral("Frame2"), QString(), {120, 1800, 11295, 4695});
     m_questionBox =

@@ -354,11 +354,11 @@ int pointsOf(int item)
     return 0;
 }
 
-Verdict judgeChoice(const QString& chosenCaption, const QString& key)
+Verdict judgeChoice(int chosenBubble, const QString& key)
 {
-    if (chosenCaption.isEmpty())
+    if (chosenBubble < 1 || chosenBubble > 4)
         return Verdict::Unanswered;
-    return chosenCaption == QLatin1Char('[') + key + QLatin1Char(']') ? Verdict::Right : Verdict::Wrong;
+    return key == QString(QChar(u'A' + chosenBubble - 1)) ? Verdict::Right : Verdict::Wrong;
 }
 
 canonical_c::Slot placeOf(const QString& questionText, int blank, const QString& expected, const BlankMarking& marking)

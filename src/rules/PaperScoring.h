@@ -19,9 +19,8 @@ enum class Verdict { Unanswered, Right, Wrong };
 // (41)-(50) two points, every blank two points.
 int pointsOf(int item);
 
-// A choice question: the caption of the chosen bubble ("[A]".."[D]", empty when none is chosen) against
-// the key letter.
-Verdict judgeChoice(const QString& chosenCaption, const QString& key);
+// A choice question: the chosen bubble, 1 to 4 for A to D and 0 when none is chosen, against the key letter.
+Verdict judgeChoice(int chosenBubble, const QString& key);
 
 // A blank: an empty box is unanswered. Otherwise the typed text is right when it matches the expected
 // answer, one of the alternatives that the expected answer joins with "或" (a 或 with nothing on one side

@@ -200,7 +200,8 @@ void ChapterBrowser::onTrainingClicked()
         }
     }
 
-    const QString section = textOf(m_sectionList);
+    // The section chosen by its row in the list, which shows the chapter's sections in their order.
+    const QString section = chapter ? chapter->sections.value(m_sectionList->currentRow()) : QString();
     if (section == ChapterTable::ProgramExamplesSection)
         openFixTrainer();
     else

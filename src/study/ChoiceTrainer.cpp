@@ -139,7 +139,7 @@ ChoiceTrainer::ChoiceTrainer(FormRegistry& registry, const ChoiceTrainerProfile&
     QLabel* type = addLabel(root, QStringLiteral("Label2"), QStringLiteral("习题类型"), profile.typeLabel);
     setDesignFont(type, face::Song, 12, true);
     m_typeBox = addComboBox(root, QStringLiteral("Combo3"), profile.typeBox, true);
-    onListPick(m_typeBox, [this] { onExerciseTypePicked(); });
+    onListPick(m_typeBox, [this](int index) { onExerciseTypePicked(index); });
     m_setList = addListBox(root, QStringLiteral("List1"), profile.setList);
     if (profile.listClickShowsWindow)
         connect(m_setList, &QListWidget::itemClicked, this, &ChoiceTrainer::onSetListClicked);
@@ -164,7 +164,7 @@ void ChoiceTrainer::onLoad()
     m_setList->clear();
     if (m_profile.setItemOnLoad)
         m_setList->addItem(SingleSetItem);
-    m_typeBox->addItems({TypeChoice, TypeFill});
+    m_typeBox->addItems(ExerciseTypeItems);
     // Adding items selects none: the box keeps its empty text until an opener writes it.
     m_typeBox->setCurrentIndex(-1);
 }
@@ -237,13 +237,13 @@ void ChoiceTrainer::onAnalysisClicked()
     shared_windows::showAnalysis(registry(), question ? question->questionAnalysis.value_or(QString()) : QString());
 }
 
-void ChoiceTrainer::onExerciseTypePicked()
+void ChoiceTrainer::onExerciseTypePicked(int index)
 {
-    const QString type = textOf(m_typeBox);
-    if (type == TypeChoice) {
+    const std::optional<ExerciseType> type = typeAt<ExerciseType>(index);
+    if (type == ExerciseType::Choice) {
         registry().setCurrentQuestionNo(0);
         registry().show(objectName());
-    } else if (type == TypeFill) {
+    } else if (type == ExerciseType::Fill) {
         openFillTrainer();
     }
 }

@@ -84,7 +84,7 @@ private:
     void onStepClicked(int index);    // 上一题 (0), 下一题 (1)
     void onOptionClicked(int index);  // the verdict
     void onAnalysisClicked();
-    void onExerciseTypePicked();
+    void onExerciseTypePicked(int index);
     void onBackClicked();
     void onSetListClicked();  // Form6 only
 

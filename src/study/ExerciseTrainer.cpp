@@ -14,7 +14,16 @@
 
 using namespace forms;
 
-ExerciseTrainer::ExerciseTrainer(FormRegistry& registry, const QString& type) : FormWindow(registry), m_type(type) {}
+namespace {
+
+const QString& captionOf(ExerciseTrainer::Type type)
+{
+    return type == ExerciseTrainer::Type::Fix ? ExerciseTrainer::TypeFix : ExerciseTrainer::TypeProgram;
+}
+
+}  // namespace
+
+ExerciseTrainer::ExerciseTrainer(FormRegistry& registry, Type type) : FormWindow(registry), m_type(type) {}
 
 void ExerciseTrainer::addHeading(const caption_frame::Design& captions, Box typeLabel)
 {
@@ -29,7 +38,7 @@ void ExerciseTrainer::listTypesAndSets(int (*listedSets)(int chapterIndex))
 {
     m_typeBox->clear();
     m_setList->clear();
-    m_typeBox->addItems({TypeFix, TypeProgram});
+    m_typeBox->addItems({captionOf(Type::Fix), captionOf(Type::Program)});
     m_typeBox->setEditText(QString());
     const auto browser =
         dynamic_cast<const study_windows::ChapterChoice*>(registry().get(window_names::ChapterBrowser));
@@ -52,7 +61,7 @@ void ExerciseTrainer::setSection(const QString& caption)
 
 void ExerciseTrainer::showFirstSet()
 {
-    setTextOf(m_typeBox, m_type);
+    setTextOf(m_typeBox, captionOf(m_type));
     m_setList->setCurrentRow(0);
 }
 

@@ -55,7 +55,7 @@ FillTrainer::FillTrainer(FormRegistry& registry) : FormWindow(registry)
     // The substitute of the bold face runs taller than the design's label: let it show whole.
     type->resize(type->width(), qMax(type->height(), type->sizeHint().height()));
     m_typeBox = addComboBox(area, QStringLiteral("Combo3"), {8760, 600, 1215, 300}, true);
-    onListPick(m_typeBox, [this] { onExerciseTypePicked(); });
+    onListPick(m_typeBox, [this](int index) { onExerciseTypePicked(index); });
     m_setList = addListBox(area, QStringLiteral("List1"), {8760, 960, 1215, 600});
     connect(m_setList, &QListWidget::itemDoubleClicked, this, &FillTrainer::onSetListDoubleClicked);
 
@@ -103,7 +103,7 @@ void FillTrainer::onLoad()
 {
     m_typeBox->clear();
     m_setList->clear();
-    m_typeBox->addItems({TypeChoice, TypeFill});
+    m_typeBox->addItems(ExerciseTypeItems);
     // Adding items selects none: the box keeps its empty text until an opener writes it.
     m_typeBox->setCurrentIndex(-1);
 }
@@ -148,12 +148,12 @@ void FillTrainer::onCompareClicked()
                                  question ? answerReport(textOf(m_answerBox), question->answer) : QString());
 }
 
-void FillTrainer::onExerciseTypePicked()
+void FillTrainer::onExerciseTypePicked(int index)
 {
-    const QString type = textOf(m_typeBox);
-    if (type == TypeChoice) {
+    const std::optional<ExerciseType> type = typeAt<ExerciseType>(index);
+    if (type == ExerciseType::Choice) {
         openChoiceTrainer();
-    } else if (type == TypeFill) {
+    } else if (type == ExerciseType::Fill) {
         registry().setCurrentQuestionNo(0);
         registry().show(objectName());
     }

@@ -17,7 +17,7 @@ paper_scoring::Tally markPaper(AnswerCard& card, const PaperSet& set)
     using namespace paper_scoring;
     Tally tally;
     for (int q = 1; q <= PaperSet::ChoiceCount; ++q) {
-        const Verdict verdict = judgeChoice(card.chosenCaption(q), set.answerKey(q));
+        const Verdict verdict = judgeChoice(card.chosenBubble(q), set.answerKey(q));
         card.markItem(q, verdict);
         tally.add(q, verdict);
     }

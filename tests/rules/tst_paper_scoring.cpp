@@ -454,13 +454,30 @@ private slots:
         QCOMPARE(judgeBlank(typed, expected, marking, placeOf(question, 1, expected, marking)), verdict);
     }
 
+    // The chosen bubble by its place in the row: 1 "[A]" to 4 "[D]", 0 for none.
+    void choice_data()
+    {
+        QTest::addColumn<int>("bubble");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<Verdict>("verdict");
+        QTest::newRow("[A] for A") << 1 << "A" << Verdict::Right;
+        QTest::newRow("[C] for C") << 3 << "C" << Verdict::Right;
+        QTest::newRow("[D] for D") << 4 << "D" << Verdict::Right;
+        QTest::newRow("[A] for C") << 1 << "C" << Verdict::Wrong;
+        QTest::newRow("[D] for C") << 4 << "C" << Verdict::Wrong;
+        QTest::newRow("none for C") << 0 << "C" << Verdict::Unanswered;
+        QTest::newRow("no bubble of the row for C") << 5 << "C" << Verdict::Unanswered;
+        // A paper that did not load has no keys: a chosen bubble is wrong, never right.
+        QTest::newRow("[A] without a key") << 1 << "" << Verdict::Wrong;
+        QTest::newRow("[A] for a lower-case key") << 1 << "a" << Verdict::Wrong;
+    }
+
     void choice()
     {
-        QCOMPARE(judgeChoice(QStringLiteral("[C]"), QStringLiteral("C")), Verdict::Right);
-        QCOMPARE(judgeChoice(QStringLiteral("[A]"), QStringLiteral("C")), Verdict::Wrong);
-        QCOMPARE(judgeChoice(QString(), QStringLiteral("C")), Verdict::Unanswered);
-        // A paper that did not load has no keys: a chosen bubble is wrong, never right.
-        QCOMPARE(judgeChoice(QStringLiteral("[A]"), QString()), Verdict::Wrong);
+        QFETCH(int, bubble);
+        QFETCH(QString, key);
+        QFETCH(Verdict, verdict);
+        QCOMPARE(judgeChoice(bubble, key), verdict);
     }
 
     void scoreIsOnAHundred_data()
