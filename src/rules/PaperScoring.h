@@ -42,7 +42,7 @@ Verdict judgeChoice(int chosenBubble, const QString& key);
 // box of blanks alone is answered and wrong.
 //
 // The marking of the blank may say more: an exact blank keeps all its blanks as typed, a blank of any kind
-// as one (only those around the whole answer are dropped; widths and quotes still fold); a blank that the
+// as one (only those after the whole answer are dropped; widths and quotes still fold); a blank that the
 // listing ends with its own ";" also takes each right form followed by one ";"; a blank of conditions takes
 // them joined by "&&" in any order, each with or without brackets around it and in one of its forms.
 //
@@ -57,8 +57,9 @@ Verdict judgeBlank(const QString& typed, const QString& expected, const BlankMar
 
 // The place of blank `blank` (its paper-wide number) in the text of its question: the C around its marker
 // on its line (canonical_c::slotAround), or, for a blank in words whose answer is a whole statement (it ends
-// with ";" or "}", or the listing writes the ";" after it), the statement alone. No place (no C) for the
-// rest, and when the text has no marker of the blank.
+// with ";" or "}", or the listing writes the ";" after it), the statement alone, and for one in words that
+// the bank marks as an expression, the expression alone. No place (no C) for the rest, and when the text has
+// no marker of the blank.
 canonical_c::Slot placeOf(const QString& questionText, int blank, const QString& expected, const BlankMarking& marking);
 // The place of a blank (item 51..70) of a paper set.
 canonical_c::Slot placeOf(const PaperSet& set, int item);
