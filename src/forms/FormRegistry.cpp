@@ -76,8 +76,11 @@ FormWindow* FormRegistry::show(const QString& name)
     // of the load; then there is nothing to show.
     if (loaded(name) != window)
         return nullptr;
-    // A window that comes up is in front already; one that is up is brought to the front.
+    // A window that comes up is in front already; one that is up is brought to the front. A minimized window
+    // is not on screen: it comes back as it was before (normal or maximized).
     const bool wasVisible = window->isVisible();
+    if (window->isMinimized())
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();
     if (wasVisible)
         window->raise();

@@ -54,7 +54,7 @@ public:
     FormWindow* loaded(const QString& name) const;
     bool isLoaded(const QString& name) const;
 
-    // Loads when needed, makes visible and brings to the front.
+    // Loads when needed, makes visible and brings to the front; a minimized window is restored.
     FormWindow* show(const QString& name);
     template <class Window> Window* show(const QString& name) { return qobject_cast<Window*>(show(name)); }
     // Hides the window; like every touch, it loads a window that is not loaded.

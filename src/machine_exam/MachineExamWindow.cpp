@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QMenu>
@@ -139,13 +140,25 @@ QString MachineExamWindow::candidateFolder() const
 void MachineExamWindow::showEvent(QShowEvent* event)
 {
     FormWindow::showEvent(event);
-    if (auto bar = qobject_cast<TimerBar*>(registry().loaded(window_names::TimerBar)))
-        bar->followExamWindow();
+    tellTimerBar();
 }
 
 void MachineExamWindow::hideEvent(QHideEvent* event)
 {
     FormWindow::hideEvent(event);
+    tellTimerBar();
+}
+
+void MachineExamWindow::changeEvent(QEvent* event)
+{
+    FormWindow::changeEvent(event);
+    // Minimized or restored, by the window manager or by the program.
+    if (event->type() == QEvent::WindowStateChange)
+        tellTimerBar();
+}
+
+void MachineExamWindow::tellTimerBar()
+{
     if (auto bar = qobject_cast<TimerBar*>(registry().loaded(window_names::TimerBar)))
         bar->followExamWindow();
 }

@@ -106,8 +106,9 @@ void TimerBar::leadOut()
 
 void TimerBar::followExamWindow()
 {
+    // A minimized window is not on screen either: the click brings it back.
     const FormWindow* examWindow = registry().loaded(window_names::MachineExam);
-    m_clickHides = examWindow && examWindow->isVisible();
+    m_clickHides = examWindow && examWindow->isVisible() && !examWindow->isMinimized();
     setTextOf(m_toggle, m_clickHides ? HideCaption : ShowCaption);
 }
 
@@ -144,6 +145,9 @@ void TimerBar::endExamTime()
 
 void TimerBar::confirmHandIn()
 {
+    // One hand-in at a time: a review prompt still open from the last one is closed as its title bar closes it,
+    // choosing neither, and the exam is handed in again from the start.
+    registry().unload(window_names::ReviewPrompt);
     const int answer =
         registry().platform().messageBox(this, QStringLiteral("确认要交卷吗？若要交卷，则考生不能再次进入！"),
                                          mb::OkCancel | mb::Question, QStringLiteral("全国计算机等级考试_信息提示"));
@@ -156,18 +160,13 @@ void TimerBar::confirmHandIn()
 
 void TimerBar::returnFromMachineExam()
 {
+    // The way out always leaves: the exam window and the bar go on every road. A session that leads to no
+    // window shows none, and when nothing else is on screen the program ends, as after any last window.
     registry().unload(window_names::MachineExam);
-    namespace session = mock_exam_session;
-    QString target;
-    if (session::examType(registry()) == session::ExamType::Machine)
-        target = session::studyMode(registry()) == session::StudyMode::Training ? window_names::PaperSets
-                                                                                : window_names::MachineSplash;
-    if (target.isEmpty()) {
-        // No road leads anywhere from this session: the bar stays rather than leave no window in sight.
-        if (registry().anyWindowVisibleBesides(this))
-            closeSelf();
-        return;
-    }
     closeSelf();
-    registry().show(target);
+    namespace session = mock_exam_session;
+    if (session::examType(registry()) != session::ExamType::Machine)
+        return;
+    registry().show(session::studyMode(registry()) == session::StudyMode::Training ? window_names::PaperSets
+                                                                                   : window_names::MachineSplash);
 }

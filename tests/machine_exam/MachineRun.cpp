@@ -29,6 +29,19 @@ void MachineRun::startExam(const QString& paperSetName)
     click(QStringLiteral("Form15"), QStringLiteral("Label1"));
 }
 
+void MachineRun::confirmHandIn()
+{
+    platform.messageAnswers.enqueue(platform::mb::Ok);
+    click(QStringLiteral("Form32"), QStringLiteral("Label6"));
+}
+
+void MachineRun::givePassword()
+{
+    fireTimer(QStringLiteral("Form38"), QStringLiteral("Timer2"));
+    type(QStringLiteral("Form38"), QStringLiteral("Text1"), settings::invigilatorPassword());
+    click(QStringLiteral("Form38"), QStringLiteral("Command1"));
+}
+
 void MachineRun::chooseMachineRoad(bool training)
 {
     chooseMockExam(QStringLiteral("Option2_1"), training ? QStringLiteral("Option1_0") : QStringLiteral("Option1_1"));

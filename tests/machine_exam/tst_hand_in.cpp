@@ -4,6 +4,7 @@
 #include "exam_settings.h"
 
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 
@@ -172,6 +173,76 @@ private slots:
         run.click(Bar, QStringLiteral("Label6"));
         QCOMPARE(run.text(HandIn, QStringLiteral("Label1")), QStringLiteral("系统正在进行交卷处理，请稍候！"));
         QVERIFY(!run.control(HandIn, QStringLiteral("Text1"))->isVisible());
+    }
+
+    // 交卷 on the bar while the review prompt is open: the prompt closes first, as its title bar closes it (neither
+    // of its answers), and the hand-in is asked and runs as the first time. One hand-in at a time: no hand-in screen
+    // beside the prompt, and no second prompt or fresh clock after it.
+    void secondHandInWhileTheReviewPromptIsOpen_data()
+    {
+        QTest::addColumn<QString>("confirmKey");
+        QTest::addColumn<QString>("reviewButton");  // on the prompt after the second hand-in
+        QTest::addColumn<QStringList>("visible");
+        QTest::newRow("取消: the exam goes on") << "Escape"
+                                                << "" << QStringList{Window, Bar};
+        QTest::newRow("确定, then 是") << "Return"
+                                       << "Command1" << QStringList{Window, Bar};
+        QTest::newRow("确定, then 否") << "Return"
+                                       << "Command2" << QStringList{QStringLiteral("Form12")};
+    }
+
+    void secondHandInWhileTheReviewPromptIsOpen()
+    {
+        QFETCH(QString, confirmKey);
+        QFETCH(QString, reviewButton);
+        QFETCH(QStringList, visible);
+        MachineRun run;
+        handIn(run);
+        reveal(run);
+        enterPassword(run, settings::invigilatorPassword());
+        run.fireTimer(Bar, QStringLiteral("Timer1"));
+        QCOMPARE(run.visibleForms(), (QStringList{Window, Bar, Review}));
+
+        QStringList atTheBox;
+        run.platform.meetRealBox = [&](QMessageBox& box) {
+            atTheBox = run.visibleForms();
+            atTheBox << box.text();
+            QTest::keyClick(&box, confirmKey == QLatin1String("Return") ? Qt::Key_Return : Qt::Key_Escape);
+        };
+        run.click(Bar, QStringLiteral("Label6"));
+        QCOMPARE(atTheBox, (QStringList{Window, Bar, QStringLiteral("确认要交卷吗？若要交卷，则考生不能再次进入！")}));
+        QVERIFY(!run.registry.isLoaded(Review));
+        if (reviewButton.isEmpty()) {
+            // As before the hand-in: 交卷, the clock running on, the answers closed.
+            QCOMPARE(run.visibleForms(), visible);
+            QVERIFY(!run.registry.isLoaded(HandIn));
+            QCOMPARE(run.text(Bar, QStringLiteral("Label6")), QStringLiteral("交卷"));
+            QVERIFY(run.timerRuns(Bar, QStringLiteral("Timer1")));
+            QVERIFY(!run.control(Window, QStringLiteral("Command1"))->isEnabled());
+            return;
+        }
+        // A fresh hand-in screen alone, the bar hidden with its clock running on.
+        QCOMPARE(run.visibleForms(), (QStringList{Window, HandIn}));
+        QCOMPARE(run.text(HandIn, QStringLiteral("Label1")), QStringLiteral("系统正在进行交卷处理，请稍候！"));
+        QVERIFY(!run.control(HandIn, QStringLiteral("Text1"))->isVisible());
+        QVERIFY(run.timerRuns(Bar, QStringLiteral("Timer1")));
+        reveal(run);
+        enterPassword(run, settings::invigilatorPassword());
+        QCOMPARE(run.visibleForms(), (QStringList{Window, Bar, Review}));
+        // The clock kept its figures through both hand-ins.
+        QCOMPARE(run.text(Bar, QStringLiteral("Label5")), QStringLiteral("58"));
+
+        run.click(Review, reviewButton);
+        QCOMPARE(run.visibleForms(), visible);
+        QVERIFY(!run.registry.isLoaded(HandIn) && !run.registry.isLoaded(Review));
+        if (reviewButton == QLatin1String("Command1")) {
+            QCOMPARE(run.text(Bar, QStringLiteral("Label6")), QStringLiteral("退出"));
+            QVERIFY(run.control(Window, QStringLiteral("Command1"))->isEnabled());
+        } else {
+            QVERIFY(!run.registry.isLoaded(Bar) && !run.registry.isLoaded(Window));
+        }
+        Harness::flushDeletes();
+        QCOMPARE(run.platform.endProcessCalls, 0);
     }
 
     // The borderless windows of the exam stay through a close request (Alt+F4): without the bar the exam could

@@ -63,11 +63,8 @@ private slots:
         run.click(QStringLiteral("Form16"), QStringLiteral("Command4"));
         QVERIFY(run.text(QStringLiteral("Form16"), QStringLiteral("Text1")).contains(QStringLiteral("MODI14.C")));
 
-        run.platform.messageAnswers.enqueue(mb::Ok);
-        run.click(QStringLiteral("Form32"), QStringLiteral("Label6"));
-        run.fireTimer(QStringLiteral("Form38"), QStringLiteral("Timer2"));
-        run.type(QStringLiteral("Form38"), QStringLiteral("Text1"), settings::invigilatorPassword());
-        run.click(QStringLiteral("Form38"), QStringLiteral("Command1"));
+        run.confirmHandIn();
+        run.givePassword();
         run.click(QStringLiteral("Form39"), QStringLiteral("Command1"));
         run.click(QStringLiteral("Form16"), QStringLiteral("Command1"));
         QVERIFY(run.text(QStringLiteral("Form47"), QStringLiteral("Text1"))
@@ -131,6 +128,45 @@ private slots:
         run.leaveForTheMainMenu(QStringLiteral("Option2_1"), QStringLiteral("Option1_0"));
         QCOMPARE(run.visibleForms(), (QStringList{QStringLiteral("Form47"), QStringLiteral("Form59")}));
         QVERIFY(!run.registry.isLoaded(QStringLiteral("Form10")));
+    }
+
+    // A road on which the session comes to lead nowhere: the exam time runs out during the hand-in, so the start
+    // screen stays behind the splash after the review prompt's "否"; the learner turns to written training, closes
+    // the paper-set window, and takes the start screen back into an exam. Its review's "退出" leaves with nothing
+    // left on screen, and the program ends.
+    void exitWhereTheSessionLeadsNowhere()
+    {
+        MachineRun run;
+        run.startExam(QStringLiteral("第14套"));
+        run.fireTimer(QStringLiteral("Form32"), QStringLiteral("Timer1"), 55);
+        run.click(QStringLiteral("Form17"), QStringLiteral("Command1"));
+        run.confirmHandIn();
+        run.fireTimer(QStringLiteral("Form32"), QStringLiteral("Timer1"), 4);
+        QCOMPARE(run.platform.messages.last().text, QStringLiteral("时间已到，考试结束！"));
+        run.givePassword();
+        run.click(QStringLiteral("Form39"), QStringLiteral("Command2"));
+        QCOMPARE(run.visibleForms(), (QStringList{QStringLiteral("Form12"), QStringLiteral("Form15")}));
+
+        run.click(QStringLiteral("Form12"), QStringLiteral("Label1"));
+        run.click(QStringLiteral("Form33"), QStringLiteral("Option2_0"));
+        run.click(QStringLiteral("Form33"), QStringLiteral("Option1_0"));
+        run.click(QStringLiteral("Form33"), QStringLiteral("Command4"));
+        QCOMPARE(run.visibleForms(), (QStringList{QStringLiteral("Form10"), QStringLiteral("Form15")}));
+        QVERIFY(requestClose(run.form(QStringLiteral("Form10"))));
+        QCOMPARE(run.visibleForms(), QStringList{QStringLiteral("Form15")});
+
+        run.click(QStringLiteral("Form15"), QStringLiteral("Label1"));
+        QCOMPARE(run.visibleForms(), (QStringList{QStringLiteral("Form16"), QStringLiteral("Form32")}));
+        run.confirmHandIn();
+        run.givePassword();
+        run.click(QStringLiteral("Form39"), QStringLiteral("Command1"));
+        QCOMPARE(run.text(QStringLiteral("Form32"), QStringLiteral("Label6")), QStringLiteral("退出"));
+
+        run.click(QStringLiteral("Form32"), QStringLiteral("Label6"));
+        QCOMPARE(run.visibleForms(), QStringList());
+        QVERIFY(!run.registry.isLoaded(QStringLiteral("Form16")) && !run.registry.isLoaded(QStringLiteral("Form32")));
+        Harness::flushDeletes();
+        QCOMPARE(run.platform.endProcessCalls, 1);
     }
 };
 
