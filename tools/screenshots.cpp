@@ -42,7 +42,7 @@ public:
     bool startShell(const QString&) override { return true; }
     platform::CandidateRoot candidateRoot() const override
     {
-        return {QDir::temp().filePath(QStringLiteral("exam_screenshots_root")), QString()};
+        return {QDir::temp().filePath(QStringLiteral("exam_screenshots_root")), {}};
     }
     void endProcess() override {}
 };

@@ -100,7 +100,7 @@ QGroupBox* addFrame(QWidget* parent, const QString& name, const QString& caption
 QRadioButton* addOptionButton(QWidget* parent, const QString& name, const QString& caption, Box box);
 // An editable combo box keeps what is typed as it is typed: it never completes it from its list and never
 // adds it to the list; only a pick from the list puts an item's text into it. A text that a pick or the program
-// puts into it shows from its beginning.
+// puts into it shows from its beginning. A pick selects the text, so that typing after it replaces it.
 QComboBox* addComboBox(QWidget* parent, const QString& name, Box box, bool editable);
 // Runs the handler with the index of the item when the user picks an item of an editable combo box from its
 // drop-down list (or steps to one with the arrow keys). Typing is no pick, not even a whole item confirmed with

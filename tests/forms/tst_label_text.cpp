@@ -287,15 +287,25 @@ QString itemCut(QListWidget* list)
     return {};
 }
 
-// An editable combo box shows the beginning of its text: moving the cursor there changes nothing on screen.
+// An editable combo box shows the beginning of its text: moving the cursor there changes nothing on screen but
+// the selection that a pick leaves, which stays.
 QString comboShowsNotItsBeginning(QComboBox* combo)
 {
     QLineEdit* field = combo->lineEdit();
     if (!field || field->text().isEmpty())
         return {};
+    const int cursor = field->cursorPosition();
+    const int start = field->selectionStart();
+    const int length = field->selectionLength();
+    field->deselect();
     const QImage shown = field->grab().toImage();
     field->home(false);
-    if (field->grab().toImage() != shown)
+    const bool moved = field->grab().toImage() != shown;
+    if (start < 0)
+        field->setCursorPosition(cursor);
+    else
+        field->setSelection(cursor == start ? start + length : start, cursor == start ? -length : length);
+    if (moved)
         return QStringLiteral("shows \"%1\" from elsewhere than its beginning").arg(field->text());
     return {};
 }

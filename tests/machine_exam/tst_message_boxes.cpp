@@ -9,8 +9,10 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -25,13 +27,44 @@ const QString Bar = QStringLiteral("Form32");
 const QString Window = QStringLiteral("Form16");
 const QString HandIn = QStringLiteral("Form38");
 const QString TimeUpText = QStringLiteral("时间已到，考试结束！");
+// A home folder that is not there: the exam window's load opens a box.
+const platform::FolderProblem NoHome{platform::FolderFault::Missing, QStringLiteral("/nowhere"), true};
+
+// The title of a window as the desktop shows it. Under X it is the window's name as the window manager reads it
+// (_NET_WM_NAME, read by xprop); elsewhere, where no desktop shows a title, it is the title that Qt hands the
+// platform: the window's own, or the application's name when that is empty.
+QString titleOnTheDesktop(const QWidget& window)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return window.windowTitle().isEmpty() ? QCoreApplication::applicationName() : window.windowTitle();
+    QGuiApplication::sync();
+    QProcess xprop;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    xprop.setProcessEnvironment(environment);
+    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window.winId()),
+                                          QStringLiteral("-notype"), QStringLiteral("_NET_WM_NAME")});
+    if (!xprop.waitForFinished(10000) || xprop.exitStatus() != QProcess::NormalExit || xprop.exitCode() != 0) {
+        QTest::qFail(
+            qPrintable(
+                QStringLiteral("xprop cannot read the title of %1: %2").arg(window.objectName(), xprop.errorString())),
+            __FILE__, __LINE__);
+        return {};
+    }
+    // _NET_WM_NAME = "title"
+    const QString line = QString::fromUtf8(xprop.readAllStandardOutput()).trimmed();
+    const qsizetype open = line.indexOf(QLatin1Char('"'));
+    return open < 0 || !line.endsWith(QLatin1Char('"')) ? line : line.mid(open + 1, line.size() - open - 2);
+}
 
 // What a message box shows: its buttons' captions from left to right (a mnemonic's "&" is drawn as the
-// underline of its letter), the caption of its default button, its title and icon.
+// underline of its letter), the caption of its default button, its title, also as the desktop shows it, and its
+// icon.
 struct ShownBox {
     QStringList captions;
     QString defaultCaption;
     QString title;
+    QString desktopTitle;  // the title as the desktop shows it
     int icon = QMessageBox::NoIcon;
 };
 
@@ -46,6 +79,7 @@ ShownBox read(const QMessageBox& box)
         shown.captions << button->text();
     shown.defaultCaption = box.defaultButton() ? box.defaultButton()->text() : QString();
     shown.title = box.windowTitle();
+    shown.desktopTitle = titleOnTheDesktop(box);
     shown.icon = box.icon();
     return shown;
 }
@@ -62,7 +96,7 @@ void openBox(MachineRun& run, const QString& box)
 {
     const QString exam = QStringLiteral("第14套");
     if (box == QLatin1String("load folder")) {
-        run.platform.candidateRootProblem = QStringLiteral("主文件夹 “/nowhere”（环境变量 HOME）不存在。");
+        run.platform.candidateRootProblem = NoHome;
         run.startExam(exam);
         return;
     }
@@ -92,8 +126,6 @@ void openBox(MachineRun& run, const QString& box)
 // The roads to a box that holds up a click of another window, or of its own. Each ends with the step that opens
 // the box; the box is answered with Enter.
 using Road = std::function<void(MachineRun&)>;
-
-const QString NoHome = QStringLiteral("主文件夹 “/nowhere”（环境变量 HOME）不存在。");
 
 void loginConfirmation(MachineRun& run)
 {
@@ -219,6 +251,7 @@ private slots:
         QTest::addColumn<QStringList>("captions");
         QTest::addColumn<QString>("defaultCaption");
         QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("desktopTitle");  // an empty title shows the application's title, never the file's
         QTest::addColumn<int>("icon");
         QTest::addColumn<QStringList>("visible");  // the windows on screen once the box is answered
 
@@ -227,18 +260,24 @@ private slots:
         const QString handInTitle = QStringLiteral("全国计算机等级考试_信息提示");
         const QStringList handedIn{QStringLiteral("Form16"), QStringLiteral("Form38")};
         const QStringList examGoesOn{QStringLiteral("Form16"), Bar};
-        QTest::newRow("hand-in confirmation, Enter") << "hand-in" << int(Qt::Key_Return) << okCancel << "确定"
-                                                     << handInTitle << int(QMessageBox::Question) << handedIn;
-        QTest::newRow("hand-in confirmation, Escape") << "hand-in" << int(Qt::Key_Escape) << okCancel << "确定"
-                                                      << handInTitle << int(QMessageBox::Question) << examGoesOn;
+        const QString applicationTitle = QStringLiteral("二级C语言模拟考试系统");
+        QTest::newRow("hand-in confirmation, Enter")
+            << "hand-in" << int(Qt::Key_Return) << okCancel << "确定" << handInTitle << handInTitle
+            << int(QMessageBox::Question) << handedIn;
+        QTest::newRow("hand-in confirmation, Escape")
+            << "hand-in" << int(Qt::Key_Escape) << okCancel << "确定" << handInTitle << handInTitle
+            << int(QMessageBox::Question) << examGoesOn;
         const QStringList leftForTheMenu{QStringLiteral("Form33")};
         const QStringList loginStays{Login};
         QTest::newRow("number not found, Y") << "not found" << int(Qt::Key_Y) << yesNo << "否(&N)"
-                                             << "" << int(QMessageBox::Warning) << leftForTheMenu;
+                                             << "" << applicationTitle << int(QMessageBox::Warning) << leftForTheMenu;
         QTest::newRow("number not found, N") << "not found" << int(Qt::Key_N) << yesNo << "否(&N)"
-                                             << "" << int(QMessageBox::Warning) << loginStays;
+                                             << "" << applicationTitle << int(QMessageBox::Warning) << loginStays;
         QTest::newRow("number not found, Enter") << "not found" << int(Qt::Key_Return) << yesNo << "否(&N)"
-                                                 << "" << int(QMessageBox::Warning) << loginStays;
+                                                 << "" << applicationTitle << int(QMessageBox::Warning) << loginStays;
+        QTest::newRow("no number, Enter")
+            << "no number" << int(Qt::Key_Return) << QStringList{QStringLiteral("确定")} << "确定"
+            << "" << applicationTitle << int(QMessageBox::Warning) << loginStays;
     }
 
     void buttonsSpeakChinese()
@@ -248,6 +287,7 @@ private slots:
         QFETCH(QStringList, captions);
         QFETCH(QString, defaultCaption);
         QFETCH(QString, title);
+        QFETCH(QString, desktopTitle);
         QFETCH(int, icon);
         QFETCH(QStringList, visible);
         MachineRun run;
@@ -263,7 +303,10 @@ private slots:
             run.click(Bar, QStringLiteral("Label6"));
         } else {
             run.show(Login);
-            run.typeKeys(Login, QStringLiteral("Text1"), QStringLiteral("12345"));
+            run.typeKeys(Login, QStringLiteral("Text1"),
+                         box == QLatin1String("no number") ? "" : QStringLiteral("12345"));
+            // A window with a title of its own shows that title alone.
+            QCOMPARE(titleOnTheDesktop(*run.form(Login)), QStringLiteral("全国计算机等级考试"));
             run.click(Login, QStringLiteral("Label1"));
         }
         QCOMPARE(run.platform.messages.size(), 1);
@@ -271,6 +314,7 @@ private slots:
         QCOMPARE(shown.captions, captions);
         QCOMPARE(shown.defaultCaption, defaultCaption);
         QCOMPARE(shown.title, title);
+        QCOMPARE(shown.desktopTitle, desktopTitle);
         QCOMPARE(shown.icon, icon);
         QCOMPARE(run.visibleForms(), visible);
     }
@@ -489,7 +533,8 @@ private slots:
         QFETCH(QString, folder);
         QFETCH(QStringList, boxes);
         QTemporaryDir scratch;
-        const QString deep = deepFolders(4085 - scratch.path().size() - 1);
+        // The system counts the bytes of a path: the scratch folder's name may hold characters of several.
+        const QString deep = deepFolders(4085 - QFile::encodeName(scratch.path()).size() - 1);
         const auto expand = [&](QString text) {
             return text.replace(QLatin1String("<3400>"), QString(3400, QLatin1Char('n')))
                 .replace(QLatin1String("<deep>"), deep)

@@ -49,7 +49,7 @@ public:
     bool openSucceeds = true;
     bool shellStarts = true;
     QString candidateRootPath;
-    QString candidateRootProblem;
+    platform::FolderProblem candidateRootProblem;
     // Answers of the coming message boxes, in order; without one a box answers with its default button.
     QQueue<int> messageAnswers;
     // When set, message boxes are shown for real, as the desktop shows them: this meets each box on screen,

@@ -6,6 +6,7 @@
 #include "shell/AllForms.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -183,6 +184,16 @@ void Harness::typeKeys(const QString& form, const QString& name, const QString& 
         return;
     }
     QTest::keyClick(focused, Qt::Key_A, Qt::ControlModifier);
+    typeHere(text);
+}
+
+void Harness::typeHere(const QString& text)
+{
+    QWidget* focused = QApplication::focusWidget();
+    if (!focused) {
+        QTest::qFail("no control has the focus", __FILE__, __LINE__);
+        return;
+    }
     for (const QChar character : text) {
         if (character.unicode() < 0x80)
             QTest::keyClick(focused, character.toLatin1());
@@ -201,6 +212,39 @@ void Harness::choose(const QString& form, const QString& name, const QString& it
     }
     box->setCurrentIndex(index);
     emit box->activated(index);
+}
+
+void Harness::pickFromList(const QString& form, const QString& name, const QString& item)
+{
+    auto box = qobject_cast<QComboBox*>(control(form, name));
+    const int index = box ? box->findText(item) : -1;
+    if (index < 0) {
+        QTest::qFail(qPrintable(QStringLiteral("no item %1 in %2 of %3").arg(item, name, form)), __FILE__, __LINE__);
+        return;
+    }
+    QWidget* window = box->window();
+    window->activateWindow();
+    if (!window->isVisible() || !QTest::qWaitForWindowActive(window)) {
+        QTest::qFail(qPrintable(QStringLiteral("%1 is not on screen").arg(form)), __FILE__, __LINE__);
+        return;
+    }
+    box->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
+    QAbstractItemView* list = box->view();
+    if (!list->isVisible()) {
+        QTest::qFail(qPrintable(QStringLiteral("the list of %1 of %2 does not open").arg(name, form)), __FILE__,
+                     __LINE__);
+        return;
+    }
+    const QModelIndex row = list->model()->index(index, box->modelColumn(), box->rootModelIndex());
+    list->scrollTo(row);
+    const QPoint centre = list->visualRect(row).center();
+    QTest::mouseMove(list->viewport(), centre);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+    if (list->isVisible() || box->currentIndex() != index)
+        QTest::qFail(
+            qPrintable(QStringLiteral("the click on %1 in the list of %2 of %3 picks nothing").arg(item, name, form)),
+            __FILE__, __LINE__);
 }
 
 void Harness::trigger(const QString& form, const QString& item)

@@ -74,8 +74,16 @@ public:
     // made active and the box takes the focus, Ctrl+A selects what it holds, and the typed text replaces it.
     // A character beyond ASCII comes as the key event of an input method's commit does, with its text only.
     void typeKeys(const QString& form, const QString& name, const QString& text);
-    // Picks the item of that text from a combo box's drop-down list, as the user does.
+    // Types with the keyboard into the control that has the focus, where its cursor stands: nothing is selected
+    // first. Characters beyond ASCII come as typeKeys sends them.
+    void typeHere(const QString& text);
+    // Makes the item of that text a combo box's choice and tells the box's window of the pick, as a pick from the
+    // drop-down list does, whether the window is on screen or not.
     void choose(const QString& form, const QString& name, const QString& item);
+    // Picks the item of that text from the drop-down list of a combo box on screen, as the learner does: F4 opens
+    // the list, which shows the item, and a click of the mouse on the item picks it. Fails the test when the list
+    // does not open or the click picks nothing.
+    void pickFromList(const QString& form, const QString& name, const QString& item);
     // Picks the item of that name from a window's menus, as the user does.
     void trigger(const QString& form, const QString& item);
     // Whether a timer of a window (loading the window when needed) is running; fails the test when the
