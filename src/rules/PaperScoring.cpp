@@ -418,7 +418,8 @@ Verdict judgeBlank(const QString& typed, const QString& expected, const BlankMar
 {
     if (typed.isEmpty())
         return Verdict::Unanswered;
-    // The alternatives come from the expected answer as written; each is folded on its own.
+    // The alternatives come from the expected answer as written; each is folded on its own. An accepted answer
+    // of the bank is one whole answer, never split. A box of blanks alone folds to nothing: answered, and wrong.
     const QStringList alternatives = alternativesOf(expected);
     const QStringList forms = QStringList{expected} + alternatives + marking.accepted;
     const auto fold = marking.exact ? exactForMarking : foldedForMarking;
