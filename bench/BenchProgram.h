@@ -9,7 +9,7 @@
 #include "platform/DesktopPlatform.h"
 #include "rules/ExamWindows.h"
 #include "session/MockExamSession.h"
-#include "shell/FormCatalog.h"
+#include "shell/AllForms.h"
 
 #include <QApplication>
 
@@ -33,11 +33,14 @@ public:
     }
 
     // Puts paper set `set` into the session as the chosen set; the exam window that holds it.
-    QString chooseSet(int set)
+    WindowId chooseSet(int set)
     {
         const QString name = paper_sets::name(set);
         mock_exam_session::setPaperSetName(registry, name);
-        return exam_windows::examWindowForSet(name);
+        const std::optional<WindowId> window = exam_windows::examWindowForSet(name);
+        if (!window)
+            qFatal("no exam window holds %s", qPrintable(name));
+        return *window;
     }
 
 private:

@@ -50,7 +50,7 @@ int main(int argc, char* argv[])
     const int handIns = program.count(20);
     FormRegistry& registry = program.registry;
 
-    const QString form = program.chooseSet(Set);
+    const WindowId form = program.chooseSet(Set);
     auto window = registry.show<WrittenExamWindow>(form);
     if (!window)
         qFatal("the exam window did not open");
@@ -70,7 +70,7 @@ int main(int argc, char* argv[])
 
     QTextStream out(stdout);
     out << Qt::fixed << qSetRealNumberPrecision(1);
-    out << form << " on " << paper_sets::name(Set) << ", 20 blanks of " << text.size() << " characters each, "
+    out << form.name() << " on " << paper_sets::name(Set) << ", 20 blanks of " << text.size() << " characters each, "
         << handIns << " hand-ins after the first:\n";
     out << "  marked: first " << first << " ms, median " << bench::median(times) << " ms (budget " << BudgetMs
         << " ms)\n";

@@ -25,7 +25,7 @@ struct Opening {
     double shown;   // and the window shown, up to its first paint
 };
 
-Opening openOnce(FormRegistry& registry, const QString& form)
+Opening openOnce(FormRegistry& registry, WindowId form)
 {
     QElapsedTimer clock;
     clock.start();
@@ -49,7 +49,7 @@ int main(int argc, char* argv[])
     const int openings = program.count(50);
     FormRegistry& registry = program.registry;
 
-    const QString form = program.chooseSet(Set);
+    const WindowId form = program.chooseSet(Set);
 
     const Opening first = openOnce(registry, form);
     std::vector<double> loaded;
@@ -62,7 +62,7 @@ int main(int argc, char* argv[])
 
     QTextStream out(stdout);
     out << Qt::fixed << qSetRealNumberPrecision(1);
-    out << form << " on " << paper_sets::name(Set) << " ("
+    out << form.name() << " on " << paper_sets::name(Set) << " ("
         << (PaperSet::of(program.content, Set).isEmpty() ? "no set" : "set loaded") << "), " << openings
         << " openings after the first:\n";
     out << "  built and loaded: first " << first.loaded << " ms, median " << bench::median(loaded) << " ms\n";

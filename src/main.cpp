@@ -2,8 +2,8 @@
 #include "forms/FormRegistry.h"
 #include "forms/Toolkit.h"
 #include "platform/DesktopPlatform.h"
-#include "rules/WindowNames.h"
-#include "shell/FormCatalog.h"
+#include "rules/WindowIds.h"
+#include "shell/AllForms.h"
 
 #include <QApplication>
 
@@ -17,6 +17,6 @@ int main(int argc, char* argv[])
     FormRegistry registry(desktop, content);
     registerAllForms(registry);
 
-    registry.show(window_names::MainMenu);
+    registry.show(WindowId::MainMenu);
     return application.exec();
 }

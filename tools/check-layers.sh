@@ -14,24 +14,29 @@
 #   - a header of src/ other than a reader header, or a source of src/ outside src/content, whose include
 #     closure (its own includes among them) holds a reader header or toml++: toml++ is reachable only from
 #     the loaders' sources;
-#   - a window name in src/ outside src/rules/WindowNames.h: a string literal "Form" and its number, or
-#     "Form" with a run-time number ("Form%1", "Form");
-#   - a statement of one area that reads or writes a control of a window that another area owns, by the
-#     registry's control(window_names::X, ...) or a window it gets, shows or finds loaded by name
-#     (get(window_names::X)->control...). The area that owns a window is the folder of the source that
-#     registers it (registry.add<Window>(window_names::X) in a *Forms.cpp, or a profile's name field that
-#     the area's sources set to window_names::X); a window name that no registration gives an area fails;
+#   - a window name in src/ outside the list of windows (src/rules/WindowIds.h): a string literal "Form" and its
+#     number, or "Form" with a run-time number ("Form%1", "Form");
+#   - the list of windows walked in src/ outside src/rules/WindowIds.*: WindowId::all() or the list's macro
+#     EXAM_WINDOWS. The registry and the windows take ids alone, which only the list makes; a walk of the list
+#     could still find a window by a name put together at run time, or by its place in the list;
+#   - a control looked up by name outside the window framework (src/forms) and its own window's class:
+#     findChild, findChildren or children() on a widget, or a walk of the application's windows
+#     (topLevelWidgets, allWidgets, topLevelWindows, allWindows). A window's own lookup, control(name), is
+#     open to its class alone, and the registry offers none, so the compiler keeps the rest;
 #   - a window of the set table (src/rules/ExamWindows.cpp: which written exam window holds which paper set)
-#     named in src/ outside the table and the catalogue but where its area registers it (the registration, or
-#     the name field that the area's registrations read): a second copy of the table;
+#     named in src/ outside the table and the list of windows but where its area registers it (its
+#     registration add<Window>(WindowId::X), a profile made on its id alone, or the id field that the area's
+#     registrations read): a second copy of the table. The area that registers a window is the folder of the
+#     source that adds it to the registrations, or that makes or sets a profile whose id field its
+#     registrations read (add<Window>(profile->window, ...));
 #   - a folder of src/ that stands in no layer, a line of src/layers.txt that is no layer.
 # Usage: check-layers.sh [tree]       checks the tree (default: this checkout)
 #        check-layers.sh --self-test  plants one break of each rule in a scratch tree and expects each found
 set -euo pipefail
 
 readers=(TomlReader.h StudyBank.h PaperSetReader.h QuizBankReader.h ExerciseKeyReader.h)
-# The catalogue of window names, and the table that says which written exam window holds which paper set.
-catalogue=src/rules/WindowNames.h
+# The list of windows, and the table that says which written exam window holds which paper set.
+window_list=src/rules/WindowIds.h
 set_table=src/rules/ExamWindows.cpp
 
 # The layers as src/layers.txt states them (read from the checked tree): the rank of each folder of src/ and of
@@ -304,11 +309,11 @@ check_window_names() {
     # The lines that may hold one; then each literal of the line, whole, so that no pair of literals
     # side by side reads as one.
     while IFS=: read -r file number line; do
-        [ "$file" = "$catalogue" ] && continue
+        [ "$file" = "$window_list" ] && continue
         [[ $line =~ ^[[:space:]]*(//|\*|/\*) ]] && continue
         while IFS= read -r literal; do
             if [[ $literal =~ ^$name_literal$ ]]; then
-                messages+=("$file:$number: a window name is spelt or built here; use window_names:: of $catalogue")
+                messages+=("$file:$number: a window name is spelt or built here; a window is reached by its WindowId of $window_list")
                 break
             fi
         done < <(grep -oE '"([^"\\]|\\.)*"' <<<"$line" || true)
@@ -327,89 +332,86 @@ statements() {
         END { if (text != "") print name "\t" start "\t" text }'
 }
 
-# The statements of src/ (see statements) and the area that owns each window, by the window's name in the
-# catalogue: the folder of the source that registers it.
-# (registration_fields: each area's name fields that its registrations read, " formName ".)
+# The statements of src/ (see statements), and the area that registers each window that a registration names:
+# the folder of the source that adds it to the registrations or makes or sets a profile whose id field the area's
+# registrations read. (registration_fields: each area's id fields that its registrations read, " window ".)
 declare -a all_statements
 declare -A owner registration_fields
 registration="\\.add<[A-Za-z0-9_:]+>$s*\\($s*([A-Za-z0-9_:.>-]+)"
 
 read_owners() {
-    local file start text match name field own number folder areas record
+    local file start text match name field folder record areas
     local -A registered_by=()
     owner=()
     registration_fields=()
     mapfile -t all_statements < <(statements)
-    # Who registers each window: a name written in the registration, or a profile's name field that the
-    # registering area's sources set.
     for record in "${all_statements[@]}"; do
         IFS=$'\t' read -r file start text <<<"$record"
         [[ $text =~ $registration ]] || continue
         match=${BASH_REMATCH[1]}
         folder_of "$file"
-        own=$folder
-        if [[ $match =~ ^window_names::([A-Za-z0-9_]+)$ ]]; then
-            registered_by[${BASH_REMATCH[1]}]+="$own "
+        if [[ $match =~ ^WindowId::([A-Za-z0-9_]+)$ ]]; then
+            registered_by[${BASH_REMATCH[1]}]+="$folder "
         elif [[ $match =~ (->|\.)([A-Za-z0-9_]+)$ ]]; then
-            registration_fields[$own]+=" ${BASH_REMATCH[2]} "
+            registration_fields[$folder]+=" ${BASH_REMATCH[2]} "
         fi
     done
     for record in "${all_statements[@]}"; do
         IFS=$'\t' read -r file start text <<<"$record"
-        [[ $text =~ \.([A-Za-z0-9_]+)$s*=$s*window_names::([A-Za-z0-9_]+) ]] || continue
-        field=${BASH_REMATCH[1]}
-        name=${BASH_REMATCH[2]}
         folder_of "$file"
-        [[ ${registration_fields[$folder]:-} == *" $field "* ]] && registered_by[$name]+="$folder "
+        [ -n "${registration_fields[$folder]:-}" ] || continue
+        if [[ $text =~ \.([A-Za-z0-9_]+)$s*=$s*WindowId::([A-Za-z0-9_]+) ]]; then
+            field=${BASH_REMATCH[1]}
+            name=${BASH_REMATCH[2]}
+            [[ ${registration_fields[$folder]} == *" $field "* ]] && registered_by[$name]+="$folder "
+        elif [[ $text =~ $profile_made ]]; then
+            registered_by[${BASH_REMATCH[1]}]+="$folder "
+        fi
     done
-    while IFS=: read -r number name; do
-        name=${name#*inline const QString }
-        name=${name%% *}
-        areas=$(tr ' ' '\n' <<<"${registered_by[$name]:-}" | sed '/^$/d' | sort -u | tr '\n' ' ')
-        case $(wc -w <<<"$areas") in
-        1) owner[$name]=${areas% } ;;
-        0) messages+=("$catalogue:$number: no registration gives the window $name an area, so the check cannot tell who may touch its controls") ;;
-        *) messages+=("$catalogue:$number: the window $name is registered by the areas ${areas% }") ;;
-        esac
-    done < <(grep -nE '^inline const QString [A-Za-z0-9_]+ =' "$catalogue" 2>/dev/null || true)
+    for name in "${!registered_by[@]}"; do
+        areas=$(tr ' ' '\n' <<<"${registered_by[$name]}" | sed '/^$/d' | sort -u | tr '\n' ' ')
+        [ "$(wc -w <<<"$areas")" = 1 ] && owner[$name]=${areas% }
+    done
+    return 0
 }
 
-check_controls() {
-    local file start text rest match name own number prefix separators folder record
-    local touch="(control$s*(<[^>]*>)?$s*\\($s*window_names::([A-Za-z0-9_]+))|((get|show|loaded)$s*(<[^>]*>)?$s*\\($s*window_names::([A-Za-z0-9_]+)$s*\\)$s*(->|\\.)$s*control[^A-Za-z0-9_])"
-    for record in "${all_statements[@]}"; do
-        IFS=$'\t' read -r file start text <<<"$record"
-        [[ $text == *window_names::* && $text == *control* ]] || continue
-        folder_of "$file"
-        own=$folder
-        rest=$text
-        while [[ $rest =~ $touch ]]; do
-            match=${BASH_REMATCH[0]}
-            name=${BASH_REMATCH[3]:-${BASH_REMATCH[7]}}
-            prefix=${rest%%"$match"*}
-            separators=${prefix//[!$'\001']/}
-            start=$((start + ${#separators}))
-            rest=${rest#*"$match"}
-            # The line that names the window.
-            prefix=${match%%window_names::*}
-            separators=${prefix//[!$'\001']/}
-            if [ -n "${owner[$name]:-}" ] && [ "${owner[$name]}" != "$own" ]; then
-                number=$((start + ${#separators}))
-                messages+=("$file:$number: $own touches a control of window_names::$name, a window of ${owner[$name]}; a window's controls are its own area's")
-            fi
-            separators=${match//[!$'\001']/}
-            start=$((start + ${#separators}))
-        done
-    done
+# A profile made on an id, the first argument of its making: "WrittenExamProfile p(WindowId::X);" or
+# "QuizWindowProfile p(WindowId::X, WindowId::Y);".
+profile_made="^[[:space:]]*[A-Za-z0-9_]+Profile$s+[A-Za-z0-9_]+$s*[({]$s*WindowId::([A-Za-z0-9_]+)$s*[,)}]"
+
+# The list of windows is the tests' and the tools' to walk: in src/, only the list itself does.
+check_window_list() {
+    local file number line
+    while IFS=: read -r file number line; do
+        [[ $file == src/rules/WindowIds.* ]] && continue
+        [[ $line =~ ^[[:space:]]*(//|\*|/\*) ]] && continue
+        messages+=("$file:$number: the list of windows is walked here; reach a window by its WindowId, never by a walk of the list")
+    done < <(grep -rnE --include='*.cpp' --include='*.h' 'WindowId[[:space:]]*::[[:space:]]*all[[:space:]]*\(|\bEXAM_WINDOWS\b' src || true)
 }
 
-# Which paper set each written exam window holds is said once, by the set table: the names of the table's windows
-# stand nowhere else in src/ but in the catalogue and where the area that owns a window registers it (its
-# registration, or a profile's name field), so that no second copy of the table can be written by name.
+# A control is looked up by name only by its own window (FormWindow::control, open to the window's class) and by
+# the window framework; a lookup that another window could make, or a walk of the application's windows, stands
+# nowhere else in src/ (the core has no widgets to look up).
+check_control_lookups() {
+    local file number line folder
+    local lookup='(\b(findChild|findChildren)[[:space:]]*[<(])|(\bchildren[[:space:]]*\([[:space:]]*\))|(\b(topLevelWidgets|allWidgets|topLevelWindows|allWindows)[[:space:]]*\()'
+    while IFS=: read -r file number line; do
+        folder_of "$file"
+        [ "$folder" = forms ] && continue
+        [ -n "${core[$folder]:-}" ] && continue
+        [[ $line =~ ^[[:space:]]*(//|\*|/\*) ]] && continue
+        messages+=("$file:$number: a control or a window is looked up here outside its own window; windows meet through the operations their classes offer")
+    done < <(grep -rnE --include='*.cpp' --include='*.h' "$lookup" src || true)
+}
+
+# Which paper set each written exam window holds is said once, by the set table: the ids of the table's windows
+# stand nowhere else in src/ but in the list of windows and where the area that registers a window names it for
+# its registration (the registration, a profile made on the id alone, or the id field that the registrations
+# read), so that no second copy of the table can be written by name.
 check_set_table() {
-    local file start text record folder name allowed prefix separators
+    local file start text record folder name prefix separators
     local -a windows=()
-    mapfile -t windows < <(grep -oE 'window_names::[A-Za-z0-9_]+' "$set_table" 2>/dev/null | sed 's/.*:://' | sort -u)
+    mapfile -t windows < <(grep -oE 'WindowId::[A-Za-z0-9_]+' "$set_table" 2>/dev/null | sed 's/.*:://' | sort -u)
     [ ${#windows[@]} -gt 0 ] || return 0
     local IFS='|'
     local named="(^|[^A-Za-z0-9_])(${windows[*]})([^A-Za-z0-9_]|$)"
@@ -419,14 +421,14 @@ check_set_table() {
         [[ $text =~ $named ]] || continue
         name=${BASH_REMATCH[2]}
         prefix=${text%%"${BASH_REMATCH[0]}"*}
-        if [ "$file" = "$catalogue" ] || [ "$file" = "$set_table" ]; then
+        if [ "$file" = "$window_list" ] || [ "$file" = "$set_table" ]; then
             continue
         fi
         folder_of "$file"
-        # Its registration, or a name field that the area's registrations read.
         if [ "$folder" = "${owner[$name]:-}" ]; then
-            [[ $text =~ \.add\<[A-Za-z0-9_:]+\>$s*\($s*window_names::$name([^A-Za-z0-9_]|$) ]] && continue
-            [[ $text =~ \.([A-Za-z0-9_]+)$s*=$s*window_names::$name([^A-Za-z0-9_]|$) ]] &&
+            [[ $text =~ \.add\<[A-Za-z0-9_:]+\>$s*\($s*WindowId::$name([^A-Za-z0-9_]|$) ]] && continue
+            [[ $text =~ ^[[:space:]]*[A-Za-z0-9_]+Profile$s+[A-Za-z0-9_]+$s*[\(\{]$s*WindowId::$name$s*[\)\}]$s*\;$s*$ ]] && continue
+            [[ $text =~ \.([A-Za-z0-9_]+)$s*=$s*WindowId::$name$s*\;$s*$ ]] &&
                 [[ ${registration_fields[$folder]:-} == *" ${BASH_REMATCH[1]} "* ]] && continue
         fi
         separators=${prefix//[!$'\001']/}
@@ -452,8 +454,9 @@ check() {
     check_core_headers
     check_toml_closure
     check_window_names
+    check_window_list
+    check_control_lookups
     read_owners
-    check_controls
     check_set_table
     [ ${#messages[@]} -eq 0 ] || printf '%s\n' "${messages[@]}" | LC_ALL=C sort -t: -k1,1 -k2,2n -s
 }
@@ -475,38 +478,42 @@ self_test() {
         'widgets session' 'widgets written_exam machine_exam study quiz' 'widgets shell' 'shell'
     mkdir -p "$scratch/src/extra"
     # What the rules allow: down the layers, within an area, a layer's own generated header, the reader
-    # headers in src/content, a window name in the catalogue and in a comment, a window shown by another area,
-    # its controls by its own.
-    plant "$catalogue" '#pragma once' 'namespace window_names {' \
-        'inline const QString MainMenu = QStringLiteral("Form59");' \
-        'inline const QString QuizReview = QStringLiteral("Form3");' \
-        'inline const QString QuizWindowA = QStringLiteral("Form4");' \
-        'inline const QString Prompt = QStringLiteral("Form19");' \
-        'inline const QString Unregistered = QStringLiteral("Form99");' \
-        'inline const QString WrittenExamWindow1 = QStringLiteral("Form20");' \
-        'inline const QString WrittenExamWindow2 = QStringLiteral("Form21");' '}'
-    plant "$set_table" 'const QStringList rows{window_names::WrittenExamWindow1, window_names::WrittenExamWindow1,' \
-        '                        window_names::WrittenExamWindow2};'
-    plant src/written_exam/WrittenExamForms.cpp 'for (const WrittenExamProfile* profile : writtenExamProfiles())' \
-        '    registry.add<WrittenExamWindow>(profile->formName, *profile);'
-    plant src/written_exam/Profiles.cpp 'p.formName = window_names::WrittenExamWindow1;' \
-        'p.formName =' '    window_names::WrittenExamWindow2;'
-    plant src/shell/FormCatalog.cpp 'registry.add<MainMenu>(window_names::MainMenu);'
-    plant src/session/SessionForms.cpp 'registry.add<PromptWindow>(' '    window_names::Prompt);'
-    plant src/quiz/QuizForms.cpp 'registry.add<ReviewWindow>(window_names::QuizReview);' \
-        'for (const QuizWindowProfile& profile : profiles())' '    registry.add<QuizWindow>(profile.name, profile);'
-    plant src/quiz/QuizWindow.cpp 'profile.name = window_names::QuizWindowA;' 'profile.twin = window_names::QuizWindowA;'
+    # headers in src/content, a window name in the list of windows and in a comment, the list walked by itself and
+    # by the tests, a window shown by another area and told through its class's operation, a set table window where
+    # its area registers it, the lookups of the window framework.
+    plant "$window_list" '#pragma once' '#define EXAM_WINDOWS(WINDOW) \' '    WINDOW(MainMenu, "Form59") \' \
+        '    WINDOW(QuizReview, "Form3") \' '    WINDOW(QuizWindowA, "Form4") \' '    WINDOW(QuizWindowB, "Form29") \' \
+        '    WINDOW(Prompt, "Form19") \' '    WINDOW(WrittenExamWindow1, "Form20") \' \
+        '    WINDOW(WrittenExamWindow2, "Form21")' 'class WindowId {' '    static const QList<WindowId>& all();' '};'
+    plant src/rules/WindowIds.cpp '#define EXAM_WINDOW_NAME(id, name) QStringLiteral(name),' \
+        'static const QStringList names{EXAM_WINDOWS(EXAM_WINDOW_NAME)};'
+    plant "$set_table" 'const QList<WindowId> rows{WindowId::WrittenExamWindow1, WindowId::WrittenExamWindow1,' \
+        '                          WindowId::WrittenExamWindow2};'
+    plant src/written_exam/WrittenExamForms.cpp 'for (const WrittenExamProfile* profile : WrittenExamProfile::all())' \
+        '    forms.add<WrittenExamWindow>(profile->window, *profile);'
+    plant src/written_exam/Profiles.cpp 'WrittenExamProfile p(WindowId::WrittenExamWindow1);' \
+        'p.window =' '    WindowId::WrittenExamWindow2;'
+    plant src/shell/AllForms.cpp 'forms.add<MainMenu>(WindowId::MainMenu);'
+    plant src/session/SessionForms.cpp 'forms.add<PromptWindow>(' '    WindowId::Prompt);'
+    plant src/quiz/QuizForms.cpp 'forms.add<ReviewWindow>(WindowId::QuizReview);' \
+        'for (const QuizWindowProfile* profile : {&groupA(), &groupB()})' '    forms.add<QuizWindow>(profile->window, *profile);'
+    plant src/quiz/QuizWindow.cpp 'QuizWindowProfile p(WindowId::QuizWindowA, WindowId::QuizWindowB);'
+    plant src/forms/FormRegistry.cpp 'for (QTimer* timer : window->findChildren<QTimer*>())' \
+        'return findChild<T*>(name);'
+    plant src/rules/Tree.h 'std::vector<Node> children;' 'node.children.size();'
+    plant tests/Walks.cpp 'for (const WindowId window : WindowId::all())' \
+        '    run.registry.get(window)->findChild<QLabel*>(QStringLiteral("Label1"));'
     plant src/quiz/QuizGrids.h '#pragma once'
     plant src/quiz/Own.cpp '#include "quiz/QuizGrids.h"' '#include "session/ExamClock.h"' \
-        'registry().control(window_names::QuizReview, QStringLiteral("Text1"));'
+        'setTextOf(control(QStringLiteral("Text1")), text);'
     plant src/forms/Down.cpp '#include "content/ChapterTable.h"' '#include "platform/Platform.h"' \
         '#include "exam_settings.h"' '#include <QWidget>' '#include <QtGui/QColor>'
     plant src/platform/Settings.cpp '#include "exam_settings.h"'
     plant src/content/TomlReader.h '#pragma once' '#include <toml++/toml.h>'
     plant src/content/Loader.cpp '#include "content/TomlReader.h"'
-    plant src/session/SharedWindows.cpp '// "Form59" in a comment is no use of the name' \
-        'registry.control(window_names::Prompt, Caption)->setText(text);' 'registry.show(window_names::MainMenu);'
-    plant src/machine_exam/Shows.cpp 'registry().show(window_names::QuizReview);' 'QStringLiteral("FormWindow");'
+    plant src/session/SharedWindows.cpp '// "Form59" in a comment is no use of the name, nor findChild here' \
+        'registry.get<PromptWindow>(WindowId::Prompt)->setMessage(text);' 'registry.show(WindowId::MainMenu);'
+    plant src/machine_exam/Shows.cpp 'registry().show(WindowId::QuizReview);' 'QStringLiteral("FormWindow");'
     plant tests/Named.cpp 'show("Form59");' '#include "content/TomlReader.h"'
     # One break of each rule.
     plant src/content/Up.cpp '#include "platform/Platform.h"' '#include "exam_settings.h"'
@@ -523,31 +530,37 @@ self_test() {
     plant src/content/Record.h '#pragma once' '#include "content/Syllabus.h"'
     plant src/quiz/Review.cpp '#include "quiz/QuizGrids.h"' '#include "content/Record.h"'
     plant src/shell/Named.cpp 'show("Form59");' 'show(QStringLiteral("Form%1").arg(15));'
-    plant src/machine_exam/Reads.cpp '' 'registry().control(window_names::QuizReview, QStringLiteral("Text1"));'
-    plant src/study/Peeks.cpp 'auto* label = registry().get<QuizWindow>(' \
-        '    window_names::QuizWindowA)->control<QLabel>(QStringLiteral("Label2"));'
+    # Another window's control or the application's windows looked up, and the list of windows walked.
+    plant src/machine_exam/Reads.cpp '' 'registry().get(WindowId::QuizReview)->findChild<QLabel*>(QStringLiteral("Text1"));'
+    plant src/study/Peeks.cpp 'for (QWidget* widget : QApplication::topLevelWidgets())' \
+        '    if (widget->objectName() == QStringLiteral("Fo") + QStringLiteral("rm4"))' \
+        '        label = widget->findChildren<QLabel*>().value(2);' 'const auto controls = window->children();'
+    plant src/shell/Walk.cpp 'for (const WindowId window : WindowId::all())' '#define NAME(id, name) name,' \
+        'const char* names[] = {EXAM_WINDOWS(NAME)};'
     # Qt in the core: Qt Core's headers pass, however spelt; a header of another module fails, however spelt.
     plant src/rules/Shown.h '#pragma once' '#include <QString>' '#include <QtCore/QList>' '#include <qglobal.h>' \
         '#include <QtGlobal>' '#include <QWidget>' '#include <QtWidgets/QMessageBox>' '#include <QtWidgets>' \
         '#include <QtGui/QColor>' '#include <QColor>' '#include <QtSvg/QSvgRenderer>' '#include "QtWidgets/QLabel"' \
         '#include <qwidget.h>' '  #  include <QtGui>' '#include <QtNetwork/QTcpSocket>'
     plant src/content/Shown.cpp '#include "content/Syllabus.h"' '#include <QFont>'
-    # A second statement of which set a window holds: by the windows' names outside their registration.
-    plant src/shell/SetTable.cpp 'QString windowOf(int set)' '{' '    const QStringList windows{' \
-        '        window_names::WrittenExamWindow1, window_names::WrittenExamWindow1,' \
-        '        window_names::WrittenExamWindow2};' '    return windows.value(set - 1);' '}' \
-        'using window_names::WrittenExamWindow2;'
-    plant src/written_exam/Copy.cpp 'if (set <= 2)' '    return window_names::WrittenExamWindow1;' \
-        'profile.twin = window_names::WrittenExamWindow2;'
+    # A second statement of which set a window holds: by the windows' ids outside their registration.
+    plant src/shell/SetTable.cpp 'WindowId windowOf(int set)' '{' '    const QList<WindowId> windows{' \
+        '        WindowId::WrittenExamWindow1, WindowId::WrittenExamWindow1,' \
+        '        WindowId::WrittenExamWindow2};' '    return windows.value(set - 1);' '}' \
+        'const WindowId second = WindowId::WrittenExamWindow2;'
+    plant src/written_exam/Copy.cpp 'if (set <= 2)' '    return WindowId::WrittenExamWindow1;' \
+        'profile.twin = WindowId::WrittenExamWindow2;' \
+        'WrittenExamProfile q(WindowId::WrittenExamWindow2, WindowId::WrittenExamWindow1);'
 
     local expected found headers qt
     expected=$(printf '%s\n' src/content/Record.h:2 src/content/Shown.cpp:2 \
         src/content/Syllabus.h:3 src/content/Up.cpp:1 src/content/Up.cpp:2 src/extra src/layers.txt:10 \
         src/machine_exam/Reads.cpp:2 src/platform/Up.cpp:1 src/quiz/Parses.cpp:1 src/quiz/Quoted.cpp:1 \
-        src/quiz/Relative.cpp:1 src/quiz/Review.cpp:2 src/rules/Shown.h:{6..15} src/rules/WindowNames.h:7 \
+        src/quiz/Relative.cpp:1 src/quiz/Review.cpp:2 src/rules/Shown.h:{6..15} \
         src/session/Up.cpp:1 src/shell/Named.cpp:1 src/shell/Named.cpp:2 src/shell/SetTable.cpp:4 \
-        src/shell/SetTable.cpp:8 src/study/Beside.cpp:1 src/study/Peeks.cpp:2 src/written_exam/Copy.cpp:2 \
-        src/written_exam/Copy.cpp:3 src/written_exam/Through.cpp:1 tests/Parses.cpp:1)
+        src/shell/SetTable.cpp:8 src/shell/Walk.cpp:1 src/shell/Walk.cpp:3 src/study/Beside.cpp:1 \
+        src/study/Peeks.cpp:1 src/study/Peeks.cpp:3 src/study/Peeks.cpp:4 src/written_exam/Copy.cpp:2 \
+        src/written_exam/Copy.cpp:3 src/written_exam/Copy.cpp:4 src/written_exam/Through.cpp:1 tests/Parses.cpp:1)
     # With the installed Qt's headers where there are, and with the fixed list that stands in for them.
     qt=$(find_qt_headers)
     for headers in ${qt:+"$qt"} ""; do

@@ -4,7 +4,7 @@
 // window ("Form20:第1套"), of the result window Form13 (a timed exam of that set handed in) or of the machine
 // exam window Form16 (its training road); the chapter caption of the browser Form2 (the chapter chosen), of
 // a quiz window Form4 or Form29 (the chapter picked from its list) or of the review Form3 (that chapter's
-// quiz marked). Without scenes every window of the catalogue is rendered, once each. Nothing opens outside
+// quiz marked). Without scenes every window of the list of windows is rendered, once each. Nothing opens outside
 // the program.
 #include "content/ChapterTable.h"
 #include "content/ContentLibrary.h"
@@ -14,15 +14,17 @@
 #include "forms/Toolkit.h"
 #include "platform/Platform.h"
 #include "rules/ExamWindows.h"
-#include "rules/WindowNames.h"
+#include "rules/WindowIds.h"
 #include "session/MockExamSession.h"
-#include "shell/FormCatalog.h"
+#include "shell/AllForms.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QTextStream>
+
+#include <optional>
 
 namespace {
 
@@ -40,33 +42,43 @@ public:
     bool startShell(const QString&) override { return true; }
     platform::CandidateRoot candidateRoot() const override
     {
-        return {QDir::temp().filePath(QStringLiteral("exam_screenshots_root")), QString()};
+        return {QDir::temp().filePath(QStringLiteral("exam_screenshots_root")), {}};
     }
     void endProcess() override {}
 };
 
-// Every window of the catalogue once: a written exam window on the first paper set that the set table gives it,
-// the machine exam window on the first machine set, any other window as it opens.
+// Every window of the list of windows once: a written exam window on the first paper set that the set table gives
+// it, the machine exam window on the first machine set, any other window as it opens.
 QStringList defaultScenes()
 {
     QStringList scenes;
-    for (const QString& name : window_names::all()) {
+    for (const WindowId window : WindowId::all()) {
         QString set;
         for (int number = 1; set.isEmpty() && number <= exam_windows::writtenSetCount(); ++number) {
-            if (exam_windows::examWindowForSet(paper_sets::name(number)) == name)
+            if (exam_windows::examWindowForSet(paper_sets::name(number)) == window)
                 set = paper_sets::name(number);
         }
-        if (name == window_names::MachineExam)
+        if (window == WindowId::MachineExam)
             set = paper_sets::name(1);
-        scenes << (set.isEmpty() ? name : name + QLatin1Char(':') + set);
+        scenes << (set.isEmpty() ? window.name() : window.name() + QLatin1Char(':') + set);
     }
     return scenes;
 }
 
-void click(FormRegistry& registry, const QString& form, const QString& control)
+// The window of a scene's name, found in the list of windows.
+std::optional<WindowId> windowNamed(const QString& name)
+{
+    for (const WindowId window : WindowId::all()) {
+        if (window.name() == name)
+            return window;
+    }
+    return std::nullopt;
+}
+
+void click(FormRegistry& registry, WindowId form, const QString& control)
 {
     FormWindow* window = registry.get(form);
-    QWidget* widget = window ? window->control(control) : nullptr;
+    QWidget* widget = window ? window->findChild<QWidget*>(control) : nullptr;
     if (auto button = qobject_cast<QAbstractButton*>(widget))
         button->click();
     else if (widget)
@@ -74,10 +86,10 @@ void click(FormRegistry& registry, const QString& form, const QString& control)
 }
 
 // A pick from a combo box's drop-down list.
-void pick(FormRegistry& registry, const QString& form, const QString& item)
+void pick(FormRegistry& registry, WindowId form, const QString& item)
 {
     FormWindow* window = registry.show(form);
-    auto box = window ? window->control<QComboBox>(QStringLiteral("Combo1")) : nullptr;
+    auto box = window ? window->findChild<QComboBox*>(QStringLiteral("Combo1")) : nullptr;
     const int index = box ? box->findText(item, Qt::MatchExactly | Qt::MatchCaseSensitive) : -1;
     if (index < 0)
         return;
@@ -86,40 +98,41 @@ void pick(FormRegistry& registry, const QString& form, const QString& item)
 }
 
 // Brings the window of a scene on screen in the state that the scene's argument names.
-FormWindow* stage(FormRegistry& registry, const QString& name, const QString& argument)
+FormWindow* stage(FormRegistry& registry, WindowId window, const QString& argument)
 {
     namespace session = mock_exam_session;
-    namespace names = window_names;
-    const QString& quiz = names::QuizWindowA;
+    const WindowId quiz = WindowId::QuizWindowA;
     if (argument.isEmpty())
-        return registry.show(name);
-    if (name == names::MachineExam) {
+        return registry.show(window);
+    if (window == WindowId::MachineExam) {
         session::setSessionMode(registry, session::ExamType::Machine, session::StudyMode::Training);
         session::setPaperSetName(registry, argument);
-        click(registry, names::PaperSets, QStringLiteral("Command2"));
-    } else if (name == names::ExamResult) {
+        click(registry, WindowId::PaperSets, QStringLiteral("Command2"));
+    } else if (window == WindowId::ExamResult) {
         session::setSessionMode(registry, session::ExamType::Written, session::StudyMode::Exam);
         session::setPaperSetName(registry, argument);
-        registry.show(names::ExamNotes);
-        click(registry, names::ExamNotes, QStringLiteral("Command1"));
-        click(registry, exam_windows::examWindowForSet(argument), QStringLiteral("Command2"));
-    } else if (name == names::ChapterBrowser) {
+        registry.show(WindowId::ExamNotes);
+        click(registry, WindowId::ExamNotes, QStringLiteral("Command1"));
+        if (const std::optional<WindowId> exam = exam_windows::examWindowForSet(argument))
+            click(registry, *exam, QStringLiteral("Command2"));
+    } else if (window == WindowId::ChapterBrowser) {
         const Chapter* chapter = ChapterTable::of(registry.content()).byCaption(argument);
-        registry.show(name);
+        registry.show(window);
         if (chapter)
-            click(registry, name, QStringLiteral("Optton_%1").arg(chapter->index));
-    } else if (name == quiz || name == names::QuizWindowB) {
-        pick(registry, name, argument);
-    } else if (name == names::QuizReview) {
+            click(registry, window, QStringLiteral("Optton_%1").arg(chapter->index));
+    } else if (window == quiz || window == WindowId::QuizWindowB) {
+        pick(registry, window, argument);
+    } else if (window == WindowId::QuizReview) {
         pick(registry, quiz, argument);
         const Chapter* chapter = ChapterTable::of(registry.content()).byCaption(argument);
-        click(registry, chapter && chapter->host == HostGroup::B ? names::QuizWindowB : quiz,
+        click(registry, chapter && chapter->host == HostGroup::B ? WindowId::QuizWindowB : quiz,
               QStringLiteral("Command1"));
     } else {
         session::setPaperSetName(registry, argument);
-        return registry.show(name);
+        return registry.show(window);
     }
-    return registry.isLoaded(name) && registry.get(name)->isVisible() ? registry.get(name) : nullptr;
+    FormWindow* shown = registry.loaded(window);
+    return shown && shown->isVisible() ? shown : nullptr;
 }
 
 }  // namespace
@@ -147,9 +160,10 @@ int main(int argc, char* argv[])
         ContentLibrary content;
         FormRegistry registry(quiet, content);
         registerAllForms(registry);
-        if (!registry.isRegistered(name))
+        const std::optional<WindowId> id = windowNamed(name);
+        if (!id)
             continue;
-        FormWindow* window = stage(registry, name, set);
+        FormWindow* window = stage(registry, *id, set);
         if (!window)
             continue;
         QApplication::processEvents();

@@ -1,5 +1,6 @@
 // How the marking reads one blank of a written paper besides its expected answer: what the keys accepted,
-// exact, semicolon_after and conditions of its paper-set bank say of it (the format is in PaperSet.h).
+// exact, semicolon_after, expression and conditions of its paper-set bank say of it (the format is in
+// PaperSet.h).
 #pragma once
 
 #include <QList>
@@ -10,11 +11,12 @@ struct BlankMarking {
     QStringList accepted;           // further right answers, each one whole answer
     bool exact = false;             // its blanks count as typed
     bool semicolonAfter = false;    // the listing ends the statement with its own ";" after the blank
+    bool expression = false;        // a blank in words whose answer is one C expression
     QList<QStringList> conditions;  // the right forms of each condition, when it is a list of conditions
 
     bool operator==(const BlankMarking& other) const
     {
         return accepted == other.accepted && exact == other.exact && semicolonAfter == other.semicolonAfter &&
-               conditions == other.conditions;
+               expression == other.expression && conditions == other.conditions;
     }
 };

@@ -143,7 +143,9 @@ QList<BlankMarking> paper_set_reader::readBlankMarkings(const TomlReader& reader
     const struct {
         const char* key;
         bool BlankMarking::*flag;
-    } flags[] = {{"exact", &BlankMarking::exact}, {"semicolon_after", &BlankMarking::semicolonAfter}};
+    } flags[] = {{"exact", &BlankMarking::exact},
+                 {"semicolon_after", &BlankMarking::semicolonAfter},
+                 {"expression", &BlankMarking::expression}};
     for (const auto& [key, flag] : flags) {
         if (!entry.contains(key))
             continue;

@@ -25,10 +25,14 @@
 //                                # blank's paper-wide number; each is one whole answer, never empty. Only
 //                                # the marking reads them: the analysis pop-up and the review show the
 //                                # expected answer alone
-//     exact = [17]               # optional: blanks whose blanks count as typed (a keyboard input line,
-//                                # an output whose spacing is the question's point)
+//     exact = [17]               # optional: blanks whose blanks count as typed, save those after the
+//                                # answer (a keyboard input line, an output whose spacing is the
+//                                # question's point)
 //     semicolon_after = [18]     # optional: blanks that hold a whole statement whose ";" the listing
 //                                # writes after the blank: each right form is right with one ";" more
+//     expression = [18]          # optional: blanks in words (not in a line of C) whose answer is one C
+//                                # expression ("通过t引用a[3]的表达式是____"): the marking reads each
+//                                # right form as C standing alone
 //     conditions = { 17 = [['a>0', '0<a'], ['b>0', '0<b']] }
 //                                # optional: a blank whose answer is two or more conditions joined by
 //                                # "&&", none with side effects: its conditions in any order, each with

@@ -9,7 +9,7 @@
 
 namespace paper_set_reader {
 
-// The marking keys (accepted, exact, semicolon_after, conditions) of fill-in question `number` with those
+// The marking keys (accepted, exact, semicolon_after, expression, conditions) of fill-in question `number` with those
 // blanks, one record for each blank in the order of the blanks; throws ContentError for a blank the question
 // does not own, an empty list or text, or fewer than two conditions.
 QList<BlankMarking> readBlankMarkings(const TomlReader& reader, const toml::table& entry, const QList<int>& blanks,

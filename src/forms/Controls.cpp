@@ -358,6 +358,15 @@ private:
     bool m_finishing = false;
 };
 
+// Whether the box's item was just picked from its list (or stepped to with an arrow key): the box's own choice of
+// a typed item at the end of typing is none.
+bool pickedFromList(const QComboBox* combo)
+{
+    // A box that takes no typing has no edit field: every activation is a pick.
+    const auto field = dynamic_cast<const PickOnlyField*>(combo->lineEdit());
+    return !field || !field->finishingEdit();
+}
+
 }  // namespace
 
 QComboBox* addComboBox(QWidget* parent, const QString& name, Box box, bool editable)
@@ -379,16 +388,20 @@ QComboBox* addComboBox(QWidget* parent, const QString& name, Box box, bool edita
         if (!field->isModified())
             field->setCursorPosition(0);
     });
+    // A pick selects the item's text, so that typing replaces it, as in a desktop combo box; the cursor stays at
+    // its beginning.
+    QObject::connect(combo, &QComboBox::activated, field, [combo, field] {
+        if (pickedFromList(combo))
+            field->setSelection(field->text().size(), -field->text().size());
+    });
     return combo;
 }
 
-void onListPick(QComboBox* combo, const std::function<void()>& handler)
+void onListPick(QComboBox* combo, const std::function<void(int index)>& handler)
 {
-    QObject::connect(combo, &QComboBox::activated, combo, [combo, handler] {
-        // A box that takes no typing has no edit field: every activation is a pick.
-        const auto field = dynamic_cast<const PickOnlyField*>(combo->lineEdit());
-        if (!field || !field->finishingEdit())
-            handler();
+    QObject::connect(combo, &QComboBox::activated, combo, [combo, handler](int index) {
+        if (pickedFromList(combo))
+            handler(index);
     });
 }
 

@@ -100,12 +100,12 @@ QGroupBox* addFrame(QWidget* parent, const QString& name, const QString& caption
 QRadioButton* addOptionButton(QWidget* parent, const QString& name, const QString& caption, Box box);
 // An editable combo box keeps what is typed as it is typed: it never completes it from its list and never
 // adds it to the list; only a pick from the list puts an item's text into it. A text that a pick or the program
-// puts into it shows from its beginning.
+// puts into it shows from its beginning. A pick selects the text, so that typing after it replaces it.
 QComboBox* addComboBox(QWidget* parent, const QString& name, Box box, bool editable);
-// Runs the handler when the user picks an item of an editable combo box from its drop-down list (or steps
-// to one with the arrow keys). Typing is no pick, not even a whole item confirmed with Return or left by a
-// change of focus.
-void onListPick(QComboBox* combo, const std::function<void()>& handler);
+// Runs the handler with the index of the item when the user picks an item of an editable combo box from its
+// drop-down list (or steps to one with the arrow keys). Typing is no pick, not even a whole item confirmed with
+// Return or left by a change of focus.
+void onListPick(QComboBox* combo, const std::function<void(int index)>& handler);
 // A list box, without a horizontal scroll bar, that shows every item whole in its row, in the list's font: an
 // item too long for one line wraps onto more, and each line has room for the font's tallest glyphs and a pixel
 // of space, so that no glyph reaches the next row.

@@ -21,63 +21,50 @@ FormRegistry::~FormRegistry()
         delete window.data();
 }
 
-void FormRegistry::registerForm(const QString& name, Factory factory)
+void FormRegistry::registerForm(const FormRegistration& registration)
 {
-    m_factories.insert(name, std::move(factory));
+    m_factories.insert(registration.window, registration.factory);
 }
 
-bool FormRegistry::isRegistered(const QString& name) const
+FormWindow* FormRegistry::get(WindowId id)
 {
-    return m_factories.contains(name);
-}
-
-FormWindow* FormRegistry::get(const QString& name)
-{
-    if (FormWindow* window = loaded(name))
+    if (FormWindow* window = loaded(id))
         return window;
-    const auto factory = m_factories.constFind(name);
+    const auto factory = m_factories.constFind(id);
     if (factory == m_factories.constEnd()) {
-        qWarning("No window is registered under the name %s", qPrintable(name));
+        qWarning("No window is registered as %s", qPrintable(id.name()));
         return nullptr;
     }
     FormWindow* window = (*factory)(*this);
-    window->setObjectName(name);
+    window->setId(id);
     // Known before its load handler runs, so that the handler (and whatever it touches) finds this
     // instance instead of loading a second one.
-    m_loaded.insert(name, window);
+    m_loaded.insert(id, window);
     window->applyDesignGeometry();
     window->onLoad();
     return window;
 }
 
-QWidget* FormRegistry::control(const QString& form, const QString& name)
+FormWindow* FormRegistry::loaded(WindowId id) const
 {
-    FormWindow* window = get(form);
-    return window ? window->control(name) : nullptr;
-}
-
-FormWindow* FormRegistry::loaded(const QString& name) const
-{
-    const auto it = m_loaded.constFind(name);
+    const auto it = m_loaded.constFind(id);
     return it == m_loaded.constEnd() ? nullptr : it->data();
 }
 
-bool FormRegistry::isLoaded(const QString& name) const
+FormWindow* FormRegistry::show(WindowId id)
 {
-    return loaded(name) != nullptr;
-}
-
-FormWindow* FormRegistry::show(const QString& name)
-{
-    FormWindow* window = get(name);
+    FormWindow* window = get(id);
     if (!window)
         return nullptr;
     // A load handler may have unloaded its own window, or a timer may have unloaded it beneath a message box
     // of the load; then there is nothing to show.
-    if (loaded(name) != window)
+    if (loaded(id) != window)
         return nullptr;
-    // A window that comes up is in front already; one that is up is brought to the front.
+    // A window that comes up is in front already; one that is up is brought to the front. A minimized window
+    // is not on screen: it comes back as it was before (normal or maximized).
     const bool wasVisible = window->isVisible();
+    if (window->isMinimized())
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();
     if (wasVisible)
         window->raise();
@@ -85,15 +72,15 @@ FormWindow* FormRegistry::show(const QString& name)
     return window;
 }
 
-void FormRegistry::hide(const QString& name)
+void FormRegistry::hide(WindowId id)
 {
-    if (FormWindow* window = get(name))
+    if (FormWindow* window = get(id))
         window->hide();
 }
 
-void FormRegistry::unload(const QString& name)
+void FormRegistry::unload(WindowId id)
 {
-    QPointer<FormWindow> window = m_loaded.take(name);
+    QPointer<FormWindow> window = m_loaded.take(id);
     if (!window)
         return;
     window->markUnloaded();
@@ -127,9 +114,9 @@ void FormRegistry::deleteWhenNoBoxIsOpen(FormWindow* window)
 
 void FormRegistry::unloadAll()
 {
-    const QStringList names = m_loaded.keys();
-    for (const QString& name : names)
-        unload(name);
+    const QList<WindowId> windows = m_loaded.keys();
+    for (const WindowId window : windows)
+        unload(window);
 }
 
 void FormRegistry::exitProgram()
@@ -141,9 +128,8 @@ void FormRegistry::exitProgram()
 
 void FormRegistry::closedByUser(FormWindow* window)
 {
-    const QString name = window->objectName();
-    if (loaded(name) == window)
-        unload(name);
+    if (loaded(window->id()) == window)
+        unload(window->id());
 }
 
 void FormRegistry::windowHidden()

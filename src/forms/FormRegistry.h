@@ -2,70 +2,81 @@
 // a window that is touched while it is not loaded is built in its design state and its load handler
 // runs to the end before the caller goes on; unloading forgets the window at once (it is deleted
 // later, so a handler that unloads its own window can go on safely, and never while a message box of the
-// program is open). The program ends when no window of it is left on screen.
+// program is open). The program ends when no window of it is left on screen. Windows are known by their ids
+// alone, and the registry reaches into none of them: one window meets another through the operations that the
+// other's class offers.
 #pragma once
+
+#include "rules/WindowIds.h"
 
 #include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
-#include <QString>
 
 #include <functional>
 
 class ContentLibrary;
+class FormRegistry;
 class FormWindow;
-class QWidget;
 
 namespace platform {
 class Platform;
 }
 
+// What builds a window: a new window in its design state, for the registry given.
+using FormFactory = std::function<FormWindow*(FormRegistry&)>;
+
+// A window of the program by its id, with what builds it.
+struct FormRegistration {
+    WindowId window;
+    FormFactory factory;
+};
+
+// The registrations of the windows of a program, in the order added: each area adds its own.
+class FormRegistrations {
+public:
+    // A window class under an id: the window is built as Window(registry, arguments...).
+    template <class Window, class... Arguments> void add(WindowId window, Arguments... arguments)
+    {
+        m_list.append({window, [arguments...](FormRegistry& registry) -> FormWindow* {
+                           return new Window(registry, arguments...);
+                       }});
+    }
+    const QList<FormRegistration>& list() const { return m_list; }
+
+private:
+    QList<FormRegistration> m_list;
+};
+
 class FormRegistry : public QObject {
     Q_OBJECT
 public:
-    using Factory = std::function<FormWindow*(FormRegistry&)>;
-
     FormRegistry(platform::Platform& platform, ContentLibrary& content);
     ~FormRegistry() override;
 
-    // Makes a form known by its name; windows that share a class register one factory per name. The
-    // registry gives each window it builds that name as its object name.
-    void registerForm(const QString& name, Factory factory);
-    // Makes a window class known by a name: the window is built as Window(registry, arguments...).
-    template <class Window, class... Arguments> void add(const QString& name, Arguments... arguments)
-    {
-        registerForm(
-            name, [arguments...](FormRegistry& registry) -> FormWindow* { return new Window(registry, arguments...); });
-    }
-    bool isRegistered(const QString& name) const;
+    // Makes a window known by its id. The registry gives each window it builds its id, and the id's name as its
+    // object name. A window has one registration: a later one of the same id takes the place of the earlier.
+    void registerForm(const FormRegistration& registration);
 
-    // The window of that name, loaded first when it is not loaded. Returns nullptr only for a name
-    // that no factory was registered under.
-    FormWindow* get(const QString& name);
-    template <class Window> Window* get(const QString& name) { return qobject_cast<Window*>(get(name)); }
-    // A control of the window of that name, loading the window when needed; nullptr when either is unknown.
-    QWidget* control(const QString& form, const QString& name);
-    template <class T> T* control(const QString& form, const QString& name)
-    {
-        return qobject_cast<T*>(control(form, name));
-    }
-    // The loaded window of that name, or nullptr; never loads.
-    FormWindow* loaded(const QString& name) const;
-    bool isLoaded(const QString& name) const;
+    // The window, loaded first when it is not loaded. Returns nullptr only for a window that was never registered.
+    FormWindow* get(WindowId window);
+    template <class Window> Window* get(WindowId window) { return qobject_cast<Window*>(get(window)); }
+    // The window when it is loaded, or nullptr; never loads.
+    FormWindow* loaded(WindowId window) const;
 
-    // Loads when needed, makes visible and brings to the front.
-    FormWindow* show(const QString& name);
-    template <class Window> Window* show(const QString& name) { return qobject_cast<Window*>(show(name)); }
+    // Loads when needed, makes visible and brings to the front; a minimized window is restored.
+    FormWindow* show(WindowId window);
+    template <class Window> Window* show(WindowId window) { return qobject_cast<Window*>(show(window)); }
     // Hides the window; like every touch, it loads a window that is not loaded.
-    void hide(const QString& name);
+    void hide(WindowId window);
     // Hides and forgets the window; its state is gone, the next touch loads it afresh.
     // Unloading a window that is not loaded does nothing. A message box of the window that is open (a
     // timer's handler may unload a window beneath its box) is closed as by Escape. No window is deleted while
     // a message box of the program is open, whichever window's box it is: a handler of the window may wait
     // for it. The window is deleted once no box is open and the handler that opened the outermost one has
     // returned, so the code after a box finds the window still there, unloaded (FormWindow::isUnloaded).
-    void unload(const QString& name);
+    void unload(WindowId window);
     void unloadAll();
 
     // Ends the program: every window, visible or hidden, is unloaded and the process ends.
@@ -95,8 +106,8 @@ private:
 
     platform::Platform& m_platform;
     ContentLibrary& m_content;
-    QHash<QString, Factory> m_factories;
-    QHash<QString, QPointer<FormWindow>> m_loaded;
+    QHash<WindowId, FormFactory> m_factories;
+    QHash<WindowId, QPointer<FormWindow>> m_loaded;
     QList<QPointer<FormWindow>> m_going;  // unloaded, to be deleted once no message box is open
     qint16 m_currentQuestionNo = 0;
     QPointer<QObject> m_endCheck;  // the end check of the current step, while it waits

@@ -109,6 +109,12 @@ FormWindow::FormWindow(FormRegistry& registry)
 
 FormWindow::~FormWindow() = default;
 
+void FormWindow::setId(WindowId window)
+{
+    m_id = window;
+    setObjectName(window.name());
+}
+
 void FormWindow::setDesign(const QString& caption, int left, int top, int width, int height, forms::Border border,
                            bool minButton, bool maxButton)
 {
@@ -170,13 +176,13 @@ void FormWindow::applyDesignGeometry()
 void FormWindow::closeSelf()
 {
     hide();
-    // A window unloaded beneath a box that its handler waited for is gone already; the name may belong to a new
+    // A window unloaded beneath a box that its handler waited for is gone already; its id may belong to a new
     // window by now.
     if (!m_unloaded)
-        m_registry.unload(objectName());
+        m_registry.unload(id());
 }
 
-bool FormWindow::switchTo(const QString& target)
+bool FormWindow::switchTo(WindowId target)
 {
     if (!m_registry.show(target))
         return false;

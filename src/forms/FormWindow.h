@@ -1,10 +1,16 @@
-// The base of every window: a form with a name, a design (caption, client area in twips, border),
-// named controls on its client area, an optional load handler and the read-only guard menu.
+// The base of every window: a form with an id and its name, a design (caption, client area in twips, border),
+// named controls on its client area, an optional load handler and the read-only guard menu. Its controls are
+// its own: their lookup by name is open to the window's class alone, and other windows reach the window through
+// the operations its class offers.
 #pragma once
+
+#include "rules/WindowIds.h"
 
 #include <QMainWindow>
 #include <QPixmap>
 #include <QString>
+
+#include <optional>
 
 class FormRegistry;
 class QAbstractScrollArea;
@@ -23,11 +29,36 @@ QString arrayName(const QString& name, int index);
 class FormWindow : public QMainWindow {
     Q_OBJECT
 public:
-    // The registry that builds the window gives it its form name as object name.
+    // The registry that builds the window gives it its id, and the id's name as object name.
     explicit FormWindow(FormRegistry& registry);
     ~FormWindow() override;
 
     FormRegistry& registry() const { return m_registry; }
+    // The window's id, as the registry built it.
+    WindowId id() const { return m_id.value(); }
+
+    // The load handler: runs once per load, after the design is built, before the caller goes on.
+    virtual void onLoad() {}
+
+    // Hide, then unload this window (the close buttons of the small windows, most navigation).
+    void closeSelf();
+    // The usual way on: show the target, then hide and unload this window. When the target cannot be
+    // shown, this window stays, so that the program never runs on with no window in sight.
+    bool switchTo(WindowId target);
+    // True once the registry has let go of this window; its handlers may still be finishing.
+    bool isUnloaded() const { return m_unloaded; }
+
+    // The invisible pop-up menu "快捷菜单" with its one inert item "内容不可改动".
+    QMenu* readOnlyMenu();
+    // A right-button press on the box pops up readOnlyMenu() at the pointer; the box's own edit menu never opens.
+    void guardDisplayBox(QAbstractScrollArea* box);
+
+    // Called by the registry.
+    void setId(WindowId window);
+    void applyDesignGeometry();
+    void markUnloaded() { m_unloaded = true; }
+
+protected:
     // The client area: the parent of the window's controls.
     QWidget* client() const { return m_client; }
 
@@ -38,27 +69,6 @@ public:
         return findChild<T*>(forms::arrayName(name, index));
     }
 
-    // The load handler: runs once per load, after the design is built, before the caller goes on.
-    virtual void onLoad() {}
-
-    // Hide, then unload this window (the close buttons of the small windows, most navigation).
-    void closeSelf();
-    // The usual way on: show the target, then hide and unload this window. When the target cannot be
-    // shown, this window stays, so that the program never runs on with no window in sight.
-    bool switchTo(const QString& target);
-    // True once the registry has let go of this window; its handlers may still be finishing.
-    bool isUnloaded() const { return m_unloaded; }
-
-    // The invisible pop-up menu "快捷菜单" with its one inert item "内容不可改动".
-    QMenu* readOnlyMenu();
-    // A right-button press on the box pops up readOnlyMenu() at the pointer; the box's own edit menu never opens.
-    void guardDisplayBox(QAbstractScrollArea* box);
-
-    // Called by the registry.
-    void applyDesignGeometry();
-    void markUnloaded() { m_unloaded = true; }
-
-protected:
     // The design of the window: caption, client area (twips, on the screen) and border.
     void setDesign(const QString& caption, int left, int top, int width, int height,
                    forms::Border border = forms::Border::Sizable, bool minButton = true, bool maxButton = true);
@@ -85,6 +95,7 @@ protected:
 
 private:
     FormRegistry& m_registry;
+    std::optional<WindowId> m_id;
     QWidget* m_client;
     QMenu* m_readOnlyMenu = nullptr;
     QRect m_designRect;

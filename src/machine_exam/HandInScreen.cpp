@@ -5,7 +5,7 @@
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
 #include "platform/Platform.h"
-#include "rules/WindowNames.h"
+#include "rules/WindowIds.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,7 +16,7 @@ namespace mb = platform::mb;
 
 HandInScreen::HandInScreen(FormRegistry& registry) : FormWindow(registry)
 {
-    setDesign(window_names::MachineHandIn, 0, 0, 11475, 4995, Border::None);
+    setDesign(WindowId::MachineHandIn.name(), 0, 0, 11475, 4995, Border::None);
     setShowInTaskbar(false);
     // Only the invigilator's password leads on to the review.
     ignoreCloseRequests();
@@ -79,8 +79,8 @@ void HandInScreen::onEndClicked()
     // Compared exactly; attempts are not limited.
     if (m_password->text() == settings::invigilatorPassword()) {
         closeSelf();
-        registry().show(window_names::TimerBar);
-        registry().show(window_names::ReviewPrompt);
+        registry().show(WindowId::TimerBar);
+        registry().show(WindowId::ReviewPrompt);
         return;
     }
     registry().platform().messageBox(this, QStringLiteral("输入的密码不正确！"), mb::OkOnly,

@@ -6,7 +6,7 @@
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
 #include "platform/Platform.h"
-#include "rules/WindowNames.h"
+#include "rules/WindowIds.h"
 #include "session/MockExamSession.h"
 
 #include <QLineEdit>
@@ -86,7 +86,7 @@ void LoginWindow::onLeaveOrReenterClicked()
     if (m_leaveReenters)
         resetLogin();
     else
-        switchTo(window_names::MockExamMenu);
+        switchTo(WindowId::MockExamMenu);
 }
 
 void LoginWindow::checkCandidateNumber()
@@ -116,7 +116,7 @@ void LoginWindow::checkCandidateNumber()
         const QString notFound =
             QStringLiteral("准考证号：") + mb::typedText(typed) + QStringLiteral("不存在，退出登录系统吗？");
         if (desktop.messageBox(this, notFound, mb::YesNo | mb::Exclamation | mb::DefaultButton2, QString()) == mb::Yes)
-            switchTo(window_names::MockExamMenu);
+            switchTo(WindowId::MockExamMenu);
         else
             focusNumber();
     }
@@ -143,8 +143,8 @@ void LoginWindow::onDrawTick()
     mock_exam_session::setSessionMode(registry(), mock_exam_session::ExamType::Machine,
                                       mock_exam_session::StudyMode::Exam);
     // The paper-set window keeps the session, loaded and out of sight.
-    registry().hide(window_names::PaperSets);
-    switchTo(window_names::MachineStart);
+    registry().hide(WindowId::PaperSets);
+    switchTo(WindowId::MachineStart);
 }
 
 void LoginWindow::resetLogin()

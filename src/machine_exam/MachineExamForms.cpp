@@ -8,15 +8,15 @@
 #include "machine_exam/SplashWindow.h"
 #include "machine_exam/StartScreen.h"
 #include "machine_exam/TimerBar.h"
-#include "rules/WindowNames.h"
+#include "rules/WindowIds.h"
 
-void registerMachineExamForms(FormRegistry& registry)
+void registerMachineExamForms(FormRegistrations& forms)
 {
-    registry.add<SplashWindow>(window_names::MachineSplash);
-    registry.add<LoginWindow>(window_names::MachineLogin);
-    registry.add<StartScreen>(window_names::MachineStart);
-    registry.add<MachineExamWindow>(window_names::MachineExam);
-    registry.add<TimerBar>(window_names::TimerBar);
-    registry.add<HandInScreen>(window_names::MachineHandIn);
-    registry.add<ReviewPrompt>(window_names::ReviewPrompt);
+    forms.add<SplashWindow>(WindowId::MachineSplash);
+    forms.add<LoginWindow>(WindowId::MachineLogin);
+    forms.add<StartScreen>(WindowId::MachineStart);
+    forms.add<MachineExamWindow>(WindowId::MachineExam);
+    forms.add<TimerBar>(WindowId::TimerBar);
+    forms.add<HandInScreen>(WindowId::MachineHandIn);
+    forms.add<ReviewPrompt>(WindowId::ReviewPrompt);
 }

@@ -1,6 +1,6 @@
 // Registers the windows of the machine exam.
 #pragma once
 
-class FormRegistry;
+class FormRegistrations;
 
-void registerMachineExamForms(FormRegistry& registry);
+void registerMachineExamForms(FormRegistrations& forms);

@@ -8,12 +8,13 @@
 #include "machine_exam/TimerBar.h"
 #include "platform/Platform.h"
 #include "rules/MachineTexts.h"
-#include "rules/WindowNames.h"
+#include "rules/WindowIds.h"
 #include "session/MockExamSession.h"
 #include "session/SharedWindows.h"
 
 #include <QAction>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QMenu>
@@ -29,39 +30,6 @@ namespace {
 
 const MachineQuestionType Types[3] = {MachineQuestionType::FillIn, MachineQuestionType::Modify,
                                       MachineQuestionType::Design};
-
-// Makes the candidate folder in its root, and the root when it is missing, but never a folder above the
-// root. Returns why it could not, or nothing when the folder is there. An attempt that fails half way (a full
-// disk) removes the root again when it made it.
-QString makeCandidateFolder(const QString& root, const QString& folder)
-{
-    if (QFileInfo(folder).isDir())
-        return {};
-    if (root.isEmpty() || QDir::isRelativePath(root))
-        return QStringLiteral("考生文件夹的根目录没有设定为完整的路径。");
-    const QString above = QFileInfo(root).absolutePath();
-    const QString aboveMissing = platform::whyNoFolder(above);
-    if (!aboveMissing.isEmpty())
-        return QStringLiteral("%1 %2。").arg(mb::pathText(above), aboveMissing);
-    // A file of the same name in the way of the root or of the folder itself.
-    for (const QString& path : {root, folder}) {
-        const QFileInfo info(path);
-        if (info.exists() && !info.isDir())
-            return QStringLiteral("%1 是一个文件，不是文件夹。").arg(mb::pathText(path));
-    }
-    const bool rootMade = !QFileInfo(root).isDir() && QDir().mkdir(root);
-    if (QFileInfo(root).isDir() && QDir().mkdir(folder))
-        return {};
-    // A path that the system cannot take (one longer than it allows) has its own words; "不存在" is only what
-    // is to be made.
-    const QString failed = QFileInfo(root).isDir() ? folder : root;
-    const QString why = platform::whyNoFolder(failed);
-    if (rootMade)
-        QDir().rmdir(root);
-    if (!why.isEmpty() && why != QLatin1String("不存在"))
-        return QStringLiteral("%1 %2。").arg(mb::pathText(failed), why);
-    return QStringLiteral("请检查该位置是否存在并且可以写入。");
-}
 
 }  // namespace
 
@@ -143,7 +111,7 @@ bool MachineExamWindow::answersOpen(FormRegistry& registry)
 {
     if (mock_exam_session::isMachineTraining(registry))
         return true;
-    const auto bar = qobject_cast<const TimerBar*>(registry.loaded(window_names::TimerBar));
+    const auto bar = qobject_cast<const TimerBar*>(registry.loaded(WindowId::TimerBar));
     return bar && bar->leadsOut();
 }
 
@@ -172,14 +140,26 @@ QString MachineExamWindow::candidateFolder() const
 void MachineExamWindow::showEvent(QShowEvent* event)
 {
     FormWindow::showEvent(event);
-    if (auto bar = qobject_cast<TimerBar*>(registry().loaded(window_names::TimerBar)))
-        bar->followExamWindow();
+    tellTimerBar();
 }
 
 void MachineExamWindow::hideEvent(QHideEvent* event)
 {
     FormWindow::hideEvent(event);
-    if (auto bar = qobject_cast<TimerBar*>(registry().loaded(window_names::TimerBar)))
+    tellTimerBar();
+}
+
+void MachineExamWindow::changeEvent(QEvent* event)
+{
+    FormWindow::changeEvent(event);
+    // Minimized or restored, by the window manager or by the program.
+    if (event->type() == QEvent::WindowStateChange)
+        tellTimerBar();
+}
+
+void MachineExamWindow::tellTimerBar()
+{
+    if (auto bar = qobject_cast<TimerBar*>(registry().loaded(WindowId::TimerBar)))
         bar->followExamWindow();
 }
 
@@ -217,13 +197,13 @@ bool MachineExamWindow::prepareCandidateFolder()
     const platform::CandidateRoot root = registry().platform().candidateRoot();
     const QString folder = candidateFolder();
     // Nothing is looked at or made under a root that cannot be used.
-    const QString reason =
-        root.problem.isEmpty() ? makeCandidateFolder(platform::cleanPath(root.path), folder) : root.problem;
-    if (reason.isEmpty())
+    const platform::FolderProblem problem =
+        root.problem ? root.problem : platform::makeCandidateFolder(platform::cleanPath(root.path), folder);
+    if (!problem)
         return true;
     registry().platform().messageBox(this,
                                      QStringLiteral("无法建立考生文件夹 %1\n%2\n试题照常显示，但不能进入考生文件夹。")
-                                         .arg(mb::pathText(folder), reason),
+                                         .arg(mb::pathText(folder), platform::describe(problem)),
                                      mb::OkOnly | mb::Exclamation, settings::applicationTitle());
     return false;
 }

@@ -33,15 +33,19 @@ public:
     void selectFillIn();
 
 protected:
-    // Shown or hidden by the program: the timer bar's 隐藏窗口 / 显示窗口 follows.
+    // Shown, hidden, minimized or restored, by the program or the window manager: the timer bar's 隐藏窗口 /
+    // 显示窗口 follows.
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void onQuestionTypeClicked(MachineQuestionType type);  // 程序填空题, 程序修改题, 程序设计题
     void onAnalysisClicked();                              // 试题分析
     void onCandidateFolderTriggered();                     // 答题 > 进入考生文件夹
     void onAboutTriggered();                               // 帮助 > 关于
+
+    void tellTimerBar();
 
     // The selected type and its question.
     void showQuestion(MachineQuestionType type);

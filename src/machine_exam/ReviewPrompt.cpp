@@ -5,7 +5,7 @@
 #include "forms/FormRegistry.h"
 #include "machine_exam/MachineExamWindow.h"
 #include "machine_exam/TimerBar.h"
-#include "rules/WindowNames.h"
+#include "rules/WindowIds.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -33,10 +33,10 @@ ReviewPrompt::ReviewPrompt(FormRegistry& registry) : FormWindow(registry)
 void ReviewPrompt::onReviewClicked()
 {
     FormRegistry& forms = registry();
-    auto examWindow = forms.get<MachineExamWindow>(window_names::MachineExam);
+    auto examWindow = forms.get<MachineExamWindow>(WindowId::MachineExam);
     if (examWindow)
         examWindow->showReviewHint();
-    if (auto bar = forms.get<TimerBar>(window_names::TimerBar))
+    if (auto bar = forms.get<TimerBar>(WindowId::TimerBar))
         bar->beginReview();
     if (examWindow)
         examWindow->setAnswersOpen(true);
@@ -46,10 +46,10 @@ void ReviewPrompt::onReviewClicked()
 void ReviewPrompt::onLeaveExamClicked()
 {
     FormRegistry& forms = registry();
-    forms.unload(window_names::MachineExam);
-    forms.hide(window_names::TimerBar);
+    forms.unload(WindowId::MachineExam);
+    forms.hide(WindowId::TimerBar);
     hide();
-    forms.unload(window_names::TimerBar);
-    forms.unload(objectName());
-    forms.show(window_names::MachineSplash);
+    forms.unload(WindowId::TimerBar);
+    forms.unload(id());
+    forms.show(WindowId::MachineSplash);
 }

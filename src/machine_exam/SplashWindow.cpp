@@ -2,13 +2,13 @@
 
 #include "forms/Controls.h"
 #include "forms/Design.h"
-#include "rules/WindowNames.h"
+#include "rules/WindowIds.h"
 
 using namespace forms;
 
 SplashWindow::SplashWindow(FormRegistry& registry) : FormWindow(registry)
 {
-    setDesign(window_names::MachineSplash, 1500, 1500, 9240, 6705, Border::None);
+    setDesign(WindowId::MachineSplash.name(), 1500, 1500, 9240, 6705, Border::None);
     setShowInTaskbar(false);
     setBackgroundPicture(QStringLiteral(":/pictures/machine_splash.svg"));
 
@@ -29,10 +29,10 @@ SplashWindow::SplashWindow(FormRegistry& registry) : FormWindow(registry)
 
 void SplashWindow::onQuitClicked()
 {
-    switchTo(window_names::MockExamMenu);
+    switchTo(WindowId::MockExamMenu);
 }
 
 void SplashWindow::onLoginClicked()
 {
-    switchTo(window_names::MachineLogin);
+    switchTo(WindowId::MachineLogin);
 }

@@ -4,7 +4,7 @@
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
 #include "machine_exam/MachineExamWindow.h"
-#include "rules/WindowNames.h"
+#include "rules/WindowIds.h"
 
 using namespace forms;
 
@@ -26,8 +26,8 @@ StartScreen::StartScreen(FormRegistry& registry) : FormWindow(registry)
 void StartScreen::onStartClicked()
 {
     FormRegistry& forms = registry();
-    forms.show(window_names::TimerBar);
-    auto examWindow = forms.show<MachineExamWindow>(window_names::MachineExam);
+    forms.show(WindowId::TimerBar);
+    auto examWindow = forms.show<MachineExamWindow>(WindowId::MachineExam);
     // The exam time may run out beneath a message box of the exam window's load: the time-up takes the
     // window away and brings this screen back, which then stays.
     if (!examWindow)

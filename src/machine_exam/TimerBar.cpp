@@ -7,7 +7,7 @@
 #include "machine_exam/SystemColours.h"
 #include "platform/Platform.h"
 #include "rules/ExamCountdown.h"
-#include "rules/WindowNames.h"
+#include "rules/WindowIds.h"
 #include "session/ExamClock.h"
 #include "session/MockExamSession.h"
 #include "session/SharedWindows.h"
@@ -30,7 +30,7 @@ const QString ExitCaption = QStringLiteral("退出");
 
 TimerBar::TimerBar(FormRegistry& registry) : FormWindow(registry)
 {
-    setDesign(window_names::TimerBar, 3750, 0, 6585, 690, Border::None);
+    setDesign(WindowId::TimerBar.name(), 3750, 0, 6585, 690, Border::None);
     setShowInTaskbar(false);
     // Without the bar the exam could not be handed in: only its own 交卷 or 退出 takes it away.
     ignoreCloseRequests();
@@ -106,17 +106,18 @@ void TimerBar::leadOut()
 
 void TimerBar::followExamWindow()
 {
-    const FormWindow* examWindow = registry().loaded(window_names::MachineExam);
-    m_clickHides = examWindow && examWindow->isVisible();
+    // A minimized window is not on screen either: the click brings it back.
+    const FormWindow* examWindow = registry().loaded(WindowId::MachineExam);
+    m_clickHides = examWindow && examWindow->isVisible() && !examWindow->isMinimized();
     setTextOf(m_toggle, m_clickHides ? HideCaption : ShowCaption);
 }
 
 void TimerBar::onWindowToggleClicked()
 {
     if (m_clickHides)
-        registry().hide(window_names::MachineExam);
+        registry().hide(WindowId::MachineExam);
     else
-        registry().show(window_names::MachineExam);
+        registry().show(WindowId::MachineExam);
     // The caption follows what came of the click: a load cut short by the time-up beneath its box shows nothing.
     followExamWindow();
 }
@@ -136,14 +137,17 @@ void TimerBar::endExamTime()
     // A bar that went while its box was open has no exam left to end.
     if (isUnloaded())
         return;
-    registry().unload(window_names::MachineExam);
+    registry().unload(WindowId::MachineExam);
     // An exam window that went before it ever came up (beneath a box of its load) told the bar nothing.
     followExamWindow();
-    registry().show(window_names::MachineStart);
+    registry().show(WindowId::MachineStart);
 }
 
 void TimerBar::confirmHandIn()
 {
+    // One hand-in at a time: a review prompt still open from the last one is closed as its title bar closes it,
+    // choosing neither, and the exam is handed in again from the start.
+    registry().unload(WindowId::ReviewPrompt);
     const int answer =
         registry().platform().messageBox(this, QStringLiteral("确认要交卷吗？若要交卷，则考生不能再次进入！"),
                                          mb::OkCancel | mb::Question, QStringLiteral("全国计算机等级考试_信息提示"));
@@ -151,23 +155,18 @@ void TimerBar::confirmHandIn()
         return;
     // The clock runs on behind the hand-in screen.
     hide();
-    registry().show(window_names::MachineHandIn);
+    registry().show(WindowId::MachineHandIn);
 }
 
 void TimerBar::returnFromMachineExam()
 {
-    registry().unload(window_names::MachineExam);
-    namespace session = mock_exam_session;
-    QString target;
-    if (session::examType(registry()) == session::ExamType::Machine)
-        target = session::studyMode(registry()) == session::StudyMode::Training ? window_names::PaperSets
-                                                                                : window_names::MachineSplash;
-    if (target.isEmpty()) {
-        // No road leads anywhere from this session: the bar stays rather than leave no window in sight.
-        if (registry().anyWindowVisibleBesides(this))
-            closeSelf();
-        return;
-    }
+    // The way out always leaves: the exam window and the bar go on every road. A session that leads to no
+    // window shows none, and when nothing else is on screen the program ends, as after any last window.
+    registry().unload(WindowId::MachineExam);
     closeSelf();
-    registry().show(target);
+    namespace session = mock_exam_session;
+    if (session::examType(registry()) != session::ExamType::Machine)
+        return;
+    registry().show(session::studyMode(registry()) == session::StudyMode::Training ? WindowId::PaperSets
+                                                                                   : WindowId::MachineSplash);
 }

@@ -149,7 +149,7 @@ bool DesktopPlatform::startShell(const QString& folder)
 CandidateRoot DesktopPlatform::candidateRoot() const
 {
 #ifdef Q_OS_WIN
-    return {cleanPath(settings::candidateRootWindows()), QString()};
+    return {cleanPath(settings::candidateRootWindows()), {}};
 #else
     // Not QDir::home(): it falls back to the top of the file system when HOME is missing.
     return candidateRootInHome(settings::candidateRootOther());

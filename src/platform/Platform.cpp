@@ -177,49 +177,208 @@ QString cleanPath(const QString& path)
     return clean;
 }
 
-QString whyNoFolder(const QString& path)
+QString describe(const FolderProblem& problem)
+{
+    QString phrase;
+    switch (problem.fault) {
+    case FolderFault::None:
+        return {};
+    case FolderFault::HomeNotSet:
+        return QStringLiteral("找不到主文件夹：环境变量 HOME 没有设定。");
+    case FolderFault::HomeEmpty:
+        return QStringLiteral("找不到主文件夹：环境变量 HOME 是空的。");
+    case FolderFault::RootNotFullPath:
+        return QStringLiteral("考生文件夹的根目录没有设定为完整的路径。");
+    case FolderFault::NotUtf8:
+        phrase = QStringLiteral("的名字含有不是 UTF-8 文字的字节，程序无法照原样读出它");
+        break;
+    case FolderFault::NotFullPath:
+        phrase = QStringLiteral("不是完整的路径");
+        break;
+    case FolderFault::Missing:
+        phrase = QStringLiteral("不存在");
+        break;
+    case FolderFault::NotAFolder:
+        phrase = QStringLiteral("不是文件夹");
+        break;
+    case FolderFault::AboveNotSearchable:
+        phrase = QStringLiteral("无法查看：它上面的文件夹不允许进入");
+        break;
+    case FolderFault::TooLong:
+        phrase = QStringLiteral("的路径超出了系统允许的长度");
+        break;
+    case FolderFault::LinkLoop:
+        phrase = QStringLiteral("的路径中的链接绕成了圈");
+        break;
+    case FolderFault::NotAFolderOnTheWay:
+        phrase = QStringLiteral("的路径中有一段不是文件夹");
+        break;
+    case FolderFault::CannotLook:
+        phrase = QStringLiteral("无法查看（%1）").arg(qt_error_string(problem.error));
+        break;
+    case FolderFault::FileInTheWay:
+        phrase = QStringLiteral("是一个文件，不是文件夹");
+        break;
+    case FolderFault::LinkToNowhere:
+        phrase = QStringLiteral("是一个指向不存在的位置的链接");
+        break;
+    case FolderFault::NotWritable:
+        phrase = QStringLiteral("不允许写入，无法在其中建立文件夹");
+        break;
+    case FolderFault::ReadOnly:
+        phrase = QStringLiteral("在只读的文件系统上，无法在其中建立文件夹");
+        break;
+    case FolderFault::NoSpace:
+        phrase = QStringLiteral("所在的磁盘已满，无法在其中建立文件夹");
+        break;
+    case FolderFault::CannotMake:
+        if (problem.error == 0)
+            return QStringLiteral("请检查该位置是否存在并且可以写入。");
+        phrase = QStringLiteral("无法建立（%1）").arg(qt_error_string(problem.error));
+        break;
+    }
+    return problem.home ? QStringLiteral("主文件夹 “%1”（环境变量 HOME）%2。").arg(mb::pathText(problem.path), phrase)
+                        : QStringLiteral("%1 %2。").arg(mb::pathText(problem.path), phrase);
+}
+
+#ifdef Q_OS_UNIX
+namespace {
+
+// The fault of a path that the system cannot follow, by the error of a call given the path; None for another error.
+FolderFault pathFault(int error)
+{
+    switch (error) {
+    case ENAMETOOLONG:
+        return FolderFault::TooLong;
+    case ELOOP:
+        return FolderFault::LinkLoop;
+    case ENOTDIR:
+        return FolderFault::NotAFolderOnTheWay;
+    default:
+        return FolderFault::None;
+    }
+}
+
+}  // namespace
+#endif
+
+FolderProblem whyNoFolder(const QString& path)
 {
 #ifdef Q_OS_UNIX
     struct stat status;
     if (::stat(QFile::encodeName(path).constData(), &status) == 0)
-        return S_ISDIR(status.st_mode) ? QString() : QStringLiteral("不是文件夹");
-    switch (errno) {
-    case ENOENT:
-        return QStringLiteral("不存在");
-    case EACCES:
-        return QStringLiteral("无法查看：它上面的文件夹不允许进入");
-    case ENAMETOOLONG:
-        return QStringLiteral("的路径超出了系统允许的长度");
-    case ELOOP:
-        return QStringLiteral("的路径中的链接绕成了圈");
-    case ENOTDIR:
-        return QStringLiteral("的路径中有一段不是文件夹");
-    default:
-        return QStringLiteral("无法查看（%1）").arg(qt_error_string(errno));
-    }
+        return {S_ISDIR(status.st_mode) ? FolderFault::None : FolderFault::NotAFolder, path};
+    const int error = errno;
+    if (error == ENOENT)
+        return {FolderFault::Missing, path};
+    if (error == EACCES)
+        return {FolderFault::AboveNotSearchable, path};
+    if (const FolderFault fault = pathFault(error); fault != FolderFault::None)
+        return {fault, path};
+    return {FolderFault::CannotLook, path, false, error};
 #else
     const QFileInfo info(path);
-    return !info.exists() ? QStringLiteral("不存在") : !info.isDir() ? QStringLiteral("不是文件夹") : QString();
+    return {!info.exists() ? FolderFault::Missing : !info.isDir() ? FolderFault::NotAFolder : FolderFault::None, path};
 #endif
+}
+
+namespace {
+
+// Makes one folder in a folder that is there; a folder that is there already is no fault. `made`, when given, tells
+// whether this call made it.
+FolderProblem makeFolder(const QString& path, bool* made = nullptr)
+{
+    if (made)
+        *made = false;
+    const QString above = QFileInfo(path).absolutePath();
+#ifdef Q_OS_UNIX
+    if (::mkdir(QFile::encodeName(path).constData(), 0777) == 0) {
+        if (made)
+            *made = true;
+        return {};
+    }
+    const int error = errno;
+    switch (error) {
+    case EEXIST: {
+        // Something has the name: a folder (made meanwhile), a file, or a link that leads nowhere or in a circle.
+        FolderProblem there = whyNoFolder(path);
+        if (there.fault == FolderFault::NotAFolder)
+            there.fault = FolderFault::FileInTheWay;
+        else if (there.fault == FolderFault::Missing)
+            there.fault = FolderFault::LinkToNowhere;
+        return there;
+    }
+    case ENOENT:
+        // The folder above is gone, or it is one that takes no new folders (a file system of the system's own).
+        if (FolderProblem gone = whyNoFolder(above))
+            return gone;
+        return {FolderFault::NotWritable, above};
+    case EACCES:
+    case EPERM:
+        return {FolderFault::NotWritable, above};
+    case EROFS:
+        return {FolderFault::ReadOnly, above};
+    case ENOSPC:
+    case EDQUOT:
+        return {FolderFault::NoSpace, above};
+    default:
+        if (const FolderFault fault = pathFault(error); fault != FolderFault::None)
+            return {fault, path};
+        return {FolderFault::CannotMake, path, false, error};
+    }
+#else
+    const bool madeNow = QDir().mkdir(path);
+    if (made)
+        *made = madeNow;
+    const QFileInfo info(path);
+    if (info.isDir())
+        return {};
+    if (info.exists())
+        return {FolderFault::FileInTheWay, path};
+    if (info.isSymLink())
+        return {FolderFault::LinkToNowhere, path};
+    if (!QFileInfo(above).isWritable())
+        return {FolderFault::NotWritable, above};
+    return {FolderFault::CannotMake, path};
+#endif
+}
+
+}  // namespace
+
+FolderProblem makeCandidateFolder(const QString& root, const QString& folder)
+{
+    if (QFileInfo(folder).isDir())
+        return {};
+    if (root.isEmpty() || QDir::isRelativePath(root))
+        return {FolderFault::RootNotFullPath, root};
+    if (FolderProblem above = whyNoFolder(QFileInfo(root).absolutePath()))
+        return above;
+    bool rootMade = false;
+    if (!QFileInfo(root).isDir()) {
+        if (FolderProblem problem = makeFolder(root, &rootMade))
+            return problem;
+    }
+    const FolderProblem problem = makeFolder(folder);
+    if (problem && rootMade)
+        QDir().rmdir(root);
+    return problem;
 }
 
 CandidateRoot candidateRootInHome(const QString& name)
 {
     const QByteArray bytes = qgetenv("HOME");
     if (bytes.isEmpty()) {
-        const QString state = qEnvironmentVariableIsSet("HOME") ? QStringLiteral("是空的") : QStringLiteral("没有设定");
-        return {QStringLiteral("~/") + name, QStringLiteral("找不到主文件夹：环境变量 HOME %1。").arg(state)};
+        const FolderFault fault = qEnvironmentVariableIsSet("HOME") ? FolderFault::HomeEmpty : FolderFault::HomeNotSet;
+        return {QStringLiteral("~/") + name, {fault, {}, true}};
     }
     // The folder is looked at, shown and used by its cleaned path, so that what the candidate reads is where
     // the folders go.
     const QString home = cleanPath(QFile::decodeName(bytes));
-    const QString why = QFile::encodeName(QFile::decodeName(bytes)) != bytes
-                            ? QStringLiteral("的名字含有不是 UTF-8 文字的字节，程序无法照原样读出它")
-                        : QDir::isRelativePath(home) ? QStringLiteral("不是完整的路径")
+    FolderProblem why = QFile::encodeName(QFile::decodeName(bytes)) != bytes ? FolderProblem{FolderFault::NotUtf8, home}
+                        : QDir::isRelativePath(home) ? FolderProblem{FolderFault::NotFullPath, home}
                                                      : whyNoFolder(home);
-    return {cleanPath(QDir(home).filePath(name)),
-            why.isEmpty() ? QString()
-                          : QStringLiteral("主文件夹 “%1”（环境变量 HOME）%2。").arg(mb::pathText(home), why)};
+    why.home = true;
+    return {cleanPath(QDir(home).filePath(name)), why};
 }
 
 }  // namespace platform

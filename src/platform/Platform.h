@@ -74,16 +74,57 @@ public:
 // no ".." right below the top of an absolute path, where it leads to the top itself: "/../home" is "/home".
 QString cleanPath(const QString& path);
 
-// Where the candidate folders go: the root folder, or why no folder can be made there.
-struct CandidateRoot {
-    QString path;     // the root; the program creates it and the folders in it, never a folder above it
-    QString problem;  // a sentence for the candidate saying why the root cannot be used, empty when it can
+// Why there is no folder to use at a place, or why one could not be made there. describe() words each.
+enum class FolderFault {
+    None,
+    HomeNotSet,          // the environment variable HOME is not set
+    HomeEmpty,           // HOME is set to nothing
+    RootNotFullPath,     // the root of the candidate folders is not a full path
+    NotUtf8,             // the name holds bytes that do not read back as themselves
+    NotFullPath,         // a relative path
+    Missing,             // nothing is there
+    NotAFolder,          // something other than a folder is there
+    AboveNotSearchable,  // a folder above may not be searched, so nobody can tell
+    TooLong,             // the path is longer than the system allows
+    LinkLoop,            // the links on the path lead round in a circle
+    NotAFolderOnTheWay,  // a part of the path is not a folder
+    CannotLook,          // another failure to look, by its system error
+    FileInTheWay,        // a file has the name of the folder to be made
+    LinkToNowhere,       // a link that leads nowhere has the name of the folder to be made
+    NotWritable,         // the folder is there, but no folder may be made in it
+    ReadOnly,            // the folder is on a file system that is read only
+    NoSpace,             // the disk of the folder is full, or the user's quota of it
+    CannotMake,          // another failure to make the folder, by its system error when known
 };
 
-// Why there is no folder at `path`, as the end of a sentence that names the path ("不存在", "不是文件夹", ...), or
-// nothing when a folder is there. "不存在" is said only when nothing is there: a folder above that may not be
-// searched, a path longer than the system allows, a loop of links and a file on the way each have their own words.
-QString whyNoFolder(const QString& path);
+// A fault and the place it is about.
+struct FolderProblem {
+    FolderFault fault = FolderFault::None;
+    QString path;       // the folder or file it is about: the folder to be made, or the folder in which it is made
+    bool home = false;  // the path is the home folder that HOME names
+    int error = 0;      // the system's error number (errno), for CannotLook and CannotMake; 0 when unknown
+    explicit operator bool() const { return fault != FolderFault::None; }
+};
+
+// The sentence for the candidate that says what the problem is, naming its path (mb::pathText); empty for none.
+// Every reason is worded here.
+QString describe(const FolderProblem& problem);
+
+// Where the candidate folders go: the root folder, or why no folder can be made there.
+struct CandidateRoot {
+    QString path;           // the root; the program creates it and the folders in it, never a folder above it
+    FolderProblem problem;  // why the root cannot be used; none when it can
+};
+
+// Why there is no folder at `path`, or no fault when a folder is there. Missing is said only when nothing is
+// there: a folder above that may not be searched, a path longer than the system allows, a loop of links and a
+// file on the way each have their own fault.
+FolderProblem whyNoFolder(const QString& path);
+
+// Makes the folder `folder` in `root`, and the root when it is missing, but never a folder above the root.
+// Returns why it could not, or no fault when the folder is there. An attempt that fails half way (a full disk)
+// removes the root again when it made it. A place that is there but takes no new folder is never called missing.
+FolderProblem makeCandidateFolder(const QString& root, const QString& folder);
 
 // The root named `name` in the home folder that the environment variable HOME names, its path cleaned (no
 // "/./", no "a/../"). It can be used only when HOME names an existing folder by its full path, in bytes that

@@ -3,13 +3,13 @@
 #include "forms/FormRegistry.h"
 #include "quiz/QuizWindow.h"
 #include "quiz/ReviewWindow.h"
-#include "rules/WindowNames.h"
+#include "rules/WindowIds.h"
 
 #include <functional>
 
-void registerQuizForms(FormRegistry& registry)
+void registerQuizForms(FormRegistrations& forms)
 {
     for (const QuizWindowProfile* profile : {&QuizWindowProfile::groupA(), &QuizWindowProfile::groupB()})
-        registry.add<QuizWindow>(profile->formName, std::cref(*profile));
-    registry.add<ReviewWindow>(window_names::QuizReview);
+        forms.add<QuizWindow>(profile->window, std::cref(*profile));
+    forms.add<ReviewWindow>(WindowId::QuizReview);
 }

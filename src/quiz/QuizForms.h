@@ -1,6 +1,6 @@
 // Registers the windows of the chapter quizzes.
 #pragma once
 
-class FormRegistry;
+class FormRegistrations;
 
-void registerQuizForms(FormRegistry& registry);
+void registerQuizForms(FormRegistrations& forms);

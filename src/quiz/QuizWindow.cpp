@@ -8,7 +8,7 @@
 #include "forms/FormRegistry.h"
 #include "quiz/QuizGrids.h"
 #include "quiz/ReviewWindow.h"
-#include "rules/WindowNames.h"
+#include "rules/WindowIds.h"
 #include "session/QuestionStepping.h"
 #include "session/SharedTexts.h"
 #include "session/SharedWindows.h"
@@ -46,9 +46,7 @@ const QString Letters = QStringLiteral("ABCD");
 const QuizWindowProfile& QuizWindowProfile::groupA()
 {
     static const QuizWindowProfile profile = [] {
-        QuizWindowProfile p;
-        p.formName = window_names::QuizWindowA;
-        p.twin = window_names::QuizWindowB;
+        QuizWindowProfile p(WindowId::QuizWindowA, WindowId::QuizWindowB);
         p.host = HostGroup::A;
         p.place = {840, 825, 11655, 7785};
         p.sizable = false;
@@ -67,9 +65,7 @@ const QuizWindowProfile& QuizWindowProfile::groupA()
 const QuizWindowProfile& QuizWindowProfile::groupB()
 {
     static const QuizWindowProfile profile = [] {
-        QuizWindowProfile p;
-        p.formName = window_names::QuizWindowB;
-        p.twin = window_names::QuizWindowA;
+        QuizWindowProfile p(WindowId::QuizWindowB, WindowId::QuizWindowA);
         p.host = HostGroup::B;
         p.place = {1560, 1845, 11625, 7785};
         p.sizable = true;
@@ -111,7 +107,7 @@ QuizWindow::QuizWindow(FormRegistry& registry, const QuizWindowProfile& profile)
     setAlignment(chooseLabel, AlignCenter);
     m_chapterBox = addComboBox(chapterFrame, QStringLiteral("Combo1"), {profile.chapterBoxLeft, 240, 2655, 300}, true);
     // Only a pick from the list chooses a chapter; typed text is used by the steps and the marking alone.
-    onListPick(m_chapterBox, [this] { onChapterPicked(); });
+    onListPick(m_chapterBox, [this](int) { onChapterPicked(); });
 
     QWidget* questionFrame = addFrame(area, QStringLiteral("Frame2"), QString(), {120, 1800, 11295, 4695});
     m_questionBox =
@@ -217,7 +213,7 @@ void QuizWindow::onChapterPicked()
         return;
     twin->takeChapter(chosen);
     registry().show(m_profile.twin);
-    registry().hide(objectName());
+    registry().hide(id());
 }
 
 void QuizWindow::onStepClicked(int index)
@@ -229,9 +225,9 @@ void QuizWindow::onStepClicked(int index)
     ContentLibrary& content = registry().content();
     const QString chapter = chapterText();
     const QuizKeyEntry* entry = QuizKeyTable::of(content).find(ChapterTable::of(content), m_profile.host, chapter);
-    const question_stepping::Step step = question_stepping::stepAndNotify(
-        registry(), index, entry ? entry->count() : -1, {QuizFirstQuestionMessage, Notice::InPrompt},
-        {QuizDoneMessage, Notice::InNoticeWindow});
+    const stepping_rule::Step step = question_stepping::stepAndNotify(registry(), index, entry ? entry->count() : -1,
+                                                                      {QuizFirstQuestionMessage, Notice::InPrompt},
+                                                                      {QuizDoneMessage, Notice::InNoticeWindow});
     if (!step.show)
         return;
     const QuizQuestion* found = QuizBank::of(content).question(chapter, step.number);
@@ -264,18 +260,18 @@ void QuizWindow::onReviewClicked()
             shared_windows::showNotice(registry(), m_profile.noReviewChapterMessage);
         return;
     }
-    registry().hide(objectName());
-    auto review = registry().show<ReviewWindow>(window_names::QuizReview);
+    registry().hide(id());
+    auto review = registry().show<ReviewWindow>(WindowId::QuizReview);
     if (!review)
         return;
     review->showMarking(chapter, m_profile.host, m_answers);
-    registry().unload(objectName());
+    registry().unload(id());
 }
 
 void QuizWindow::onBackClicked()
 {
-    registry().unload(window_names::QuizReview);
-    registry().unload(window_names::QuizWindowA);
-    registry().unload(window_names::QuizWindowB);
-    registry().show(window_names::MainMenu);
+    registry().unload(WindowId::QuizReview);
+    registry().unload(WindowId::QuizWindowA);
+    registry().unload(WindowId::QuizWindowB);
+    registry().show(WindowId::MainMenu);
 }

@@ -8,6 +8,7 @@
 #include "content/ChapterTable.h"
 #include "forms/Controls.h"
 #include "forms/FormWindow.h"
+#include "rules/WindowIds.h"
 
 #include <QColor>
 #include <QStringList>
@@ -20,8 +21,10 @@ class QTextEdit;
 
 // What differs between the twins.
 struct QuizWindowProfile {
-    QString formName;
-    QString twin;
+    QuizWindowProfile(WindowId window, WindowId twin) : window(window), twin(twin) {}
+
+    WindowId window;
+    WindowId twin;
     HostGroup host = HostGroup::A;
     forms::Box place;  // the window on the screen
     bool sizable = false;

@@ -11,7 +11,7 @@
 #include "quiz/QuizLook.h"
 #include "rules/QuizReviewText.h"
 #include "rules/QuizScoring.h"
-#include "rules/WindowNames.h"
+#include "rules/WindowIds.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -180,7 +180,7 @@ void ReviewWindow::showMarking(const QString& chapter, HostGroup host, const QSt
 
 void ReviewWindow::showSyllabus()
 {
-    if (registry().show(objectName()))
+    if (registry().show(id()))
         setTextOf(this, SyllabusTitle);
 }
 
@@ -199,5 +199,5 @@ void ReviewWindow::onBackClicked()
     for (int n = 1; n <= quiz_grids::Cells; ++n)
         setBackColor(control(quiz_grids::reviewNumberCell(n)), quiz_look::unansweredColour());
     const Chapter* chapter = ChapterTable::of(registry().content()).byCaption(m_chapter);
-    registry().show(chapter && chapter->host == HostGroup::A ? window_names::QuizWindowA : window_names::QuizWindowB);
+    registry().show(chapter && chapter->host == HostGroup::A ? WindowId::QuizWindowA : WindowId::QuizWindowB);
 }

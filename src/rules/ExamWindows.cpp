@@ -1,26 +1,25 @@
 #include "rules/ExamWindows.h"
 
 #include "content/PaperSetNames.h"
-#include "rules/WindowNames.h"
 
 namespace exam_windows {
 
 namespace {
 
 // The table: row n is paper set n, and names the window that holds it. Two sets to a window.
-const QStringList& windowOfSet()
+const QList<WindowId>& windowOfSet()
 {
-    static const QStringList rows{
-        window_names::WrittenExamWindow1,  // 第1套
-        window_names::WrittenExamWindow1,  // 第2套
-        window_names::WrittenExamWindow2,  // 第3套
-        window_names::WrittenExamWindow2,  // 第4套
-        window_names::WrittenExamWindow3,  // 第5套
-        window_names::WrittenExamWindow3,  // 第6套
-        window_names::WrittenExamWindow4,  // 第7套
-        window_names::WrittenExamWindow4,  // 第8套
-        window_names::WrittenExamWindow5,  // 第9套
-        window_names::WrittenExamWindow5,  // 第10套
+    static const QList<WindowId> rows{
+        WindowId::WrittenExamWindow1,  // 第1套
+        WindowId::WrittenExamWindow1,  // 第2套
+        WindowId::WrittenExamWindow2,  // 第3套
+        WindowId::WrittenExamWindow2,  // 第4套
+        WindowId::WrittenExamWindow3,  // 第5套
+        WindowId::WrittenExamWindow3,  // 第6套
+        WindowId::WrittenExamWindow4,  // 第7套
+        WindowId::WrittenExamWindow4,  // 第8套
+        WindowId::WrittenExamWindow5,  // 第9套
+        WindowId::WrittenExamWindow5,  // 第10套
     };
     return rows;
 }
@@ -32,17 +31,17 @@ int writtenSetCount()
     return int(windowOfSet().size());
 }
 
-const QStringList& writtenExamWindows()
+const QList<WindowId>& writtenExamWindows()
 {
-    static const QStringList names = [] {
-        QStringList windows;
-        for (const QString& window : windowOfSet()) {
+    static const QList<WindowId> once = [] {
+        QList<WindowId> windows;
+        for (const WindowId window : windowOfSet()) {
             if (!windows.contains(window))
                 windows << window;
         }
         return windows;
     }();
-    return names;
+    return once;
 }
 
 int setNumber(const QString& paperSetName)
@@ -50,7 +49,7 @@ int setNumber(const QString& paperSetName)
     return paper_sets::number(paperSetName, writtenSetCount());
 }
 
-QString examWindowForSet(const QString& paperSetName)
+std::optional<WindowId> examWindowForSet(const QString& paperSetName)
 {
     const int number = setNumber(paperSetName);
     // setNumber gives a row of the table or 0.

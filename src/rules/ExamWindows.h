@@ -1,13 +1,18 @@
 // Which written exam window holds which paper set. Pure: usable anywhere without a window header.
 //
 // One table says it: the number of written paper sets, the windows and the window of each set are all read
-// from it. A further paper set is a bank (content/written_exam/setNN.toml) and a row of the table. The names
-// of the table's windows in the catalogue say nothing of their sets, and stand nowhere else but where the
-// written exam area registers its windows (tools/check-layers.sh keeps that).
+// from it. A further paper set is a bank (content/written_exam/setNN.toml) and a row of the table. The ids of
+// the table's windows in the list of windows say nothing of their sets, and stand nowhere else but where the
+// written exam area registers its windows (tools/check-layers.sh keeps that); an id is no number, so no
+// arithmetic on ids makes a second table.
 #pragma once
 
+#include "rules/WindowIds.h"
+
+#include <QList>
 #include <QString>
-#include <QStringList>
+
+#include <optional>
 
 namespace exam_windows {
 
@@ -16,14 +21,14 @@ int writtenSetCount();
 
 // The written exam windows, each once, in the order of their first set: the order they are closed when
 // a written exam ends.
-const QStringList& writtenExamWindows();
+const QList<WindowId>& writtenExamWindows();
 
 // The number of a written paper set's name, compared whole and exactly: "第1套" gives 1. Any other text
 // gives 0, and so does a number outside the table.
 int setNumber(const QString& paperSetName);
 
 // The written exam window of a paper set, as the table gives it. Any text that names no set of the table
-// gives an empty name (no window).
-QString examWindowForSet(const QString& paperSetName);
+// gives no window.
+std::optional<WindowId> examWindowForSet(const QString& paperSetName);
 
 }  // namespace exam_windows

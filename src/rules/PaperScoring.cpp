@@ -189,11 +189,20 @@ QString foldedForMarking(const QString& text)
     return folded;
 }
 
+// The text without the blanks of any kind that end it.
+QString withoutTrailingBlanks(QString text)
+{
+    while (!text.isEmpty() && isBlank(text.back()))
+        text.chop(1);
+    return text;
+}
+
 // The text of an exact blank as the marking compares it: every character in its marked form, every blank
-// kept but those around the whole text.
+// kept but those after the whole text. A blank before it is read as typed (the "a" of scanf's "a=%d" matches
+// none); one after it is not: scanf leaves it unread, and an output shows none.
 QString exactForMarking(const QString& text)
 {
-    return markedForms(text).trimmed();
+    return withoutTrailingBlanks(markedForms(text));
 }
 
 // The text without the brackets that enclose all of it: "((a>b))" is "a>b", "(a)>(b)" stays. One pass
@@ -308,8 +317,9 @@ bool isWorded(const QString& form)
 // with none or is nothing else.
 QString withoutFullStop(const QString& typed)
 {
-    const QString trimmed = typed.trimmed();
-    return trimmed.endsWith(QChar(0x3002)) ? trimmed.chopped(1) : QString();
+    const QString ended = withoutTrailingBlanks(typed);
+    const QString unstopped = ended.endsWith(QChar(0x3002)) ? ended.chopped(1) : QString();
+    return unstopped.trimmed().isEmpty() ? QString() : unstopped;
 }
 
 // A typed text as the blank reads it: the text itself and, where the listing writes its own ";" after the
@@ -354,11 +364,11 @@ int pointsOf(int item)
     return 0;
 }
 
-Verdict judgeChoice(const QString& chosenCaption, const QString& key)
+Verdict judgeChoice(int chosenBubble, const QString& key)
 {
-    if (chosenCaption.isEmpty())
+    if (chosenBubble < 1 || chosenBubble > 4)
         return Verdict::Unanswered;
-    return chosenCaption == QLatin1Char('[') + key + QLatin1Char(']') ? Verdict::Right : Verdict::Wrong;
+    return key == QString(QChar(u'A' + chosenBubble - 1)) ? Verdict::Right : Verdict::Wrong;
 }
 
 canonical_c::Slot placeOf(const QString& questionText, int blank, const QString& expected, const BlankMarking& marking)
@@ -378,10 +388,13 @@ canonical_c::Slot placeOf(const QString& questionText, int blank, const QString&
             return markedForms(questionText.mid(from, to - from).replace(marker, QStringLiteral(" goto ")));
         };
         canonical_c::Slot slot = canonical_c::slotAround(code(lineStart, start), code(match.capturedEnd(), lineEnd));
-        // A blank in words that asks for a whole statement stands alone, before the ";" of a listing's.
+        // A blank in words that asks for a whole statement stands alone, before the ";" of a listing's; so does
+        // one that asks for an expression.
         const QString key = markedForms(expected).trimmed();
-        if (slot.grammar == canonical_c::Grammar::None &&
-            (marking.semicolonAfter || key.endsWith(QLatin1Char(';')) || key.endsWith(QLatin1Char('}')))) {
+        if (slot.grammar == canonical_c::Grammar::None && marking.expression) {
+            slot.grammar = canonical_c::Grammar::Expression;
+        } else if (slot.grammar == canonical_c::Grammar::None &&
+                   (marking.semicolonAfter || key.endsWith(QLatin1Char(';')) || key.endsWith(QLatin1Char('}')))) {
             slot.grammar = canonical_c::Grammar::StatementsOrExpression;
             slot.after = marking.semicolonAfter ? QStringLiteral(";") : QString();
         }
@@ -405,7 +418,8 @@ Verdict judgeBlank(const QString& typed, const QString& expected, const BlankMar
 {
     if (typed.isEmpty())
         return Verdict::Unanswered;
-    // The alternatives come from the expected answer as written; each is folded on its own.
+    // The alternatives come from the expected answer as written; each is folded on its own. An accepted answer
+    // of the bank is one whole answer, never split. A box of blanks alone folds to nothing: answered, and wrong.
     const QStringList alternatives = alternativesOf(expected);
     const QStringList forms = QStringList{expected} + alternatives + marking.accepted;
     const auto fold = marking.exact ? exactForMarking : foldedForMarking;

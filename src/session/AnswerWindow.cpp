@@ -1,6 +1,7 @@
 #include "session/AnswerWindow.h"
 
 #include "forms/Controls.h"
+#include "forms/Design.h"
 
 #include <QGroupBox>
 #include <QTextEdit>
@@ -15,4 +16,9 @@ AnswerWindow::AnswerWindow(FormRegistry& registry) : FormWindow(registry)
     QTextEdit* text =
         addMultiLineBox(frame, QStringLiteral("Text1"), QStringLiteral("Text1"), {120, 360, 9375, 2655}, true);
     guardDisplayBox(text);
+}
+
+void AnswerWindow::setAnswer(const QString& text)
+{
+    setTextOf(control(QStringLiteral("Text1")), text);
 }

@@ -8,4 +8,6 @@ class AnswerWindow : public FormWindow {
     Q_OBJECT
 public:
     explicit AnswerWindow(FormRegistry& registry);
+    // The answer in its text box.
+    void setAnswer(const QString& text);
 };

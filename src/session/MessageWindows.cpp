@@ -26,6 +26,11 @@ void AnalysisWindow::onLoad()
     registry().platform().keepOnTop(this);
 }
 
+void AnalysisWindow::setAnalysis(const QString& text)
+{
+    setTextOf(control(QStringLiteral("Text1")), text);
+}
+
 PromptWindow::PromptWindow(FormRegistry& registry) : FormWindow(registry)
 {
     setDesign(QStringLiteral("提示"), 2055, 2340, 6510, 1305, Border::Sizable, true, true);
@@ -36,6 +41,16 @@ PromptWindow::PromptWindow(FormRegistry& registry) : FormWindow(registry)
     QPushButton* close =
         addButton(client(), QStringLiteral("Command1"), QStringLiteral("关闭"), {2880, 840, 1095, 375});
     connect(close, &QPushButton::clicked, this, &FormWindow::closeSelf);
+}
+
+void PromptWindow::setMessage(const QString& text)
+{
+    setTextOf(control(QStringLiteral("Label1")), text);
+}
+
+void PromptWindow::centreMessage()
+{
+    setAlignment(control(QStringLiteral("Label1")), AlignCenter);
 }
 
 NoticeWindow::NoticeWindow(FormRegistry& registry) : FormWindow(registry)
@@ -49,6 +64,11 @@ NoticeWindow::NoticeWindow(FormRegistry& registry) : FormWindow(registry)
     setDesignFont(label, face::Kai, 12);
     QPushButton* ok = addButton(frame, QStringLiteral("Command1"), QStringLiteral("确定"), {3480, 1320, 1215, 375});
     connect(ok, &QPushButton::clicked, this, &FormWindow::closeSelf);
+}
+
+void NoticeWindow::setMessage(const QString& text)
+{
+    setTextOf(control(QStringLiteral("Label1")), text);
 }
 
 AlarmWindow::AlarmWindow(FormRegistry& registry) : FormWindow(registry)

@@ -10,6 +10,8 @@ class AnalysisWindow : public FormWindow {
 public:
     explicit AnalysisWindow(FormRegistry& registry);
     void onLoad() override;
+    // The analysis in its text box.
+    void setAnalysis(const QString& text);
 };
 
 // Form19 "提示".
@@ -17,6 +19,10 @@ class PromptWindow : public FormWindow {
     Q_OBJECT
 public:
     explicit PromptWindow(FormRegistry& registry);
+    // The message in its caption, with whatever alignment the caption has.
+    void setMessage(const QString& text);
+    // The caption's text centred.
+    void centreMessage();
 };
 
 // Form46 "提示".
@@ -24,6 +30,8 @@ class NoticeWindow : public FormWindow {
     Q_OBJECT
 public:
     explicit NoticeWindow(FormRegistry& registry);
+    // The message in its caption.
+    void setMessage(const QString& text);
 };
 
 // Form17 "报警".

@@ -4,7 +4,7 @@
 #include "forms/FormRegistry.h"
 #include "forms/FormWindow.h"
 #include "platform/Platform.h"
-#include "rules/WindowNames.h"
+#include "rules/WindowIds.h"
 
 namespace mock_exam_session {
 
@@ -12,7 +12,7 @@ namespace {
 
 Holder* holder(FormRegistry& registry)
 {
-    return dynamic_cast<Holder*>(registry.get(window_names::PaperSets));
+    return dynamic_cast<Holder*>(registry.get(WindowId::PaperSets));
 }
 
 // One value the holder keeps; the load value when the session window cannot be loaded.
@@ -96,7 +96,7 @@ bool isMachineTraining(FormRegistry& registry)
 bool returnFromWrittenPaper(FormRegistry& registry)
 {
     registry.setCurrentQuestionNo(0);
-    const QString& target = isWrittenTraining(registry) ? window_names::PaperSets : window_names::PaperDraw;
+    const WindowId target = isWrittenTraining(registry) ? WindowId::PaperSets : WindowId::PaperDraw;
     return registry.show(target) != nullptr;
 }
 

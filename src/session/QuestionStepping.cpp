@@ -17,9 +17,9 @@ void show(FormRegistry& registry, const Notice& notice)
 
 }  // namespace
 
-Step stepAndNotify(FormRegistry& registry, int index, int count, const Notice& start, const Notice& done)
+stepping_rule::Step stepAndNotify(FormRegistry& registry, int index, int count, const Notice& start, const Notice& done)
 {
-    const Step result = step(registry.currentQuestionNo(), index, count);
+    const stepping_rule::Step result = stepping_rule::step(registry.currentQuestionNo(), index, count);
     if (result.startNotice)
         show(registry, start);
     if (result.doneNotice)

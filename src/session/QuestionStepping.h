@@ -1,8 +1,8 @@
-// The click of "上一题" or "下一题" as the windows perform it: the rule of rules/QuestionStepping.h applied to
+// The click of "上一题" or "下一题" as the windows perform it: the rule of rules/SteppingRule.h applied to
 // CurrentQuestionNo in the registry, and the start or the done notice shown in the window its caller names.
 #pragma once
 
-#include "rules/QuestionStepping.h"
+#include "rules/SteppingRule.h"
 
 #include <QString>
 
@@ -19,6 +19,7 @@ struct Notice {
 
 // The click as the windows perform it: CurrentQuestionNo stepped in the registry, the start or the done
 // notice shown. The caller shows question `number` when `show` is set.
-Step stepAndNotify(FormRegistry& registry, int index, int count, const Notice& start, const Notice& done);
+stepping_rule::Step stepAndNotify(FormRegistry& registry, int index, int count, const Notice& start,
+                                  const Notice& done);
 
 }  // namespace question_stepping

@@ -1,16 +1,16 @@
 #include "session/SessionForms.h"
 
 #include "forms/FormRegistry.h"
-#include "rules/WindowNames.h"
+#include "rules/WindowIds.h"
 #include "session/AnswerWindow.h"
 #include "session/MessageWindows.h"
 
-void registerSessionForms(FormRegistry& registry)
+void registerSessionForms(FormRegistrations& forms)
 {
-    registry.add<AnalysisWindow>(window_names::Analysis);
-    registry.add<PromptWindow>(window_names::Prompt);
-    registry.add<NoticeWindow>(window_names::Notice);
-    registry.add<AlarmWindow>(window_names::TimeAlarm);
-    registry.add<TimeUpWindow>(window_names::TimeUp);
-    registry.add<AnswerWindow>(window_names::Answer);
+    forms.add<AnalysisWindow>(WindowId::Analysis);
+    forms.add<PromptWindow>(WindowId::Prompt);
+    forms.add<NoticeWindow>(WindowId::Notice);
+    forms.add<AlarmWindow>(WindowId::TimeAlarm);
+    forms.add<TimeUpWindow>(WindowId::TimeUp);
+    forms.add<AnswerWindow>(WindowId::Answer);
 }

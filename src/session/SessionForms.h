@@ -1,6 +1,6 @@
 // Registers the small windows that every area writes into.
 #pragma once
 
-class FormRegistry;
+class FormRegistrations;
 
-void registerSessionForms(FormRegistry& registry);
+void registerSessionForms(FormRegistrations& forms);

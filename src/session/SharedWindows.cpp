@@ -1,74 +1,67 @@
 #include "session/SharedWindows.h"
 
-#include "forms/Controls.h"
-#include "forms/Design.h"
 #include "forms/FormRegistry.h"
-#include "rules/WindowNames.h"
+#include "rules/WindowIds.h"
+#include "session/AnswerWindow.h"
+#include "session/MessageWindows.h"
 
 namespace shared_windows {
 
-namespace {
-
-// The text into a control of a small window, which the write loads hidden when it is not loaded.
-void write(FormRegistry& registry, const QString& window, const QString& control, const QString& text)
-{
-    forms::setTextOf(registry.control(window, control), text);
-}
-
-const QString Caption = QStringLiteral("Label1");
-const QString TextBox = QStringLiteral("Text1");
-
-}  // namespace
-
 void showPrompt(FormRegistry& registry, const QString& text)
 {
-    write(registry, window_names::Prompt, Caption, text);
-    forms::setAlignment(registry.control(window_names::Prompt, Caption), forms::AlignCenter);
-    registry.show(window_names::Prompt);
+    if (auto prompt = registry.get<PromptWindow>(WindowId::Prompt)) {
+        prompt->setMessage(text);
+        prompt->centreMessage();
+    }
+    registry.show(WindowId::Prompt);
 }
 
 void showPromptUnaligned(FormRegistry& registry, const QString& text)
 {
-    write(registry, window_names::Prompt, Caption, text);
-    registry.show(window_names::Prompt);
+    if (auto prompt = registry.get<PromptWindow>(WindowId::Prompt))
+        prompt->setMessage(text);
+    registry.show(WindowId::Prompt);
 }
 
 void showNotice(FormRegistry& registry, const QString& text)
 {
-    write(registry, window_names::Notice, Caption, text);
-    registry.show(window_names::Notice);
+    if (auto notice = registry.get<NoticeWindow>(WindowId::Notice))
+        notice->setMessage(text);
+    registry.show(WindowId::Notice);
 }
 
 void showAnalysis(FormRegistry& registry, const QString& text)
 {
     setAnalysisText(registry, text);
-    registry.show(window_names::Analysis);
+    registry.show(WindowId::Analysis);
 }
 
 void setAnalysisText(FormRegistry& registry, const QString& text)
 {
-    write(registry, window_names::Analysis, TextBox, text);
+    if (auto analysis = registry.get<AnalysisWindow>(WindowId::Analysis))
+        analysis->setAnalysis(text);
 }
 
 void closeAnalysis(FormRegistry& registry)
 {
-    registry.unload(window_names::Analysis);
+    registry.unload(WindowId::Analysis);
 }
 
 void showTimeAlarm(FormRegistry& registry)
 {
-    registry.show(window_names::TimeAlarm);
+    registry.show(WindowId::TimeAlarm);
 }
 
 void showTimeUp(FormRegistry& registry)
 {
-    registry.show(window_names::TimeUp);
+    registry.show(WindowId::TimeUp);
 }
 
 void showAnswer(FormRegistry& registry, const QString& text)
 {
-    write(registry, window_names::Answer, TextBox, text);
-    registry.show(window_names::Answer);
+    if (auto answer = registry.get<AnswerWindow>(WindowId::Answer))
+        answer->setAnswer(text);
+    registry.show(WindowId::Answer);
 }
 
 }  // namespace shared_windows

@@ -4,7 +4,7 @@
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
 #include "rules/ExamWindows.h"
-#include "rules/WindowNames.h"
+#include "rules/WindowIds.h"
 #include "session/MockExamSession.h"
 #include "written_exam/WrittenExamWindow.h"
 
@@ -60,12 +60,12 @@ ExamNotesWindow::ExamNotesWindow(FormRegistry& registry) : FormWindow(registry)
 void ExamNotesWindow::onStartExamClicked()
 {
     FormRegistry& forms = registry();
-    const QString examWindow = exam_windows::examWindowForSet(mock_exam_session::paperSetName(forms));
-    auto window = examWindow.isEmpty() ? nullptr : forms.show<WrittenExamWindow>(examWindow);
+    const std::optional<WindowId> examWindow = exam_windows::examWindowForSet(mock_exam_session::paperSetName(forms));
+    auto window = examWindow ? forms.show<WrittenExamWindow>(*examWindow) : nullptr;
     if (window) {
         window->markTimedExam();
         // No analysis may be in sight while the exam is timed.
-        if (FormWindow* analysis = forms.loaded(window_names::Analysis))
+        if (FormWindow* analysis = forms.loaded(WindowId::Analysis))
             analysis->hide();
     }
     // With no exam window to open, the notes stay rather than leave the program with nothing on screen.

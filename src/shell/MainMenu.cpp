@@ -4,7 +4,7 @@
 #include "forms/Controls.h"
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
-#include "rules/WindowNames.h"
+#include "rules/WindowIds.h"
 #include "shell/Links.h"
 
 #include <QPushButton>
@@ -71,17 +71,17 @@ MainMenu::MainMenu(FormRegistry& registry) : FormWindow(registry)
 
 void MainMenu::onStudyClicked()
 {
-    switchTo(window_names::ChapterBrowser);
+    switchTo(WindowId::ChapterBrowser);
 }
 
 void MainMenu::onQuizzesClicked()
 {
-    switchTo(window_names::QuizWindowA);
+    switchTo(WindowId::QuizWindowA);
 }
 
 void MainMenu::onMockExamClicked()
 {
-    switchTo(window_names::MockExamMenu);
+    switchTo(WindowId::MockExamMenu);
 }
 
 void MainMenu::onQuitClicked()

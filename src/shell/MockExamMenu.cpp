@@ -6,7 +6,7 @@
 #include "forms/FormRegistry.h"
 #include "quiz/ReviewWindow.h"
 #include "rules/ExamWindows.h"
-#include "rules/WindowNames.h"
+#include "rules/WindowIds.h"
 #include "session/MockExamSession.h"
 #include "shell/Links.h"
 #include "shell/PaperSetWindow.h"
@@ -146,7 +146,7 @@ void MockExamMenu::showModeDescription()
 
 bool MockExamMenu::openTrainingList(session::ExamType examType, const QString& information, int sets)
 {
-    auto paperSets = registry().show<PaperSetWindow>(window_names::PaperSets);
+    auto paperSets = registry().show<PaperSetWindow>(WindowId::PaperSets);
     if (!paperSets)
         return false;
     session::setSessionMode(registry(), examType, session::StudyMode::Training);
@@ -166,12 +166,12 @@ void MockExamMenu::onConfirmClicked()
         opened = openTrainingList(session::ExamType::Written, QString(), exam_windows::writtenSetCount());
     } else if (written) {
         session::setSessionMode(registry(), session::ExamType::Written, session::StudyMode::Exam);
-        opened = registry().show(window_names::PaperDraw) != nullptr;
+        opened = registry().show(WindowId::PaperDraw) != nullptr;
     } else if (training) {
         opened = openTrainingList(session::ExamType::Machine, QString(), paper_sets::MachineSetCount);
     } else {
         session::setSessionMode(registry(), session::ExamType::Machine, session::StudyMode::Exam);
-        opened = registry().show(window_names::MachineSplash) != nullptr;
+        opened = registry().show(WindowId::MachineSplash) != nullptr;
     }
     // Only hidden: the choice and its description are still here when the menu is shown again.
     if (opened)
@@ -180,7 +180,7 @@ void MockExamMenu::onConfirmClicked()
 
 void MockExamMenu::onBackClicked()
 {
-    switchTo(window_names::MainMenu);
+    switchTo(WindowId::MainMenu);
 }
 
 void MockExamMenu::onWrittenTrainingTriggered()
@@ -193,7 +193,7 @@ void MockExamMenu::onWrittenTrainingTriggered()
 void MockExamMenu::onWrittenExamTriggered()
 {
     // The written draw writes the session itself.
-    switchTo(window_names::PaperDraw);
+    switchTo(WindowId::PaperDraw);
 }
 
 void MockExamMenu::onMachineTrainingTriggered()
@@ -206,12 +206,12 @@ void MockExamMenu::onMachineTrainingTriggered()
 void MockExamMenu::onMachineExamTriggered()
 {
     // The machine draw writes the session itself.
-    switchTo(window_names::MachineSplash);
+    switchTo(WindowId::MachineSplash);
 }
 
 void MockExamMenu::onSyllabusTriggered()
 {
-    if (auto review = registry().get<ReviewWindow>(window_names::QuizReview))
+    if (auto review = registry().get<ReviewWindow>(WindowId::QuizReview))
         review->showSyllabus();
 }
 

@@ -4,7 +4,7 @@
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
 #include "rules/ExamWindows.h"
-#include "rules/WindowNames.h"
+#include "rules/WindowIds.h"
 #include "session/MockExamSession.h"
 
 #include <QPushButton>
@@ -53,7 +53,7 @@ void PaperDrawWindow::onQuitExamClicked()
 {
     // Unloading stops the pending draw with the window.
     closeSelf();
-    registry().show(window_names::MockExamMenu);
+    registry().show(WindowId::MockExamMenu);
 }
 
 void PaperDrawWindow::onDrawTick()
@@ -63,7 +63,7 @@ void PaperDrawWindow::onDrawTick()
     session::drawPaperSet(registry(), exam_windows::writtenSetCount());
     // The paper-set window holds the session; it stays loaded and out of sight during the exam.
     session::setSessionMode(registry(), session::ExamType::Written, session::StudyMode::Exam);
-    registry().hide(window_names::PaperSets);
-    if (registry().show(window_names::ExamNotes))
+    registry().hide(WindowId::PaperSets);
+    if (registry().show(WindowId::ExamNotes))
         closeSelf();
 }

@@ -7,7 +7,7 @@
 #include "machine_exam/MachineExamWindow.h"
 #include "machine_exam/TimerBar.h"
 #include "rules/ExamWindows.h"
-#include "rules/WindowNames.h"
+#include "rules/WindowIds.h"
 #include "written_exam/WrittenExamWindow.h"
 
 #include <QComboBox>
@@ -131,7 +131,7 @@ void PaperSetWindow::fillPaperSetList(const QString& frameCaption, int count)
     setPaperSetName(chosen);
 }
 
-bool PaperSetWindow::enterTrainingMode(const QString& examWindow)
+bool PaperSetWindow::enterTrainingMode(WindowId examWindow)
 {
     // Shown and put into training within this one handler, so the countdown never ticks.
     auto window = registry().show<WrittenExamWindow>(examWindow);
@@ -143,11 +143,11 @@ bool PaperSetWindow::enterTrainingMode(const QString& examWindow)
 
 bool PaperSetWindow::enterMachineTrainingMode()
 {
-    auto timerBar = registry().show<TimerBar>(window_names::TimerBar);
+    auto timerBar = registry().show<TimerBar>(WindowId::TimerBar);
     if (!timerBar)
         return false;
     timerBar->enterTrainingMode();
-    if (auto examWindow = registry().show<MachineExamWindow>(window_names::MachineExam))
+    if (auto examWindow = registry().show<MachineExamWindow>(WindowId::MachineExam))
         examWindow->showReviewHint();
     return true;
 }
@@ -158,9 +158,9 @@ void PaperSetWindow::onConfirmClicked()
     const QString setName = paperSetName();
     bool opened = false;
     if (session::isWrittenTraining(forms)) {
-        const QString examWindow = exam_windows::examWindowForSet(setName);
-        if (!examWindow.isEmpty())
-            opened = enterTrainingMode(examWindow);
+        const std::optional<WindowId> examWindow = exam_windows::examWindowForSet(setName);
+        if (examWindow)
+            opened = enterTrainingMode(*examWindow);
     } else if (session::isMachineTraining(forms)) {
         // Only a set that exists opens the machine exam window.
         if (paper_sets::number(setName, paper_sets::MachineSetCount) != 0)
@@ -174,5 +174,5 @@ void PaperSetWindow::onConfirmClicked()
 
 void PaperSetWindow::onBackClicked()
 {
-    switchTo(window_names::MockExamMenu);
+    switchTo(WindowId::MockExamMenu);
 }

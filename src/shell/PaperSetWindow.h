@@ -38,7 +38,7 @@ private:
     void onBackClicked();     // 返回
 
     // Opens the written exam window of that name for training. Returns whether the window could be shown.
-    bool enterTrainingMode(const QString& examWindow);
+    bool enterTrainingMode(WindowId examWindow);
     // Opens the machine exam window for training, with its timer bar stopped and leading out.
     bool enterMachineTrainingMode();
 

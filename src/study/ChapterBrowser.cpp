@@ -5,7 +5,7 @@
 #include "forms/Controls.h"
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
-#include "rules/WindowNames.h"
+#include "rules/WindowIds.h"
 #include "study/ChoiceTrainer.h"
 #include "study/FixTrainer.h"
 #include "study/StudyWindows.h"
@@ -181,26 +181,27 @@ void ChapterBrowser::onTrainingClicked()
 {
     FormRegistry& forms = registry();
     // Every trainer starts from a fresh load.
-    for (const QString& trainer : {window_names::ChoiceTrainerA, window_names::FixTrainer, window_names::FillTrainer,
-                                   window_names::ProgramTrainer, window_names::ChoiceTrainerB})
+    for (const WindowId trainer : {WindowId::ChoiceTrainerA, WindowId::FixTrainer, WindowId::FillTrainer,
+                                   WindowId::ProgramTrainer, WindowId::ChoiceTrainerB})
         forms.unload(trainer);
     forms.setCurrentQuestionNo(0);
 
     // The chapter caption goes to the choice trainer of the chapter's group and, for a chapter of C, to the
     // error-correction trainer, whose load lists the chapter's exercise sets.
     const Chapter* chapter = ChapterTable::of(forms.content()).byIndex(selectedChapter());
-    const QString& choiceTrainer = study_windows::choiceTrainerOf(chapter);
+    const WindowId choiceTrainer = study_windows::choiceTrainerOf(chapter);
     if (chapter) {
         const QString& caption = chapter->caption;
         if (auto choice = forms.get<ChoiceTrainer>(choiceTrainer))
             choice->setChapter(caption);
         if (chapter->group == ChapterGroup::CLanguage) {
-            if (auto fix = forms.get<FixTrainer>(window_names::FixTrainer))
+            if (auto fix = forms.get<FixTrainer>(WindowId::FixTrainer))
                 fix->setChapter(caption);
         }
     }
 
-    const QString section = textOf(m_sectionList);
+    // The section chosen by its row in the list, which shows the chapter's sections in their order.
+    const QString section = chapter ? chapter->sections.value(m_sectionList->currentRow()) : QString();
     if (section == ChapterTable::ProgramExamplesSection)
         openFixTrainer();
     else
@@ -209,7 +210,7 @@ void ChapterBrowser::onTrainingClicked()
 
 void ChapterBrowser::openFixTrainer()
 {
-    auto fix = registry().show<FixTrainer>(window_names::FixTrainer);
+    auto fix = registry().show<FixTrainer>(WindowId::FixTrainer);
     if (!fix)
         return;
     hide();
@@ -217,7 +218,7 @@ void ChapterBrowser::openFixTrainer()
     fix->showFirstSet();
 }
 
-void ChapterBrowser::openChoiceTrainer(const QString& trainer, const QString& section)
+void ChapterBrowser::openChoiceTrainer(WindowId trainer, const QString& section)
 {
     FormRegistry& forms = registry();
     auto choice = forms.get<ChoiceTrainer>(trainer);
@@ -233,11 +234,11 @@ void ChapterBrowser::openChoiceTrainer(const QString& trainer, const QString& se
 
 void ChapterBrowser::showTrainerHint(const QString& hint)
 {
-    if (auto window = registry().show<TrainerHint>(window_names::TrainerHint))
+    if (auto window = registry().show<TrainerHint>(WindowId::TrainerHint))
         window->setHint(hint);
 }
 
 void ChapterBrowser::onBackClicked()
 {
-    switchTo(window_names::MainMenu);
+    switchTo(WindowId::MainMenu);
 }

@@ -32,7 +32,7 @@ private:
     void onBackClicked();
 
     void openFixTrainer();
-    void openChoiceTrainer(const QString& trainer, const QString& section);
+    void openChoiceTrainer(WindowId trainer, const QString& section);
     void showTrainerHint(const QString& hint);
 
     QList<QRadioButton*> m_chapterOptions;

@@ -3,7 +3,7 @@
 #include "content/ChoiceBank.h"
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
-#include "rules/WindowNames.h"
+#include "rules/WindowIds.h"
 #include "session/QuestionStepping.h"
 #include "session/SharedTexts.h"
 #include "session/SharedWindows.h"
@@ -26,8 +26,7 @@ using question_stepping::Notice;
 const ChoiceTrainerProfile& ChoiceTrainerProfile::groupA()
 {
     static const ChoiceTrainerProfile profile = [] {
-        ChoiceTrainerProfile p;
-        p.formName = window_names::ChoiceTrainerA;
+        ChoiceTrainerProfile p(WindowId::ChoiceTrainerA);
         p.host = HostGroup::A;
         p.width = 10110;
         p.height = 6570;
@@ -54,8 +53,7 @@ const ChoiceTrainerProfile& ChoiceTrainerProfile::groupA()
 const ChoiceTrainerProfile& ChoiceTrainerProfile::groupB()
 {
     static const ChoiceTrainerProfile profile = [] {
-        ChoiceTrainerProfile p;
-        p.formName = window_names::ChoiceTrainerB;
+        ChoiceTrainerProfile p(WindowId::ChoiceTrainerB);
         p.host = HostGroup::B;
         p.width = 10530;
         p.height = 6615;
@@ -139,7 +137,7 @@ ChoiceTrainer::ChoiceTrainer(FormRegistry& registry, const ChoiceTrainerProfile&
     QLabel* type = addLabel(root, QStringLiteral("Label2"), QStringLiteral("习题类型"), profile.typeLabel);
     setDesignFont(type, face::Song, 12, true);
     m_typeBox = addComboBox(root, QStringLiteral("Combo3"), profile.typeBox, true);
-    onListPick(m_typeBox, [this] { onExerciseTypePicked(); });
+    onListPick(m_typeBox, [this](int index) { onExerciseTypePicked(index); });
     m_setList = addListBox(root, QStringLiteral("List1"), profile.setList);
     if (profile.listClickShowsWindow)
         connect(m_setList, &QListWidget::itemClicked, this, &ChoiceTrainer::onSetListClicked);
@@ -150,8 +148,8 @@ ChoiceTrainer::ChoiceTrainer(FormRegistry& registry, const ChoiceTrainerProfile&
         addButton(steps, arrayName(QStringLiteral("cmd"), 0), QStringLiteral("上一题"), profile.previousButton);
     QPushButton* next =
         addButton(steps, arrayName(QStringLiteral("cmd"), 1), QStringLiteral("下一题"), profile.nextButton);
-    connect(previous, &QPushButton::clicked, this, [this] { onStepClicked(question_stepping::Previous); });
-    connect(next, &QPushButton::clicked, this, [this] { onStepClicked(question_stepping::Next); });
+    connect(previous, &QPushButton::clicked, this, [this] { onStepClicked(stepping_rule::Previous); });
+    connect(next, &QPushButton::clicked, this, [this] { onStepClicked(stepping_rule::Next); });
 
     QPushButton* back = addButton(root, QStringLiteral("Command5"), QStringLiteral("返回"), profile.backButton);
     setDesignFont(back, face::Kai, 9);
@@ -164,7 +162,7 @@ void ChoiceTrainer::onLoad()
     m_setList->clear();
     if (m_profile.setItemOnLoad)
         m_setList->addItem(SingleSetItem);
-    m_typeBox->addItems({TypeChoice, TypeFill});
+    m_typeBox->addItems(ExerciseTypeItems);
     // Adding items selects none: the box keeps its empty text until an opener writes it.
     m_typeBox->setCurrentIndex(-1);
 }
@@ -210,9 +208,9 @@ void ChoiceTrainer::onStepClicked(int index)
     clearOptionSelection(m_options);
 
     const ChoiceSection* found = section();
-    const question_stepping::Step step = question_stepping::stepAndNotify(
-        registry(), index, found ? found->count() : -1, {ChoiceSetStartMessage, Notice::InNoticeWindow},
-        {ChoiceSetDoneMessage, Notice::InNoticeWindow});
+    const stepping_rule::Step step = question_stepping::stepAndNotify(registry(), index, found ? found->count() : -1,
+                                                                      {ChoiceSetStartMessage, Notice::InNoticeWindow},
+                                                                      {ChoiceSetDoneMessage, Notice::InNoticeWindow});
     if (!step.show)
         return;
     const ChoiceQuestion* question = found->question(step.number);
@@ -237,13 +235,13 @@ void ChoiceTrainer::onAnalysisClicked()
     shared_windows::showAnalysis(registry(), question ? question->questionAnalysis.value_or(QString()) : QString());
 }
 
-void ChoiceTrainer::onExerciseTypePicked()
+void ChoiceTrainer::onExerciseTypePicked(int index)
 {
-    const QString type = textOf(m_typeBox);
-    if (type == TypeChoice) {
+    const std::optional<ExerciseType> type = typeAt<ExerciseType>(index);
+    if (type == ExerciseType::Choice) {
         registry().setCurrentQuestionNo(0);
-        registry().show(objectName());
-    } else if (type == TypeFill) {
+        registry().show(id());
+    } else if (type == ExerciseType::Fill) {
         openFillTrainer();
     }
 }
@@ -251,26 +249,26 @@ void ChoiceTrainer::onExerciseTypePicked()
 void ChoiceTrainer::openFillTrainer()
 {
     registry().setCurrentQuestionNo(0);
-    auto fill = registry().show<FillTrainer>(window_names::FillTrainer);
+    auto fill = registry().show<FillTrainer>(WindowId::FillTrainer);
     if (!fill)
         return;
     fill->startSection(m_captions.chapter(), m_captions.section());
     // Only hidden: the fill-in trainer's "选择题" brings this window back.
     hide();
     if (m_profile.typeSwitchClosesProgramTrainers) {
-        registry().unload(window_names::FixTrainer);
-        registry().unload(window_names::ProgramTrainer);
+        registry().unload(WindowId::FixTrainer);
+        registry().unload(WindowId::ProgramTrainer);
     }
 }
 
 void ChoiceTrainer::onBackClicked()
 {
     registry().setCurrentQuestionNo(0);
-    switchTo(window_names::ChapterBrowser);
+    switchTo(WindowId::ChapterBrowser);
 }
 
 void ChoiceTrainer::onSetListClicked()
 {
     if (m_setList->currentRow() == 0)
-        registry().show(objectName());
+        registry().show(id());
 }

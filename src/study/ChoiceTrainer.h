@@ -10,6 +10,7 @@
 #include "content/ChapterTable.h"
 #include "forms/Controls.h"
 #include "forms/FormWindow.h"
+#include "rules/WindowIds.h"
 #include "study/CaptionFrame.h"
 
 #include <QColor>
@@ -24,7 +25,9 @@ class QRadioButton;
 class QTextEdit;
 
 struct ChoiceTrainerProfile {
-    QString formName;
+    explicit ChoiceTrainerProfile(WindowId window) : window(window) {}
+
+    WindowId window;
     HostGroup host = HostGroup::A;
 
     // The window.
@@ -84,7 +87,7 @@ private:
     void onStepClicked(int index);    // 上一题 (0), 下一题 (1)
     void onOptionClicked(int index);  // the verdict
     void onAnalysisClicked();
-    void onExerciseTypePicked();
+    void onExerciseTypePicked(int index);
     void onBackClicked();
     void onSetListClicked();  // Form6 only
 

@@ -3,7 +3,7 @@
 #include "forms/Controls.h"
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
-#include "rules/WindowNames.h"
+#include "rules/WindowIds.h"
 #include "session/SharedWindows.h"
 #include "study/StudyWindows.h"
 
@@ -14,7 +14,16 @@
 
 using namespace forms;
 
-ExerciseTrainer::ExerciseTrainer(FormRegistry& registry, const QString& type) : FormWindow(registry), m_type(type) {}
+namespace {
+
+const QString& captionOf(ExerciseTrainer::Type type)
+{
+    return type == ExerciseTrainer::Type::Fix ? ExerciseTrainer::TypeFix : ExerciseTrainer::TypeProgram;
+}
+
+}  // namespace
+
+ExerciseTrainer::ExerciseTrainer(FormRegistry& registry, Type type) : FormWindow(registry), m_type(type) {}
 
 void ExerciseTrainer::addHeading(const caption_frame::Design& captions, Box typeLabel)
 {
@@ -29,10 +38,9 @@ void ExerciseTrainer::listTypesAndSets(int (*listedSets)(int chapterIndex))
 {
     m_typeBox->clear();
     m_setList->clear();
-    m_typeBox->addItems({TypeFix, TypeProgram});
+    m_typeBox->addItems({captionOf(Type::Fix), captionOf(Type::Program)});
     m_typeBox->setEditText(QString());
-    const auto browser =
-        dynamic_cast<const study_windows::ChapterChoice*>(registry().get(window_names::ChapterBrowser));
+    const auto browser = dynamic_cast<const study_windows::ChapterChoice*>(registry().get(WindowId::ChapterBrowser));
     const int chapter = browser ? browser->selectedChapter() : -1;
     const int sets = chapter < 0 ? 0 : listedSets(chapter);
     const QString names[] = {QStringLiteral("第一套"), QStringLiteral("第二套")};
@@ -52,7 +60,7 @@ void ExerciseTrainer::setSection(const QString& caption)
 
 void ExerciseTrainer::showFirstSet()
 {
-    setTextOf(m_typeBox, m_type);
+    setTextOf(m_typeBox, captionOf(m_type));
     m_setList->setCurrentRow(0);
 }
 
@@ -68,7 +76,7 @@ void ExerciseTrainer::showEntryAnswer()
     shared_windows::showAnswer(registry(), entry ? entry->answer : QString());
 }
 
-void ExerciseTrainer::switchToType(const QString& trainer)
+void ExerciseTrainer::switchToType(WindowId trainer)
 {
     FormRegistry& forms = registry();
     auto other = forms.get<ExerciseTrainer>(trainer);

@@ -19,6 +19,9 @@ class ExerciseTrainer : public FormWindow {
 public:
     static inline const QString TypeFix = QStringLiteral("改错题");
     static inline const QString TypeProgram = QStringLiteral("编程题");
+    // The type box lists the two types, in this order. A pick goes by the item's place in the list
+    // (trainer_texts::typeAt); the item's text only shows the type.
+    enum class Type { Fix, Program };
 
     // The chapter caption, Label3, and the section caption, Label4.
     void setChapter(const QString& caption);
@@ -27,8 +30,8 @@ public:
     void showFirstSet();
 
 protected:
-    // `type` is the trainer's own entry of the type box: TypeFix or TypeProgram.
-    ExerciseTrainer(FormRegistry& registry, const QString& type);
+    // `type` is the trainer's own type.
+    ExerciseTrainer(FormRegistry& registry, Type type);
 
     // The heading: the caption frame, then "习题类型" (Label2) at typeLabel with the type box Combo3 and
     // the set list List1 beside the frame. Places in twips.
@@ -39,7 +42,7 @@ protected:
     void listTypesAndSets(int (*listedSets)(int chapterIndex));
 
     // Opens the trainer of the other type on the first set of the same chapter and hides this one.
-    void switchToType(const QString& trainer);
+    void switchToType(WindowId trainer);
 
     // What the bank holds for the chapter caption and the chosen set: the text of the display box and
     // the text of the answer window.
@@ -54,7 +57,7 @@ protected:
     // the answer of another exercise.
     void showEntryAnswer();
 
-    const QString m_type;
+    const Type m_type;
     QComboBox* m_typeBox = nullptr;
     QListWidget* m_setList = nullptr;
     caption_frame::Captions m_captions;

@@ -5,7 +5,7 @@
 #include "forms/Controls.h"
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
-#include "rules/WindowNames.h"
+#include "rules/WindowIds.h"
 #include "session/QuestionStepping.h"
 #include "session/SharedWindows.h"
 #include "study/CaptionFrame.h"
@@ -55,7 +55,7 @@ FillTrainer::FillTrainer(FormRegistry& registry) : FormWindow(registry)
     // The substitute of the bold face runs taller than the design's label: let it show whole.
     type->resize(type->width(), qMax(type->height(), type->sizeHint().height()));
     m_typeBox = addComboBox(area, QStringLiteral("Combo3"), {8760, 600, 1215, 300}, true);
-    onListPick(m_typeBox, [this] { onExerciseTypePicked(); });
+    onListPick(m_typeBox, [this](int index) { onExerciseTypePicked(index); });
     m_setList = addListBox(area, QStringLiteral("List1"), {8760, 960, 1215, 600});
     connect(m_setList, &QListWidget::itemDoubleClicked, this, &FillTrainer::onSetListDoubleClicked);
 
@@ -91,8 +91,8 @@ FillTrainer::FillTrainer(FormRegistry& registry) : FormWindow(registry)
         addButton(steps, arrayName(QStringLiteral("Command1"), 0), QStringLiteral("上一题"), {240, 240, 855, 375});
     QPushButton* next =
         addButton(steps, arrayName(QStringLiteral("Command1"), 1), QStringLiteral("下一题"), {1320, 240, 855, 375});
-    connect(previous, &QPushButton::clicked, this, [this] { onStepClicked(question_stepping::Previous); });
-    connect(next, &QPushButton::clicked, this, [this] { onStepClicked(question_stepping::Next); });
+    connect(previous, &QPushButton::clicked, this, [this] { onStepClicked(stepping_rule::Previous); });
+    connect(next, &QPushButton::clicked, this, [this] { onStepClicked(stepping_rule::Next); });
 
     QPushButton* back = addButton(area, QStringLiteral("Command3"), QStringLiteral("返回"), {9120, 6000, 735, 375});
     setDesignFont(back, face::Kai, 10.5);
@@ -103,7 +103,7 @@ void FillTrainer::onLoad()
 {
     m_typeBox->clear();
     m_setList->clear();
-    m_typeBox->addItems({TypeChoice, TypeFill});
+    m_typeBox->addItems(ExerciseTypeItems);
     // Adding items selects none: the box keeps its empty text until an opener writes it.
     m_typeBox->setCurrentIndex(-1);
 }
@@ -130,9 +130,9 @@ void FillTrainer::onStepClicked(int index)
     setFontSize(m_questionBox, 14);
 
     const FillSection* found = section();
-    const question_stepping::Step step = question_stepping::stepAndNotify(
-        registry(), index, found ? found->count() : -1, {FillSetStartMessage, Notice::InNoticeWindow},
-        {FillSetDoneMessage, Notice::InNoticeWindow});
+    const stepping_rule::Step step = question_stepping::stepAndNotify(registry(), index, found ? found->count() : -1,
+                                                                      {FillSetStartMessage, Notice::InNoticeWindow},
+                                                                      {FillSetDoneMessage, Notice::InNoticeWindow});
     if (step.show)
         setTextOf(m_questionBox, found->question(step.number)->blankQuestionText);
     // Every step clears the typed answer, also one that only shows a notice.
@@ -148,14 +148,14 @@ void FillTrainer::onCompareClicked()
                                  question ? answerReport(textOf(m_answerBox), question->answer) : QString());
 }
 
-void FillTrainer::onExerciseTypePicked()
+void FillTrainer::onExerciseTypePicked(int index)
 {
-    const QString type = textOf(m_typeBox);
-    if (type == TypeChoice) {
+    const std::optional<ExerciseType> type = typeAt<ExerciseType>(index);
+    if (type == ExerciseType::Choice) {
         openChoiceTrainer();
-    } else if (type == TypeFill) {
+    } else if (type == ExerciseType::Fill) {
         registry().setCurrentQuestionNo(0);
-        registry().show(objectName());
+        registry().show(id());
     }
 }
 
@@ -170,7 +170,7 @@ void FillTrainer::openChoiceTrainer()
     const QString chapter = m_captions.chapter();
     const QString sectionCaption = m_captions.section();
     const Chapter* entry = ChapterTable::of(registry().content()).byCaption(chapter);
-    const QString target = study_windows::choiceTrainerOf(entry);
+    const WindowId target = study_windows::choiceTrainerOf(entry);
 
     registry().setCurrentQuestionNo(0);
     auto choice = registry().show<ChoiceTrainer>(target);
@@ -183,5 +183,5 @@ void FillTrainer::openChoiceTrainer()
 
 void FillTrainer::onBackClicked()
 {
-    switchTo(window_names::ChapterBrowser);
+    switchTo(WindowId::ChapterBrowser);
 }

@@ -28,7 +28,7 @@ public:
 private:
     void onStepClicked(int index);  // 上一题 (0), 下一题 (1)
     void onCompareClicked();        // 评析: the typed answer beside the stored one
-    void onExerciseTypePicked();
+    void onExerciseTypePicked(int index);
     void onSetListDoubleClicked();
     void onBackClicked();
 

@@ -5,7 +5,8 @@
 #include "forms/Controls.h"
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
-#include "rules/WindowNames.h"
+#include "rules/WindowIds.h"
+#include "study/TrainerTexts.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -16,7 +17,7 @@
 
 using namespace forms;
 
-FixTrainer::FixTrainer(FormRegistry& registry) : ExerciseTrainer(registry, TypeFix)
+FixTrainer::FixTrainer(FormRegistry& registry) : ExerciseTrainer(registry, Type::Fix)
 {
     setDesign(QStringLiteral("改错题"), 2055, 2340, 10140, 6600);
     caption_frame::Design captions;
@@ -30,7 +31,7 @@ FixTrainer::FixTrainer(FormRegistry& registry) : ExerciseTrainer(registry, TypeF
     captions.section = {6240, 360, 1935, 975};
     captions.sectionDesignText = ChapterTable::ProgramExamplesSection;
     addHeading(captions, {8760, 120, 1215, 255});
-    onListPick(m_typeBox, [this] { onExerciseTypePicked(); });
+    onListPick(m_typeBox, [this](int index) { onExerciseTypePicked(index); });
     connect(m_setList, &QListWidget::currentRowChanged, this, &FixTrainer::onSetPicked);
 
     QGroupBox* work = addFrame(client(), QStringLiteral("Frame3"), QString(), {120, 1560, 9855, 4455});
@@ -76,20 +77,20 @@ std::optional<ExerciseTrainer::EntryTexts> FixTrainer::entryTexts(const QString&
     return std::nullopt;
 }
 
-void FixTrainer::onExerciseTypePicked()
+void FixTrainer::onExerciseTypePicked(int index)
 {
-    const QString type = textOf(m_typeBox);
-    if (type == TypeFix) {
+    const std::optional<Type> type = trainer_texts::typeAt<Type>(index);
+    if (type == Type::Fix) {
         registry().setCurrentQuestionNo(0);
-        registry().show(objectName());
-    } else if (type == TypeProgram) {
+        registry().show(id());
+    } else if (type == Type::Program) {
         registry().setCurrentQuestionNo(0);
-        switchToType(window_names::ProgramTrainer);
+        switchToType(WindowId::ProgramTrainer);
     }
 }
 
 void FixTrainer::onBackClicked()
 {
     closeSelf();
-    registry().show(window_names::ChapterBrowser);
+    registry().show(WindowId::ChapterBrowser);
 }

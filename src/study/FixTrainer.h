@@ -20,7 +20,7 @@ protected:
 private:
     void onSetPicked();      // the exercise of the chosen set
     void onAnswerClicked();  // 评析
-    void onExerciseTypePicked();
+    void onExerciseTypePicked(int index);
     void onBackClicked();
 
     QTextEdit* m_exerciseBox = nullptr;

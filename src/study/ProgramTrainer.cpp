@@ -4,7 +4,8 @@
 #include "forms/Controls.h"
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
-#include "rules/WindowNames.h"
+#include "rules/WindowIds.h"
+#include "study/TrainerTexts.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -19,7 +20,7 @@ const QString ProgramTrainer::Instruction =
     QStringLiteral("　　从“开始”菜单进入命令窗口，然后调入C程序，并在其内编程调试。（注意C源程序必须在C盘根目录下，"
                    "否则程序调试可能出错），最后再打开“提示”查看正确答案并与你编写的程序进行对照。");
 
-ProgramTrainer::ProgramTrainer(FormRegistry& registry) : ExerciseTrainer(registry, TypeProgram)
+ProgramTrainer::ProgramTrainer(FormRegistry& registry) : ExerciseTrainer(registry, Type::Program)
 {
     setDesign(QStringLiteral("应用题"), 2055, 2340, 10140, 6600);
     caption_frame::Design captions;
@@ -32,7 +33,7 @@ ProgramTrainer::ProgramTrainer(FormRegistry& registry) : ExerciseTrainer(registr
     captions.sectionLabel = QStringLiteral("Label4");
     captions.section = {5160, 360, 3135, 975};
     addHeading(captions, {8880, 120, 1095, 255});
-    onListPick(m_typeBox, [this] { onExerciseTypePicked(); });
+    onListPick(m_typeBox, [this](int index) { onExerciseTypePicked(index); });
     connect(m_setList, &QListWidget::currentRowChanged, this, &ProgramTrainer::onSetPicked);
 
     m_taskBox = addMultiLineBox(client(), QStringLiteral("Text1"), QString(), {120, 1560, 9855, 4215}, true);
@@ -76,13 +77,13 @@ std::optional<ExerciseTrainer::EntryTexts> ProgramTrainer::entryTexts(const QStr
     return std::nullopt;
 }
 
-void ProgramTrainer::onExerciseTypePicked()
+void ProgramTrainer::onExerciseTypePicked(int index)
 {
-    const QString type = textOf(m_typeBox);
-    if (type == TypeFix)
-        switchToType(window_names::FixTrainer);
-    else if (type == TypeProgram)
-        registry().show(objectName());
+    const std::optional<Type> type = trainer_texts::typeAt<Type>(index);
+    if (type == Type::Fix)
+        switchToType(WindowId::FixTrainer);
+    else if (type == Type::Program)
+        registry().show(id());
 }
 
 void ProgramTrainer::onBackClicked()
@@ -91,7 +92,7 @@ void ProgramTrainer::onBackClicked()
     hide();
     // The browser left the group-A choice trainer loaded and hidden with this chapter when it opened the
     // exercise trainers; it goes now (the group-B one waits for the browser's next training start).
-    registry().unload(window_names::ChoiceTrainerA);
-    registry().unload(objectName());
-    registry().show(window_names::ChapterBrowser);
+    registry().unload(WindowId::ChoiceTrainerA);
+    registry().unload(id());
+    registry().show(WindowId::ChapterBrowser);
 }

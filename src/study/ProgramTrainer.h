@@ -22,7 +22,7 @@ protected:
 private:
     void onSetPicked();      // the task of the chosen set
     void onAnswerClicked();  // 提示: the model program
-    void onExerciseTypePicked();
+    void onExerciseTypePicked(int index);
     void onBackClicked();
 
     QTextEdit* m_taskBox = nullptr;

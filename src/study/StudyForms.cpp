@@ -1,7 +1,7 @@
 #include "study/StudyForms.h"
 
 #include "forms/FormRegistry.h"
-#include "rules/WindowNames.h"
+#include "rules/WindowIds.h"
 #include "study/ChapterBrowser.h"
 #include "study/ChoiceTrainer.h"
 #include "study/FillTrainer.h"
@@ -11,13 +11,13 @@
 
 #include <functional>
 
-void registerStudyForms(FormRegistry& registry)
+void registerStudyForms(FormRegistrations& forms)
 {
-    registry.add<ChapterBrowser>(window_names::ChapterBrowser);
-    registry.add<TrainerHint>(window_names::TrainerHint);
-    registry.add<FixTrainer>(window_names::FixTrainer);
-    registry.add<ProgramTrainer>(window_names::ProgramTrainer);
-    registry.add<FillTrainer>(window_names::FillTrainer);
+    forms.add<ChapterBrowser>(WindowId::ChapterBrowser);
+    forms.add<TrainerHint>(WindowId::TrainerHint);
+    forms.add<FixTrainer>(WindowId::FixTrainer);
+    forms.add<ProgramTrainer>(WindowId::ProgramTrainer);
+    forms.add<FillTrainer>(WindowId::FillTrainer);
     for (const ChoiceTrainerProfile* profile : {&ChoiceTrainerProfile::groupA(), &ChoiceTrainerProfile::groupB()})
-        registry.add<ChoiceTrainer>(profile->formName, std::cref(*profile));
+        forms.add<ChoiceTrainer>(profile->window, std::cref(*profile));
 }

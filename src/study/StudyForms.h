@@ -1,6 +1,6 @@
 // Registers the windows of chapter study.
 #pragma once
 
-class FormRegistry;
+class FormRegistrations;
 
-void registerStudyForms(FormRegistry& registry);
+void registerStudyForms(FormRegistrations& forms);

@@ -1,13 +1,13 @@
 #include "study/StudyWindows.h"
 
 #include "content/ChapterTable.h"
-#include "rules/WindowNames.h"
+#include "rules/WindowIds.h"
 
 namespace study_windows {
 
-const QString& choiceTrainerOf(const Chapter* chapter)
+WindowId choiceTrainerOf(const Chapter* chapter)
 {
-    return chapter && chapter->host == HostGroup::A ? window_names::ChoiceTrainerA : window_names::ChoiceTrainerB;
+    return chapter && chapter->host == HostGroup::A ? WindowId::ChoiceTrainerA : WindowId::ChoiceTrainerB;
 }
 
 }  // namespace study_windows

@@ -2,7 +2,7 @@
 // chapter's choice questions, and the chapter chosen in the browser.
 #pragma once
 
-#include <QString>
+#include "rules/WindowIds.h"
 
 struct Chapter;
 
@@ -10,7 +10,7 @@ namespace study_windows {
 
 // The choice trainer of a chapter's group: Form6 for host group A, Form31 for the others (and for no
 // chapter).
-const QString& choiceTrainerOf(const Chapter* chapter);
+WindowId choiceTrainerOf(const Chapter* chapter);
 
 // The chapter chosen in the chapter browser, which implements this; the exercise trainers read it when
 // they load.

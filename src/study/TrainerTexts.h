@@ -1,9 +1,11 @@
-// The fixed texts of the choice and fill-in trainers, and the set list that every opening of a trainer
-// writes. The chapter browser opens the choice trainer with the same texts.
+// The fixed texts of the choice and fill-in trainers, the pick from a trainer's "习题类型" box, and the set list
+// that every opening of a trainer writes. The chapter browser opens the choice trainer with the same texts.
 #pragma once
 
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 class QListWidget;
 
@@ -11,6 +13,17 @@ namespace trainer_texts {
 
 inline const QString TypeChoice = QStringLiteral("选择题");
 inline const QString TypeFill = QStringLiteral("填空题");
+// The "习题类型" box of the choice and fill-in trainers lists the two types, in this order. A pick goes by the
+// item's place in the list; the item's text only shows the type.
+enum class ExerciseType { Choice, Fill };
+inline const QStringList ExerciseTypeItems{TypeChoice, TypeFill};
+
+// The type at that place of a "习题类型" box, which lists its two types in the order of their enum; none for
+// another place.
+template <class Type> std::optional<Type> typeAt(int index)
+{
+    return index == 0 || index == 1 ? std::optional<Type>(Type(index)) : std::nullopt;
+}
 inline const QString SingleSetItem = QStringLiteral("共一套");
 
 inline const QString StartPromptChoice = QStringLiteral("请单击“下一题”按钮开始做第一套题");

@@ -138,7 +138,7 @@ QLabel* AnswerCard::blankTag(int j) const
 bool AnswerCard::isAnswered(int card) const
 {
     if (card >= 1 && card <= PaperSet::ChoiceCount)
-        return !chosenCaption(card).isEmpty();
+        return chosenBubble(card) != 0;
     for (int j : m_layout.blanksOf(card - PaperSet::ChoiceCount)) {
         if (!blankBox(j)->text().isEmpty())
             return true;
@@ -181,10 +181,9 @@ void AnswerCard::chooseBubble(int q, int index)
         setBackColor(bubble(q, i), i == index ? card_colours::Chosen : card_colours::Unanswered);
 }
 
-QString AnswerCard::chosenCaption(int q) const
+int AnswerCard::chosenBubble(int q) const
 {
-    const int index = q >= 1 && q <= m_chosen.size() ? m_chosen[q - 1] : 0;
-    return index == 0 ? QString() : textOf(bubble(q, index));
+    return q >= 1 && q <= m_chosen.size() ? m_chosen[q - 1] : 0;
 }
 
 void AnswerCard::markItem(int item, paper_scoring::Verdict verdict)

@@ -1,7 +1,8 @@
 // The answer card of a written exam window, built from its layout: the name and number boxes, the
 // hand-in button, 50 choice number cells each over its row of four bubbles, the fill-in number cells,
 // and for each of the 20 blanks its tag and its box. The answers live only here: the chosen bubble of each
-// row (shown by its back colour), and a blank's answer as the text of its box.
+// row, kept by its place in the row and shown by its back colour (the bubbles' captions only show the
+// letters), and a blank's answer as the text that the learner typed into its box.
 #pragma once
 
 #include "rules/PaperScoring.h"
@@ -53,8 +54,8 @@ public:
 
     // Makes bubble index (1-4) the chosen one of the row of q.
     void chooseBubble(int q, int index);
-    // The caption of the chosen bubble of the row of q, empty when none is chosen.
-    QString chosenCaption(int q) const;
+    // The chosen bubble of the row of q: 1 to 4 for A to D, 0 when none is chosen.
+    int chosenBubble(int q) const;
     // The text colour of an item after a hand-in: red right, blue wrong, the design colour unanswered.
     void markItem(int item, paper_scoring::Verdict verdict);
 

@@ -11,7 +11,7 @@
 
 using namespace forms;
 
-ExamResultWindow::ExamResultWindow(FormRegistry& registry) : FormWindow(registry)
+ExamResultWindow::ExamResultWindow(FormRegistry& registry) : ResultWindow(registry)
 {
     setDesign(QStringLiteral("笔试考试结果"), 1560, 1845, 5565, 4005);
     QWidget* area = client();
@@ -44,20 +44,19 @@ ExamResultWindow::ExamResultWindow(FormRegistry& registry) : FormWindow(registry
 
     result_windows::addCardExplanation(area, 2400);
 
-    result_windows::addButtons<ExamResultWindow>(
-        this, 3480, 1335,
-        {
-            {"Command2", "查看试题分析", 1200, &ExamResultWindow::onAnalysisClicked},
-            {"Command1", "退出笔试考试", 2760, &ExamResultWindow::onLeaveExamClicked},
-        });
+    addButtons<ExamResultWindow>(this, 3480, 1335,
+                                 {
+                                     {"Command2", "查看试题分析", 1200, &ExamResultWindow::onAnalysisClicked},
+                                     {"Command1", "退出笔试考试", 2760, &ExamResultWindow::onLeaveExamClicked},
+                                 });
 }
 
 void ExamResultWindow::showFigures(const paper_scoring::Tally& tally)
 {
-    result_windows::writeFigures(this, {{QStringLiteral("Label2"), QString::number(tally.right)},
-                                        {QStringLiteral("Label4"), QString::number(tally.wrong)},
-                                        {QStringLiteral("Label8"), QString::number(tally.score)},
-                                        {QStringLiteral("Label6"), QString::number(tally.unanswered)}});
+    writeFigures({{QStringLiteral("Label2"), QString::number(tally.right)},
+                  {QStringLiteral("Label4"), QString::number(tally.wrong)},
+                  {QStringLiteral("Label8"), QString::number(tally.score)},
+                  {QStringLiteral("Label6"), QString::number(tally.unanswered)}});
 }
 
 void ExamResultWindow::onLeaveExamClicked()
@@ -66,8 +65,8 @@ void ExamResultWindow::onLeaveExamClicked()
     closeSelf();
     mock_exam_session::returnFromWrittenPaper(forms);
     // The written paper ends with its window; windows that are not loaded stay so.
-    for (const QString& name : exam_windows::writtenExamWindows())
-        forms.unload(name);
+    for (const WindowId window : exam_windows::writtenExamWindows())
+        forms.unload(window);
 }
 
 void ExamResultWindow::onAnalysisClicked()

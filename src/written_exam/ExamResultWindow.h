@@ -2,10 +2,10 @@
 // Label8, given by the hand-in), the way into the review and the way out of the written exam.
 #pragma once
 
-#include "forms/FormWindow.h"
 #include "rules/PaperScoring.h"
+#include "written_exam/ResultWindows.h"
 
-class ExamResultWindow : public FormWindow {
+class ExamResultWindow : public ResultWindow {
     Q_OBJECT
 public:
     explicit ExamResultWindow(FormRegistry& registry);

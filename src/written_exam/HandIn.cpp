@@ -2,7 +2,7 @@
 
 #include "content/PaperSet.h"
 #include "forms/FormRegistry.h"
-#include "rules/WindowNames.h"
+#include "rules/WindowIds.h"
 #include "session/SharedWindows.h"
 #include "written_exam/AnswerCard.h"
 #include "written_exam/ExamResultWindow.h"
@@ -17,7 +17,7 @@ paper_scoring::Tally markPaper(AnswerCard& card, const PaperSet& set)
     using namespace paper_scoring;
     Tally tally;
     for (int q = 1; q <= PaperSet::ChoiceCount; ++q) {
-        const Verdict verdict = judgeChoice(card.chosenCaption(q), set.answerKey(q));
+        const Verdict verdict = judgeChoice(card.chosenBubble(q), set.answerKey(q));
         card.markItem(q, verdict);
         tally.add(q, verdict);
     }
@@ -33,15 +33,15 @@ paper_scoring::Tally markPaper(AnswerCard& card, const PaperSet& set)
 
 void showExamResult(FormRegistry& registry, const paper_scoring::Tally& tally)
 {
-    if (auto result = registry.show<ExamResultWindow>(window_names::ExamResult))
+    if (auto result = registry.show<ExamResultWindow>(WindowId::ExamResult))
         result->showFigures(tally);
 }
 
 void showTrainingResult(FormRegistry& registry, const paper_scoring::Tally& tally)
 {
-    if (auto result = registry.get<TrainingResultWindow>(window_names::TrainingResult))
+    if (auto result = registry.get<TrainingResultWindow>(WindowId::TrainingResult))
         result->showFigures(tally);
-    registry.show(window_names::TrainingResult);
+    registry.show(WindowId::TrainingResult);
     shared_windows::closeAnalysis(registry);
 }
 

@@ -3,7 +3,7 @@
 #include "forms/Controls.h"
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
-#include "rules/WindowNames.h"
+#include "rules/WindowIds.h"
 #include "session/SharedWindows.h"
 
 #include <QGroupBox>
@@ -47,18 +47,20 @@ QLabel* addCardExplanation(QWidget* parent, int top)
     return label;
 }
 
-void writeFigures(FormWindow* window, const QList<QPair<QString, QString>>& figures)
-{
-    for (const auto& [control, text] : figures)
-        forms::setTextOf(window->control(control), text);
-}
-
 void showReviewHint(FormRegistry& registry)
 {
     // Shown first, then written: the pop-up comes up loaded afresh and kept on top.
-    registry.show(window_names::Analysis);
+    registry.show(WindowId::Analysis);
     shared_windows::setAnalysisText(
         registry, QStringLiteral("单击“上一题”、“下一题”按钮，或单击答题卡上的题号可迅速查看试题分析！"));
 }
 
 }  // namespace result_windows
+
+ResultWindow::ResultWindow(FormRegistry& registry) : FormWindow(registry) {}
+
+void ResultWindow::writeFigures(const QList<QPair<QString, QString>>& figures)
+{
+    for (const auto& [label, text] : figures)
+        forms::setTextOf(control(label), text);
+}

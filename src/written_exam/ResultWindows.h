@@ -33,7 +33,7 @@ Figure addFigure(QGroupBox* frame, const char* captionName, const char* caption,
 // Label129, the explanation of the marked answer card, across the window at that top (twips).
 QLabel* addCardExplanation(QWidget* parent, int top);
 
-// The row of buttons along the bottom of a result window, each with its click handler.
+// A button along the bottom of a result window, with its click handler.
 template <class Window> struct Button {
     const char* name;
     const char* caption;
@@ -41,20 +41,27 @@ template <class Window> struct Button {
     void (Window::*handler)();
 };
 
-template <class Window>
-void addButtons(Window* window, int top, int width, std::initializer_list<Button<Window>> buttons)
-{
-    for (const Button<Window>& entry : buttons) {
-        QPushButton* button = forms::addButton(window->client(), QString::fromLatin1(entry.name),
-                                               QString::fromUtf8(entry.caption), {entry.left, top, width, 375});
-        QObject::connect(button, &QPushButton::clicked, window, entry.handler);
-    }
-}
-
-// Writes the figures of a hand-in into the value labels of a result window, in the order given.
-void writeFigures(FormWindow* window, const QList<QPair<QString, QString>>& figures);
-
 // Shows the analysis pop-up Form9, then writes the hint on how to step through the analyses.
 void showReviewHint(FormRegistry& registry);
 
 }  // namespace result_windows
+
+// The base of the two result windows: they write into their own controls.
+class ResultWindow : public FormWindow {
+    Q_OBJECT
+protected:
+    explicit ResultWindow(FormRegistry& registry);
+
+    // The row of buttons along the bottom, each with its click handler.
+    template <class Window>
+    void addButtons(Window* window, int top, int width, std::initializer_list<result_windows::Button<Window>> buttons)
+    {
+        for (const result_windows::Button<Window>& entry : buttons) {
+            QPushButton* button = forms::addButton(client(), QString::fromLatin1(entry.name),
+                                                   QString::fromUtf8(entry.caption), {entry.left, top, width, 375});
+            QObject::connect(button, &QPushButton::clicked, window, entry.handler);
+        }
+    }
+    // Writes the figures of a hand-in into the value labels, in the order given.
+    void writeFigures(const QList<QPair<QString, QString>>& figures);
+};

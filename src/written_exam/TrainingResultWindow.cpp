@@ -10,7 +10,7 @@
 
 using namespace forms;
 
-TrainingResultWindow::TrainingResultWindow(FormRegistry& registry) : FormWindow(registry)
+TrainingResultWindow::TrainingResultWindow(FormRegistry& registry) : ResultWindow(registry)
 {
     setDesign(QStringLiteral("笔试训练结果"), 0, 0, 5595, 4065);
     setPlacedByDesktop();
@@ -40,22 +40,20 @@ TrainingResultWindow::TrainingResultWindow(FormRegistry& registry) : FormWindow(
 
     result_windows::addCardExplanation(area, 2640);
 
-    result_windows::addButtons<TrainingResultWindow>(
-        this, 3600, 1095,
-        {
-            {"Command1", "重做错题", 1320, &TrainingResultWindow::onRedoClicked},
-            {"Command2", "试题分析", 2880, &TrainingResultWindow::onAnalysisClicked},
-        });
+    addButtons<TrainingResultWindow>(this, 3600, 1095,
+                                     {
+                                         {"Command1", "重做错题", 1320, &TrainingResultWindow::onRedoClicked},
+                                         {"Command2", "试题分析", 2880, &TrainingResultWindow::onAnalysisClicked},
+                                     });
 }
 
 void TrainingResultWindow::showFigures(const paper_scoring::Tally& tally)
 {
-    result_windows::writeFigures(this,
-                                 {{QStringLiteral("Label7"), QString::number(tally.right)},
-                                  {QStringLiteral("Label8"), QString::number(tally.wrong)},
-                                  {QStringLiteral("Label9"), QString::number(tally.unanswered)},
-                                  {QStringLiteral("Label10"), QString::number(tally.total())},
-                                  {QStringLiteral("Label11"), paper_scoring::accuracyText(tally.accuracyPercent())}});
+    writeFigures({{QStringLiteral("Label7"), QString::number(tally.right)},
+                  {QStringLiteral("Label8"), QString::number(tally.wrong)},
+                  {QStringLiteral("Label9"), QString::number(tally.unanswered)},
+                  {QStringLiteral("Label10"), QString::number(tally.total())},
+                  {QStringLiteral("Label11"), paper_scoring::accuracyText(tally.accuracyPercent())}});
 }
 
 void TrainingResultWindow::onRedoClicked()

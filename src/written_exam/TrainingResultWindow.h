@@ -3,10 +3,10 @@
 // figures until the next hand-in writes them again.
 #pragma once
 
-#include "forms/FormWindow.h"
 #include "rules/PaperScoring.h"
+#include "written_exam/ResultWindows.h"
 
-class TrainingResultWindow : public FormWindow {
+class TrainingResultWindow : public ResultWindow {
     Q_OBJECT
 public:
     explicit TrainingResultWindow(FormRegistry& registry);

@@ -1,4 +1,4 @@
-#include "rules/WindowNames.h"
+#include "rules/WindowIds.h"
 #include "written_exam/CardLayout.h"
 #include "written_exam/WrittenExamProfile.h"
 
@@ -7,8 +7,7 @@
 const WrittenExamProfile& WrittenExamProfile::window1()
 {
     static const WrittenExamProfile profile = [] {
-        WrittenExamProfile p;
-        p.formName = window_names::WrittenExamWindow1;
+        WrittenExamProfile p(WindowId::WrittenExamWindow1);
         p.clientWidth = 10590;
         p.clientHeight = 9900;
         p.layout = &cardLayout68();

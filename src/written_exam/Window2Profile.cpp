@@ -1,4 +1,4 @@
-#include "rules/WindowNames.h"
+#include "rules/WindowIds.h"
 #include "written_exam/WrittenExamProfile.h"
 
 // Window 2 is window 1 (the 68-question card, one choice header and one fill-in header on every number
@@ -8,7 +8,7 @@ const WrittenExamProfile& WrittenExamProfile::window2()
 {
     static const WrittenExamProfile profile = [] {
         WrittenExamProfile p = window1();
-        p.formName = window_names::WrittenExamWindow2;
+        p.window = WindowId::WrittenExamWindow2;
         p.clientWidth = 10575;
         p.clientHeight = 9870;
         p.places.clear();

@@ -1,4 +1,4 @@
-#include "rules/WindowNames.h"
+#include "rules/WindowIds.h"
 #include "written_exam/WrittenExamProfile.h"
 
 // Window 3 is window 4 (the 67-question card, the wider exam line, the headers each number cell writes) on
@@ -7,7 +7,7 @@ const WrittenExamProfile& WrittenExamProfile::window3()
 {
     static const WrittenExamProfile profile = [] {
         WrittenExamProfile p = window4();
-        p.formName = window_names::WrittenExamWindow3;
+        p.window = WindowId::WrittenExamWindow3;
         p.clientWidth = 10545;
         p.clientHeight = 9930;
         return p;

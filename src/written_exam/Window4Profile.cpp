@@ -1,4 +1,4 @@
-#include "rules/WindowNames.h"
+#include "rules/WindowIds.h"
 #include "written_exam/CardLayout.h"
 #include "written_exam/WrittenExamProfile.h"
 
@@ -7,8 +7,7 @@ const WrittenExamProfile& WrittenExamProfile::window4()
 {
     static const WrittenExamProfile profile = [] {
         using namespace written_texts;
-        WrittenExamProfile p;
-        p.formName = window_names::WrittenExamWindow4;
+        WrittenExamProfile p(WindowId::WrittenExamWindow4);
         p.clientWidth = 10590;
         p.clientHeight = 9780;
         p.layout = &cardLayout67();

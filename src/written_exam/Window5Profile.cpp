@@ -1,4 +1,4 @@
-#include "rules/WindowNames.h"
+#include "rules/WindowIds.h"
 #include "written_exam/WrittenExamProfile.h"
 
 // Window 5 is window 4 on its own two sets, a little taller.
@@ -6,7 +6,7 @@ const WrittenExamProfile& WrittenExamProfile::window5()
 {
     static const WrittenExamProfile profile = [] {
         WrittenExamProfile p = window4();
-        p.formName = window_names::WrittenExamWindow5;
+        p.window = WindowId::WrittenExamWindow5;
         p.clientHeight = 9810;
         return p;
     }();

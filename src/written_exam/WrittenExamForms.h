@@ -1,6 +1,6 @@
 // Registers the written exam windows and their result windows.
 #pragma once
 
-class FormRegistry;
+class FormRegistrations;
 
-void registerWrittenExamForms(FormRegistry& registry);
+void registerWrittenExamForms(FormRegistrations& forms);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "forms/Controls.h"
+#include "rules/WindowIds.h"
 
 #include <QList>
 #include <QString>
@@ -46,7 +47,9 @@ struct ControlPlace {
 };
 
 struct WrittenExamProfile {
-    QString formName;
+    explicit WrittenExamProfile(WindowId window) : window(window) {}
+
+    WindowId window;
     int clientWidth;
     int clientHeight;
     const CardLayout* layout;

@@ -188,7 +188,7 @@ void WrittenExamWindow::onLoad()
     FormRegistry& forms = registry();
     const QString setName = mock_exam_session::paperSetName(forms);
     setTextOf(control(QStringLiteral("Label133")), setName);
-    if (exam_windows::examWindowForSet(setName) == m_profile.formName)
+    if (exam_windows::examWindowForSet(setName) == m_profile.window)
         m_set = &PaperSet::of(forms.content(), exam_windows::setNumber(setName));
     // A fresh window starts before the first question, whatever another window left.
     forms.setCurrentQuestionNo(0);
@@ -259,7 +259,7 @@ void WrittenExamWindow::onCellClicked(int card)
 void WrittenExamWindow::onStepClicked(int index)
 {
     formatDisplay();
-    const question_stepping::Step step = question_stepping::stepAndNotify(
+    const stepping_rule::Step step = question_stepping::stepAndNotify(
         registry(), index, int(m_cells.size()), {written_texts::PaperStartPrompt, Notice::InPrompt},
         {written_texts::PaperEndPrompt, Notice::InPrompt});
     setTextOf(m_header,

@@ -470,6 +470,13 @@ void addRewrittenForms(const TomlReader& reader, const toml::table& entry, MarkR
     const auto expected = reader.optionalText(entry, "expected_output");
     for (int i = 0; i < answers.size(); ++i) {
         const canonical_c::Slot place = paper_scoring::placeOf(question.text, blanks[i], answers[i], markings[i]);
+        // A blank marked as an expression whose right form is none would be marked by the folding alone.
+        for (const QString& form : alternativesOf(answers[i]) + markings[i].accepted) {
+            if (markings[i].expression && !canonical_c::canonicalIn(place, asciiQuotes(form)))
+                marks.problem(
+                    question,
+                    QStringLiteral("blank %1 is marked as an expression, but \"%2\" is none").arg(blanks[i]).arg(form));
+        }
         QStringList seen;
         for (const QString& alternative : alternativesOf(answers[i])) {
             for (const rewritten_forms::Rewritten& form : rewritten_forms::of(place, asciiQuotes(alternative))) {

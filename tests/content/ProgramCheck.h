@@ -27,7 +27,8 @@
 //                             index/pointer, constant, increment) that applies, put in with a blank on
 //                             each side as the marking reads it (its own tokens); the marking must take
 //                             every such form in the blank's place, and it must run and print
-//                             expected_output when that is given, as the answer must.
+//                             expected_output when that is given, as the answer must. Each right form of
+//                             a blank marked `expression` must read as one C expression.
 //                             A choice question: the gap of its listing, a run of three or more
 //                             underscores, replaced by the keyed option without its prefix, must print
 //                             expected_output.
@@ -53,7 +54,9 @@
 //   output_file = "name"         what the program writes into this file of its folder is compared in
 //                                place of what it prints (a question that asks what a file holds)
 //   expected_output = '''...'''  what a "fill" program prints
-//   driver = '''...'''           a main function appended to a listing that only defines functions
+//   driver = '''...'''           a main function appended to a listing that only defines functions (or
+//                                declares what it uses); it may hold the marker of a blank that the question
+//                                asks for in words, which is filled there like a marker of the listing
 //   statements = true            the listing is a run of declarations and statements (a program
 //                                fragment), run as the body of a main function
 //   listing = [first, last]      the lines of the text that are the program, 1-based and inclusive; by

@@ -192,7 +192,7 @@ private slots:
     {
         EditedPaperSet fixture;
         QVERIFY(fixture.replace(QStringLiteral("accepted = {"),
-                                QStringLiteral("exact = [19]\nsemicolon_after = [20]\n"
+                                QStringLiteral("exact = [19]\nsemicolon_after = [20]\nexpression = [20]\n"
                                                "conditions = { 19 = [[\"a>0\", \"0<a\"], [\"b>0\"]] }\naccepted = {")));
         const PaperSet set = PaperSet::load(fixture.path());
         BlankMarking first;
@@ -201,6 +201,7 @@ private slots:
         BlankMarking second;
         second.accepted = QStringList{"其他20"};
         second.semicolonAfter = true;
+        second.expression = true;
         QVERIFY(set.blankMarking(69) == first);
         QVERIFY(set.blankMarking(70) == second);
         QVERIFY(set.blankMarking(68) == BlankMarking());
@@ -222,6 +223,7 @@ private slots:
             // two, empty or no lists.
             {QStringLiteral("accepted = {"), QStringLiteral("exact = [18]\naccepted = {")},
             {QStringLiteral("accepted = {"), QStringLiteral("semicolon_after = [20, 21]\naccepted = {")},
+            {QStringLiteral("accepted = {"), QStringLiteral("expression = [18]\naccepted = {")},
             {QStringLiteral("accepted = {"), QStringLiteral("exact = [\"19\"]\naccepted = {")},
             {QStringLiteral("accepted = {"), QStringLiteral("conditions = { 18 = [[\"a\"], [\"b\"]] }\naccepted = {")},
             {QStringLiteral("accepted = {"), QStringLiteral("conditions = { 19 = [[\"a\", \"0<a\"]] }\naccepted = {")},

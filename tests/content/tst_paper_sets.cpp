@@ -263,7 +263,7 @@ private slots:
             tableBanks << QStringLiteral("written_exam/set%1.toml").arg(set, 2, 10, QLatin1Char('0'));
             if (!library.exists(tableBanks.last()))
                 faults << QStringLiteral("%1 of %2 has no bank %3")
-                              .arg(name, exam_windows::examWindowForSet(name), tableBanks.last());
+                              .arg(name, examWindowNameForSet(name), tableBanks.last());
         }
         const QDir banks(library.path(QStringLiteral("written_exam")));
         for (const QString& file : banks.entryList(QDir::Files, QDir::Name)) {
@@ -392,17 +392,18 @@ private slots:
     // of a condition and the rewritten forms of a wrong answer, its constant in each spelling, also on the
     // right side of an assignment), a rewritten form that the marking takes but that runs otherwise
     // (brackets in a macro's argument), missing marks, accepted answers on an output check, a named gap that
-    // the listing lacks, code left out of a listing without its mark and a file outside the program's folder
-    // are all named; sound programs pass, also with input, arguments, files (a header and a second source
-    // file among them), a file that holds the answer, a gap the question names, code a listing leaves out, an
-    // old-style main, missing headers, typographic quotes and the rewritten forms of a right answer.
+    // the listing lacks, code left out of a listing without its mark, a file outside the program's folder and
+    // a blank marked as an expression whose form is none are all named; sound programs pass, also with input,
+    // arguments, files (a header and a second source file among them), a file that holds the answer, a gap
+    // the question names, code a listing leaves out, an old-style main, missing headers, typographic quotes,
+    // a blank filled in the driver and the rewritten forms of a right answer.
     void faultsAreNamed()
     {
         const program_check::Bank bank =
             program_check::read(QStringLiteral(EXAM_FIXTURES "/program_check/marked.toml"));
         QCOMPARE(program_check::labels(bank.problems),
                  (QStringList{QStringLiteral("choice 15"), QStringLiteral("choice 19"), QStringLiteral("choice 8"),
-                              QStringLiteral("fill-in 1"), QStringLiteral("fill-in 8")}));
+                              QStringLiteral("fill-in 1"), QStringLiteral("fill-in 12"), QStringLiteral("fill-in 8")}));
         QCOMPARE(program_check::labels(bank.notCheckable), QStringList{QStringLiteral("choice 9")});
         const QStringList failures = program_check::run(bank.programs, m_compiler, 1000);
         QCOMPARE(program_check::labels(failures), (QStringList{QStringLiteral("choice 13"),

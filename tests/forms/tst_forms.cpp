@@ -35,6 +35,15 @@ public:
     }
 };
 
+// The window whose registration the tests of the registry give to a counting form instead.
+const QString Counting = QStringLiteral("Form47");
+
+void addCounting(
+    FormRegistry& registry, FormFactory factory = [](FormRegistry& r) { return new CountingForm(r); })
+{
+    registry.registerForm({*windowId(Counting), std::move(factory)});
+}
+
 }  // namespace
 
 class RegistryTest : public QObject {
@@ -76,87 +85,90 @@ private slots:
 
         g_loads = 0;
         Harness run;
-        run.registry.registerForm(QStringLiteral("Counting"), [](FormRegistry& r) { return new CountingForm(r); });
+        addCounting(run.registry);
         // Another window on screen: the program runs on while the steps hide the window under test.
-        run.registry.show(QStringLiteral("Form19"));
+        run.show(QStringLiteral("Form19"));
         for (const QString& step : steps) {
             if (step == QLatin1String("touch"))
-                run.registry.get(QStringLiteral("Counting"));
+                run.form(Counting);
             else if (step == QLatin1String("show"))
-                run.registry.show(QStringLiteral("Counting"));
+                run.show(Counting);
             else if (step == QLatin1String("hide"))
-                run.registry.hide(QStringLiteral("Counting"));
+                run.hide(Counting);
             else if (step == QLatin1String("unload"))
-                run.registry.unload(QStringLiteral("Counting"));
+                run.unload(Counting);
             else if (step == QLatin1String("write"))
-                run.type(QStringLiteral("Counting"), QStringLiteral("Text1"), QStringLiteral("typed"));
+                run.type(Counting, QStringLiteral("Text1"), QStringLiteral("typed"));
             else if (step == QLatin1String("leave"))
-                static_cast<CountingForm*>(run.registry.get(QStringLiteral("Counting")))->leaveAndGoOn();
+                static_cast<CountingForm*>(run.form(Counting))->leaveAndGoOn();
             Harness::flushDeletes();
         }
         QCOMPARE(g_loads, loads);
-        QCOMPARE(run.registry.isLoaded(QStringLiteral("Counting")), loaded);
+        QCOMPARE(run.isLoaded(Counting), loaded);
         if (loaded) {
-            FormWindow* window = run.registry.loaded(QStringLiteral("Counting"));
+            FormWindow* window = run.loaded(Counting);
             QCOMPARE(window->isVisible(), visible);
-            QCOMPARE(forms::textOf(window->control(QStringLiteral("Text1"))), state);
+            QCOMPARE(forms::textOf(window->findChild<QWidget*>(QStringLiteral("Text1"))), state);
         }
     }
 
     void unloadStopsTheWindowsTimers()
     {
         Harness run;
-        run.registry.registerForm(QStringLiteral("Counting"), [](FormRegistry& r) {
+        addCounting(run.registry, [](FormRegistry& r) {
             auto window = new CountingForm(r);
             forms::addTimer(window, QStringLiteral("Timer1"), 1000, true);
             return window;
         });
-        QPointer<QTimer> timer =
-            run.registry.get(QStringLiteral("Counting"))->control<QTimer>(QStringLiteral("Timer1"));
+        QPointer<QTimer> timer = run.form(Counting)->findChild<QTimer*>(QStringLiteral("Timer1"));
         QVERIFY(timer->isActive());
-        run.registry.unload(QStringLiteral("Counting"));
+        run.unload(Counting);
         QVERIFY(timer && !timer->isActive());
         Harness::flushDeletes();
         QVERIFY(!timer);
     }
 
-    void unknownNameLoadsNothing()
+    void unregisteredWindowLoadsNothing()
     {
         Harness run;
-        QTest::ignoreMessage(QtWarningMsg, "No window is registered under the name Nowhere");
-        QVERIFY(!run.registry.show(QStringLiteral("Nowhere")));
-        QVERIFY(!run.registry.isLoaded(QStringLiteral("Nowhere")));
+        FormRegistry bare(run.platform, run.content);
+        QTest::ignoreMessage(QtWarningMsg, "No window is registered as Form47");
+        QVERIFY(!bare.show(*windowId(Counting)));
+        QVERIFY(!bare.loaded(*windowId(Counting)));
     }
 
     void closingTheLastVisibleWindowEndsTheProgram()
     {
         Harness run;
-        run.registry.show(QStringLiteral("Form19"));
-        run.registry.show(QStringLiteral("Form46"));
-        run.registry.get(QStringLiteral("Form17"));  // loaded, hidden
-        run.registry.loaded(QStringLiteral("Form19"))->close();
-        QVERIFY(!run.registry.isLoaded(QStringLiteral("Form19")));
+        run.show(QStringLiteral("Form19"));
+        run.show(QStringLiteral("Form46"));
+        run.form(QStringLiteral("Form17"));  // loaded, hidden
+        run.loaded(QStringLiteral("Form19"))->close();
+        QVERIFY(!run.isLoaded(QStringLiteral("Form19")));
         Harness::flushDeletes();
         QCOMPARE(run.platform.endProcessCalls, 0);
         QCOMPARE(run.loadedForms(), (QStringList{"Form17", "Form46"}));
 
-        run.registry.loaded(QStringLiteral("Form46"))->close();
+        run.loaded(QStringLiteral("Form46"))->close();
         // The end comes with the end of the step.
         Harness::flushDeletes();
         QCOMPARE(run.platform.endProcessCalls, 1);
         QVERIFY(run.loadedForms().isEmpty());
     }
 
-    void switchToAnUnknownWindowKeepsTheCurrentOne()
+    void switchToAnUnregisteredWindowKeepsTheCurrentOne()
     {
         Harness run;
-        run.registry.registerForm(QStringLiteral("Counting"), [](FormRegistry& r) { return new CountingForm(r); });
-        FormWindow* window = run.registry.show(QStringLiteral("Counting"));
-        QTest::ignoreMessage(QtWarningMsg, "No window is registered under the name Nowhere");
-        QVERIFY(!window->switchTo(QStringLiteral("Nowhere")));
+        // A registry that knows the counting form and the prompt alone.
+        FormRegistry bare(run.platform, run.content);
+        addCounting(bare);
+        bare.registerForm({*windowId(QStringLiteral("Form19")), [](FormRegistry& r) { return new CountingForm(r); }});
+        FormWindow* window = bare.show(*windowId(Counting));
+        QTest::ignoreMessage(QtWarningMsg, "No window is registered as Form46");
+        QVERIFY(!window->switchTo(*windowId(QStringLiteral("Form46"))));
         QVERIFY(window->isVisible());
-        QVERIFY(window->switchTo(QStringLiteral("Form19")));
-        QVERIFY(!run.registry.isLoaded(QStringLiteral("Counting")));
+        QVERIFY(window->switchTo(*windowId(QStringLiteral("Form19"))));
+        QVERIFY(!bare.loaded(*windowId(Counting)));
     }
 };
 
@@ -166,10 +178,10 @@ private slots:
     void rightPressOpensOnlyTheReadOnlyMenu()
     {
         Harness run;
-        run.registry.show(QStringLiteral("Form9"));
+        run.show(QStringLiteral("Form9"));
         auto box = run.control<QTextEdit>(QStringLiteral("Form9"), QStringLiteral("Text1"));
         forms::setTextOf(box, QStringLiteral("第一行\r\n第二行"));
-        auto menu = run.form(QStringLiteral("Form9"))->control<QMenu>(QStringLiteral("popmenu"));
+        auto menu = run.form(QStringLiteral("Form9"))->findChild<QMenu*>(QStringLiteral("popmenu"));
         QVERIFY(menu);
         QCOMPARE(menu->title(), QStringLiteral("快捷菜单"));
         QCOMPARE(menu->actions().size(), 1);
@@ -354,7 +366,7 @@ private slots:
         QFETCH(QString, option);
         QFETCH(int, x);
         Harness run;
-        run.registry.show(form);
+        run.show(form);
         auto button = run.control<QRadioButton>(form, option);
         QVERIFY(button && !button->isChecked());
         int clicks = 0;

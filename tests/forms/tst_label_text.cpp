@@ -14,7 +14,7 @@
 #include "content/QuizBank.h"
 #include "forms/Controls.h"
 #include "quiz/QuizGrids.h"
-#include "rules/WindowNames.h"
+#include "rules/WindowIds.h"
 #include "session/MockExamSession.h"
 #include "study/ExerciseTrainer.h"
 #include "written_exam/CardLayout.h"
@@ -283,15 +283,25 @@ QString itemCut(QListWidget* list)
     return {};
 }
 
-// An editable combo box shows the beginning of its text: moving the cursor there changes nothing on screen.
+// An editable combo box shows the beginning of its text: moving the cursor there changes nothing on screen but
+// the selection that a pick leaves, which stays.
 QString comboShowsNotItsBeginning(QComboBox* combo)
 {
     QLineEdit* field = combo->lineEdit();
     if (!field || field->text().isEmpty())
         return {};
+    const int cursor = field->cursorPosition();
+    const int start = field->selectionStart();
+    const int length = field->selectionLength();
+    field->deselect();
     const QImage shown = field->grab().toImage();
     field->home(false);
-    if (field->grab().toImage() != shown)
+    const bool moved = field->grab().toImage() != shown;
+    if (start < 0)
+        field->setCursorPosition(cursor);
+    else
+        field->setSelection(cursor == start ? start + length : start, cursor == start ? -length : length);
+    if (moved)
         return QStringLiteral("shows \"%1\" from elsewhere than its beginning").arg(field->text());
     return {};
 }
@@ -301,7 +311,7 @@ QStringList textsCut(Harness& run)
 {
     QStringList faults;
     for (const QString& name : run.visibleForms()) {
-        FormWindow* window = run.registry.loaded(name);
+        FormWindow* window = run.loaded(name);
         QHash<QGroupBox*, QImage> frames;
         const auto report = [&faults, &name](QWidget* control, const QString& text, const QString& fault) {
             if (!fault.isEmpty())
@@ -340,10 +350,10 @@ QStringList textsCut(Harness& run)
 // (0 "上一题", 1 "下一题") when one is given.
 void clickCell(Harness& run, const WrittenExamProfile& profile, int card, int step = -1)
 {
-    run.openWrittenPaper(paper_fixture::setName(paper_fixture::setsOfWindow(profile.formName).value(0)), true);
-    run.click(profile.formName, profile.layout->cellName(card));
+    run.openWrittenPaper(paper_fixture::setName(paper_fixture::setsOfWindow(profile.window.name()).value(0)), true);
+    run.click(profile.window.name(), profile.layout->cellName(card));
     if (step >= 0)
-        run.click(profile.formName, forms::arrayName(QStringLiteral("Command1"), step));
+        run.click(profile.window.name(), forms::arrayName(QStringLiteral("Command1"), step));
 }
 
 // The chapter browser's "本章节同步习题训练" on a chapter and a section of its list.
@@ -364,7 +374,7 @@ void stepToNotice(Harness& run, const QString& form, const QString& button)
 void pickQuiz(Harness& run, const QString& caption)
 {
     const QString first = QStringLiteral("Form4");
-    run.registry.show(first);
+    run.show(first);
     run.choose(first, QStringLiteral("Combo1"), caption);
 }
 
@@ -385,7 +395,7 @@ void markQuiz(Harness& run, const Chapter& chapter)
 // password, and "是" of the review prompt.
 const Scene MachineExamSteps[] = {
     [](Harness& run) {
-        run.registry.show(QStringLiteral("Form12"));
+        run.show(QStringLiteral("Form12"));
         run.click(QStringLiteral("Form12"), QStringLiteral("Label2"));
         run.type(QStringLiteral("Form14"), QStringLiteral("Text1"), shipped::CandidateNumber);
         run.platform.messageAnswers.enqueue(platform::mb::Yes);
@@ -444,10 +454,10 @@ private slots:
     {
         QTest::addColumn<Scene>("scene");
         ContentLibrary content;
-        QStringList windows = window_names::all();
+        QStringList windows = windowNames();
         windows.sort();
         for (const QString& name : windows)
-            QTest::addRow("%s", qPrintable(name)) << Scene([name](Harness& run) { QVERIFY(run.registry.show(name)); });
+            QTest::addRow("%s", qPrintable(name)) << Scene([name](Harness& run) { QVERIFY(run.show(name)); });
 
         // Written papers: every set handed in from training, and the hint of "重做错题"; a timed exam in every
         // window, handed in; the section header of every range of number cells and of the steps.
@@ -463,7 +473,7 @@ private slots:
             run.click(QStringLiteral("Form49"), QStringLiteral("Command1"));
         });
         for (const WrittenExamProfile* profile : WrittenExamProfile::all()) {
-            const int set = paper_fixture::setsOfWindow(profile->formName).value(0);
+            const int set = paper_fixture::setsOfWindow(profile->window.name()).value(0);
             QTest::addRow("timed written exam, 第%d套", set)
                 << Scene([set](Harness& run) { run.openWrittenPaper(paper_fixture::setName(set), false); });
             QTest::addRow("timed written exam, 第%d套 handed in", set) << Scene([set](Harness& run) {
@@ -472,7 +482,7 @@ private slots:
             });
         }
         for (const WrittenExamProfile* profile : WrittenExamProfile::all()) {
-            const QByteArray form = profile->formName.toUtf8();
+            const QByteArray form = profile->window.name().toUtf8();
             for (const HeaderRange& range : profile->cellHeaders) {
                 QTest::addRow("%s, cell %d", form.constData(), range.first)
                     << Scene([profile, range](Harness& run) { clickCell(run, *profile, range.first); });
@@ -490,7 +500,7 @@ private slots:
         for (const Chapter& chapter : ChapterTable::of(content).chapters()) {
             const int index = chapter.index;
             QTest::addRow("browser on %s", qPrintable(chapter.caption)) << Scene([index](Harness& run) {
-                run.registry.show(QStringLiteral("Form2"));
+                run.show(QStringLiteral("Form2"));
                 run.click(QStringLiteral("Form2"), forms::arrayName(QStringLiteral("Optton"), index));
             });
             for (int section = 0; section < chapter.sections.size(); ++section) {
@@ -528,11 +538,11 @@ private slots:
         });
         for (const QString& form : {QStringLiteral("Form4"), QStringLiteral("Form29")}) {
             QTest::addRow("%s, marked with no chapter", qPrintable(form)) << Scene([form](Harness& run) {
-                run.registry.show(form);
+                run.show(form);
                 run.click(form, QStringLiteral("Command1"));
             });
             QTest::addRow("%s, stepped with no chapter", qPrintable(form)) << Scene([form](Harness& run) {
-                run.registry.show(form);
+                run.show(form);
                 run.click(form, QStringLiteral("cmd_0"));
             });
         }
@@ -543,7 +553,7 @@ private slots:
             mock_exam_session::setSessionMode(run.registry, mock_exam_session::ExamType::Machine,
                                               mock_exam_session::StudyMode::Training);
             mock_exam_session::setPaperSetName(run.registry, QStringLiteral("第17套"));
-            run.registry.show(QStringLiteral("Form10"));
+            run.show(QStringLiteral("Form10"));
             run.click(QStringLiteral("Form10"), QStringLiteral("Command2"));
         });
     }

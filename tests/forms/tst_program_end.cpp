@@ -22,7 +22,7 @@ void closeByTitleBar(Harness& run, const QString& form)
 // The main menu's "测验评析" and the quiz window's "上一题" before any question: the prompt Form19.
 void quizPrompt(Harness& run)
 {
-    run.registry.show(QStringLiteral("Form59"));
+    run.show(QStringLiteral("Form59"));
     run.click(QStringLiteral("Form59"), QStringLiteral("Command2"));
     run.click(QStringLiteral("Form4"), QStringLiteral("cmd_0"));
 }
@@ -31,7 +31,7 @@ void quizPrompt(Harness& run)
 
 void mainMenuClosed(Harness& run)
 {
-    run.registry.show(QStringLiteral("Form59"));
+    run.show(QStringLiteral("Form59"));
     closeByTitleBar(run, QStringLiteral("Form59"));
 }
 
@@ -76,7 +76,7 @@ void paperClosedThenAlarm(Harness& run)
 
 void mainMenuToBrowser(Harness& run)
 {
-    run.registry.show(QStringLiteral("Form59"));
+    run.show(QStringLiteral("Form59"));
     run.click(QStringLiteral("Form59"), QStringLiteral("Command1"));
 }
 
@@ -101,7 +101,7 @@ void machineExam(Harness& run)
     mock_exam_session::setSessionMode(run.registry, mock_exam_session::ExamType::Machine,
                                       mock_exam_session::StudyMode::Exam);
     mock_exam_session::setPaperSetName(run.registry, QStringLiteral("第14套"));
-    run.registry.show(QStringLiteral("Form15"));
+    run.show(QStringLiteral("Form15"));
     run.click(QStringLiteral("Form15"), QStringLiteral("Label1"));
 }
 

@@ -24,9 +24,22 @@ void MachineRun::startExam(const QString& paperSetName)
     mock_exam_session::setSessionMode(registry, mock_exam_session::ExamType::Machine,
                                       mock_exam_session::StudyMode::Exam);
     mock_exam_session::setPaperSetName(registry, paperSetName);
-    registry.hide(QStringLiteral("Form10"));
-    registry.show(QStringLiteral("Form15"));
+    hide(QStringLiteral("Form10"));
+    show(QStringLiteral("Form15"));
     click(QStringLiteral("Form15"), QStringLiteral("Label1"));
+}
+
+void MachineRun::confirmHandIn()
+{
+    platform.messageAnswers.enqueue(platform::mb::Ok);
+    click(QStringLiteral("Form32"), QStringLiteral("Label6"));
+}
+
+void MachineRun::givePassword()
+{
+    fireTimer(QStringLiteral("Form38"), QStringLiteral("Timer2"));
+    type(QStringLiteral("Form38"), QStringLiteral("Text1"), shipped::InvigilatorPassword);
+    click(QStringLiteral("Form38"), QStringLiteral("Command1"));
 }
 
 void MachineRun::chooseMachineRoad(bool training)
@@ -46,7 +59,7 @@ void MachineRun::leaveForTheMainMenu(const QString& typeOption, const QString& m
     QVERIFY(control<QRadioButton>(QStringLiteral("Form33"), modeOption)->isChecked());
     click(QStringLiteral("Form33"), QStringLiteral("Command3"));
     QVERIFY(visibleForms().contains(QStringLiteral("Form59")));
-    QVERIFY(!registry.isLoaded(QStringLiteral("Form33")));
+    QVERIFY(!isLoaded(QStringLiteral("Form33")));
 }
 
 QString boxFault(const QMessageBox& box)

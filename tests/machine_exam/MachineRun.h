@@ -14,6 +14,10 @@ public:
     QString paperSetName() { return text(QStringLiteral("Form10"), QStringLiteral("Combo1")); }
     // A timed exam on a set, as the start screen begins it: the timer bar and the exam window.
     void startExam(const QString& paperSetName);
+    // The bar's "交卷" answered with OK: the hand-in screen comes up.
+    void confirmHandIn();
+    // The hand-in screen's processing over and the invigilator's password given: the review prompt comes up.
+    void givePassword();
     // From the main menu's "模拟考试" to the mock-exam menu's "确定" for "上机" with "训练" or "考试".
     void chooseMachineRoad(bool training);
     // The candidate folder of the run's candidate number under the fake root.

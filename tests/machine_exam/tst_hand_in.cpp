@@ -5,6 +5,7 @@
 #include "exam_settings.h"
 
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 
@@ -97,7 +98,7 @@ private slots:
         }
         enterPassword(run, shipped::InvigilatorPassword);
         QCOMPARE(run.platform.messages.size(), 3);
-        QVERIFY(!run.registry.isLoaded(HandIn));
+        QVERIFY(!run.isLoaded(HandIn));
         QCOMPARE(run.visibleForms(), (QStringList{Window, Bar, Review}));
     }
 
@@ -110,7 +111,7 @@ private slots:
         enterPassword(run, shipped::InvigilatorPassword);
         run.click(Review, QStringLiteral("Command1"));
 
-        QVERIFY(!run.registry.isLoaded(Review));
+        QVERIFY(!run.isLoaded(Review));
         QCOMPARE(run.text(Window, QStringLiteral("Label5")),
                  QStringLiteral("单击“评析”按钮可查看试题答案和试题评析！"));
         QVERIFY(run.control(Window, QStringLiteral("Command1"))->isEnabled());
@@ -127,13 +128,13 @@ private slots:
         MachineRun run;
         handIn(run);
         run.fireTimer(Bar, QStringLiteral("Timer1"), 59);
-        QVERIFY(!run.registry.isLoaded(Window));
+        QVERIFY(!run.isLoaded(Window));
         reveal(run);
         enterPassword(run, shipped::InvigilatorPassword);
         run.click(Review, QStringLiteral("Command1"));
         // The exam window is loaded again, hidden, with its answers open; the start screen stays, and so
         // does the alarm that came during the hand-in.
-        QVERIFY(run.registry.isLoaded(Window) && !run.form(Window)->isVisible());
+        QVERIFY(run.isLoaded(Window) && !run.form(Window)->isVisible());
         QVERIFY(run.control(Window, QStringLiteral("Command1"))->isEnabled());
         QCOMPARE(run.visibleForms(), (QStringList{QStringLiteral("Form15"), QStringLiteral("Form17"), Bar}));
         // The bar offers to show it, and does.
@@ -150,10 +151,10 @@ private slots:
         enterPassword(run, shipped::InvigilatorPassword);
         // The review prompt comes up where the desktop puts new windows: the program never places it.
         QVERIFY(!run.form(Review)->testAttribute(Qt::WA_Moved));
-        QCOMPARE(run.form(Review)->client()->size(), forms::twipsRect(0, 0, 5835, 2100).size());
+        QCOMPARE(run.form(Review)->centralWidget()->size(), forms::twipsRect(0, 0, 5835, 2100).size());
         run.click(Review, QStringLiteral("Command2"));
         for (const QString& form : {Window, Bar, Review})
-            QVERIFY(!run.registry.isLoaded(form));
+            QVERIFY(!run.isLoaded(form));
         QCOMPARE(run.visibleForms(), QStringList{QStringLiteral("Form12")});
     }
 
@@ -164,7 +165,7 @@ private slots:
         reveal(run);
         enterPassword(run, shipped::InvigilatorPassword);
         run.form(Review)->close();
-        QVERIFY(!run.registry.isLoaded(Review));
+        QVERIFY(!run.isLoaded(Review));
         QCOMPARE(run.text(Bar, QStringLiteral("Label6")), QStringLiteral("交卷"));
         QVERIFY(run.timerRuns(Bar, QStringLiteral("Timer1")));
         QVERIFY(!run.control(Window, QStringLiteral("Command1"))->isEnabled());
@@ -173,6 +174,76 @@ private slots:
         run.click(Bar, QStringLiteral("Label6"));
         QCOMPARE(run.text(HandIn, QStringLiteral("Label1")), QStringLiteral("系统正在进行交卷处理，请稍候！"));
         QVERIFY(!run.control(HandIn, QStringLiteral("Text1"))->isVisible());
+    }
+
+    // 交卷 on the bar while the review prompt is open: the prompt closes first, as its title bar closes it (neither
+    // of its answers), and the hand-in is asked and runs as the first time. One hand-in at a time: no hand-in screen
+    // beside the prompt, and no second prompt or fresh clock after it.
+    void secondHandInWhileTheReviewPromptIsOpen_data()
+    {
+        QTest::addColumn<QString>("confirmKey");
+        QTest::addColumn<QString>("reviewButton");  // on the prompt after the second hand-in
+        QTest::addColumn<QStringList>("visible");
+        QTest::newRow("取消: the exam goes on") << "Escape"
+                                                << "" << QStringList{Window, Bar};
+        QTest::newRow("确定, then 是") << "Return"
+                                       << "Command1" << QStringList{Window, Bar};
+        QTest::newRow("确定, then 否") << "Return"
+                                       << "Command2" << QStringList{QStringLiteral("Form12")};
+    }
+
+    void secondHandInWhileTheReviewPromptIsOpen()
+    {
+        QFETCH(QString, confirmKey);
+        QFETCH(QString, reviewButton);
+        QFETCH(QStringList, visible);
+        MachineRun run;
+        handIn(run);
+        reveal(run);
+        enterPassword(run, shipped::InvigilatorPassword);
+        run.fireTimer(Bar, QStringLiteral("Timer1"));
+        QCOMPARE(run.visibleForms(), (QStringList{Window, Bar, Review}));
+
+        QStringList atTheBox;
+        run.platform.meetRealBox = [&](QMessageBox& box) {
+            atTheBox = run.visibleForms();
+            atTheBox << box.text();
+            QTest::keyClick(&box, confirmKey == QLatin1String("Return") ? Qt::Key_Return : Qt::Key_Escape);
+        };
+        run.click(Bar, QStringLiteral("Label6"));
+        QCOMPARE(atTheBox, (QStringList{Window, Bar, QStringLiteral("确认要交卷吗？若要交卷，则考生不能再次进入！")}));
+        QVERIFY(!run.isLoaded(Review));
+        if (reviewButton.isEmpty()) {
+            // As before the hand-in: 交卷, the clock running on, the answers closed.
+            QCOMPARE(run.visibleForms(), visible);
+            QVERIFY(!run.isLoaded(HandIn));
+            QCOMPARE(run.text(Bar, QStringLiteral("Label6")), QStringLiteral("交卷"));
+            QVERIFY(run.timerRuns(Bar, QStringLiteral("Timer1")));
+            QVERIFY(!run.control(Window, QStringLiteral("Command1"))->isEnabled());
+            return;
+        }
+        // A fresh hand-in screen alone, the bar hidden with its clock running on.
+        QCOMPARE(run.visibleForms(), (QStringList{Window, HandIn}));
+        QCOMPARE(run.text(HandIn, QStringLiteral("Label1")), QStringLiteral("系统正在进行交卷处理，请稍候！"));
+        QVERIFY(!run.control(HandIn, QStringLiteral("Text1"))->isVisible());
+        QVERIFY(run.timerRuns(Bar, QStringLiteral("Timer1")));
+        reveal(run);
+        enterPassword(run, shipped::InvigilatorPassword);
+        QCOMPARE(run.visibleForms(), (QStringList{Window, Bar, Review}));
+        // The clock kept its figures through both hand-ins.
+        QCOMPARE(run.text(Bar, QStringLiteral("Label5")), QStringLiteral("58"));
+
+        run.click(Review, reviewButton);
+        QCOMPARE(run.visibleForms(), visible);
+        QVERIFY(!run.isLoaded(HandIn) && !run.isLoaded(Review));
+        if (reviewButton == QLatin1String("Command1")) {
+            QCOMPARE(run.text(Bar, QStringLiteral("Label6")), QStringLiteral("退出"));
+            QVERIFY(run.control(Window, QStringLiteral("Command1"))->isEnabled());
+        } else {
+            QVERIFY(!run.isLoaded(Bar) && !run.isLoaded(Window));
+        }
+        Harness::flushDeletes();
+        QCOMPARE(run.platform.endProcessCalls, 0);
     }
 
     // The borderless windows of the exam stay through a close request (Alt+F4): without the bar the exam could

@@ -22,7 +22,7 @@ const QString Start = QStringLiteral("Form15");
 // The confirmed login: the right number and Yes.
 void confirmLogin(MachineRun& run)
 {
-    run.registry.show(Login);
+    run.show(Login);
     run.type(Login, QStringLiteral("Text1"), shipped::CandidateNumber);
     run.platform.messageAnswers.enqueue(mb::Yes);
     run.click(Login, QStringLiteral("Label1"));
@@ -36,14 +36,14 @@ private slots:
     void splashLeadsToTheLoginOrBackToTheMenu()
     {
         MachineRun run;
-        run.registry.show(Splash);
+        run.show(Splash);
         run.click(Splash, QStringLiteral("Label2"));
         QCOMPARE(run.visibleForms(), QStringList{Login});
         QCOMPARE(run.text(Login, QStringLiteral("Label1")), QStringLiteral("考号验证"));
 
-        run.registry.show(Splash);
+        run.show(Splash);
         run.click(Splash, QStringLiteral("Label1"));
-        QVERIFY(!run.registry.isLoaded(Splash));
+        QVERIFY(!run.isLoaded(Splash));
         QVERIFY(run.visibleForms().contains(QStringLiteral("Form33")));
     }
 
@@ -112,7 +112,7 @@ private slots:
         QFETCH(QString, checkCaption);
         QFETCH(QString, name);
         MachineRun run;
-        run.registry.show(Login);
+        run.show(Login);
         run.type(Login, QStringLiteral("Text1"), typed);
         run.platform.messageAnswers.enqueue(answer);
         run.click(Login, QStringLiteral("Label1"));
@@ -122,7 +122,7 @@ private slots:
         QCOMPARE(run.platform.messages[0].flags, flags);
         QCOMPARE(run.platform.messages[0].title, title);
         if (checkCaption.isEmpty()) {
-            QVERIFY(!run.registry.isLoaded(Login));
+            QVERIFY(!run.isLoaded(Login));
             QVERIFY(run.visibleForms().contains(QStringLiteral("Form33")));
             return;
         }
@@ -167,7 +167,7 @@ private slots:
         QFETCH(QString, pasted);
         QFETCH(QString, shown);
         MachineRun run;
-        run.registry.show(Login);
+        run.show(Login);
         QGuiApplication::clipboard()->setText(pasted);
         run.typeKeys(Login, QStringLiteral("Text1"), QString());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
@@ -204,7 +204,7 @@ private slots:
         run.type(Login, QStringLiteral("Text1"), QStringLiteral("1"));
         run.platform.messageAnswers.enqueue(mb::Yes);
         run.click(Login, QStringLiteral("Label1"));
-        QVERIFY(!run.registry.isLoaded(Login));
+        QVERIFY(!run.isLoaded(Login));
         QVERIFY(run.visibleForms().contains(QStringLiteral("Form33")));
     }
 
@@ -236,7 +236,7 @@ private slots:
         QCOMPARE(forms::alignment(banner), int(forms::AlignCenter));
         QCOMPARE(banner->geometry(), forms::twipsRect(240, 5520, 8755, 615));
         QVERIFY(run.timerRuns(Login, QStringLiteral("Timer1")));
-        QCOMPARE(run.registry.get(Login)->findChild<QTimer*>(QStringLiteral("Timer1"))->interval(), 8000);
+        QCOMPARE(run.form(Login)->findChild<QTimer*>(QStringLiteral("Timer1"))->interval(), 8000);
         QCOMPARE(run.platform.messages.size(), 1);
 
         run.platform.randomFractions.enqueue(fraction);
@@ -244,7 +244,7 @@ private slots:
         QCOMPARE(run.platform.randomizeCalls, 1);
         QCOMPARE(run.paperSetName(), set);
         QCOMPARE(run.sessionMode(), (QStringList{"上机", "考试"}));
-        QVERIFY(!run.registry.isLoaded(Login));
+        QVERIFY(!run.isLoaded(Login));
         QCOMPARE(run.visibleForms(), QStringList{Start});
     }
 
@@ -260,14 +260,14 @@ private slots:
     {
         QFETCH(bool, closedBeforeTheDraw);
         MachineRun run;
-        run.registry.show(QStringLiteral("Form59"));
+        run.show(QStringLiteral("Form59"));
         confirmLogin(run);
-        QTimer* timer = run.registry.get(Login)->findChild<QTimer*>(QStringLiteral("Timer1"));
+        QTimer* timer = run.form(Login)->findChild<QTimer*>(QStringLiteral("Timer1"));
         run.click(Login, QStringLiteral("Label1"));
         QVERIFY(timer->isActive());
         if (closedBeforeTheDraw) {
             run.form(Login)->close();
-            QVERIFY(!run.registry.isLoaded(Login));
+            QVERIFY(!run.isLoaded(Login));
             QVERIFY(!timer->isActive());
         } else {
             run.platform.randomFractions.enqueue(0.5);

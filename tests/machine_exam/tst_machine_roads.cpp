@@ -35,7 +35,7 @@ private slots:
         QFETCH(QString, modeOption);
         MachineRun run;
         if (byMenuItem) {
-            run.registry.show(QStringLiteral("Form59"));
+            run.show(QStringLiteral("Form59"));
             run.click(QStringLiteral("Form59"), QStringLiteral("Command4"));
             run.trigger(QStringLiteral("Form33"), QStringLiteral("SJKS"));
         } else {
@@ -62,11 +62,8 @@ private slots:
         run.click(QStringLiteral("Form16"), QStringLiteral("Command4"));
         QVERIFY(run.text(QStringLiteral("Form16"), QStringLiteral("Text1")).contains(QStringLiteral("MODI14.C")));
 
-        run.platform.messageAnswers.enqueue(mb::Ok);
-        run.click(QStringLiteral("Form32"), QStringLiteral("Label6"));
-        run.fireTimer(QStringLiteral("Form38"), QStringLiteral("Timer2"));
-        run.type(QStringLiteral("Form38"), QStringLiteral("Text1"), shipped::InvigilatorPassword);
-        run.click(QStringLiteral("Form38"), QStringLiteral("Command1"));
+        run.confirmHandIn();
+        run.givePassword();
         run.click(QStringLiteral("Form39"), QStringLiteral("Command1"));
         run.click(QStringLiteral("Form16"), QStringLiteral("Command1"));
         QVERIFY(run.text(QStringLiteral("Form47"), QStringLiteral("Text1"))
@@ -75,7 +72,7 @@ private slots:
         run.click(QStringLiteral("Form32"), QStringLiteral("Label6"));
         // The answer window stays open after the exam is left.
         QCOMPARE(run.visibleForms(), (QStringList{QStringLiteral("Form12"), QStringLiteral("Form47")}));
-        QVERIFY(!run.registry.isLoaded(QStringLiteral("Form16")) && !run.registry.isLoaded(QStringLiteral("Form32")));
+        QVERIFY(!run.isLoaded(QStringLiteral("Form16")) && !run.isLoaded(QStringLiteral("Form32")));
         QCOMPARE(run.platform.messages.size(), 2);  // the confirmation of the login and of the hand-in
 
         // "退出系统" leads back through the mock-exam menu to the main menu; the session stays with the
@@ -83,7 +80,7 @@ private slots:
         run.click(QStringLiteral("Form12"), QStringLiteral("Label1"));
         run.leaveForTheMainMenu(typeOption, modeOption);
         QCOMPARE(run.visibleForms(), (QStringList{QStringLiteral("Form47"), QStringLiteral("Form59")}));
-        QVERIFY(run.registry.isLoaded(QStringLiteral("Form10")));
+        QVERIFY(run.isLoaded(QStringLiteral("Form10")));
         QCOMPARE(run.sessionMode(), (QStringList{"上机", "考试"}));
         QCOMPARE(run.paperSetName(), QStringLiteral("第14套"));
     }
@@ -122,14 +119,53 @@ private slots:
         run.click(QStringLiteral("Form32"), QStringLiteral("Label6"));
         QCOMPARE(run.visibleForms(), (QStringList{QStringLiteral("Form10"), QStringLiteral("Form47")}));
         QCOMPARE(run.paperSetName(), QStringLiteral("第17套"));
-        QVERIFY(!run.registry.isLoaded(QStringLiteral("Form16")) && !run.registry.isLoaded(QStringLiteral("Form32")));
+        QVERIFY(!run.isLoaded(QStringLiteral("Form16")) && !run.isLoaded(QStringLiteral("Form32")));
         QVERIFY(run.platform.messages.isEmpty());
 
         // The paper-set window's "返回" ends the session on the way back to the main menu.
         run.click(QStringLiteral("Form10"), QStringLiteral("Command1"));
         run.leaveForTheMainMenu(QStringLiteral("Option2_1"), QStringLiteral("Option1_0"));
         QCOMPARE(run.visibleForms(), (QStringList{QStringLiteral("Form47"), QStringLiteral("Form59")}));
-        QVERIFY(!run.registry.isLoaded(QStringLiteral("Form10")));
+        QVERIFY(!run.isLoaded(QStringLiteral("Form10")));
+    }
+
+    // A road on which the session comes to lead nowhere: the exam time runs out during the hand-in, so the start
+    // screen stays behind the splash after the review prompt's "否"; the learner turns to written training, closes
+    // the paper-set window, and takes the start screen back into an exam. Its review's "退出" leaves with nothing
+    // left on screen, and the program ends.
+    void exitWhereTheSessionLeadsNowhere()
+    {
+        MachineRun run;
+        run.startExam(QStringLiteral("第14套"));
+        run.fireTimer(QStringLiteral("Form32"), QStringLiteral("Timer1"), 55);
+        run.click(QStringLiteral("Form17"), QStringLiteral("Command1"));
+        run.confirmHandIn();
+        run.fireTimer(QStringLiteral("Form32"), QStringLiteral("Timer1"), 4);
+        QCOMPARE(run.platform.messages.last().text, QStringLiteral("时间已到，考试结束！"));
+        run.givePassword();
+        run.click(QStringLiteral("Form39"), QStringLiteral("Command2"));
+        QCOMPARE(run.visibleForms(), (QStringList{QStringLiteral("Form12"), QStringLiteral("Form15")}));
+
+        run.click(QStringLiteral("Form12"), QStringLiteral("Label1"));
+        run.click(QStringLiteral("Form33"), QStringLiteral("Option2_0"));
+        run.click(QStringLiteral("Form33"), QStringLiteral("Option1_0"));
+        run.click(QStringLiteral("Form33"), QStringLiteral("Command4"));
+        QCOMPARE(run.visibleForms(), (QStringList{QStringLiteral("Form10"), QStringLiteral("Form15")}));
+        QVERIFY(requestClose(run.form(QStringLiteral("Form10"))));
+        QCOMPARE(run.visibleForms(), QStringList{QStringLiteral("Form15")});
+
+        run.click(QStringLiteral("Form15"), QStringLiteral("Label1"));
+        QCOMPARE(run.visibleForms(), (QStringList{QStringLiteral("Form16"), QStringLiteral("Form32")}));
+        run.confirmHandIn();
+        run.givePassword();
+        run.click(QStringLiteral("Form39"), QStringLiteral("Command1"));
+        QCOMPARE(run.text(QStringLiteral("Form32"), QStringLiteral("Label6")), QStringLiteral("退出"));
+
+        run.click(QStringLiteral("Form32"), QStringLiteral("Label6"));
+        QCOMPARE(run.visibleForms(), QStringList());
+        QVERIFY(!run.isLoaded(QStringLiteral("Form16")) && !run.isLoaded(QStringLiteral("Form32")));
+        Harness::flushDeletes();
+        QCOMPARE(run.platform.endProcessCalls, 1);
     }
 };
 

@@ -53,19 +53,24 @@ QStringList everythingIn(const QString& folder)
     return paths;
 }
 
-// While it lives, this thread looks at files with the rights of a user without privileges, so that a folder that
-// may not be searched keeps it out also when the tests run as root. Without root's rights it changes nothing.
+// While it lives, this thread looks at files and makes them with the rights of the user nobody (group nogroup), as
+// a candidate without privileges runs the program, also when the tests run as root: a change of the file user
+// from root clears root's rights over files (CAP_DAC_OVERRIDE and the like) until it changes back. The rest of
+// the process keeps its user, so that the build tree and the test binary need not be open to nobody. Without
+// root's rights it changes nothing: the tests then run as a user without privileges already.
 class Unprivileged {
 public:
 #ifdef Q_OS_LINUX
-    Unprivileged() : m_user(::setfsuid(65534)) {}
+    Unprivileged() : m_user(::setfsuid(65534)), m_group(::setfsgid(65534)) {}
     ~Unprivileged()
     {
         ::setfsuid(m_user);
+        ::setfsgid(m_group);
     }
 
 private:
     int m_user;
+    int m_group;
 #endif
 };
 
@@ -136,7 +141,7 @@ private slots:
         const QStringList header{title, QStringLiteral("注意下面出现的“考生文件夹”均为C：\\WEXAM\\35807953"),
                                  QString()};
 
-        run.registry.show(Window);
+        run.show(Window);
         run.click(Window, button);
         // Clicking the selected button again rebuilds the same text.
         run.click(Window, button);
@@ -159,7 +164,7 @@ private slots:
     {
         MachineRun run;
         run.setSession(QStringLiteral("上机"), QStringLiteral("训练"), QStringLiteral("第14套"));
-        run.registry.show(Window);
+        run.show(Window);
         run.click(Window, QStringLiteral("Command1"));
         QVERIFY(run.text(QStringLiteral("Form47"), QStringLiteral("Text1"))
                     .startsWith(QStringLiteral("第1处填空：(*a)++\n")));
@@ -178,7 +183,7 @@ private slots:
             run.candidateFolders.filePath(QStringLiteral("a folder with a rather long name/and one in it/wexam"));
         const QString folder = QDir::toNativeSeparators(run.candidateFolder());
         run.setSession(QStringLiteral("上机"), QStringLiteral("训练"), QStringLiteral("第1套"));
-        run.registry.show(Window);
+        run.show(Window);
         auto label = run.control<forms::Label>(Window, QStringLiteral("Label6"));
         QCOMPARE(label->text(), folder);
         QCOMPARE(label->toolTip(), folder);
@@ -239,8 +244,9 @@ private slots:
         QFETCH(QString, reason);
         MachineRun run;
         const QString scratch = run.candidateFolders.path();
-        // Deep enough that the root's path has 4,090 characters, and the folder's more than the system allows.
-        const QString deep = deepFolders(4084 - scratch.size() - 1);
+        // Deep enough that the root's path has 4,090 bytes, and the folder's more than the system allows (it counts
+        // bytes: the scratch folder's name may hold characters of several).
+        const QString deep = deepFolders(4084 - QFile::encodeName(scratch).size() - 1);
         const auto expand = [&](QString path) {
             return path.replace(QLatin1String("<long>"), deep)
                 .replace(QLatin1Char('@'), scratch)
@@ -258,13 +264,13 @@ private slots:
         run.platform.candidateRootPath = expand(root);
         folder = expand(folder);
         reason = withShownPaths(expand(reason));
-        QCOMPARE(expand(QStringLiteral("@/<long>/wexam")).size(), 4090);
+        QCOMPARE(QFile::encodeName(expand(QStringLiteral("@/<long>/wexam"))).size(), 4090);
         const QString workingDirectory = QDir::currentPath();
         const auto listings = [&] { return everythingIn(scratch) + QDir::current().entryList(); };
         const QStringList before = listings();
 
         run.setSession(QStringLiteral("上机"), QStringLiteral("训练"), QStringLiteral("第1套"));
-        run.registry.show(Window);
+        run.show(Window);
         QCOMPARE(run.text(Window, QStringLiteral("Label6")), QDir::toNativeSeparators(folder));
         QCOMPARE(QDir::currentPath(), workingDirectory);
         const bool failing = !reason.isEmpty();
@@ -292,19 +298,24 @@ private slots:
         // A folder removed while the window is open is made again by the next load.
         if (!failing) {
             QVERIFY(QDir(folder).removeRecursively());
-            run.registry.unload(Window);
-            run.registry.show(Window);
+            run.unload(Window);
+            run.show(Window);
             QVERIFY(QFileInfo(folder).isDir());
         }
     }
 
-    // Outside Windows the root is a folder in the home folder that HOME names. A HOME that names no folder
-    // makes nothing anywhere; the message says why, naming the value cleaned, and the window works on.
+    // Outside Windows the root is a folder in the home folder that HOME names. A HOME that names no folder, or
+    // one in which the root cannot be made, makes nothing anywhere; the message says why, naming the value
+    // cleaned, and the window works on. A place that is there but takes no new folder is never called missing.
+    // The look-up, the load and the shell run with the rights of a candidate without privileges.
     void rootInTheHomeFolder_data()
     {
-        // "@" stands for a scratch folder that holds the folders "home" and "locked/home" ("locked" may not be
-        // searched), the file "a file", the links "loop" (to itself) and "dangling", and a folder named in GBK
-        // bytes with a folder named as those bytes read as UTF-8 beside it; "<300>" for 300 letters.
+        // "@" stands for a scratch folder that holds the folders "home" (anybody may write into it), "closed"
+        // (nobody may) and "locked/home" ("locked" may not be searched), the file "a file", the links "loop" (to
+        // itself) and "dangling", the folders "nowhere" and "circle", in which "wexam" is a link to nowhere and
+        // a link to itself, the folder "made" with a folder "wexam" in it that nobody may write into, and a
+        // folder named in GBK bytes with a folder named as those bytes read as UTF-8 beside it; "<300>" for 300
+        // letters.
         QTest::addColumn<QByteArray>("home");  // "<unset>", or the value
         QTest::addColumn<QString>("rootName");
         QTest::addColumn<QString>("root");    // where the root is, when it can be used
@@ -361,6 +372,21 @@ private slots:
         QTest::newRow("a root whose parent is missing") << QByteArray("@/home") << "exams/wexam"
                                                         << ""
                                                         << "[[@/home/exams]] 不存在。";
+        QTest::newRow("a home folder that may not be written") << QByteArray("@/closed") << "wexam"
+                                                               << ""
+                                                               << "[[@/closed]] 不允许写入，无法在其中建立文件夹。";
+        QTest::newRow("a home folder of the system's own") << QByteArray("/proc") << "wexam"
+                                                           << ""
+                                                           << "[[/proc]] 不允许写入，无法在其中建立文件夹。";
+        QTest::newRow("a root that is a link to nowhere") << QByteArray("@/nowhere") << "wexam"
+                                                          << ""
+                                                          << "[[@/nowhere/wexam]] 是一个指向不存在的位置的链接。";
+        QTest::newRow("a root that is a link to itself") << QByteArray("@/circle") << "wexam"
+                                                         << ""
+                                                         << "[[@/circle/wexam]] 的路径中的链接绕成了圈。";
+        QTest::newRow("a root that may not be written") << QByteArray("@/made") << "wexam"
+                                                        << ""
+                                                        << "[[@/made/wexam]] 不允许写入，无法在其中建立文件夹。";
     }
 
     void rootInTheHomeFolder()
@@ -376,7 +402,6 @@ private slots:
         root.replace(QLatin1Char('@'), scratch.path());
         reason =
             withShownPaths(reason.replace(QLatin1Char('@'), scratch.path()).replace(QLatin1String("<300>"), letters));
-        // The look-up runs as a user without privileges, as a candidate runs the program: "locked" keeps it out.
         const QString locked = scratch.filePath(QStringLiteral("locked"));
         const QByteArray gbkFolder = QFile::encodeName(scratch.path()) + '/' + gbk;
         // The scratch folder cannot remove a name that does not read back as itself.
@@ -384,41 +409,39 @@ private slots:
             QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
             ::rmdir(gbkFolder.constData());
         });
-        for (const char* folder : {"home", "locked/home"})
-            QVERIFY(QDir().mkpath(scratch.filePath(QString::fromLatin1(folder))));
+        const auto inScratch = [&](const char* name) { return scratch.filePath(QString::fromLatin1(name)); };
+        for (const char* folder : {"home", "closed", "locked/home", "nowhere", "circle", "made/wexam"})
+            QVERIFY(QDir().mkpath(inScratch(folder)));
         QVERIFY(QDir().mkdir(scratch.filePath(QFile::decodeName(gbk))));
         QCOMPARE(::mkdir(gbkFolder.constData(), 0755), 0);
-        QVERIFY(QFile::link(QStringLiteral("loop"), scratch.filePath(QStringLiteral("loop"))));
-        QVERIFY(QFile::link(QStringLiteral("gone"), scratch.filePath(QStringLiteral("dangling"))));
-        QFile file(scratch.filePath(QStringLiteral("a file")));
+        QVERIFY(QFile::link(QStringLiteral("loop"), inScratch("loop")));
+        QVERIFY(QFile::link(QStringLiteral("gone"), inScratch("dangling")));
+        QVERIFY(QFile::link(QStringLiteral("gone"), inScratch("nowhere/wexam")));
+        QVERIFY(QFile::link(QStringLiteral("wexam"), inScratch("circle/wexam")));
+        QFile file(inScratch("a file"));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.close();
-        QVERIFY(QFile::setPermissions(scratch.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
-                                                          QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
-                                                          QFile::ExeOther));
+        const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
+                                            QFile::ReadOther | QFile::ExeOther;
+        QVERIFY(QFile::setPermissions(scratch.path(), readOnly | QFile::WriteOwner));
+        QVERIFY(QFile::setPermissions(inScratch("home"),
+                                      readOnly | QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther));
+        for (const char* folder : {"closed", "made/wexam"})
+            QVERIFY(QFile::setPermissions(inScratch(folder), readOnly));
         QVERIFY(QFile::setPermissions(locked, {}));
 
-        platform::CandidateRoot found;
-        {
-            const QByteArray savedHome = qgetenv("HOME");
-            const bool homeWasSet = qEnvironmentVariableIsSet("HOME");
-            const auto restoreHome = qScopeGuard([&] {
-                if (homeWasSet)
-                    qputenv("HOME", savedHome);
-                else
-                    qunsetenv("HOME");
-            });
-            if (home == "<unset>")
-                qunsetenv("HOME");
+        const QByteArray savedHome = qgetenv("HOME");
+        const bool homeWasSet = qEnvironmentVariableIsSet("HOME");
+        const auto restoreHome = qScopeGuard([&] {
+            if (homeWasSet)
+                qputenv("HOME", savedHome);
             else
-                qputenv("HOME", home);
-            const Unprivileged lookUp;
-            struct stat seen {};
-            if (home.contains("/locked/") &&
-                ::stat(QFile::encodeName(locked + QStringLiteral("/home")).constData(), &seen) == 0)
-                QSKIP("this test runs with the rights to enter any folder, which it cannot give up here");
-            found = platform::candidateRootInHome(rootName);
-        }
+                qunsetenv("HOME");
+        });
+        if (home == "<unset>")
+            qunsetenv("HOME");
+        else
+            qputenv("HOME", home);
         // What is there before: the scratch folder, the working directory and the top of the file system.
         const auto listings = [&] {
             return everythingIn(scratch.path()) + QDir::current().entryList() + QDir::root().entryList();
@@ -426,16 +449,31 @@ private slots:
         const QStringList before = listings();
 
         MachineRun run;
-        run.platform.candidateRootPath = found.path;
-        run.platform.candidateRootProblem = found.problem;
-        run.setSession(QStringLiteral("上机"), QStringLiteral("训练"), QStringLiteral("第1套"));
-        run.registry.show(Window);
-        run.trigger(Window, QStringLiteral("QDML"));
+        platform::CandidateRoot found;
+        {
+            const Unprivileged candidate;
+            if (QDir().mkdir(inScratch("closed/probe"))) {
+                QDir().rmdir(inScratch("closed/probe"));
+                if (::geteuid() == 0)
+                    QFAIL("this test runs as root and cannot give up root's right to write into any folder");
+                QSKIP("this test runs with the right to write into any folder, which it cannot give up here");
+            }
+            struct stat seen {};
+            if (home.contains("/locked/") &&
+                ::stat(QFile::encodeName(locked + QStringLiteral("/home")).constData(), &seen) == 0)
+                QSKIP("this test runs with the rights to enter any folder, which it cannot give up here");
+            found = platform::candidateRootInHome(rootName);
+            run.platform.candidateRootPath = found.path;
+            run.platform.candidateRootProblem = found.problem;
+            run.setSession(QStringLiteral("上机"), QStringLiteral("训练"), QStringLiteral("第1套"));
+            run.show(Window);
+            run.trigger(Window, QStringLiteral("QDML"));
+        }
         QCOMPARE(run.text(Window, QStringLiteral("Label6")), QDir::toNativeSeparators(run.candidateFolder()));
 
         if (reason.isEmpty()) {
             QCOMPARE(found.path, root);
-            QVERIFY2(found.problem.isEmpty(), qPrintable(found.problem));
+            QVERIFY2(!found.problem, qPrintable(platform::describe(found.problem)));
             QVERIFY(QFileInfo(run.candidateFolder()).isDir());
             QVERIFY(run.platform.messages.isEmpty());
             QCOMPARE(run.platform.shellFolders, QStringList{QDir::toNativeSeparators(run.candidateFolder())});
@@ -460,7 +498,7 @@ private slots:
     {
         MachineRun run;
         run.platform.shellStarts = false;
-        run.registry.show(Window);
+        run.show(Window);
         run.trigger(Window, QStringLiteral("QDML"));
         QCOMPARE(run.platform.shellFolders.size(), 1);
         QCOMPARE(run.platform.messages.size(), 1);
@@ -493,14 +531,14 @@ private slots:
         run.setSession(QStringLiteral("上机"), studyMode, QStringLiteral("第14套"));
         if (!barCaption.isEmpty()) {
             // The bar leads out as it does from the review on (or after the paper-set window's "确定" in training).
-            auto bar = run.registry.get<TimerBar>(QStringLiteral("Form32"));
+            auto bar = run.form<TimerBar>(QStringLiteral("Form32"));
             if (barCaption == QStringLiteral("退出"))
                 bar->beginReview();
             QCOMPARE(run.text(QStringLiteral("Form32"), QStringLiteral("Label6")), barCaption);
         }
         for (int load = 0; load < 2; ++load) {
-            run.registry.unload(Window);
-            run.registry.show(Window);
+            run.unload(Window);
+            run.show(Window);
             QCOMPARE(run.control(Window, QStringLiteral("Command1"))->isEnabled(), open);
         }
     }

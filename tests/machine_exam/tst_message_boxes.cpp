@@ -9,8 +9,10 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -25,13 +27,44 @@ const QString Bar = QStringLiteral("Form32");
 const QString Window = QStringLiteral("Form16");
 const QString HandIn = QStringLiteral("Form38");
 const QString TimeUpText = QStringLiteral("时间已到，考试结束！");
+// A home folder that is not there: the exam window's load opens a box.
+const platform::FolderProblem NoHome{platform::FolderFault::Missing, QStringLiteral("/nowhere"), true};
+
+// The title of a window as the desktop shows it. Under X it is the window's name as the window manager reads it
+// (_NET_WM_NAME, read by xprop); elsewhere, where no desktop shows a title, it is the title that Qt hands the
+// platform: the window's own, or the application's name when that is empty.
+QString titleOnTheDesktop(const QWidget& window)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return window.windowTitle().isEmpty() ? QCoreApplication::applicationName() : window.windowTitle();
+    QGuiApplication::sync();
+    QProcess xprop;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    xprop.setProcessEnvironment(environment);
+    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window.winId()),
+                                          QStringLiteral("-notype"), QStringLiteral("_NET_WM_NAME")});
+    if (!xprop.waitForFinished(10000) || xprop.exitStatus() != QProcess::NormalExit || xprop.exitCode() != 0) {
+        QTest::qFail(
+            qPrintable(
+                QStringLiteral("xprop cannot read the title of %1: %2").arg(window.objectName(), xprop.errorString())),
+            __FILE__, __LINE__);
+        return {};
+    }
+    // _NET_WM_NAME = "title"
+    const QString line = QString::fromUtf8(xprop.readAllStandardOutput()).trimmed();
+    const qsizetype open = line.indexOf(QLatin1Char('"'));
+    return open < 0 || !line.endsWith(QLatin1Char('"')) ? line : line.mid(open + 1, line.size() - open - 2);
+}
 
 // What a message box shows: its buttons' captions from left to right (a mnemonic's "&" is drawn as the
-// underline of its letter), the caption of its default button, its title and icon.
+// underline of its letter), the caption of its default button, its title, also as the desktop shows it, and its
+// icon.
 struct ShownBox {
     QStringList captions;
     QString defaultCaption;
     QString title;
+    QString desktopTitle;  // the title as the desktop shows it
     int icon = QMessageBox::NoIcon;
 };
 
@@ -46,6 +79,7 @@ ShownBox read(const QMessageBox& box)
         shown.captions << button->text();
     shown.defaultCaption = box.defaultButton() ? box.defaultButton()->text() : QString();
     shown.title = box.windowTitle();
+    shown.desktopTitle = titleOnTheDesktop(box);
     shown.icon = box.icon();
     return shown;
 }
@@ -62,7 +96,7 @@ void openBox(MachineRun& run, const QString& box)
 {
     const QString exam = QStringLiteral("第14套");
     if (box == QLatin1String("load folder")) {
-        run.platform.candidateRootProblem = QStringLiteral("主文件夹 “/nowhere”（环境变量 HOME）不存在。");
+        run.platform.candidateRootProblem = NoHome;
         run.startExam(exam);
         return;
     }
@@ -93,11 +127,9 @@ void openBox(MachineRun& run, const QString& box)
 // the box; the box is answered with Enter.
 using Road = std::function<void(MachineRun&)>;
 
-const QString NoHome = QStringLiteral("主文件夹 “/nowhere”（环境变量 HOME）不存在。");
-
 void loginConfirmation(MachineRun& run)
 {
-    run.registry.show(Login);
+    run.show(Login);
     run.typeKeys(Login, QStringLiteral("Text1"), shipped::CandidateNumber);
     run.click(Login, QStringLiteral("Label1"));
 }
@@ -107,7 +139,7 @@ void trainingLoad(MachineRun& run)
 {
     run.platform.candidateRootProblem = NoHome;
     run.setSession(QStringLiteral("上机"), QStringLiteral("训练"), QStringLiteral("第14套"));
-    run.registry.show(QStringLiteral("Form10"));
+    run.show(QStringLiteral("Form10"));
     run.click(QStringLiteral("Form10"), QStringLiteral("Command2"));
 }
 
@@ -158,7 +190,7 @@ QStringList stateOf(MachineRun& run)
     for (const FakePlatform::MessageCall& call : run.platform.messages)
         state << QString(call.text).replace(QDir::toNativeSeparators(run.platform.candidateRootPath),
                                             QStringLiteral("@"));
-    if (run.registry.isLoaded(Bar))
+    if (run.isLoaded(Bar))
         state << run.texts(Bar, {QStringLiteral("Label1"), QStringLiteral("Label6")});
     return state;
 }
@@ -219,6 +251,7 @@ private slots:
         QTest::addColumn<QStringList>("captions");
         QTest::addColumn<QString>("defaultCaption");
         QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("desktopTitle");  // an empty title shows the application's title, never the file's
         QTest::addColumn<int>("icon");
         QTest::addColumn<QStringList>("visible");  // the windows on screen once the box is answered
 
@@ -227,18 +260,24 @@ private slots:
         const QString handInTitle = QStringLiteral("全国计算机等级考试_信息提示");
         const QStringList handedIn{QStringLiteral("Form16"), QStringLiteral("Form38")};
         const QStringList examGoesOn{QStringLiteral("Form16"), Bar};
-        QTest::newRow("hand-in confirmation, Enter") << "hand-in" << int(Qt::Key_Return) << okCancel << "确定"
-                                                     << handInTitle << int(QMessageBox::Question) << handedIn;
-        QTest::newRow("hand-in confirmation, Escape") << "hand-in" << int(Qt::Key_Escape) << okCancel << "确定"
-                                                      << handInTitle << int(QMessageBox::Question) << examGoesOn;
+        const QString applicationTitle = QStringLiteral("二级C语言模拟考试系统");
+        QTest::newRow("hand-in confirmation, Enter")
+            << "hand-in" << int(Qt::Key_Return) << okCancel << "确定" << handInTitle << handInTitle
+            << int(QMessageBox::Question) << handedIn;
+        QTest::newRow("hand-in confirmation, Escape")
+            << "hand-in" << int(Qt::Key_Escape) << okCancel << "确定" << handInTitle << handInTitle
+            << int(QMessageBox::Question) << examGoesOn;
         const QStringList leftForTheMenu{QStringLiteral("Form33")};
         const QStringList loginStays{Login};
         QTest::newRow("number not found, Y") << "not found" << int(Qt::Key_Y) << yesNo << "否(&N)"
-                                             << "" << int(QMessageBox::Warning) << leftForTheMenu;
+                                             << "" << applicationTitle << int(QMessageBox::Warning) << leftForTheMenu;
         QTest::newRow("number not found, N") << "not found" << int(Qt::Key_N) << yesNo << "否(&N)"
-                                             << "" << int(QMessageBox::Warning) << loginStays;
+                                             << "" << applicationTitle << int(QMessageBox::Warning) << loginStays;
         QTest::newRow("number not found, Enter") << "not found" << int(Qt::Key_Return) << yesNo << "否(&N)"
-                                                 << "" << int(QMessageBox::Warning) << loginStays;
+                                                 << "" << applicationTitle << int(QMessageBox::Warning) << loginStays;
+        QTest::newRow("no number, Enter")
+            << "no number" << int(Qt::Key_Return) << QStringList{QStringLiteral("确定")} << "确定"
+            << "" << applicationTitle << int(QMessageBox::Warning) << loginStays;
     }
 
     void buttonsSpeakChinese()
@@ -248,6 +287,7 @@ private slots:
         QFETCH(QStringList, captions);
         QFETCH(QString, defaultCaption);
         QFETCH(QString, title);
+        QFETCH(QString, desktopTitle);
         QFETCH(int, icon);
         QFETCH(QStringList, visible);
         MachineRun run;
@@ -262,8 +302,11 @@ private slots:
             run.startExam(QStringLiteral("第14套"));
             run.click(Bar, QStringLiteral("Label6"));
         } else {
-            run.registry.show(Login);
-            run.typeKeys(Login, QStringLiteral("Text1"), QStringLiteral("12345"));
+            run.show(Login);
+            run.typeKeys(Login, QStringLiteral("Text1"),
+                         box == QLatin1String("no number") ? "" : QStringLiteral("12345"));
+            // A window with a title of its own shows that title alone.
+            QCOMPARE(titleOnTheDesktop(*run.form(Login)), QStringLiteral("全国计算机等级考试"));
             run.click(Login, QStringLiteral("Label1"));
         }
         QCOMPARE(run.platform.messages.size(), 1);
@@ -271,6 +314,7 @@ private slots:
         QCOMPARE(shown.captions, captions);
         QCOMPARE(shown.defaultCaption, defaultCaption);
         QCOMPARE(shown.title, title);
+        QCOMPARE(shown.desktopTitle, desktopTitle);
         QCOMPARE(shown.icon, icon);
         QCOMPARE(run.visibleForms(), visible);
     }
@@ -327,7 +371,7 @@ private slots:
         QVERIFY(timeUp >= 0);
         if (!text.isEmpty())
             QVERIFY(timeUp > 0 && texts[timeUp - 1].startsWith(text));
-        QVERIFY(!run.registry.isLoaded(Window));
+        QVERIFY(!run.isLoaded(Window));
         QVERIFY(run.form(QStringLiteral("Form15"))->isVisible());
         QCOMPARE(run.texts(Bar, {QStringLiteral("Label5"), QStringLiteral("Label6")}),
                  (QStringList{QStringLiteral("0"), QStringLiteral("交卷")}));
@@ -342,7 +386,7 @@ private slots:
                  (QStringList{QStringLiteral("Form15"), QStringLiteral("Form17"), Bar, QStringLiteral("Form39")}));
         Harness::flushDeletes();
         QCOMPARE(run.platform.endProcessCalls, 0);
-        QVERIFY(!run.registry.isLoaded(Window));
+        QVERIFY(!run.isLoaded(Window));
     }
 
     // While a box is open the windows behind it take no input: a close request to any window (the window
@@ -421,12 +465,12 @@ private slots:
                 else if (closing == FromCode)
                     QVERIFY(!target->close());
                 else
-                    run.registry.unload(closed);
+                    run.unload(closed);
                 // What the box's loop carries out next.
                 Harness::flushDeletes();
                 QVERIFY(target);
                 QCOMPARE(target->isVisible(), closing != Unload);
-                QCOMPARE(run.registry.loaded(closed), closing != Unload ? target.data() : nullptr);
+                QCOMPARE(run.loaded(closed), closing != Unload ? target.data() : nullptr);
                 QVERIFY(realBox.isVisible());
             }
             answerWithEnter(realBox);
@@ -489,7 +533,8 @@ private slots:
         QFETCH(QString, folder);
         QFETCH(QStringList, boxes);
         QTemporaryDir scratch;
-        const QString deep = deepFolders(4085 - scratch.path().size() - 1);
+        // The system counts the bytes of a path: the scratch folder's name may hold characters of several.
+        const QString deep = deepFolders(4085 - QFile::encodeName(scratch.path()).size() - 1);
         const auto expand = [&](QString text) {
             return text.replace(QLatin1String("<3400>"), QString(3400, QLatin1Char('n')))
                 .replace(QLatin1String("<deep>"), deep)
@@ -519,7 +564,7 @@ private slots:
             answerWithEnter(box);
         };
         run.setSession(QStringLiteral("上机"), QStringLiteral("训练"), QStringLiteral("第1套"));
-        run.registry.show(Window);
+        run.show(Window);
         run.trigger(Window, QStringLiteral("QDML"));
 
         QVERIFY2(fault.isEmpty(), qPrintable(fault));

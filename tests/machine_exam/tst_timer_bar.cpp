@@ -15,6 +15,13 @@ namespace {
 const QString Bar = QStringLiteral("Form32");
 const QString Window = QStringLiteral("Form16");
 
+// The window minimized as the desktop minimizes it (its title-bar button, a task bar): its state changes, it stays
+// shown.
+void minimizeAsTheDesktopDoes(QWidget* window)
+{
+    window->setWindowState(window->windowState() | Qt::WindowMinimized);
+}
+
 }  // namespace
 
 class TimerBarTest : public QObject {
@@ -25,7 +32,7 @@ private slots:
         MachineRun run;
         run.startExam(QStringLiteral("第14套"));
         QCOMPARE(run.visibleForms(), (QStringList{Window, Bar}));
-        QVERIFY(!run.registry.isLoaded(QStringLiteral("Form15")));
+        QVERIFY(!run.isLoaded(QStringLiteral("Form15")));
         QCOMPARE(run.platform.keptOnTop.size(), 1);
         QCOMPARE(run.platform.keptOnTop[0].data(), run.form(Bar));
         QVERIFY(run.form(Bar)->windowFlags() & Qt::FramelessWindowHint);
@@ -57,7 +64,7 @@ private slots:
         QCOMPARE(run.platform.messages[0].flags, 0);
         QCOMPARE(run.platform.messages[0].title, settings::applicationTitle());
         QVERIFY(!run.timerRuns(Bar, QStringLiteral("Timer1")) && !run.timerRuns(Bar, QStringLiteral("Timer2")));
-        QVERIFY(!run.registry.isLoaded(Window));
+        QVERIFY(!run.isLoaded(Window));
         QCOMPARE(run.visibleForms(), (QStringList{QStringLiteral("Form15"), Bar}));
         QCOMPARE(run.text(Bar, QStringLiteral("Label6")), QStringLiteral("交卷"));
 
@@ -126,6 +133,10 @@ private slots:
         QTest::newRow("the time-up") << QStringList{"time-up"} << false;
         QTest::newRow("hidden by the bar, the time-up, then 开始答题并计时")
             << QStringList{"hide", "time-up", "start"} << true;
+        // What the desktop does to the window: a minimized window is not on screen.
+        QTest::newRow("minimized by the desktop") << QStringList{"minimize"} << false;
+        QTest::newRow("minimized and restored by the desktop") << QStringList{"minimize", "restore"} << true;
+        QTest::newRow("hidden by the bar, shown, then minimized") << QStringList{"hide", "show", "minimize"} << false;
     }
 
     void firstButtonSaysWhatItDoes()
@@ -143,16 +154,54 @@ private slots:
                 run.fireTimer(Bar, QStringLiteral("Timer1"), 59);
             else if (step == QLatin1String("start"))
                 run.click(QStringLiteral("Form15"), QStringLiteral("Label1"));
+            else if (step == QLatin1String("show"))
+                run.click(Bar, QStringLiteral("Label1"));
+            else if (step == QLatin1String("minimize"))
+                minimizeAsTheDesktopDoes(run.form(Window));
+            else if (step == QLatin1String("restore"))
+                run.form(Window)->setWindowState(run.form(Window)->windowState() & ~Qt::WindowMinimized);
         }
         for (int click = 0; click < 3; ++click) {
-            const FormWindow* window = run.registry.loaded(Window);
-            QCOMPARE(window && window->isVisible(), shown);
+            const FormWindow* window = run.loaded(Window);
+            QCOMPARE(window && window->isVisible() && !window->isMinimized(), shown);
             QCOMPARE(run.text(Bar, QStringLiteral("Label1")),
                      shown ? QStringLiteral("隐藏窗口") : QStringLiteral("显示窗口"));
             run.click(Bar, QStringLiteral("Label1"));
             shown = !shown;
         }
         QVERIFY(!run.control(Window, QStringLiteral("Command1"))->isEnabled());
+    }
+
+    // 显示窗口 brings a minimized exam window back as it was before (normal or maximized), in front and active.
+    void minimizedWindowComesBack_data()
+    {
+        QTest::addColumn<bool>("maximized");
+        QTest::newRow("normal") << false;
+        QTest::newRow("maximized") << true;
+    }
+
+    void minimizedWindowComesBack()
+    {
+        QFETCH(bool, maximized);
+        MachineRun run;
+        run.setSession(QStringLiteral("上机"), QStringLiteral("训练"), QStringLiteral("第14套"));
+        run.click(QStringLiteral("Form10"), QStringLiteral("Command2"));
+        FormWindow* window = run.form(Window);
+        if (maximized)
+            window->setWindowState(Qt::WindowMaximized);
+        minimizeAsTheDesktopDoes(window);
+        QCOMPARE(run.text(Bar, QStringLiteral("Label1")), QStringLiteral("显示窗口"));
+        // Another window has the focus meanwhile.
+        run.form(Bar)->activateWindow();
+        QTRY_VERIFY(run.form(Bar)->isActiveWindow());
+
+        run.click(Bar, QStringLiteral("Label1"));
+        QVERIFY(window->isVisible());
+        QVERIFY(!window->isMinimized());
+        QCOMPARE(window->isMaximized(), maximized);
+        QTRY_VERIFY(window->isActiveWindow());
+        QCOMPARE(run.text(Bar, QStringLiteral("Label1")), QStringLiteral("隐藏窗口"));
+        QCOMPARE(run.visibleForms(), (QStringList{Window, Bar}));
     }
 
     void handInAsksFirst_data()
@@ -182,37 +231,49 @@ private slots:
         QCOMPARE(run.text(Bar, QStringLiteral("Label3")), QStringLiteral("57"));
     }
 
+    // 退出 always leaves: the exam window and the bar go, and the session decides what comes next. A session that
+    // leads to no window shows none; with nothing else on screen the program ends.
     void exitFollowsTheSession_data()
     {
         QTest::addColumn<QString>("examType");
         QTest::addColumn<QString>("studyMode");
+        QTest::addColumn<bool>("answerOpen");  // the answer window is on screen
         QTest::addColumn<QStringList>("visible");
         QTest::newRow("machine training") << "上机"
-                                          << "训练" << QStringList{QStringLiteral("Form10")};
+                                          << "训练" << false << QStringList{QStringLiteral("Form10")};
         QTest::newRow("machine exam") << "上机"
-                                      << "考试" << QStringList{QStringLiteral("Form12")};
-        // No road leads anywhere: the bar stays rather than leave nothing on screen.
+                                      << "考试" << false << QStringList{QStringLiteral("Form12")};
         QTest::newRow("no machine session") << "笔试"
-                                            << "训练" << QStringList{Bar};
+                                            << "训练" << false << QStringList();
+        QTest::newRow("the session's first values") << "模拟"
+                                                    << "考试" << false << QStringList();
+        QTest::newRow("no machine session, the answer window open")
+            << "笔试"
+            << "考试" << true << QStringList{QStringLiteral("Form47")};
     }
 
     void exitFollowsTheSession()
     {
         QFETCH(QString, examType);
         QFETCH(QString, studyMode);
+        QFETCH(bool, answerOpen);
         QFETCH(QStringList, visible);
         MachineRun run;
         run.setSession(examType, studyMode, QStringLiteral("第1套"));
-        run.registry.hide(QStringLiteral("Form10"));
-        run.registry.show(Bar);
-        run.registry.show(Window);
-        run.registry.get<TimerBar>(Bar)->beginReview();
+        run.hide(QStringLiteral("Form10"));
+        run.show(Bar);
+        run.form<TimerBar>(Bar)->beginReview();
+        run.show(Window);
+        if (answerOpen)
+            run.click(Window, QStringLiteral("Command1"));
         QCOMPARE(run.text(Bar, QStringLiteral("Label6")), QStringLiteral("退出"));
         run.click(Bar, QStringLiteral("Label6"));
         QVERIFY(run.platform.messages.isEmpty());
-        QVERIFY(!run.registry.isLoaded(Window));
-        QCOMPARE(run.registry.isLoaded(Bar), visible.contains(Bar));
+        QVERIFY(!run.isLoaded(Window));
+        QVERIFY(!run.isLoaded(Bar));
         QCOMPARE(run.visibleForms(), visible);
+        Harness::flushDeletes();
+        QCOMPARE(run.platform.endProcessCalls, visible.isEmpty() ? 1 : 0);
     }
 };
 

@@ -677,7 +677,7 @@ private slots:
         const Chapter* chapter = ChapterTable::of(run.content).byCaption(quoted.chapter);
         QVERIFY(chapter);
         const QString quiz = chapter->host == HostGroup::A ? QStringLiteral("Form4") : QStringLiteral("Form29");
-        run.registry.show(quiz);
+        run.show(quiz);
         run.choose(quiz, QStringLiteral("Combo1"), quoted.chapter);
         run.click(quiz, QStringLiteral("Command1"));
         QCOMPARE(run.visibleForms(), QStringList{QStringLiteral("Form3")});

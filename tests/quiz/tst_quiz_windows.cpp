@@ -130,7 +130,7 @@ private slots:
         QFETCH(QString, form);
         QuizFixture fixture;
         QuizRun run(fixture);
-        run.registry.show(form);
+        run.show(form);
         auto box = run.control<QComboBox>(form, QStringLiteral("Combo1"));
         QStringList listed;
         for (int i = 0; i < box->count(); ++i)
@@ -168,7 +168,7 @@ private slots:
         QFETCH(QString, twin);
         QuizFixture fixture;
         QuizRun run(fixture);
-        run.registry.show(from);
+        run.show(from);
         run.pick(from, own);
         QCOMPARE(run.visibleForms(), QStringList{from});
         QCOMPARE(run.text(from, QStringLiteral("Text2")), StartPrompt);
@@ -185,7 +185,7 @@ private slots:
         QCOMPARE(run.options(twin), LetteredPlaceholders);
         QCOMPARE(run.sheet(twin), withEmpty({}));
         // Hidden, the first window keeps the picked caption, its question and its sheet.
-        QVERIFY(run.registry.isLoaded(from));
+        QVERIFY(run.isLoaded(from));
         QCOMPARE(run.text(from, QStringLiteral("Combo1")), other);
         QCOMPARE(run.text(from, QStringLiteral("Text2")), shownQuestion);
         QCOMPARE(run.sheet(from), withEmpty({QStringLiteral("A"), QStringLiteral("B")}));
@@ -202,7 +202,7 @@ private slots:
     {
         QuizFixture fixture;
         QuizRun run(fixture);
-        run.registry.show(Form4);
+        run.show(Form4);
         run.pick(Form4, QStringLiteral("程序设计基本概念"));
         // Before the first question "上一题" only prompts.
         run.previous(Form4);
@@ -257,7 +257,7 @@ private slots:
         QVERIFY(count > 0);
         const Chapter* chapter = ChapterTable::of(run.content).byCaption(caption);
         const QString form = chapter->host == HostGroup::A ? Form4 : Form29;
-        run.registry.show(Form4);
+        run.show(Form4);
         run.pick(Form4, caption);
         QCOMPARE(run.visibleForms(), QStringList{form});
         for (int k = 1; k <= count; ++k) {
@@ -277,7 +277,7 @@ private slots:
     {
         QuizFixture fixture;
         QuizRun run(fixture);
-        run.registry.show(Form29);
+        run.show(Form29);
         // Typing is no pick, not even a whole caption confirmed with Return.
         run.type(Form29, QStringLiteral("Combo1"), QStringLiteral("对函数的进一步讨论"));
         QTest::keyClick(run.control(Form29, QStringLiteral("Combo1")), Qt::Key_Return);
@@ -303,7 +303,7 @@ private slots:
         QuizFixture fixture;
         QuizRun run(fixture);
         for (const QString& form : {Form4, Form29}) {
-            run.registry.show(form);
+            run.show(form);
             run.registry.setCurrentQuestionNo(0);
             run.next(form);
             QCOMPARE(run.lastMessage(QStringLiteral("Form19")), QStringLiteral("请先选择测验章节！"));
@@ -334,7 +334,7 @@ private slots:
         QFETCH(QString, cell);
         QuizFixture fixture;
         QuizRun run(fixture);
-        run.registry.show(Form29);
+        run.show(Form29);
         run.registry.setCurrentQuestionNo(qint16(number));
         run.choose(Form29, option);
         QStringList expected = withEmpty({});
@@ -353,11 +353,11 @@ private slots:
         QuizFixture fixture;
         QuizRun run(fixture);
         for (const QString& form : {Form4, Form29, Form3}) {
-            run.registry.show(form);
+            run.show(form);
             auto box = run.control<QTextEdit>(form, QStringLiteral("Text2"));
             QVERIFY(box->isReadOnly());
             QTest::mousePress(box->viewport(), Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
-            auto menu = run.form(form)->control<QMenu>(QStringLiteral("popmenu"));
+            auto menu = run.form(form)->findChild<QMenu*>(QStringLiteral("popmenu"));
             QVERIFY2(menu && menu->isVisible(), qPrintable(form));
             menu->hide();
         }
@@ -385,20 +385,20 @@ private slots:
         QFETCH(QString, message);
         QuizFixture fixture;
         QuizRun run(fixture);
-        run.registry.show(form);
+        run.show(form);
         run.click(form, QStringLiteral("Command1"));
         QStringList expected{form, messageWindow};
         expected.sort();
         QCOMPARE(run.visibleForms(), expected);
         QCOMPARE(run.lastMessage(messageWindow), message);
-        QVERIFY(!run.registry.isLoaded(Form3));
+        QVERIFY(!run.isLoaded(Form3));
     }
 
     void markingFillsTheReview()
     {
         QuizFixture fixture;
         QuizRun run(fixture);
-        run.registry.show(Form29);
+        run.show(Form29);
         run.pick(Form29, QStringLiteral("数据结构与算法"));
         // Keys CCBBCCBACDDDCDBADB: question 2 wrong, 3 unanswered, 10 wrong, the rest right.
         const QString answers = QStringLiteral("CA BCCBACADDCDBADB");
@@ -406,7 +406,7 @@ private slots:
         run.click(Form29, QStringLiteral("Command1"));
 
         QCOMPARE(run.visibleForms(), QStringList{Form3});
-        QVERIFY(!run.registry.isLoaded(Form29));
+        QVERIFY(!run.isLoaded(Form29));
         QCOMPARE(run.current(), qint16(18));
         QCOMPARE(run.text(Form3, QStringLiteral("Label2")), QStringLiteral("数据结构与算法"));
         QCOMPARE(forms::alignment(run.reviewBox()), int(forms::AlignCenter));
@@ -462,7 +462,7 @@ private slots:
         QCOMPARE(run.numberColour(6), Pink);
         QCOMPARE(run.text(Form3, quiz_cells::reviewKeyCell(6)), QString());
         // The window that was hidden by the routing comes back as it was left.
-        QVERIFY(run.registry.isLoaded(Form29));
+        QVERIFY(run.isLoaded(Form29));
         QCOMPARE(run.text(Form29, QStringLiteral("Combo1")), QStringLiteral("函数"));
     }
 
@@ -472,7 +472,7 @@ private slots:
     {
         QuizFixture fixture;
         QuizRun run(fixture);
-        run.registry.show(Form4);
+        run.show(Form4);
         run.pick(Form4, QStringLiteral("程序设计基本概念"));
         run.answer(Form4, QStringLiteral("AB"));
         forms::setTextOf(run.control(Form4, quiz_cells::sheetAnswerCell(1)), QStringLiteral("C"));
@@ -503,7 +503,7 @@ private slots:
         QFETCH(QString, typed);
         QuizFixture fixture;
         QuizRun run(fixture);
-        run.registry.show(Form4);
+        run.show(Form4);
         run.pick(Form4, QStringLiteral("程序设计基本概念"));
         run.answer(Form4, QStringLiteral("ABBDDC"));
         run.click(Form4, QStringLiteral("Command1"));
@@ -516,7 +516,7 @@ private slots:
         run.answer(Form4, QStringLiteral("AB"));
         run.click(Form4, QStringLiteral("Command1"));
         QCOMPARE(run.visibleForms(), QStringList{Form3});
-        QVERIFY(!run.registry.isLoaded(Form4));
+        QVERIFY(!run.isLoaded(Form4));
         QCOMPARE(run.text(Form3, QStringLiteral("Label2")), typed);
         QCOMPARE(run.text(Form3, quiz_cells::reviewAnswerCell(2)), QStringLiteral("B"));
         for (int n = 1; n <= quiz_cells::Count; ++n) {
@@ -549,7 +549,7 @@ private slots:
         QFETCH(QString, chapter);
         QuizFixture fixture;
         QuizRun run(fixture);
-        run.registry.show(form);
+        run.show(form);
         run.pick(form, chapter);
         run.click(form, QStringLiteral("Command1"));
         const QList<QStringList> texts = fixtureReviewTexts().value(chapter);
@@ -616,9 +616,9 @@ private slots:
         QuizFixture fixture;
         QuizRun run(fixture);
         if (caption.isEmpty()) {
-            run.registry.show(Form3);
+            run.show(Form3);
         } else {
-            run.registry.show(Form4);
+            run.show(Form4);
             run.type(Form4, QStringLiteral("Combo1"), caption);
             run.click(Form4, QStringLiteral("Command1"));
             QCOMPARE(run.text(Form3, QStringLiteral("Label2")), caption);
@@ -626,7 +626,7 @@ private slots:
         QCOMPARE(run.visibleForms(), QStringList{Form3});
         run.click(Form3, QStringLiteral("Command5"));
         QCOMPARE(run.visibleForms(), QStringList{target});
-        QVERIFY(run.registry.isLoaded(Form3));
+        QVERIFY(run.isLoaded(Form3));
         for (int n : {1, 22, 40})
             QCOMPARE(run.numberColour(n), Pink);
     }
@@ -637,7 +637,7 @@ private slots:
     {
         QuizFixture fixture;
         QuizRun run(fixture);
-        run.registry.show(QStringLiteral("Form33"));
+        run.show(QStringLiteral("Form33"));
         run.trigger(QStringLiteral("Form33"), QStringLiteral("KSDG"));
         QCOMPARE(run.form(Form3)->windowTitle(), QStringLiteral("考试大纲"));
         const QString syllabus = run.text(Form3, QStringLiteral("Text2"));
@@ -656,7 +656,7 @@ private slots:
     {
         QuizFixture fixture;
         QuizRun run(fixture);
-        run.registry.show(QStringLiteral("Form59"));
+        run.show(QStringLiteral("Form59"));
         run.click(QStringLiteral("Form59"), QStringLiteral("Command2"));
         QCOMPARE(run.visibleForms(), QStringList{Form4});
         run.pick(Form4, QStringLiteral("对函数的进一步讨论"));
@@ -674,7 +674,7 @@ private slots:
         run.click(Form29, QStringLiteral("Command2"));
         QCOMPARE(run.visibleForms(), QStringList{QStringLiteral("Form59")});
         for (const QString& form : {Form3, Form4, Form29})
-            QVERIFY(!run.registry.isLoaded(form));
+            QVERIFY(!run.isLoaded(form));
         QCOMPARE(run.current(), qint16(4));
     }
 };

@@ -24,6 +24,14 @@ BlankMarking exact()
     return marking;
 }
 
+// A blank in words whose answer is a C expression.
+BlankMarking expression()
+{
+    BlankMarking marking;
+    marking.expression = true;
+    return marking;
+}
+
 BlankMarking semicolonAfter(const QStringList& forms = {})
 {
     BlankMarking marking = acceptedForms(forms);
@@ -188,11 +196,27 @@ private slots:
         QTest::newRow("a less-than sign is no header name") << "a<b" << none << "a < b" << right;
         QTest::newRow("angle signs around a member are no header name") << "a<b.x>c" << none << "a < b.x > c" << right;
 
-        // An exact blank keeps every blank but those around it; widths still fold.
+        // An exact blank keeps every blank but those after it, which nothing reads and the screen does not
+        // show; widths still fold. A blank before an input line is read (scanf's "a" matches no blank), and
+        // no output of these programs begins with one.
         QTest::newRow("exact input line, commas typed in ASCII")
             << "a=1，b=2，c=3" << exact() << "a=1,b=2,c=3" << right;
         QTest::newRow("exact input line with a blank added") << "a=1，b=2，c=3" << exact() << "a=1, b=2, c=3" << wrong;
-        QTest::newRow("exact input line, blanks around it") << "a=1，b=2，c=3" << exact() << " a=1,b=2,c=3 " << right;
+        QTest::newRow("exact input line, blanks around it") << "a=1，b=2，c=3" << exact() << " a=1,b=2,c=3 " << wrong;
+        QTest::newRow("exact input line, a blank before it") << "a=1，b=2，c=3" << exact() << " a=1,b=2,c=3" << wrong;
+        QTest::newRow("exact input line, a tab before it") << "a=1，b=2，c=3" << exact() << "\ta=1,b=2,c=3" << wrong;
+        QTest::newRow("exact input line, an ideographic space before it")
+            << "a=1，b=2，c=3" << exact() << "　a=1，b=2，c=3" << wrong;
+        QTest::newRow("exact input line, a line break before it")
+            << "a=1，b=2，c=3" << exact() << "\r\na=1,b=2,c=3" << wrong;
+        QTest::newRow("exact input line, blanks of every kind after it")
+            << "a=1，b=2，c=3" << exact() << "a=1,b=2,c=3 \t　\r\n"
+            << right;
+        QTest::newRow("exact input line, a byte order mark before it")
+            << "a=1，b=2，c=3" << exact() << "\uFEFFa=1,b=2,c=3" << right;
+        QTest::newRow("exact output, a blank before it") << "10  11" << exact() << " 10  11" << wrong;
+        QTest::newRow("exact output, an ideographic space before it") << "10  11" << exact() << "　10　　11" << wrong;
+        QTest::newRow("exact output, blanks after it") << "10  11" << exact() << "10  11  " << right;
         QTest::newRow("exact output with its two blanks") << "10  11" << exact() << "10  11" << right;
         QTest::newRow("exact output with one blank") << "10  11" << exact() << "10 11" << wrong;
         QTest::newRow("exact output with three blanks") << "10  11" << exact() << "10   11" << wrong;
@@ -430,6 +454,40 @@ private slots:
             << right;
         QTest::newRow("an output in words") << "14.输出结果是__【1】__。"
                                             << "a=6" << none << "(a)=6" << wrong;
+
+        // Each form of a key joined by 或 is a right form of its own, read as C in the blank's place; a blank
+        // in words that the bank marks as an expression is read as an expression alone.
+        const QString element =
+            QStringLiteral("13.在不移动指针t的前提下，通过t引用数组元素a[3]的表达式是____【1】____。");
+        const QString twoForms = QStringLiteral("t[3]或*(t+3)");
+        QTest::newRow("an expression in words, its first form")
+            << element << twoForms << expression() << "t[3]" << right;
+        QTest::newRow("an expression in words, its second form with blanks")
+            << element << twoForms << expression() << " * ( t + 3 ) " << right;
+        QTest::newRow("an expression in words, the sum the other way round")
+            << element << twoForms << expression() << "*(3+t)" << right;
+        QTest::newRow("an expression in words, the index the other way round")
+            << element << twoForms << expression() << "3[t]" << right;
+        QTest::newRow("an expression in words, in brackets")
+            << element << twoForms << expression() << "(*(t+3))" << right;
+        QTest::newRow("an expression in words, its first form in brackets")
+            << element << twoForms << expression() << "(t[3])" << right;
+        QTest::newRow("an expression in words, the pointer indexed from its own place")
+            << element << twoForms << expression() << "(t+3)[0]" << right;
+        QTest::newRow("an expression in words, a constant by value")
+            << element << twoForms << expression() << "t[03]" << right;
+        QTest::newRow("an expression in words, the element after the first plus three")
+            << element << twoForms << expression() << "*t+3" << wrong;
+        QTest::newRow("an expression in words, the pointer moved")
+            << element << twoForms << expression() << "*(t+=3)" << wrong;
+        QTest::newRow("an expression in words, the element's address")
+            << element << twoForms << expression() << "t+3" << wrong;
+        QTest::newRow("an expression in words, made a statement")
+            << element << twoForms << expression() << "t[3];" << wrong;
+        QTest::newRow("an expression in words, both forms")
+            << element << twoForms << expression() << "t[3],*(t+3)" << wrong;
+        QTest::newRow("an expression in words that the bank does not mark")
+            << element << twoForms << none << "3[t]" << wrong;
         QTest::newRow("an exact blank") << "   x=____【1】____;"
                                         << "a+b" << exact() << "b+a" << wrong;
         QTest::newRow("a declaration, marked by the folding") << "   float x=___【1】___,y=1.1,z;"
@@ -453,13 +511,30 @@ private slots:
         QCOMPARE(judgeBlank(typed, expected, marking, placeOf(question, 1, expected, marking)), verdict);
     }
 
+    // The chosen bubble by its place in the row: 1 "[A]" to 4 "[D]", 0 for none.
+    void choice_data()
+    {
+        QTest::addColumn<int>("bubble");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<Verdict>("verdict");
+        QTest::newRow("[A] for A") << 1 << "A" << Verdict::Right;
+        QTest::newRow("[C] for C") << 3 << "C" << Verdict::Right;
+        QTest::newRow("[D] for D") << 4 << "D" << Verdict::Right;
+        QTest::newRow("[A] for C") << 1 << "C" << Verdict::Wrong;
+        QTest::newRow("[D] for C") << 4 << "C" << Verdict::Wrong;
+        QTest::newRow("none for C") << 0 << "C" << Verdict::Unanswered;
+        QTest::newRow("no bubble of the row for C") << 5 << "C" << Verdict::Unanswered;
+        // A paper that did not load has no keys: a chosen bubble is wrong, never right.
+        QTest::newRow("[A] without a key") << 1 << "" << Verdict::Wrong;
+        QTest::newRow("[A] for a lower-case key") << 1 << "a" << Verdict::Wrong;
+    }
+
     void choice()
     {
-        QCOMPARE(judgeChoice(QStringLiteral("[C]"), QStringLiteral("C")), Verdict::Right);
-        QCOMPARE(judgeChoice(QStringLiteral("[A]"), QStringLiteral("C")), Verdict::Wrong);
-        QCOMPARE(judgeChoice(QString(), QStringLiteral("C")), Verdict::Unanswered);
-        // A paper that did not load has no keys: a chosen bubble is wrong, never right.
-        QCOMPARE(judgeChoice(QStringLiteral("[A]"), QString()), Verdict::Wrong);
+        QFETCH(int, bubble);
+        QFETCH(QString, key);
+        QFETCH(Verdict, verdict);
+        QCOMPARE(judgeChoice(bubble, key), verdict);
     }
 
     void scoreIsOnAHundred_data()

@@ -34,7 +34,7 @@ private slots:
     void closedByItsTitleBarItOpensAfreshAtItsDesignPlace()
     {
         Harness run;
-        run.registry.show(QStringLiteral("Form59"));
+        run.show(QStringLiteral("Form59"));
         shared_windows::showAnswer(run.registry, QStringLiteral("答案"));
         FormWindow* window = run.form(QStringLiteral("Form47"));
         const QRect designed = window->geometry();
@@ -42,10 +42,10 @@ private slots:
         QVERIFY(!(window->windowFlags() & Qt::WindowStaysOnTopHint));
         window->move(designed.topLeft() + QPoint(50, 50));
         window->close();
-        QVERIFY(!run.registry.isLoaded(QStringLiteral("Form47")));
+        QVERIFY(!run.isLoaded(QStringLiteral("Form47")));
 
         // Shown without a text first, a fresh window holds its design text.
-        run.registry.show(QStringLiteral("Form47"));
+        run.show(QStringLiteral("Form47"));
         QCOMPARE(run.text(QStringLiteral("Form47"), QStringLiteral("Text1")), QStringLiteral("Text1"));
         QCOMPARE(run.form(QStringLiteral("Form47"))->geometry().topLeft(), designed.topLeft());
     }

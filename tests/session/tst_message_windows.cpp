@@ -40,13 +40,13 @@ private slots:
         QFETCH(QString, label);
         QFETCH(QString, button);
         Harness run;
-        run.registry.show(form);
+        run.show(form);
         QCOMPARE(run.form(form)->windowTitle(), title);
         QCOMPARE(run.text(form, QStringLiteral("Label1")), label);
         QCOMPARE(run.text(form, QStringLiteral("Command1")), button);
         // The button closes the window: hidden and unloaded.
         run.click(form, QStringLiteral("Command1"));
-        QVERIFY(!run.registry.isLoaded(form));
+        QVERIFY(!run.isLoaded(form));
     }
 
     void promptIsCentredButTheUnalignedHintIsNot()
@@ -88,7 +88,7 @@ private slots:
     {
         Harness run;
         shared_windows::setAnalysisText(run.registry, QStringLiteral("答案：A\r\n分析：a<b"));
-        FormWindow* popup = run.registry.loaded(QStringLiteral("Form9"));
+        FormWindow* popup = run.loaded(QStringLiteral("Form9"));
         QVERIFY(popup && !popup->isVisible());
         QVERIFY(popup->windowFlags() & Qt::WindowStaysOnTopHint);
         QCOMPARE(run.platform.keptOnTop.size(), 1);
@@ -99,11 +99,11 @@ private slots:
         QCOMPARE(run.text(QStringLiteral("Form9"), QStringLiteral("Text1")), QStringLiteral("新的分析"));
 
         // Closed by its title bar it is unloaded; the next write loads it afresh, on top again.
-        run.registry.show(QStringLiteral("Form59"));
+        run.show(QStringLiteral("Form59"));
         popup->close();
-        QVERIFY(!run.registry.isLoaded(QStringLiteral("Form9")));
+        QVERIFY(!run.isLoaded(QStringLiteral("Form9")));
         QCOMPARE(run.platform.endProcessCalls, 0);
-        run.registry.get(QStringLiteral("Form9"));
+        run.form(QStringLiteral("Form9"));
         QCOMPARE(run.text(QStringLiteral("Form9"), QStringLiteral("Text1")), QStringLiteral("Text1"));
         QCOMPARE(run.platform.keptOnTop.size(), 2);
     }
@@ -117,7 +117,7 @@ private slots:
         QCOMPARE(run.text(QStringLiteral("Form47"), QStringLiteral("Text1")),
                  QStringLiteral("#include <stdio.h>\nmain()"));
         QVERIFY(run.control<QTextEdit>(QStringLiteral("Form47"), QStringLiteral("Text1"))->isReadOnly());
-        QVERIFY(run.form(QStringLiteral("Form47"))->control(QStringLiteral("popmenu")));
+        QVERIFY(run.form(QStringLiteral("Form47"))->findChild<QWidget*>(QStringLiteral("popmenu")));
     }
 };
 

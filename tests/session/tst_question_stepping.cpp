@@ -1,12 +1,12 @@
 // The click of "上一题" and "下一题" as the windows perform it: the number stepped in the registry by the rule
-// of rules/QuestionStepping.h, each notice in its own window.
+// of rules/SteppingRule.h, each notice in its own window.
 #include "TestSupport.h"
 
 #include "session/QuestionStepping.h"
 
-using question_stepping::Next;
 using question_stepping::Notice;
-using question_stepping::Previous;
+using stepping_rule::Next;
+using stepping_rule::Previous;
 
 class StepAndNotifyTest : public QObject {
     Q_OBJECT
@@ -49,13 +49,13 @@ private slots:
         QFETCH(QString, notice);
         Harness run;
         run.registry.setCurrentQuestionNo(qint16(number));
-        const question_stepping::Step step = question_stepping::stepAndNotify(
+        const stepping_rule::Step step = question_stepping::stepAndNotify(
             run.registry, index, 3, {QStringLiteral("start"), Notice::Window(startWindow)},
             {QStringLiteral("done"), Notice::Window(doneWindow)});
         QCOMPARE(int(run.registry.currentQuestionNo()), after);
         QCOMPARE(int(step.number), after);
         const auto shown = [&run](const QString& form) {
-            FormWindow* window = run.registry.loaded(form);
+            FormWindow* window = run.loaded(form);
             return window && window->isVisible() ? run.text(form, QStringLiteral("Label1")) : QString();
         };
         QCOMPARE(shown(QStringLiteral("Form19")), prompt);

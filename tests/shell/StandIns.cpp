@@ -7,5 +7,7 @@ StandInWindow::StandInWindow(FormRegistry& registry, const QString& name) : Form
 
 void addPlainStandIn(Harness& run, const QString& name)
 {
-    run.registry.registerForm(name, [name](FormRegistry& registry) { return new StandInWindow(registry, name); });
+    if (const std::optional<WindowId> window = windowId(name))
+        run.registry.registerForm(
+            {*window, [name](FormRegistry& registry) { return new StandInWindow(registry, name); }});
 }

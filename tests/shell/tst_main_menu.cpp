@@ -26,21 +26,21 @@ private slots:
         QFETCH(QString, target);
         Harness run;
         addPlainStandIn(run, target);
-        run.registry.show(QStringLiteral("Form59"));
+        run.show(QStringLiteral("Form59"));
         run.click(QStringLiteral("Form59"), button);
         QCOMPARE(run.visibleForms(), QStringList{target});
         QCOMPARE(run.loadedForms(), QStringList{target});
         // Shown again, the menu comes back in its design state: each row is named by its button's caption.
-        run.registry.show(QStringLiteral("Form59"));
+        run.show(QStringLiteral("Form59"));
         QCOMPARE(run.text(QStringLiteral("Form59"), button), QString::fromUtf8(QTest::currentDataTag()));
     }
 
     void quitEndsTheProgramWithHiddenWindowsLoaded()
     {
         Harness run;
-        run.registry.show(QStringLiteral("Form59"));
-        run.registry.get(QStringLiteral("Form9"));
-        run.registry.get(QStringLiteral("Form19"));
+        run.show(QStringLiteral("Form59"));
+        run.form(QStringLiteral("Form9"));
+        run.form(QStringLiteral("Form19"));
         run.click(QStringLiteral("Form59"), QStringLiteral("Command3"));
         QCOMPARE(run.platform.endProcessCalls, 1);
         QVERIFY(run.loadedForms().isEmpty());
@@ -58,7 +58,7 @@ private slots:
     {
         QFETCH(bool, opens);
         Harness run;
-        run.registry.show(QStringLiteral("Form59"));
+        run.show(QStringLiteral("Form59"));
         QCOMPARE(run.text(QStringLiteral("Form59"), QStringLiteral("Label2")),
                  QStringLiteral("霁川网址：") + settings::siteAddress());
         QCOMPARE(run.text(QStringLiteral("Form59"), QStringLiteral("Label5")),
@@ -93,9 +93,9 @@ private slots:
     void design()
     {
         Harness run;
-        FormWindow* menu = run.registry.show(QStringLiteral("Form59"));
+        FormWindow* menu = run.show(QStringLiteral("Form59"));
         QCOMPARE(menu->windowTitle(), QStringLiteral("霁川信息技术教育软件系列"));
-        QCOMPARE(menu->client()->size(), forms::twipsRect(0, 0, 7245, 6555).size());
+        QCOMPARE(menu->centralWidget()->size(), forms::twipsRect(0, 0, 7245, 6555).size());
         QWidget* web = run.control(QStringLiteral("Form59"), QStringLiteral("Label2"));
         QCOMPARE(forms::backColor(web), QColor(255, 192, 128));
         QCOMPARE(forms::foreColor(web), QColor(0, 0, 192));

@@ -54,7 +54,7 @@ private slots:
         QFETCH(QString, mode);
         QFETCH(QString, description);
         Harness run;
-        run.registry.show(Menu);
+        run.show(Menu);
         QVERIFY(isChecked(run, QStringLiteral("Option2_0")) && isChecked(run, QStringLiteral("Option1_0")));
         QCOMPARE(run.text(Menu, QStringLiteral("Label2")), QString::fromUtf8(WrittenTraining));
 
@@ -145,7 +145,7 @@ private slots:
         QFETCH(QString, information);
         Harness run;
         addRoadStandIns(run);
-        run.registry.show(Menu);
+        run.show(Menu);
         if (trigger == QLatin1String("Command4")) {
             run.click(Menu, type);
             run.click(Menu, mode);
@@ -183,13 +183,13 @@ private slots:
         QFETCH(QString, shown);
         Harness run;
         addRoadStandIns(run);
-        run.registry.show(Menu);
+        run.show(Menu);
         // A session that an earlier road left in the paper-set window, loaded out of sight.
         mock_exam_session::setSessionMode(run.registry, mock_exam_session::ExamType::Written,
                                           mock_exam_session::StudyMode::Training);
         run.trigger(Menu, item);
         QCOMPARE(run.visibleForms(), QStringList{shown});
-        QVERIFY(!run.registry.isLoaded(Menu));
+        QVERIFY(!run.isLoaded(Menu));
         QCOMPARE(run.sessionMode(), (QStringList{"笔试", "训练"}));
     }
 
@@ -198,7 +198,7 @@ private slots:
         Harness run;
         addRoadStandIns(run);
         // After "确定" the menu was only hidden: the paper-set window's "返回" finds the last choice.
-        run.registry.show(Menu);
+        run.show(Menu);
         run.click(Menu, QStringLiteral("Option2_1"));
         run.click(Menu, QStringLiteral("Command4"));
         run.click(QStringLiteral("Form10"), QStringLiteral("Command1"));
@@ -223,7 +223,7 @@ private slots:
     {
         Harness run;
         addRoadStandIns(run);
-        run.registry.show(Menu);
+        run.show(Menu);
         run.click(Menu, QStringLiteral("Option1_1"));
         run.trigger(Menu, QStringLiteral("KSDG"));
         QCOMPARE(run.visibleForms(), (QStringList{QStringLiteral("Form3"), Menu}));

@@ -22,7 +22,7 @@ const QString Notes = QStringLiteral("Form35");
 void drawWith(Harness& run, double fraction)
 {
     run.platform.randomFractions.enqueue(fraction);
-    run.registry.show(Draw);
+    run.show(Draw);
     run.click(Draw, QStringLiteral("Command1"));
     run.fireTimer(Draw, QStringLiteral("Timer1"));
 }
@@ -35,7 +35,7 @@ private slots:
     void drawWindowStartsWithItsTitleAndNoPendingDraw()
     {
         Harness run;
-        run.registry.show(Draw);
+        run.show(Draw);
         QCOMPARE(run.text(Draw, QStringLiteral("Label1")),
                  QStringLiteral(" 全国计算机等级考试二级C语言程序设计笔试模拟考试"));
         QCOMPARE(forms::alignment(run.control(Draw, QStringLiteral("Label1"))), int(forms::AlignCenter));
@@ -63,10 +63,10 @@ private slots:
         session::fillPaperSetList(run.registry, QStringLiteral("请选择训练题(共40套上机题)"), 40);
 
         run.platform.randomFractions.enqueue(fraction);
-        run.registry.show(Draw);
+        run.show(Draw);
         run.click(Draw, QStringLiteral("Command1"));
         QCOMPARE(run.text(Draw, QStringLiteral("Label1")), QStringLiteral("正在抽取笔试试题，请稍等……"));
-        QTimer* timer = run.form(Draw)->control<QTimer>(QStringLiteral("Timer1"));
+        QTimer* timer = run.form(Draw)->findChild<QTimer*>(QStringLiteral("Timer1"));
         QVERIFY(timer->isActive());
         QCOMPARE(timer->interval(), 8000);
         QCOMPARE(run.platform.randomCalls, 0);
@@ -86,8 +86,8 @@ private slots:
     {
         Harness run;
         run.platform.randomFractions << 0.35 << 0.75;
-        run.registry.show(Draw);
-        QTimer* timer = run.form(Draw)->control<QTimer>(QStringLiteral("Timer1"));
+        run.show(Draw);
+        QTimer* timer = run.form(Draw)->findChild<QTimer*>(QStringLiteral("Timer1"));
         run.click(Draw, QStringLiteral("Command1"));
         run.click(Draw, QStringLiteral("Command1"));
         run.click(Draw, QStringLiteral("Command1"));
@@ -110,21 +110,21 @@ private slots:
     {
         QFETCH(bool, titleBar);
         Harness run;
-        run.registry.show(QStringLiteral("Form59"));
-        run.registry.show(Draw);
+        run.show(QStringLiteral("Form59"));
+        run.show(Draw);
         FormWindow* draw = run.form(Draw);
-        QTimer* timer = draw->control<QTimer>(QStringLiteral("Timer1"));
+        QTimer* timer = draw->findChild<QTimer*>(QStringLiteral("Timer1"));
         run.click(Draw, QStringLiteral("Command1"));
         if (titleBar)
             draw->close();
         else
             run.click(Draw, QStringLiteral("Command3"));
-        QVERIFY(!run.registry.isLoaded(Draw));
+        QVERIFY(!run.isLoaded(Draw));
         QVERIFY(!timer->isActive());
         emitTimeout(timer);  // a tick already on its way
         QCOMPARE(run.platform.randomCalls, 0);
-        QVERIFY(!run.registry.isLoaded(Notes));
-        QVERIFY(!run.registry.isLoaded(QStringLiteral("Form10")));
+        QVERIFY(!run.isLoaded(Notes));
+        QVERIFY(!run.isLoaded(QStringLiteral("Form10")));
         QCOMPARE(run.visibleForms(), titleBar ? QStringList{"Form59"} : (QStringList{"Form33", "Form59"}));
     }
 
@@ -148,8 +148,8 @@ private slots:
         run.click(Notes, QStringLiteral("Command1"));
 
         QCOMPARE(run.visibleForms(), QStringList{window});
-        QVERIFY(!run.registry.isLoaded(Notes));
-        QVERIFY(run.registry.isLoaded(QStringLiteral("Form9")));
+        QVERIFY(!run.isLoaded(Notes));
+        QVERIFY(run.isLoaded(QStringLiteral("Form9")));
         QCOMPARE(run.text(window, QStringLiteral("Label7")), QStringLiteral("笔试考试"));
         QCOMPARE(run.text(window, QStringLiteral("Label133")), QStringLiteral("模拟考场"));
         // Exam mode as loaded: the countdown runs, the hand-in button and the clock label keep their design.
@@ -164,7 +164,7 @@ private slots:
     void timedExamRoadFromTheMainMenuAndBack()
     {
         Harness run;
-        run.registry.show(QStringLiteral("Form59"));
+        run.show(QStringLiteral("Form59"));
         run.click(QStringLiteral("Form59"), QStringLiteral("Command4"));
         run.click(QStringLiteral("Form33"), QStringLiteral("Option2_0"));
         run.click(QStringLiteral("Form33"), QStringLiteral("Option1_1"));
@@ -179,10 +179,10 @@ private slots:
         QVERIFY(run.timerRuns(QStringLiteral("Form21"), QStringLiteral("Timer1")));
 
         run.registry.setCurrentQuestionNo(12);
-        run.registry.show(QStringLiteral("Form13"));
+        run.show(QStringLiteral("Form13"));
         run.click(QStringLiteral("Form13"), QStringLiteral("Command1"));  // 退出笔试考试
         QCOMPARE(run.visibleForms(), QStringList{Draw});
-        QVERIFY(!run.registry.isLoaded(QStringLiteral("Form21")));
+        QVERIFY(!run.isLoaded(QStringLiteral("Form21")));
         QCOMPARE(run.registry.currentQuestionNo(), qint16(0));
         QCOMPARE(run.text(Draw, QStringLiteral("Label1")),
                  QStringLiteral(" 全国计算机等级考试二级C语言程序设计笔试模拟考试"));
@@ -210,10 +210,10 @@ private slots:
         QCOMPARE(run.platform.endProcessCalls, 0);
 
         // With another window in sight they close as usual.
-        run.registry.show(QStringLiteral("Form59"));
+        run.show(QStringLiteral("Form59"));
         run.click(Notes, QStringLiteral("Command1"));
         QCOMPARE(run.visibleForms(), QStringList{"Form59"});
-        QVERIFY(!run.registry.isLoaded(Notes));
+        QVERIFY(!run.isLoaded(Notes));
     }
 };
 

@@ -24,7 +24,7 @@ private slots:
         Harness run;
         // Reading the session loads the window hidden.
         QCOMPARE(session::examType(run.registry), session::ExamType::Unchosen);
-        QVERIFY(run.registry.isLoaded(Sets));
+        QVERIFY(run.isLoaded(Sets));
         QVERIFY(run.visibleForms().isEmpty());
         QCOMPARE(run.sessionMode(), (QStringList{"模拟", "考试"}));
         QCOMPARE(session::paperSetName(run.registry), QStringLiteral("第1套"));
@@ -33,13 +33,13 @@ private slots:
         session::setSessionMode(run.registry, session::ExamType::Machine, session::StudyMode::Training);
         session::fillPaperSetList(run.registry, QStringLiteral("请选择训练题(共40套上机题)"), 40);
         session::setPaperSetName(run.registry, QStringLiteral("第33套"));
-        run.registry.show(Sets);
+        run.show(Sets);
         QCOMPARE(run.sessionMode(), (QStringList{"上机", "训练"}));
         QCOMPARE(run.text(Sets, QStringLiteral("Combo1")), QStringLiteral("第33套"));
 
         // "返回" ends the session with the window.
         run.click(Sets, QStringLiteral("Command1"));
-        QVERIFY(!run.registry.isLoaded(Sets));
+        QVERIFY(!run.isLoaded(Sets));
         QCOMPARE(session::examType(run.registry), session::ExamType::Unchosen);
         QCOMPARE(run.sessionMode(), (QStringList{"模拟", "考试"}));
         QCOMPARE(session::paperSetName(run.registry), QStringLiteral("第1套"));
@@ -92,7 +92,7 @@ private slots:
     void chosenSetFollowsTypingPicksAndTheProgram()
     {
         Harness run;
-        run.registry.show(QStringLiteral("Form33"));
+        run.show(QStringLiteral("Form33"));
         run.click(QStringLiteral("Form33"), QStringLiteral("Command4"));  // 笔试 训练
         QCOMPARE(run.visibleForms(), QStringList{Sets});
 
@@ -167,7 +167,7 @@ private slots:
         QFETCH(QString, setName);
         QFETCH(QStringList, visible);
         Harness run;
-        run.registry.show(Sets);
+        run.show(Sets);
         session::setSessionMode(run.registry, examType, studyMode);
         session::fillPaperSetList(run.registry, QStringLiteral("请选择训练题(共10套笔试题)"), 10);
         run.type(Sets, QStringLiteral("Combo1"), setName);
@@ -224,7 +224,7 @@ private slots:
     void trainingComesBackToTheSameListAndOpensAFreshWindow()
     {
         Harness run;
-        run.registry.show(QStringLiteral("Form33"));
+        run.show(QStringLiteral("Form33"));
         run.click(QStringLiteral("Form33"), QStringLiteral("Command4"));
         run.control<QComboBox>(Sets, QStringLiteral("Combo1"))->setCurrentIndex(3);
         run.click(Sets, QStringLiteral("Command2"));
@@ -232,7 +232,7 @@ private slots:
 
         // The exam window's "返回".
         session::returnFromWrittenPaper(run.registry);
-        run.registry.unload(QStringLiteral("Form21"));
+        run.unload(QStringLiteral("Form21"));
         QCOMPARE(run.visibleForms(), QStringList{Sets});
         QCOMPARE(session::paperSetName(run.registry), QStringLiteral("第4套"));
         QCOMPARE(run.control<QComboBox>(Sets, QStringLiteral("Combo1"))->count(), 10);

@@ -14,6 +14,17 @@ const QString SetPrefix = QStringLiteral("第1");
 // Letters of both cases, digits, blanks, brackets, ASCII and typographic quotes, full-width forms.
 const QString Mixed = QStringLiteral("第1套 a<B>=\"x\"; “Ｃ”（１）'z'");
 
+// Puts a window on screen as the learner reaches it: the paper-set window by "确定" on written training, with ten
+// sets in its list; any other window by itself. Returns whether it is on screen.
+bool showWindow(Harness& run, const QString& window)
+{
+    if (window != QLatin1String("Form10"))
+        return run.show(window) != nullptr;
+    run.show(QStringLiteral("Form33"));
+    run.click(QStringLiteral("Form33"), QStringLiteral("Command4"));
+    return run.form(window)->isVisible();
+}
+
 }  // namespace
 
 class TypedTextTest : public QObject {
@@ -84,13 +95,9 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, confirm);
         Harness run;
-        if (window == QLatin1String("Form10")) {
-            run.registry.show(QStringLiteral("Form33"));
-            run.click(QStringLiteral("Form33"), QStringLiteral("Command4"));
+        QVERIFY(showWindow(run, window));
+        if (window == QLatin1String("Form10"))
             QCOMPARE(run.control<QComboBox>(window, box)->count(), 10);
-        } else {
-            QVERIFY(run.registry.show(window));
-        }
         // The hand-in screen shows its password box when its processing is done.
         if (window == QLatin1String("Form38"))
             run.fireTimer(window, QStringLiteral("Timer2"));
@@ -109,6 +116,54 @@ private slots:
             QCOMPARE(run.visibleForms(), QStringList{window});
             QCOMPARE(run.text(window, box), text);
         }
+    }
+
+    // After a pick from the drop-down list of an editable box, the box's text is selected, so that what is typed
+    // next replaces it, as in a desktop combo box; typing after that stays as typed.
+    void typingAfterAPickReplacesTheItem_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("Form10 set") << "Form10"
+                                    << "Combo1"
+                                    << "第9套"
+                                    << "第3套";
+        QTest::newRow("Form4 chapter") << "Form4"
+                                       << "Combo1"
+                                       << "顺序结构"
+                                       << "c程序";
+        QTest::newRow("Form29 chapter") << "Form29"
+                                        << "Combo1"
+                                        << "文件"
+                                        << "3" + Mixed;
+        QTest::newRow("Form6 exercise type") << "Form6"
+                                             << "Combo3"
+                                             << "选择题"
+                                             << "填";
+    }
+
+    void typingAfterAPickReplacesTheItem()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, box);
+        QFETCH(QString, item);
+        QFETCH(QString, typed);
+        Harness run;
+        QVERIFY(showWindow(run, window));
+        QCOMPARE(run.visibleForms(), QStringList{window});
+
+        run.pickFromList(window, box, item);
+        QCOMPARE(run.visibleForms(), QStringList{window});
+        QCOMPARE(run.text(window, box), item);
+        run.typeHere(typed);
+        QCOMPARE(run.text(window, box), typed);
+        if (window == QLatin1String("Form10"))
+            QCOMPARE(mock_exam_session::paperSetName(run.registry), typed);
+        // Typing on goes on where it stands.
+        run.typeHere(QStringLiteral("z"));
+        QCOMPARE(run.text(window, box), typed + QLatin1Char('z'));
     }
 };
 

@@ -49,7 +49,7 @@ private slots:
     void opensOnTheFirstSectionOfDataStructures()
     {
         Harness run;
-        run.registry.show(Browser);
+        run.show(Browser);
         auto chosen = run.control<QRadioButton>(Browser, QStringLiteral("Optton_16"));
         QVERIFY(chosen->isChecked());
         QCOMPARE(forms::textOf(chosen), QStringLiteral("数据结构与算法"));
@@ -67,7 +67,7 @@ private slots:
     void groupCaptionsLieOverTheirEdges()
     {
         Harness run;
-        run.registry.show(Browser);
+        run.show(Browser);
         const QImage frame =
             run.control(Browser, QStringLiteral("Frame3"))->grab().toImage().convertToFormat(QImage::Format_RGB32);
         for (const QString& name : {QStringLiteral("Label4"), QStringLiteral("Label5")}) {
@@ -87,7 +87,7 @@ private slots:
     {
         QFETCH(int, chapter);
         Harness run;
-        run.registry.show(Browser);
+        run.show(Browser);
         // The previous chapter's section choice is not kept.
         sectionList(run)->setCurrentRow(5);
         chooseChapter(run, chapter);
@@ -101,7 +101,7 @@ private slots:
     void chaptersWithoutProgramExamples()
     {
         Harness run;
-        run.registry.show(Browser);
+        run.show(Browser);
         chooseChapter(run, 14);
         QCOMPARE(items(sectionList(run)), (QStringList{"位运算符", "位运算符的运算功能"}));
         chooseChapter(run, 0);
@@ -111,7 +111,7 @@ private slots:
     void overviewFollowsThePositionNotTheCaption()
     {
         Harness run;
-        run.registry.show(Browser);
+        run.show(Browser);
         const QString basicsAlgorithm = overview(run);
         chooseChapter(run, 0);
         sectionList(run)->setCurrentRow(1);
@@ -164,7 +164,7 @@ private slots:
         QStringList visible{trainer, "Form58"};
         visible.sort();
         QCOMPARE(run.visibleForms(), visible);
-        QVERIFY(run.registry.isLoaded(Browser));
+        QVERIFY(run.isLoaded(Browser));
         QCOMPARE(run.registry.currentQuestionNo(), qint16(0));
         QCOMPARE(run.text(trainer, QStringLiteral("Label3")), caption);
         QCOMPARE(run.text(QStringLiteral("Form58"), QStringLiteral("Label1")), hint);
@@ -217,7 +217,7 @@ private slots:
         QCOMPARE(run.visibleForms(), (QStringList{"Form58", "Form7"}));
 
         run.click(QStringLiteral("Form58"), QStringLiteral("Command1"));
-        QVERIFY(!run.registry.isLoaded(QStringLiteral("Form58")));
+        QVERIFY(!run.isLoaded(QStringLiteral("Form58")));
     }
 
     void returnLeadsToTheMainMenuAndReopensOnDataStructures()
@@ -226,7 +226,7 @@ private slots:
         run.openBrowserOn(5, 1);
         run.click(Browser, QStringLiteral("Command3"));
         QCOMPARE(run.visibleForms(), QStringList{"Form59"});
-        QVERIFY(!run.registry.isLoaded(Browser));
+        QVERIFY(!run.isLoaded(Browser));
         run.click(QStringLiteral("Form59"), QStringLiteral("Command1"));
         QVERIFY(run.control<QRadioButton>(Browser, QStringLiteral("Optton_16"))->isChecked());
         QCOMPARE(sectionList(run)->currentRow(), 0);

@@ -67,7 +67,7 @@ struct TrainerRun {
     StudyFixture content;
     Harness run{content.root()};
 
-    TrainerRun() { run.registry.show(Browser); }
+    TrainerRun() { run.show(Browser); }
 
     QListWidget* list(const QString& form) { return run.control<QListWidget>(form, QStringLiteral("List1")); }
     QStringList items(const QString& form)
@@ -236,8 +236,8 @@ private slots:
         t.run.click(Fix, QStringLiteral("Command8"));
         QCOMPARE(t.run.visibleForms(), (QStringList{Browser, Answer, "Form58"}));
         QCOMPARE(t.run.registry.currentQuestionNo(), qint16(9));
-        QVERIFY(!t.run.registry.isLoaded(Fix));
-        QVERIFY(t.run.registry.isLoaded(Program));
+        QVERIFY(!t.run.isLoaded(Fix));
+        QVERIFY(t.run.isLoaded(Program));
         QCOMPARE(t.run.text(Answer, QStringLiteral("Text1")),
                  QStringLiteral("错误语句：for(i=0;i<=3;i++)\n改正语句：for(i=0;i<3;i++)"));
     }
@@ -286,7 +286,7 @@ private slots:
         QFETCH(bool, guarded);
         TrainerRun t;
         t.openProgramExamples(4);
-        t.run.registry.show(form);
+        t.run.show(form);
         QWidget* widget = t.run.control(form, box);
         auto area = qobject_cast<QAbstractScrollArea*>(widget);
         QWidget* target = area ? area->viewport() : widget;

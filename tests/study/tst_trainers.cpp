@@ -62,7 +62,7 @@ struct Trainers {
     QString verdict(const QString& form) { return run.text(form, QStringLiteral("Text1")); }
     QString analysis()
     {
-        FormWindow* popup = run.registry.loaded(QStringLiteral("Form9"));
+        FormWindow* popup = run.loaded(QStringLiteral("Form9"));
         return popup && popup->isVisible() ? run.text(QStringLiteral("Form9"), QStringLiteral("Text1"))
                                            : QStringLiteral("(hidden)");
     }
@@ -74,7 +74,7 @@ struct Trainers {
         QVERIFY(entry);
         run.openBrowserOn(entry->index, int(entry->sections.indexOf(section)));
         run.click(QStringLiteral("Form2"), QStringLiteral("Command1"));
-        run.registry.unload(QStringLiteral("Form58"));
+        run.unload(QStringLiteral("Form58"));
         QCOMPARE(run.visibleForms(), QStringList{form});
     }
 
@@ -91,9 +91,9 @@ struct Trainers {
     QString takeNotice()
     {
         const QString name = QStringLiteral("Form46");
-        FormWindow* notice = run.registry.loaded(name);
+        FormWindow* notice = run.loaded(name);
         const QString text = notice && notice->isVisible() ? run.text(name, QStringLiteral("Label1")) : QString();
-        run.registry.unload(name);
+        run.unload(name);
         return text;
     }
 
@@ -213,7 +213,7 @@ private slots:
     {
         QFETCH(QString, form);
         Trainers t;
-        t.run.registry.show(form);
+        t.run.show(form);
         t.run.registry.setCurrentQuestionNo(32765);
         for (int i = 0; i < 4; ++i)
             t.step(form, QLatin1Char('N'));
@@ -287,11 +287,11 @@ private slots:
     {
         QFETCH(QString, form);
         Trainers t;
-        t.run.registry.show(form);
+        t.run.show(form);
         QTextEdit* box = t.stem(form);
         QVERIFY(box->isReadOnly());
         QTest::mousePress(box->viewport(), Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
-        auto menu = t.run.form(form)->control<QMenu>(QStringLiteral("popmenu"));
+        auto menu = t.run.form(form)->findChild<QMenu*>(QStringLiteral("popmenu"));
         QVERIFY(menu && menu->isVisible());
         QCOMPARE(menu->actions().first()->text(), QStringLiteral("内容不可改动"));
         menu->hide();
@@ -488,7 +488,7 @@ private slots:
 
         t.chooseType(form, TypeFill);
         QCOMPARE(t.run.visibleForms(), QStringList{Form5});
-        QVERIFY(t.run.registry.isLoaded(form));
+        QVERIFY(t.run.isLoaded(form));
         QCOMPARE(int(t.number()), 0);
         QCOMPARE(t.run.text(Form5, QStringLiteral("Label6")), chapter);
         QCOMPARE(t.run.text(Form5, QStringLiteral("Label3")), section);
@@ -498,14 +498,14 @@ private slots:
         QCOMPARE(t.run.text(Form5, QStringLiteral("List1")), SingleSetItem);
         QCOMPARE(t.run.control<QListWidget>(Form5, QStringLiteral("List1"))->count(), 1);
         QCOMPARE(t.run.text(Form5, QStringLiteral("Text1")), QString());
-        QCOMPARE(t.run.registry.isLoaded(QStringLiteral("Form7")), !closesProgramTrainers);
-        QCOMPARE(t.run.registry.isLoaded(QStringLiteral("Form8")), !closesProgramTrainers);
+        QCOMPARE(t.run.isLoaded(QStringLiteral("Form7")), !closesProgramTrainers);
+        QCOMPARE(t.run.isLoaded(QStringLiteral("Form8")), !closesProgramTrainers);
 
         t.step(Form5, QLatin1Char('N'));
         t.run.type(Form5, QStringLiteral("Text1"), QStringLiteral("abc"));
         t.chooseType(Form5, TypeChoice);
         QCOMPARE(t.run.visibleForms(), QStringList{form});
-        QVERIFY(t.run.registry.isLoaded(Form5));
+        QVERIFY(t.run.isLoaded(Form5));
         QCOMPARE(int(t.number()), 0);
         QCOMPARE(t.run.text(form, QStringLiteral("Label3")), chapter);
         QCOMPARE(t.run.text(form, QStringLiteral("Label4")), section);
@@ -531,7 +531,7 @@ private slots:
         t.step(Form6, QLatin1Char('N'));
         t.run.click(Form6, QStringLiteral("Command5"));
         QCOMPARE(int(t.number()), 0);
-        QVERIFY(!t.run.registry.isLoaded(Form6));
+        QVERIFY(!t.run.isLoaded(Form6));
         // The browser comes back as it was left.
         QCOMPARE(t.run.visibleForms(), QStringList{QStringLiteral("Form2")});
         QVERIFY(t.run.control<QRadioButton>(QStringLiteral("Form2"), QStringLiteral("Optton_0"))->isChecked());
@@ -589,7 +589,7 @@ private slots:
         QFETCH(QString, target);
         Trainers t;
         if (chapter.isEmpty())
-            t.run.registry.show(opener);
+            t.run.show(opener);
         else
             t.openFromBrowser(opener, chapter, section);
         const QString shownChapter = t.run.text(opener, QStringLiteral("Label3"));
@@ -609,9 +609,9 @@ private slots:
         }
         t.takeNotice();
         QCOMPARE(t.run.visibleForms(), QStringList{target});
-        QVERIFY(t.run.registry.isLoaded(Form5));
+        QVERIFY(t.run.isLoaded(Form5));
         const QString twin = target == Form6 ? Form31 : Form6;
-        QCOMPARE(t.run.registry.isLoaded(twin), twin == opener);
+        QCOMPARE(t.run.isLoaded(twin), twin == opener);
         QCOMPARE(int(t.number()), 0);
         QCOMPARE(t.run.text(target, QStringLiteral("Label3")), shownChapter);
         QCOMPARE(t.run.text(target, QStringLiteral("Label4")), shownSection);
@@ -644,7 +644,7 @@ private slots:
         t.step(Form5, QLatin1Char('N'));
         t.step(Form5, QLatin1Char('N'));
         t.run.click(Form5, QStringLiteral("Command3"));
-        QVERIFY(!t.run.registry.isLoaded(Form5));
+        QVERIFY(!t.run.isLoaded(Form5));
         QVERIFY(t.run.visibleForms().contains(QStringLiteral("Form2")));
         QCOMPARE(int(t.number()), 2);  // the browser resets it when it next opens a trainer
     }

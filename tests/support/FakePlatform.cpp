@@ -27,7 +27,7 @@ int FakePlatform::messageBox(QWidget* parent, const QString& text, int flags, co
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             QVERIFY2(box, "no message box on screen");
             // A box that the test leaves open fails the test rather than wait for ever.
-            QTimer::singleShot(5000, box, [box] {
+            QTimer::singleShot(realBoxTimeLimit, box, [box] {
                 QTest::qFail("the message box was left open", __FILE__, __LINE__);
                 box->reject();
             });

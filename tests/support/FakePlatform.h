@@ -49,12 +49,14 @@ public:
     bool openSucceeds = true;
     bool shellStarts = true;
     QString candidateRootPath;
-    QString candidateRootProblem;
+    platform::FolderProblem candidateRootProblem;
     // Answers of the coming message boxes, in order; without one a box answers with its default button.
     QQueue<int> messageAnswers;
     // When set, message boxes are shown for real, as the desktop shows them: this meets each box on screen,
     // reads it and answers it as the user does, and the box's answer is the answer.
     std::function<void(QMessageBox&)> meetRealBox;
+    // How long a real box may stay open before the test fails and closes it.
+    int realBoxTimeLimit = 5000;
     // Fractions of the coming draws, in order; without one a draw gets 0.
     QQueue<double> randomFractions;
 };

@@ -1,10 +1,12 @@
 #include "TestSupport.h"
 
 #include "content/ContentError.h"
+#include "rules/ExamWindows.h"
 #include "session/MockExamSession.h"
-#include "shell/FormCatalog.h"
+#include "shell/AllForms.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -63,14 +65,68 @@ Harness::~Harness()
     QCoreApplication::sendPostedEvents();
 }
 
+QStringList windowNames()
+{
+    QStringList names;
+    for (const WindowId window : WindowId::all())
+        names << window.name();
+    return names;
+}
+
+std::optional<WindowId> windowId(const QString& name)
+{
+    for (const WindowId window : WindowId::all()) {
+        if (window.name() == name)
+            return window;
+    }
+    QTest::qFail(qPrintable(QStringLiteral("no window is named %1").arg(name)), __FILE__, __LINE__);
+    return std::nullopt;
+}
+
+QString examWindowNameForSet(const QString& paperSetName)
+{
+    const std::optional<WindowId> window = exam_windows::examWindowForSet(paperSetName);
+    return window ? window->name() : QString();
+}
+
+FormWindow* Harness::form(const QString& name)
+{
+    const std::optional<WindowId> window = windowId(name);
+    return window ? registry.get(*window) : nullptr;
+}
+
+FormWindow* Harness::show(const QString& name)
+{
+    const std::optional<WindowId> window = windowId(name);
+    return window ? registry.show(*window) : nullptr;
+}
+
+void Harness::hide(const QString& name)
+{
+    if (const std::optional<WindowId> window = windowId(name))
+        registry.hide(*window);
+}
+
+void Harness::unload(const QString& name)
+{
+    if (const std::optional<WindowId> window = windowId(name))
+        registry.unload(*window);
+}
+
+FormWindow* Harness::loaded(const QString& name) const
+{
+    const std::optional<WindowId> window = windowId(name);
+    return window ? registry.loaded(*window) : nullptr;
+}
+
 QWidget* Harness::control(const QString& formName, const QString& name)
 {
-    FormWindow* window = registry.get(formName);
+    FormWindow* window = form(formName);
     if (!window) {
         QTest::qFail(qPrintable(QStringLiteral("no window %1").arg(formName)), __FILE__, __LINE__);
         return nullptr;
     }
-    QWidget* widget = window->control(name);
+    QWidget* widget = window->findChild<QWidget*>(name);
     if (!widget)
         QTest::qFail(qPrintable(QStringLiteral("no control %1 on %2").arg(name, formName)), __FILE__, __LINE__);
     return widget;
@@ -128,6 +184,16 @@ void Harness::typeKeys(const QString& form, const QString& name, const QString& 
         return;
     }
     QTest::keyClick(focused, Qt::Key_A, Qt::ControlModifier);
+    typeHere(text);
+}
+
+void Harness::typeHere(const QString& text)
+{
+    QWidget* focused = QApplication::focusWidget();
+    if (!focused) {
+        QTest::qFail("no control has the focus", __FILE__, __LINE__);
+        return;
+    }
     for (const QChar character : text) {
         if (character.unicode() < 0x80)
             QTest::keyClick(focused, character.toLatin1());
@@ -148,9 +214,42 @@ void Harness::choose(const QString& form, const QString& name, const QString& it
     emit box->activated(index);
 }
 
+void Harness::pickFromList(const QString& form, const QString& name, const QString& item)
+{
+    auto box = qobject_cast<QComboBox*>(control(form, name));
+    const int index = box ? box->findText(item) : -1;
+    if (index < 0) {
+        QTest::qFail(qPrintable(QStringLiteral("no item %1 in %2 of %3").arg(item, name, form)), __FILE__, __LINE__);
+        return;
+    }
+    QWidget* window = box->window();
+    window->activateWindow();
+    if (!window->isVisible() || !QTest::qWaitForWindowActive(window)) {
+        QTest::qFail(qPrintable(QStringLiteral("%1 is not on screen").arg(form)), __FILE__, __LINE__);
+        return;
+    }
+    box->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
+    QAbstractItemView* list = box->view();
+    if (!list->isVisible()) {
+        QTest::qFail(qPrintable(QStringLiteral("the list of %1 of %2 does not open").arg(name, form)), __FILE__,
+                     __LINE__);
+        return;
+    }
+    const QModelIndex row = list->model()->index(index, box->modelColumn(), box->rootModelIndex());
+    list->scrollTo(row);
+    const QPoint centre = list->visualRect(row).center();
+    QTest::mouseMove(list->viewport(), centre);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+    if (list->isVisible() || box->currentIndex() != index)
+        QTest::qFail(
+            qPrintable(QStringLiteral("the click on %1 in the list of %2 of %3 picks nothing").arg(item, name, form)),
+            __FILE__, __LINE__);
+}
+
 void Harness::trigger(const QString& form, const QString& item)
 {
-    FormWindow* window = registry.get(form);
+    FormWindow* window = this->form(form);
     QAction* action = window ? window->findChild<QAction*>(item) : nullptr;
     if (!action) {
         QTest::qFail(qPrintable(QStringLiteral("no menu item %1 on %2").arg(item, form)), __FILE__, __LINE__);
@@ -161,7 +260,7 @@ void Harness::trigger(const QString& form, const QString& item)
 
 bool Harness::timerRuns(const QString& form, const QString& timer)
 {
-    FormWindow* window = registry.get(form);
+    FormWindow* window = this->form(form);
     auto found = window ? window->findChild<QTimer*>(timer) : nullptr;
     if (!found)
         QTest::qFail(qPrintable(QStringLiteral("no timer %1 on %2").arg(timer, form)), __FILE__, __LINE__);
@@ -171,7 +270,7 @@ bool Harness::timerRuns(const QString& form, const QString& timer)
 void Harness::fireTimer(const QString& form, const QString& timer, int times)
 {
     for (int tick = 1; tick <= times; ++tick) {
-        FormWindow* window = registry.loaded(form);
+        FormWindow* window = loaded(form);
         auto found = window ? window->findChild<QTimer*>(timer) : nullptr;
         if (!found || !found->isActive()) {
             const QString state = !window  ? QStringLiteral("is not loaded")
@@ -191,14 +290,14 @@ void Harness::openWrittenPaper(const QString& paperSetName, bool training)
                                                : mock_exam_session::StudyMode::Exam);
     mock_exam_session::setPaperSetName(registry, paperSetName);
     const QString opener = training ? QStringLiteral("Form10") : QStringLiteral("Form35");
-    registry.show(opener);
+    show(opener);
     click(opener, training ? QStringLiteral("Command2") : QStringLiteral("Command1"));
 }
 
 void Harness::openBrowserOn(int chapter, int section)
 {
     const QString browser = QStringLiteral("Form2");
-    registry.show(browser);
+    show(browser);
     click(browser, forms::arrayName(QStringLiteral("Optton"), chapter));
     if (auto sections = control<QListWidget>(browser, QStringLiteral("List1")))
         sections->setCurrentRow(section);
@@ -207,7 +306,7 @@ void Harness::openBrowserOn(int chapter, int section)
 void Harness::chooseMockExam(const QString& typeOption, const QString& modeOption)
 {
     const QString menu = QStringLiteral("Form33");
-    registry.show(QStringLiteral("Form59"));
+    show(QStringLiteral("Form59"));
     click(QStringLiteral("Form59"), QStringLiteral("Command4"));
     click(menu, typeOption);
     click(menu, modeOption);
@@ -257,14 +356,13 @@ QStringList namesOf(const FormRegistry& registry, const std::function<bool(const
 
 QStringList Harness::loadedForms() const
 {
-    return namesOf(registry,
-                   [this](const FormWindow* window) { return registry.loaded(window->objectName()) == window; });
+    return namesOf(registry, [this](const FormWindow* window) { return registry.loaded(window->id()) == window; });
 }
 
 QStringList Harness::visibleForms() const
 {
     return namesOf(registry, [this](const FormWindow* window) {
-        return registry.loaded(window->objectName()) == window && window->isVisible();
+        return registry.loaded(window->id()) == window && window->isVisible();
     });
 }
 

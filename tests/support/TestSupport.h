@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QTimer;
 
@@ -45,7 +46,17 @@ public:
     ContentLibrary content;
     FormRegistry registry;
 
-    FormWindow* form(const QString& name) { return registry.get(name); }
+    // The windows of the run by their names ("Form16"), each reached by its id, which the list of windows gives
+    // for the name; a name that no window has fails the test. form loads the window when it is not loaded.
+    FormWindow* form(const QString& name);
+    template <class Window> Window* form(const QString& name) { return qobject_cast<Window*>(form(name)); }
+    FormWindow* show(const QString& name);
+    template <class Window> Window* show(const QString& name) { return qobject_cast<Window*>(show(name)); }
+    void hide(const QString& name);
+    void unload(const QString& name);
+    // The window when it is loaded, or nullptr; never loads.
+    FormWindow* loaded(const QString& name) const;
+    bool isLoaded(const QString& name) const { return loaded(name) != nullptr; }
     // A control of a window (loading the window when needed); fails the test when it does not exist.
     QWidget* control(const QString& form, const QString& name);
     template <class T> T* control(const QString& form, const QString& name)
@@ -63,8 +74,16 @@ public:
     // made active and the box takes the focus, Ctrl+A selects what it holds, and the typed text replaces it.
     // A character beyond ASCII comes as the key event of an input method's commit does, with its text only.
     void typeKeys(const QString& form, const QString& name, const QString& text);
-    // Picks the item of that text from a combo box's drop-down list, as the user does.
+    // Types with the keyboard into the control that has the focus, where its cursor stands: nothing is selected
+    // first. Characters beyond ASCII come as typeKeys sends them.
+    void typeHere(const QString& text);
+    // Makes the item of that text a combo box's choice and tells the box's window of the pick, as a pick from the
+    // drop-down list does, whether the window is on screen or not.
     void choose(const QString& form, const QString& name, const QString& item);
+    // Picks the item of that text from the drop-down list of a combo box on screen, as the learner does: F4 opens
+    // the list, which shows the item, and a click of the mouse on the item picks it. Fails the test when the list
+    // does not open or the click picks nothing.
+    void pickFromList(const QString& form, const QString& name, const QString& item);
     // Picks the item of that name from a window's menus, as the user does.
     void trigger(const QString& form, const QString& item);
     // Whether a timer of a window (loading the window when needed) is running; fails the test when the
@@ -86,7 +105,7 @@ public:
     // holds, which the paper-set window's Label3 and Label4 must show (the test fails where they do not).
     QStringList sessionMode();
 
-    // The windows of the run that are loaded, by name, sorted: each window that the registry holds under its name.
+    // The windows of the run that are loaded, by name, sorted: each window that the registry holds under its id.
     QStringList loadedForms() const;
     // The windows on screen, sorted by name.
     QStringList visibleForms() const;
@@ -97,6 +116,13 @@ public:
     // Lets the windows unloaded so far be deleted.
     static void flushDeletes();
 };
+
+// The names of the windows of the list of windows, in its order.
+QStringList windowNames();
+// The id of the window of that name ("Form16") in the list of windows; fails the test when no window has it.
+std::optional<WindowId> windowId(const QString& name);
+// The name of the written exam window that holds a paper set by the set table; empty for none.
+QString examWindowNameForSet(const QString& paperSetName);
 
 namespace mock_exam_session {
 

@@ -16,7 +16,7 @@ namespace {
 const WrittenExamProfile& profileOf(const QString& form)
 {
     for (const WrittenExamProfile* profile : WrittenExamProfile::all()) {
-        if (profile->formName == form)
+        if (profile->window.name() == form)
             return *profile;
     }
     qFatal("no written exam window %s", qPrintable(form));
@@ -86,13 +86,13 @@ WrittenExamWindow* ExamWindowRun::openForExam(const QString& paperSetName)
 WrittenExamWindow* ExamWindowRun::openWithSetName(const QString& paperSetName)
 {
     mock_exam_session::setPaperSetName(run.registry, paperSetName);
-    run.registry.show(m_form);
+    run.show(m_form);
     return window();
 }
 
 WrittenExamWindow* ExamWindowRun::window()
 {
-    return run.registry.get<WrittenExamWindow>(m_form);
+    return run.form<WrittenExamWindow>(m_form);
 }
 
 void ExamWindowRun::clickCell(int card)
@@ -149,6 +149,7 @@ QList<int> ExamWindowRun::greenCells()
 
 QString ExamWindowRun::promptText()
 {
-    FormWindow* prompt = run.registry.loaded(QStringLiteral("Form19"));
-    return prompt && prompt->isVisible() ? forms::textOf(prompt->control(QStringLiteral("Label1"))) : QString();
+    FormWindow* prompt = run.loaded(QStringLiteral("Form19"));
+    return prompt && prompt->isVisible() ? forms::textOf(prompt->findChild<QWidget*>(QStringLiteral("Label1")))
+                                         : QString();
 }

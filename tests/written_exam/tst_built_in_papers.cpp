@@ -58,8 +58,9 @@ const QMap<int, QMap<int, QStringList>> OtherForms{
           {"便于插入和删除", "便于插入、删除操作", "插入和删除操作方便", "插入和删除方便", "插入删除方便",
            "便于插入删除", "插入、删除方便", "便于插入、删除", "便于插入删除操作", "便于插入与删除",
            "插入、删除操作方便", "插入删除操作方便"}},
+         {3, {"概要设计", "概要设计。"}},
          {5, {"1对多", "一对多", "1:N", "1：N", "1:n", "一对多联系", "一对多的联系", "1对N", "一对多关系"}},
-         {6, {"a=1,b=2,c=3", " a=1，b=2，c=3 "}},
+         {6, {"a=1,b=2,c=3", "a=1，b=2，c=3 ", "a=1,b=2,c=3　"}},
          {12, {"(*s-*t)", "*s - *t", "(*s)-(*t)", "*s-(*t)", "s[0]-*t"}},
          {14,
           {"连接两个字符数组中的字符串", "连接两个字符串", "字符串连接", "连接字符串", "字符串的连接",
@@ -70,6 +71,7 @@ const QMap<int, QMap<int, QStringList>> OtherForms{
      }},
     {3,
      {
+         {1, {"空间复杂度", "空 间 复 杂 度"}},
          {2, {"内模式", "物理模式", "存储模式"}},
          {3, {"白盒测试"}},
          {5, {"选择运算"}},
@@ -102,9 +104,9 @@ const QMap<int, QMap<int, QStringList>> OtherForms{
          {2, {"封装性"}},
          {4, {"数据库管理系统", "DBMS", "数据库管理系统（DBMS）", "数据库管理系统(DBMS)", "数据库管理系统。"}},
          {5, {"检索"}},
-         {6, {"100  300  400  "}},
+         {6, {"100  300  400  ", "100　　300　　400"}},
          {11, {"s=0;"}},
-         {13, {"t[3]", "*(t+3)"}},
+         {13, {"t[3]", "*(t+3)", "*(3+t)", "3[t]", "(*(t+3))", "(t[3])", "* ( t + 3 )"}},
          {14,
           {"字符串比较", "比较两个字符串", "比较两个字符串的大小", "比较字符串", "比较字符串的大小",
            "比较两个字符串大小", "比较字符串大小"}},
@@ -197,19 +199,24 @@ const QMap<int, QMap<int, QStringList>> OtherForms{
 };
 
 // Forms that a careless folding or rewriting would take and the marking must not: the blanks of an exact
-// blank changed, a blank put inside a literal, a header name, an operator or a number, a full-width sign
-// inside a literal (the program holds that sign, not its ASCII form); operands swapped where C does not
-// allow it; and a form that the question's own words rule out (set 7 [1] names the storage first, so the two
-// terms come in that order).
-const QMap<int, QMap<int, QString>> WrongForms{
-    {2, {{6, "a=1, b=2, c=3"}, {12, "*t-*s"}}},
-    {3, {{9, "6. 6"}, {17, "'＼0'"}, {19, "\" a1.dat\",\"w+\""}}},
-    {4, {{7, "10 11"}, {10, "n/ =10"}, {11, "i%2= =1"}, {20, "*s+ +"}}},
-    {5, {{6, "100 300 400"}}},
-    {6, {{6, "printf(\"a=%d, b=%d\",a,b);"}, {7, "a+b>c& &a+c>b&&b+c>a"}, {15, "i< =9"}, {20, "printf(\" \\n\")"}}},
-    {7, {{1, "时间复杂度和空间复杂度"}, {20, "p- >next"}}},
-    {8, {{10, "ar=9 ar=9 ar=11"}, {11, "#include < stdio.h>"}}},
-    {9, {{16, "p=i/p"}}},
+// blank changed (a blank before a keyboard input line or an output too: scanf reads it, and no program here
+// prints one), a blank put inside a literal, a header name, an operator or a number, a full-width sign inside
+// a literal (the program holds that sign, not its ASCII form); operands swapped where C does not allow it; and
+// a form that the question's own words rule out (set 7 [1] names the storage first, so the two terms come in
+// that order).
+const QMap<int, QMap<int, QStringList>> WrongForms{
+    {2, {{6, {"a=1, b=2, c=3", " a=1,b=2,c=3", "　a=1，b=2，c=3", " a=1，b=2，c=3 "}}, {12, {"*t-*s"}}}},
+    {3, {{9, {"6. 6"}}, {17, {"'＼0'"}}, {19, {"\" a1.dat\",\"w+\""}}}},
+    {4, {{7, {"10 11", " 10  11"}}, {10, {"n/ =10"}}, {11, {"i%2= =1"}}, {20, {"*s+ +"}}}},
+    {5, {{6, {"100 300 400", " 100  300  400"}}, {13, {"*t+3", "t[3];"}}}},
+    {6,
+     {{6, {"printf(\"a=%d, b=%d\",a,b);"}},
+      {7, {"a+b>c& &a+c>b&&b+c>a"}},
+      {15, {"i< =9"}},
+      {20, {"printf(\" \\n\")"}}}},
+    {7, {{1, {"时间复杂度和空间复杂度"}}, {20, {"p- >next"}}}},
+    {8, {{10, {"ar=9 ar=9 ar=11", "　ar=9  ar=9  ar=11  "}}, {11, {"#include < stdio.h>"}}}},
+    {9, {{16, {"p=i/p"}}}},
 };
 
 // A timed exam of one built-in set in its own exam window, opened by the exam notes.
@@ -359,19 +366,35 @@ private slots:
             QTest::newRow(qPrintable(QStringLiteral("set %1").arg(set.key()))) << set.key();
     }
 
-    // Each wrong form typed in place of its blank's expected answer is marked wrong, and nothing else.
+    // Each wrong form typed in place of its blank's expected answer is marked wrong, and nothing else. Round
+    // r types the r-th wrong form of every blank that has one and the expected answer in every other blank.
     void wrongFormsAreMarkedWrong()
     {
         QFETCH(int, setNumber);
         BuiltInPaperRun paper(setNumber);
-        const QMap<int, QString> wrong = WrongForms.value(setNumber);
-        const QString answered = paper.answerFromTable(wrong);
-        QVERIFY2(answered.isEmpty(), qPrintable(answered));
-        paper.exam.handIn();
-        QCOMPARE(paper.blanksNotRight(), wrong.keys());
-        const int count = int(wrong.size());
-        QCOMPARE(paper.resultFigures(), (QStringList{QString::number(70 - count), QString::number(count), "0",
-                                                     QString::number(100 - 2 * count)}));
+        const QMap<int, QStringList> forms = WrongForms.value(setNumber);
+        const QStringList answers = paper_tables::table(setNumber)->answers;
+        for (int round = 0;; ++round) {
+            QMap<int, QString> wrong;
+            for (auto blank = forms.begin(); blank != forms.end(); ++blank) {
+                if (round < blank->size())
+                    wrong.insert(blank.key(), blank->at(round));
+            }
+            if (wrong.isEmpty())
+                break;
+            if (round == 0) {
+                const QString answered = paper.answerFromTable(wrong);
+                QVERIFY2(answered.isEmpty(), qPrintable(answered));
+            } else {
+                for (const int j : forms.keys())
+                    QVERIFY2(paper.typeBlank(j, wrong.value(j, answers.at(j - 1))), qPrintable(wrong.value(j)));
+            }
+            paper.exam.handIn();
+            QCOMPARE(paper.blanksNotRight(), wrong.keys());
+            const int count = int(wrong.size());
+            QCOMPARE(paper.resultFigures(), (QStringList{QString::number(70 - count), QString::number(count), "0",
+                                                         QString::number(100 - 2 * count)}));
+        }
     }
 };
 

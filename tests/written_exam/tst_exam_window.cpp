@@ -109,7 +109,7 @@ private slots:
         QCOMPARE(window->windowTitle(), QStringLiteral("笔试模拟"));
         QCOMPARE(exam.currentQuestionNo(), qint16(0));
         QCOMPARE(exam.text(QStringLiteral("Text18")), paper_texts::StartPrompt);
-        auto display = window->control<QTextEdit>(QStringLiteral("Text18"));
+        auto display = window->findChild<QTextEdit*>(QStringLiteral("Text18"));
         QCOMPARE(forms::alignment(display), int(forms::AlignCenter));
         QCOMPARE(display->font().pointSizeF(), 12.0);
         QVERIFY(display->isReadOnly());
@@ -117,7 +117,7 @@ private slots:
         QCOMPARE(exam.text(QStringLiteral("Label129")), QStringLiteral("119"));
         QCOMPARE(exam.text(QStringLiteral("Label131")), QStringLiteral("60"));
         QCOMPARE(exam.text(QStringLiteral("Command2")), QStringLiteral("交卷"));
-        QCOMPARE(window->focusWidget(), window->control(focus));
+        QCOMPARE(window->focusWidget(), window->findChild<QWidget*>(focus));
         QVERIFY(exam.greenCells().isEmpty());
 
         // Every cell, 200 bubbles, 20 boxes and tags, all in the card's base colours.
@@ -138,8 +138,8 @@ private slots:
             QVERIFY(window->card().blankBox(j)->text().isEmpty());
         }
         // The 67-question card has no cell of an eighteenth fill-in question.
-        QCOMPARE(window->control(QStringLiteral("Label150")) != nullptr, cards == 68);
-        QVERIFY(!window->control(QStringLiteral("Label151")));
+        QCOMPARE(window->findChild<QWidget*>(QStringLiteral("Label150")) != nullptr, cards == 68);
+        QVERIFY(!window->findChild<QWidget*>(QStringLiteral("Label151")));
         QCOMPARE(window->findChildren<QWidget*>().size() > 330, true);
     }
 
@@ -206,7 +206,7 @@ private slots:
         QFETCH(QRect, place);
         ExamWindowRun exam(form);
         WrittenExamWindow* window = exam.openForTraining();
-        QWidget* widget = window->control(control);
+        QWidget* widget = window->findChild<QWidget*>(control);
         QVERIFY(widget);
         QCOMPARE(widget->geometry(), forms::twipsRect(place.left(), place.top(), place.width(), place.height()));
     }
@@ -228,7 +228,7 @@ private slots:
         QFETCH(QSize, client);
         ExamWindowRun exam(form);
         WrittenExamWindow* window = exam.openForTraining();
-        QCOMPARE(window->client()->size(), forms::twipsRect(0, 0, client.width(), client.height()).size());
+        QCOMPARE(window->centralWidget()->size(), forms::twipsRect(0, 0, client.width(), client.height()).size());
     }
 
     void tabOrder_data()
@@ -256,7 +256,7 @@ private slots:
         ExamWindowRun exam(form);
         WrittenExamWindow* window = exam.openForTraining();
         QStringList seen;
-        QWidget* widget = window->control(order.first());
+        QWidget* widget = window->findChild<QWidget*>(order.first());
         while (seen.size() < order.size()) {
             if (order.contains(widget->objectName()) && !seen.contains(widget->objectName()))
                 seen << widget->objectName();
@@ -272,9 +272,12 @@ private slots:
         const QStringList windows{"Form20", "Form21", "Form22", "Form23", "Form24"};
         QStringList profiles;
         for (const WrittenExamProfile* profile : WrittenExamProfile::all())
-            profiles << profile->formName;
+            profiles << profile->window.name();
+        QStringList tableWindows;
+        for (const WindowId window : exam_windows::writtenExamWindows())
+            tableWindows << window.name();
         QCOMPARE(profiles, windows);
-        QCOMPARE(exam_windows::writtenExamWindows(), windows);
+        QCOMPARE(tableWindows, windows);
     }
 
     // Each window takes exactly its own two paper sets; the fixture of the set of another window exists
@@ -377,19 +380,19 @@ private slots:
         exam.typeBlank(20, QStringLiteral("y"));
         const QList<int> answered =
             fillIns == 18 ? QList<int>{3, 50, 56, 66, 67, 68} : QList<int>{3, 50, 56, 65, 66, 67};
-        window->control(QStringLiteral("Command1_1"))->setFocus();
+        window->findChild<QWidget*>(QStringLiteral("Command1_1"))->setFocus();
 
         exam.run.click(form, cell);
         QCOMPARE(exam.currentQuestionNo(), qint16(card));
         QCOMPARE(exam.text(QStringLiteral("Label3")), header);
         QCOMPARE(exam.text(QStringLiteral("Text18")), display(exam.firstSet(), card, fillIns));
-        auto displayBox = window->control<QTextEdit>(QStringLiteral("Text18"));
+        auto displayBox = window->findChild<QTextEdit*>(QStringLiteral("Text18"));
         QCOMPARE(forms::alignment(displayBox), int(forms::AlignLeft));
         QCOMPARE(displayBox->font().pointSizeF(), 10.0);
         QCOMPARE(window->focusWidget()->objectName(), focus.isEmpty() ? QStringLiteral("Command1_1") : focus);
         QCOMPARE(exam.analysisText(), QStringLiteral("答案：") + answers.join(QLatin1Char('\n')) +
                                           QStringLiteral("\n分析：") + paper_fixture::analysis(exam.firstSet(), card));
-        QVERIFY(!exam.run.registry.loaded(QStringLiteral("Form9"))->isVisible());
+        QVERIFY(!exam.run.loaded(QStringLiteral("Form9"))->isVisible());
         QCOMPARE(exam.greenCells(), QList<int>{card});
         for (int other = 1; other <= 50 + fillIns; ++other) {
             if (other != card)
@@ -497,7 +500,7 @@ private slots:
         QCOMPARE(exam.text(QStringLiteral("Label3")), header);
         QCOMPARE(exam.text(QStringLiteral("Text18")),
                  shown ? display(exam.firstSet(), shown, fillIns) : paper_texts::StartPrompt);
-        QCOMPARE(forms::alignment(window->control(QStringLiteral("Text18"))), int(forms::AlignLeft));
+        QCOMPARE(forms::alignment(window->findChild<QWidget*>(QStringLiteral("Text18"))), int(forms::AlignLeft));
         QCOMPARE(exam.greenCells(), shown ? QList<int>{shown} : QList<int>{});
         if (shown > 50) {
             const int first = fixtureBlanks(fillIns, shown - 50).first();
@@ -629,7 +632,7 @@ private slots:
         QCOMPARE(exam.text(QStringLiteral("Label131")), QStringLiteral("59"));
 
         auto shown = [&exam](const char* form) {
-            FormWindow* w = exam.run.registry.loaded(QString::fromLatin1(form));
+            FormWindow* w = exam.run.loaded(QString::fromLatin1(form));
             return w && w->isVisible();
         };
         exam.run.fireTimer(QStringLiteral("Form20"), QStringLiteral("Timer1"), 119 - 4);
@@ -646,8 +649,8 @@ private slots:
     {
         ExamWindowRun exam;
         WrittenExamWindow* training = exam.openForTraining();
-        QVERIFY(!training->control<QTimer>(QStringLiteral("Timer1"))->isActive());
-        QVERIFY(!training->control<QTimer>(QStringLiteral("Timer2"))->isActive());
+        QVERIFY(!training->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
+        QVERIFY(!training->findChild<QTimer*>(QStringLiteral("Timer2"))->isActive());
         QCOMPARE(exam.text(QStringLiteral("Label129")), QStringLiteral("不限"));
 
         exam.run.click(QStringLiteral("Form20"), QStringLiteral("Command3"));
@@ -655,8 +658,8 @@ private slots:
         WrittenExamWindow* timed = exam.openForExam();
         exam.run.fireTimer(QStringLiteral("Form20"), QStringLiteral("Timer2"));
         exam.handIn();
-        QVERIFY(!timed->control<QTimer>(QStringLiteral("Timer1"))->isActive());
-        QVERIFY(!timed->control<QTimer>(QStringLiteral("Timer2"))->isActive());
+        QVERIFY(!timed->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
+        QVERIFY(!timed->findChild<QTimer*>(QStringLiteral("Timer2"))->isActive());
         QCOMPARE(exam.text(QStringLiteral("Label131")), QStringLiteral("59"));
     }
 
@@ -671,13 +674,13 @@ private slots:
         exam.openForTraining();
         exam.clickCell(5);
         exam.choose(5, u'A');
-        exam.run.registry.show(QStringLiteral("Form9"));
+        exam.run.show(QStringLiteral("Form9"));
         exam.setSession(examType, studyMode, QStringLiteral("第1套"));
         exam.run.click(QStringLiteral("Form20"), QStringLiteral("Command3"));
         QCOMPARE(exam.currentQuestionNo(), qint16(0));
         QCOMPARE(exam.run.visibleForms(), QStringList{shown});
-        QVERIFY(!exam.run.registry.isLoaded(QStringLiteral("Form20")));
-        QVERIFY(!exam.run.registry.isLoaded(QStringLiteral("Form9")));
+        QVERIFY(!exam.run.isLoaded(QStringLiteral("Form20")));
+        QVERIFY(!exam.run.isLoaded(QStringLiteral("Form9")));
 
         // Opened again, the window starts afresh.
         Harness::flushDeletes();
@@ -691,8 +694,8 @@ private slots:
     {
         ExamWindowRun exam;
         WrittenExamWindow* window = exam.openForTraining();
-        auto display = window->control<QTextEdit>(QStringLiteral("Text18"));
-        auto menu = window->control<QMenu>(QStringLiteral("popmenu"));
+        auto display = window->findChild<QTextEdit*>(QStringLiteral("Text18"));
+        auto menu = window->findChild<QMenu*>(QStringLiteral("popmenu"));
         QVERIFY(menu);
         QTest::mousePress(display->viewport(), Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
         QVERIFY(menu->isVisible());

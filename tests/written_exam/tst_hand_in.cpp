@@ -132,9 +132,9 @@ private slots:
         ExamWindowRun exam(SpecialAnswers, AcceptedAnswers);
         WrittenExamWindow* window = training ? exam.openForTraining() : exam.openForExam();
         answer(exam, answers);
-        exam.run.registry.show(QStringLiteral("Form9"));
+        exam.run.show(QStringLiteral("Form9"));
         const QColor design = markOf(window, 3);
-        const QTimer* clock = window->control<QTimer>(QStringLiteral("Timer1"));
+        const QTimer* clock = window->findChild<QTimer*>(QStringLiteral("Timer1"));
         const bool ticking = clock->isActive();
         exam.handIn();
 
@@ -142,13 +142,13 @@ private slots:
         const QStringList labels = training ? QStringList{"Label7", "Label8", "Label9", "Label10", "Label11"}
                                             : QStringList{"Label2", "Label4", "Label8", "Label6"};
         QCOMPARE(exam.run.texts(result, labels), figures);
-        QVERIFY(exam.run.registry.loaded(result)->isVisible());
+        QVERIFY(exam.run.loaded(result)->isVisible());
         // Training closes the analysis pop-up and leaves the clock as its opener stopped it; the exam stops its
         // running clock and leaves the pop-up alone.
-        QCOMPARE(exam.run.registry.isLoaded(QStringLiteral("Form9")), !training);
+        QCOMPARE(exam.run.isLoaded(QStringLiteral("Form9")), !training);
         QCOMPARE(ticking, !training);
         QVERIFY(!clock->isActive());
-        QVERIFY(exam.run.registry.loaded(QStringLiteral("Form20"))->isVisible());
+        QVERIFY(exam.run.loaded(QStringLiteral("Form20"))->isVisible());
 
         for (int item : rightItems)
             QCOMPARE(markOf(window, item), card_look::Right);
@@ -188,15 +188,15 @@ private slots:
         QFETCH(QStringList, figures);
         ExamWindowRun exam;
         WrittenExamWindow* window = training ? exam.openForTraining() : exam.openForExam();
-        forms::setTextOf(window->control(QStringLiteral("Label132")), caption);
+        forms::setTextOf(window->findChild<QWidget*>(QStringLiteral("Label132")), caption);
         answer(exam, {"c2=B"});
         exam.handIn();
 
         const QStringList labels = training ? QStringList{"Label7", "Label8", "Label9", "Label10", "Label11"}
                                             : QStringList{"Label2", "Label4", "Label8", "Label6"};
         QCOMPARE(exam.run.texts(result, labels), figures);
-        QVERIFY(exam.run.registry.loaded(result)->isVisible());
-        QVERIFY(!exam.run.registry.isLoaded(training ? QStringLiteral("Form13") : QStringLiteral("Form49")));
+        QVERIFY(exam.run.loaded(result)->isVisible());
+        QVERIFY(!exam.run.isLoaded(training ? QStringLiteral("Form13") : QStringLiteral("Form49")));
         QCOMPARE(markOf(window, 2), card_look::Right);
     }
 
@@ -212,7 +212,7 @@ private slots:
         const QColor design = forms::foreColor(window->card().blankTag(1));
 
         // Redo: the wrong choice corrected, the wrong blank emptied, the right blank emptied too.
-        exam.run.registry.hide(QStringLiteral("Form49"));
+        exam.run.hide(QStringLiteral("Form49"));
         answer(exam, {"c1=A", "b3=", "b5="});
         exam.handIn();
         QCOMPARE(markOf(window, 1), card_look::Right);
@@ -220,7 +220,7 @@ private slots:
         QCOMPARE(markOf(window, 55), design);
         QCOMPARE(exam.run.texts(QStringLiteral("Form49"), {"Label7", "Label8", "Label9", "Label10", "Label11"}),
                  (QStringList{"1", "0", "69", "70", " 1%"}));
-        QVERIFY(exam.run.registry.loaded(QStringLiteral("Form49"))->isVisible());
+        QVERIFY(exam.run.loaded(QStringLiteral("Form49"))->isVisible());
 
         // The card is never locked: after the hand-in the row on screen still takes a choice.
         exam.choose(1, u'C');

@@ -49,7 +49,7 @@ private slots:
         QFETCH(QStringList, values);
         QFETCH(QStringList, figures);
         Harness run;
-        run.registry.show(form);
+        run.show(form);
         for (int i = 0; i < captions.size(); ++i) {
             QWidget* caption = run.control(form, captions[i]);
             QWidget* value = run.control(form, values[i]);
@@ -67,11 +67,11 @@ private slots:
     void examResultOpensTheReviewOnTheExamWindow()
     {
         Harness run;
-        run.registry.show(QStringLiteral("Form22"));
-        run.registry.show(ExamResult);
+        run.show(QStringLiteral("Form22"));
+        run.show(ExamResult);
         write(run, ExamResult, {"Label2", "Label4", "Label8", "Label6"}, {"41", "19", "98", "10"});
         run.click(ExamResult, QStringLiteral("Command2"));
-        QVERIFY(!run.registry.isLoaded(ExamResult));
+        QVERIFY(!run.isLoaded(ExamResult));
         QCOMPARE(run.visibleForms(), (QStringList{"Form22", "Form9"}));
         QCOMPARE(run.text(QStringLiteral("Form9"), QStringLiteral("Text1")), ReviewHint);
         QCOMPARE(run.platform.keptOnTop.size(), 1);
@@ -86,10 +86,10 @@ private slots:
         QFETCH(QString, shown);
         Harness run;
         session::setSessionMode(run.registry, examType, studyMode);
-        run.registry.show(QStringLiteral("Form21"));
-        run.registry.get(QStringLiteral("Form23"));  // loaded hidden
+        run.show(QStringLiteral("Form21"));
+        run.form(QStringLiteral("Form23"));  // loaded hidden
         shared_windows::showAnalysis(run.registry, QStringLiteral("答案：C"));
-        run.registry.show(ExamResult);
+        run.show(ExamResult);
         run.registry.setCurrentQuestionNo(61);
         Harness::flushDeletes();
 
@@ -110,8 +110,8 @@ private slots:
     void trainingResultButtonsHideIt()
     {
         Harness run;
-        run.registry.show(QStringLiteral("Form20"));
-        run.registry.show(TrainingResult);
+        run.show(QStringLiteral("Form20"));
+        run.show(TrainingResult);
         write(run, TrainingResult, {"Label7", "Label8", "Label9", "Label10", "Label11"},
               {"50", "12", "8", "70", " 71%"});
 
@@ -123,16 +123,16 @@ private slots:
                  int(forms::AlignLeft));
         // ... and a prompt still open keeps its centring.
         shared_windows::showPrompt(run.registry, QStringLiteral("已经是最后一题了！"));
-        run.registry.show(TrainingResult);
+        run.show(TrainingResult);
         run.click(TrainingResult, QStringLiteral("Command1"));
         QCOMPARE(run.text(QStringLiteral("Form19"), QStringLiteral("Label1")), RedoHint);
         QCOMPARE(forms::alignment(run.control(QStringLiteral("Form19"), QStringLiteral("Label1"))),
                  int(forms::AlignCenter));
 
         // "试题分析": the review hint in the pop-up; the result keeps its figures, only hidden.
-        run.registry.show(TrainingResult);
+        run.show(TrainingResult);
         run.click(TrainingResult, QStringLiteral("Command2"));
-        QVERIFY(run.registry.isLoaded(TrainingResult));
+        QVERIFY(run.isLoaded(TrainingResult));
         QVERIFY(!run.form(TrainingResult)->isVisible());
         QVERIFY(run.form(QStringLiteral("Form9"))->isVisible());
         QCOMPARE(run.text(QStringLiteral("Form9"), QStringLiteral("Text1")), ReviewHint);

@@ -27,7 +27,7 @@ public:
     // From the main menu through the mock-exam menu with the exam type and study mode chosen.
     void chooseMockExam(const QString& typeOption, const QString& modeOption)
     {
-        run.registry.show(QStringLiteral("Form59"));
+        run.show(QStringLiteral("Form59"));
         run.click(QStringLiteral("Form59"), QStringLiteral("Command4"));
         run.click(QStringLiteral("Form33"), typeOption);
         run.click(QStringLiteral("Form33"), modeOption);
@@ -47,7 +47,7 @@ public:
 
     bool isVisible(const QString& form) const
     {
-        FormWindow* window = run.registry.loaded(form);
+        FormWindow* window = run.loaded(form);
         return window && window->isVisible();
     }
 
@@ -85,12 +85,12 @@ private slots:
         run.click(QStringLiteral("Form10"), QStringLiteral("Command2"));  // 确定
 
         QCOMPARE(run.visibleForms(), QStringList{exam});
-        auto window = run.registry.get<WrittenExamWindow>(exam);
+        auto window = run.form<WrittenExamWindow>(exam);
         QCOMPARE(run.text(exam, QStringLiteral("Label133")), setName);
         QCOMPARE(run.text(exam, QStringLiteral("Command2")), QStringLiteral("评析"));
         QCOMPARE(run.text(exam, QStringLiteral("Label129")), QStringLiteral("不限"));
-        QVERIFY(!window->control<QTimer>(QStringLiteral("Timer1"))->isActive());
-        QVERIFY(!window->control<QTimer>(QStringLiteral("Timer2"))->isActive());
+        QVERIFY(!window->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
+        QVERIFY(!window->findChild<QTimer*>(QStringLiteral("Timer2"))->isActive());
 
         road.answer();
         QCOMPARE(run.text(exam, QStringLiteral("Text18")).section(QLatin1Char('\n'), 0, 0),
@@ -113,8 +113,8 @@ private slots:
 
         run.click(exam, QStringLiteral("Command3"));  // 返回
         QCOMPARE(run.visibleForms(), QStringList{"Form10"});
-        QVERIFY(!run.registry.isLoaded(exam));
-        QVERIFY(!run.registry.isLoaded(QStringLiteral("Form9")));
+        QVERIFY(!run.isLoaded(exam));
+        QVERIFY(!run.isLoaded(QStringLiteral("Form9")));
         QCOMPARE(run.registry.currentQuestionNo(), qint16(0));
         QCOMPARE(run.text(QStringLiteral("Form10"), QStringLiteral("Combo1")), setName);
     }
@@ -146,7 +146,7 @@ private slots:
         QCOMPARE(run.visibleForms(), QStringList{window});
         QCOMPARE(run.text(window, QStringLiteral("Label133")), name);
         QCOMPARE(run.text(window, QStringLiteral("Command2")), QStringLiteral("评析"));
-        auto exam = run.registry.get<WrittenExamWindow>(window);
+        auto exam = run.form<WrittenExamWindow>(window);
         run.click(window, QStringLiteral("Label66"));  // fill-in (15), which owns blanks [15] and [16]
         QVERIFY(run.text(window, QStringLiteral("Text18")).startsWith(paper_fixture::blankQuestionText(set, 15)));
         QCOMPARE(exam->focusWidget()->objectName(), QStringLiteral("Text17"));
@@ -159,7 +159,7 @@ private slots:
 
         run.click(window, QStringLiteral("Command3"));  // 返回
         QCOMPARE(run.visibleForms(), (QStringList{"Form10", "Form49"}));
-        QVERIFY(!run.registry.isLoaded(window));
+        QVERIFY(!run.isLoaded(window));
     }
 
     void timedExam()
@@ -176,11 +176,11 @@ private slots:
         run.click(QStringLiteral("Form35"), QStringLiteral("Command1"));  // 开始考试并计时
 
         QCOMPARE(run.visibleForms(), QStringList{exam});
-        auto window = run.registry.get<WrittenExamWindow>(exam);
+        auto window = run.form<WrittenExamWindow>(exam);
         QCOMPARE(run.text(exam, QStringLiteral("Label7")), QStringLiteral("笔试考试"));
         QCOMPARE(run.text(exam, QStringLiteral("Label133")), QStringLiteral("模拟考场"));
         QCOMPARE(run.text(exam, QStringLiteral("Command2")), QStringLiteral("交卷"));
-        QVERIFY(window->control<QTimer>(QStringLiteral("Timer1"))->isActive());
+        QVERIFY(window->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
 
         road.answer();
         QCOMPARE(run.text(exam, QStringLiteral("Text18")).section(QLatin1Char('\n'), 0, 0),
@@ -190,12 +190,12 @@ private slots:
         run.click(exam, QStringLiteral("Command2"));  // 交卷
         QCOMPARE(run.texts(QStringLiteral("Form13"), {"Label2", "Label4", "Label8", "Label6"}),
                  (QStringList{"2", "2", "3", "66"}));
-        QVERIFY(!window->control<QTimer>(QStringLiteral("Timer1"))->isActive());
-        QVERIFY(!window->control<QTimer>(QStringLiteral("Timer2"))->isActive());
+        QVERIFY(!window->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
+        QVERIFY(!window->findChild<QTimer*>(QStringLiteral("Timer2"))->isActive());
         QCOMPARE(run.text(exam, QStringLiteral("Label129")), QStringLiteral("118"));
 
         run.click(QStringLiteral("Form13"), QStringLiteral("Command2"));  // 查看试题分析
-        QVERIFY(!run.registry.isLoaded(QStringLiteral("Form13")));
+        QVERIFY(!run.isLoaded(QStringLiteral("Form13")));
         QCOMPARE(run.text(QStringLiteral("Form9"), QStringLiteral("Text1")), ReviewHint);
         run.click(exam, QStringLiteral("Command1_1"));  // on to choice (3)
         QCOMPARE(run.text(QStringLiteral("Form9"), QStringLiteral("Text1")),
@@ -203,8 +203,8 @@ private slots:
 
         run.click(exam, QStringLiteral("Command3"));  // 返回
         QCOMPARE(run.visibleForms(), QStringList{"Form34"});
-        QVERIFY(!run.registry.isLoaded(exam));
-        QVERIFY(!run.registry.isLoaded(QStringLiteral("Form9")));
+        QVERIFY(!run.isLoaded(exam));
+        QVERIFY(!run.isLoaded(QStringLiteral("Form9")));
         QCOMPARE(run.registry.currentQuestionNo(), qint16(0));
     }
 };

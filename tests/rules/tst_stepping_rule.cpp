@@ -2,14 +2,14 @@
 // share: where CurrentQuestionNo goes, when the start and the done notices come, and what is shown.
 #include "TestSupport.h"
 
-#include "rules/QuestionStepping.h"
+#include "rules/SteppingRule.h"
 
 #include <limits>
 
-using question_stepping::Next;
-using question_stepping::Previous;
+using stepping_rule::Next;
+using stepping_rule::Previous;
 
-class QuestionSteppingTest : public QObject {
+class SteppingRuleTest : public QObject {
     Q_OBJECT
 private slots:
     void step_data()
@@ -56,7 +56,7 @@ private slots:
         QFETCH(bool, startNotice);
         QFETCH(bool, doneNotice);
         QFETCH(bool, show);
-        const question_stepping::Step step = question_stepping::step(qint16(number), index, count);
+        const stepping_rule::Step step = stepping_rule::step(qint16(number), index, count);
         QCOMPARE(int(step.number), after);
         QCOMPARE(step.startNotice, startNotice);
         QCOMPARE(step.doneNotice, doneNotice);
@@ -64,5 +64,5 @@ private slots:
     }
 };
 
-EXAM_TEST(QuestionSteppingTest)
-#include "tst_question_stepping.moc"
+EXAM_TEST(SteppingRuleTest)
+#include "tst_stepping_rule.moc"

@@ -8,7 +8,7 @@
 
 #include <limits>
 
-namespace question_stepping {
+namespace stepping_rule {
 
 enum Index { Previous = 0, Next = 1 };
 
@@ -46,4 +46,4 @@ inline Step step(qint16 number, int index, int count)
     return result;
 }
 
-}  // namespace question_stepping
+}  // namespace stepping_rule

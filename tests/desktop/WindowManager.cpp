@@ -1,0 +1,143 @@
+#include "WindowManager.h"
+
+#include <QGuiApplication>
+#include <QProcess>
+#include <QStyleHints>
+#include <QTest>
+
+namespace window_manager {
+
+namespace {
+
+// Runs a tool of the desktop and returns what it wrote; fails the test when it does not end well within 10 s.
+QString run(const QString& tool, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    const bool ended = process.waitForFinished(10000);
+    if (!ended)
+        process.kill();
+    if (!ended || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        const QString what =
+            QStringLiteral("%1 %2 failed: %3")
+                .arg(tool, arguments.join(QLatin1Char(' ')), QString::fromLocal8Bit(process.readAllStandardError()));
+        QTest::qFail(qPrintable(what), __FILE__, __LINE__);
+        return {};
+    }
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+QString idOf(QWidget* window)
+{
+    return QStringLiteral("0x%1").arg(quintptr(window->winId()), 0, 16);
+}
+
+// The atoms of the window's _NET_WM_STATE, which the manager keeps.
+QStringList netState(QWidget* window)
+{
+    const QString shown =
+        run(QStringLiteral("xprop"), {QStringLiteral("-id"), idOf(window), QStringLiteral("_NET_WM_STATE")});
+    const qsizetype equals = shown.indexOf(QLatin1Char('='));
+    if (equals < 0)
+        return {};
+    QStringList atoms;
+    for (const QString& atom : shown.mid(equals + 1).split(QLatin1Char(','), Qt::SkipEmptyParts))
+        atoms << atom.trimmed();
+    return atoms;
+}
+
+// Where the X server has the window's client area, on the screen.
+QPoint placeOnScreen(QWidget* window)
+{
+    const QString shown = run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), idOf(window)});
+    const auto value = [&shown](const QString& name) {
+        const qsizetype at = shown.indexOf(name);
+        return at < 0 ? -1 : shown.mid(at + name.size()).section(QLatin1Char('\n'), 0, 0).trimmed().toInt();
+    };
+    return {value(QStringLiteral("Absolute upper-left X:")), value(QStringLiteral("Absolute upper-left Y:"))};
+}
+
+}  // namespace
+
+void minimize(QWidget* window)
+{
+    run(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), QStringLiteral("--sync"), idOf(window)});
+}
+
+void maximize(QWidget* window)
+{
+    run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-r"), idOf(window), QStringLiteral("-b"),
+                                   QStringLiteral("add,maximized_vert,maximized_horz")});
+}
+
+void activate(QWidget* window)
+{
+    run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-a"), idOf(window)});
+}
+
+void requestClose(QWidget* window)
+{
+    run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-c"), idOf(window)});
+}
+
+void settle(QWidget* window)
+{
+    const QPoint before = window->pos();
+    const QPoint place = placeOnScreen(window);
+    const QPoint target = place + QPoint(place.x() > 40 ? -20 : 20, place.y() > 40 ? -20 : 20);
+    run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-r"), idOf(window), QStringLiteral("-e"),
+                                   QStringLiteral("0,%1,%2,-1,-1").arg(target.x()).arg(target.y())});
+    QTRY_VERIFY_WITH_TIMEOUT(window->pos() != before, 5000);
+}
+
+void click(QWidget* control)
+{
+    // Two clicks on one spot in a row would make a double click: the next one goes a little aside, as far as the
+    // control allows.
+    // Where the window is, as the X server has it: the program's own idea of it may stay behind where the manager
+    // first put it.
+    static QPoint last;
+    QWidget* window = control->window();
+    QPoint at = placeOnScreen(window) + control->mapTo(window, control->rect().center());
+    if ((at - last).manhattanLength() <= QGuiApplication::styleHints()->mouseDoubleClickDistance())
+        at.rx() += qMin(QGuiApplication::styleHints()->mouseDoubleClickDistance() + 2, control->width() / 2 - 1);
+    last = at;
+    // The X server carries out the move before the click. (Told to wait for the move, xdotool would wait for ever
+    // when the pointer is there already.)
+    run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+                                    QStringLiteral("click"), QStringLiteral("1")});
+}
+
+void pressKeys(const QString& keys)
+{
+    run(QStringLiteral("xdotool"), {QStringLiteral("key"), keys});
+}
+
+void typeText(const QString& text)
+{
+    run(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text});
+}
+
+bool shownMinimized(QWidget* window)
+{
+    return netState(window).contains(QStringLiteral("_NET_WM_STATE_HIDDEN"));
+}
+
+bool shownMaximized(QWidget* window)
+{
+    const QStringList state = netState(window);
+    return state.contains(QStringLiteral("_NET_WM_STATE_MAXIMIZED_VERT")) &&
+           state.contains(QStringLiteral("_NET_WM_STATE_MAXIMIZED_HORZ"));
+}
+
+bool isActive(QWidget* window)
+{
+    // "_NET_ACTIVE_WINDOW(WINDOW): window id # 0x400016", "0x0" while no window has the focus.
+    const QString shown = run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_ACTIVE_WINDOW")});
+    const QString id = shown.section(QLatin1Char('#'), 1).trimmed();
+    bool read = false;
+    const quint64 active = id.toULongLong(&read, 0);
+    return read && active == quint64(window->winId());
+}
+
+}  // namespace window_manager

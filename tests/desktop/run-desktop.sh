@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Runs a test program on a desktop of its own: a virtual X server on a free display with the openbox window
+# manager, so that minimizing, close requests, focus, keys and clicks go through a real window manager.
+# Usage: run-desktop.sh PROGRAM [ARGUMENTS...]. Everything it starts is ended when it ends, and the program
+# is given a time limit. A desktop that cannot be had fails the test: it never passes without one.
+set -euo pipefail
+[ $# -ge 1 ] || { echo "usage: $0 program [arguments...]" >&2; exit 2; }
+program=$1
+shift
+limit=${EXAM_DESKTOP_TEST_LIMIT:-150}
+
+for tool in Xvfb openbox xdotool wmctrl xprop xwininfo timeout mkfifo; do
+    command -v "$tool" >/dev/null || { echo "desktop test: $tool is missing; tools/install-deps.sh installs it" >&2; exit 1; }
+done
+
+scratch=$(mktemp -d)
+started=()
+finish() {
+    local pid
+    for pid in "${started[@]}"; do
+        kill "$pid" 2>/dev/null || true
+    done
+    for pid in "${started[@]}"; do
+        wait "$pid" 2>/dev/null || true
+    done
+    rm -rf "$scratch"
+}
+trap finish EXIT
+trap 'exit 1' INT TERM HUP
+
+# Xvfb chooses a free display and writes its number on the descriptor once it takes connections.
+mkfifo "$scratch/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$scratch/display" 2>"$scratch/xvfb.log" &
+started+=($!)
+display=
+read -r -t 20 display <"$scratch/display" || true
+if [ -z "$display" ]; then
+    echo "desktop test: the X server did not start" >&2
+    cat "$scratch/xvfb.log" >&2
+    exit 1
+fi
+export DISPLAY=":$display"
+
+# The window manager keeps its settings and cache in the scratch folder, away from the user's.
+export XDG_CONFIG_HOME="$scratch/config" XDG_CACHE_HOME="$scratch/cache" XDG_DATA_HOME="$scratch/data"
+export XDG_RUNTIME_DIR="$scratch/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
+started+=($!)
+for ((i = 0; i < 200; i++)); do
+    wmctrl -m >/dev/null 2>&1 && break
+    kill -0 "${started[-1]}" 2>/dev/null || break
+    sleep 0.05
+done
+if ! wmctrl -m >/dev/null 2>&1; then
+    echo "desktop test: the window manager did not come up" >&2
+    cat "$scratch/openbox.log" >&2
+    exit 1
+fi
+
+# The desktop has no session bus: the program reaches nothing of the user's session (nor the global menu or
+# portal services that Qt would look for there, whose library leaves memory behind under the sanitizers).
+export DBUS_SESSION_BUS_ADDRESS=disabled:
+# In the background, so that a signal to this script ends it at once, and the program with it.
+QT_QPA_PLATFORM=xcb NO_AT_BRIDGE=1 timeout --kill-after=5 "$limit" "$program" "$@" &
+started=("$!" "${started[@]}")
+status=0
+wait "${started[0]}" || status=$?
+[ "$status" -eq 124 ] && echo "desktop test: $program ran out of its $limit seconds" >&2
+exit "$status"
