@@ -2,7 +2,7 @@
 # Fails when the sources break a rule of docs/ARCHITECTURE.md, and names the file and line of each break.
 # The build refuses an include written "layer/File.h" that runs up a layer or across areas where a source of
 # the layer compiles it (each layer's include root holds only the folders it may see); this check refuses
-# what the compiler lets pass, such an include in a header that only the layers above compile among it:
+# what the compiler lets pass (such an include in a header that only the layers above compile), and more:
 #   - an include of src/ that, resolved as the compiler resolves it (beside the including file first for
 #     quotes, then from src/, ".." taken), reaches a layer above its own or another folder of its own line
 #     (another area) in the order of src/layers.txt, which the build reads too;

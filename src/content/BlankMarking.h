@@ -9,7 +9,7 @@
 
 struct BlankMarking {
     QStringList accepted;           // further right answers, each one whole answer
-    bool exact = false;             // its blanks count as typed
+    bool exact = false;             // every blank typed in its answer counts, save those after it
     bool semicolonAfter = false;    // the listing ends the statement with its own ";" after the blank
     bool expression = false;        // a blank in words whose answer is one C expression
     QList<QStringList> conditions;  // the right forms of each condition, when it is a list of conditions

@@ -25,8 +25,8 @@
 //                                # blank's paper-wide number; each is one whole answer, never empty. Only
 //                                # the marking reads them: the analysis pop-up and the review show the
 //                                # expected answer alone
-//     exact = [17]               # optional: blanks whose blanks count as typed, save those after the
-//                                # answer (a keyboard input line, an output whose spacing is the
+//     exact = [17]               # optional: blanks in whose answer every blank typed counts, save the
+//                                # blanks after it (a keyboard input line, an output whose spacing is the
 //                                # question's point)
 //     semicolon_after = [18]     # optional: blanks that hold a whole statement whose ";" the listing
 //                                # writes after the blank: each right form is right with one ";" more
@@ -83,7 +83,9 @@ public:
     int blankQuestionCount() const { return int(blankQuestions.size()); }
 
     // The record as the exam window reads it; any index outside the filled range reads as the empty text.
-    // q: choice question 1..50. k: fill-in question 1..K. item: ItemNumber 1..70. card: CardNumber 1..50+K.
+    // q: choice question 1..50. k: fill-in question 1..K. item: a marked item, 1..50 the choice questions and
+    // 50 + j blank j (51..70). card: a question of the answer card, 1..50 the choice questions and 50 + k fill-in
+    // question k.
     QString questionText(int q) const;
     QString option(int q, int letter) const;  // letter 0..3 for A..D
     QString blankQuestionText(int k) const;

@@ -181,11 +181,11 @@ QLineEdit* addTextBox(QWidget* parent, const QString& name, const QString& text,
 
 namespace {
 
-// A multi-line text box. A locked box lays out the blanks that open a paragraph as the classic text box does:
-// when the word after them does not fit on their line, they keep that line to themselves and the word starts
-// the next one. Qt keeps the first word of a line on it however wide the blanks before it are, and lets it run
-// out of the box; it breaks after blanks only when they are wider than the line by themselves. So such blanks
-// are spaced apart (they show nothing) just enough to be; the text itself stays as it is.
+// A multi-line text box. In a locked box the blanks that open a paragraph keep their line to themselves when the
+// word after them does not fit on it, and the word starts the next one, so that it stays inside the box. Qt keeps
+// the first word of a line on it however wide the blanks before it are, and lets it run out of the box; it breaks
+// after blanks only when they are wider than the line by themselves. So such blanks are spaced apart (they show
+// nothing) just enough to be; the text itself stays as it is.
 class TextBox : public QTextEdit {
 public:
     explicit TextBox(QWidget* parent) : QTextEdit(parent)
@@ -381,7 +381,7 @@ QComboBox* addComboBox(QWidget* parent, const QString& name, Box box, bool edita
     combo->setCompleter(nullptr);
     // Typed text never becomes an item either.
     combo->setInsertPolicy(QComboBox::NoInsert);
-    // A text that the program or a pick puts into the field shows from its beginning, as in a classic combo
+    // A text that the program or a pick puts into the field shows from its beginning, as in a desktop combo
     // box; typing, which marks the field modified, keeps its cursor where it types.
     QLineEdit* field = combo->lineEdit();
     QObject::connect(field, &QLineEdit::textChanged, field, [field] {

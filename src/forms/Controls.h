@@ -75,7 +75,7 @@ private:
     int m_width;
 };
 
-// Horizontal alignment with the classic values: 0 left, 1 right, 2 centred.
+// Horizontal alignment of a label's or a text box's text: 0 left, 1 right, 2 centred.
 enum Alignment { AlignLeft = 0, AlignRight = 1, AlignCenter = 2 };
 void setAlignment(QWidget* control, int alignment);
 int alignment(const QWidget* control);
@@ -92,7 +92,7 @@ QPushButton* addColourButton(QWidget* parent, const QString& name, const QString
 QLineEdit* addTextBox(QWidget* parent, const QString& name, const QString& text, Box box);
 // A multi-line text box with a vertical scroll bar; a locked box can be selected and scrolled, not edited. A
 // locked box gives the blanks that open a paragraph a line of their own when the word after them does not fit
-// on it, as the classic text box does, so that no line runs out of the box.
+// on it, so that no line runs out of the box.
 QTextEdit* addMultiLineBox(QWidget* parent, const QString& name, const QString& text, Box box, bool locked);
 // A frame: its inside shows its back colour, the same as a control in that colour shows.
 QGroupBox* addFrame(QWidget* parent, const QString& name, const QString& caption, Box box);

@@ -25,7 +25,8 @@ inline QColor rgb(int red, int green, int blue)
     return QColor(red, green, blue);
 }
 QColor bgr(quint32 stored);
-// The classic desktop's colour of inactive window borders, &H8000000B&, which some option buttons wear.
+// The grey of a desktop's inactive window borders, which some option buttons wear. A design names it as the system
+// colour &H8000000B& (the high byte marks a system colour, here number 11), not as a colour of its own.
 inline QColor inactiveBorderColour()
 {
     return rgb(212, 208, 200);

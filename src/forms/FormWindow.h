@@ -72,7 +72,7 @@ protected:
     // The design of the window: caption, client area (twips, on the screen) and border.
     void setDesign(const QString& caption, int left, int top, int width, int height,
                    forms::Border border = forms::Border::Sizable, bool minButton = true, bool maxButton = true);
-    // Leaves the window out of the taskbar.
+    // Whether the window has a button in the taskbar; one without is made a tool window.
     void setShowInTaskbar(bool show);
     // Lets the desktop choose where the window comes up; only its client size is the design's.
     void setPlacedByDesktop();

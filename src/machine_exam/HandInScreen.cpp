@@ -33,7 +33,7 @@ HandInScreen::HandInScreen(FormRegistry& registry) : FormWindow(registry)
     setDesignFont(m_password, face::Song, 21.75);
     setForeColor(m_password, text);
     m_password->setEchoMode(QLineEdit::Password);
-    // One "*" per character, as the invigilator's screen has always shown it, not the style's bullet.
+    // One "*" per character, as a password box on the exam machines shows it, not the style's bullet.
     m_password->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
 
     m_end = addButton(area, QStringLiteral("Command1"), QStringLiteral("结束"), {10320, 360, 855, 495});

@@ -57,8 +57,9 @@ MachineExamWindow::MachineExamWindow(FormRegistry& registry) : FormWindow(regist
         addLabel(folderFrame, QStringLiteral("Label1"), QStringLiteral("考生文件夹"), {1080, 240, 1335, 255});
     // Without direction controls, which would turn the path around in the label.
     const QString folder = mb::withoutDirectionControls(QDir::toNativeSeparators(candidateFolder()));
-    // The real folder is longer than the classic "C:\WEXAM\" one: it gets the frame's width, centred. A path
-    // too long for it shows "…" and its end, the candidate folder's own name; the tool tip shows all of it.
+    // The label was drawn for the short path of the exam machines ("C:\WEXAM\" and the folder's name); the real
+    // path is longer, so it gets the frame's width, centred. A path too long for it shows "…" and its end, the
+    // candidate folder's own name; the tool tip shows all of it.
     Label* folderLabel = addLabel(folderFrame, QStringLiteral("Label6"), folder, {120, 480, 3015, 255});
     folderLabel->setToolTip(folder);
     folderLabel->setElideMode(Qt::ElideLeft);
@@ -221,5 +222,5 @@ void MachineExamWindow::onCandidateFolderTriggered()
 
 void MachineExamWindow::onAboutTriggered()
 {
-    // The design leaves "关于" without an action.
+    // Nothing: "关于" stands in the menu with no window behind it.
 }

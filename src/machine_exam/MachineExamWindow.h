@@ -22,8 +22,9 @@ public:
     // no "a/../"), as the window shows it and makes it.
     QString candidateFolder() const;
 
-    // Whether the answers may be seen: always in machine training, and on the exam road once the review
-    // has begun, which the timer bar shows by leading out. A bar that is not loaded is not loaded for this.
+    // Whether the answers may be seen: always in machine training, and on the exam road once the review has
+    // begun, which the timer bar marks by leading out. Only a loaded bar is asked: one that is not loaded has not
+    // led out, and loading it to ask would start its clock.
     static bool answersOpen(FormRegistry& registry);
     // "试题分析" enabled or not.
     void setAnswersOpen(bool open);

@@ -12,10 +12,11 @@ class QWidget;
 
 namespace platform {
 
-// Show commands of the open operation.
+// How openDocument asks the opened program's window to come up: a hint that a desktop may ignore.
 enum ShowCommand { ShowHidden = 0, ShowNormal = 1, ShowMinimized = 2, ShowMaximized = 3 };
 
-// Message box flags and answers, with the classic numeric values so that a flag set reads like "52".
+// Message box flags and answers, numbered as desktop message boxes number them: a flag set is the sum of its
+// flags and reads as one number, 52 for YesNo (4) with Exclamation (48).
 namespace mb {
 enum Buttons { OkOnly = 0, OkCancel = 1, AbortRetryIgnore = 2, YesNoCancel = 3, YesNo = 4, RetryCancel = 5 };
 enum Icon { Critical = 16, Question = 32, Exclamation = 48, Information = 64 };

@@ -20,7 +20,7 @@ QString caption(ExamType type);
 QString caption(StudyMode mode);
 
 // What the window that holds the session offers the steps below. The paper-set window of the shell
-// implements it; the steps find it by its name.
+// implements it; the steps find it by its id (WindowId::PaperSets).
 class Holder {
 public:
     virtual ExamType examType() const = 0;

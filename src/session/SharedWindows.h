@@ -9,7 +9,8 @@ namespace shared_windows {
 
 // Form19: caption, centred, shown.
 void showPrompt(FormRegistry& registry, const QString& text);
-// Form19: caption and show only, keeping whatever alignment the open prompt has.
+// Form19: caption and show only. The caption keeps the alignment it has: left in a freshly loaded prompt,
+// centred when showPrompt has centred it since.
 void showPromptUnaligned(FormRegistry& registry, const QString& text);
 // Form46: caption, shown.
 void showNotice(FormRegistry& registry, const QString& text);

@@ -185,7 +185,8 @@ void MockExamMenu::onBackClicked()
 
 void MockExamMenu::onWrittenTrainingTriggered()
 {
-    // This shortcut has always shown a bare code in place of the exam information; nothing reads it back.
+    // Unlike "确定", the shortcut lists 30 sets, of which only those of the set table open a window (for another
+    // the paper-set window stays), and puts a bare code in place of the exam information: shown, never read back.
     if (openTrainingList(session::ExamType::Written, QStringLiteral("1233"), 30))
         closeSelf();
 }
@@ -198,7 +199,7 @@ void MockExamMenu::onWrittenExamTriggered()
 
 void MockExamMenu::onMachineTrainingTriggered()
 {
-    // The machine shortcut's own bare code in place of the exam information, likewise never read back.
+    // Likewise: 60 sets, of which only the forty machine sets open a window, and a bare code of its own.
     if (openTrainingList(session::ExamType::Machine, QStringLiteral("78888985"), 60))
         closeSelf();
 }

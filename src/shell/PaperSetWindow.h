@@ -37,7 +37,7 @@ private:
     void onConfirmClicked();  // 确定
     void onBackClicked();     // 返回
 
-    // Opens the written exam window of that name for training. Returns whether the window could be shown.
+    // Opens that written exam window for training. Returns whether the window could be shown.
     bool enterTrainingMode(WindowId examWindow);
     // Opens the machine exam window for training, with its timer bar stopped and leading out.
     bool enterMachineTrainingMode();

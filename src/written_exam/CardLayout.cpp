@@ -158,9 +158,9 @@ const CardLayout& cardLayout68()
 
 const CardLayout& cardLayout67()
 {
-    // The 68-question card with its differences: the last line has no cell at its left but opens with
-    // the second blank of (15); (16) and (17) own the last four blanks; several boxes and answer lines
-    // stand elsewhere, and the fill-in frame is lower.
+    // This card is the 68-question card with these differences: the last line has no cell at its left but opens
+    // with the second blank of (15); (16) and (17) own the last four blanks; several boxes and answer lines stand
+    // elsewhere, and the fill-in frame is lower.
     static const CardLayout layout = [] {
         const CardLayout& base = cardLayout68();
         QList<FillInCellDesign> fillIns = base.fillIns().mid(0, 15);

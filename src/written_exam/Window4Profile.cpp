@@ -2,7 +2,8 @@
 #include "written_exam/CardLayout.h"
 #include "written_exam/WrittenExamProfile.h"
 
-// Window 4: the 67-question card, whose number cells write headers by range, and the exam line wider.
+// Window 4: the 67-question card, whose number cells write headers by range, and a wider Label2 (the line of
+// the exam's time and marks).
 const WrittenExamProfile& WrittenExamProfile::window4()
 {
     static const WrittenExamProfile profile = [] {

@@ -1,4 +1,4 @@
-// What makes one written exam window differ from the other four: its name, which gives its paper sets in
+// What makes one written exam window differ from the other four: its id, which gives its paper sets in
 // the table of exam_windows (src/rules/ExamWindows.h), its client area, its card layout, the section
 // header each number cell writes, the controls that stand apart from the shared design, and the focus
 // order. The window class reads nothing else of its instance.
@@ -30,6 +30,7 @@ extern const QString FillInHeader;
 extern const QString FillInHeader30;
 // The question display before the first question.
 extern const QString StartPrompt;
+// The prompts of "上一题" before the first question and of "下一题" past the last.
 extern const QString PaperStartPrompt;
 extern const QString PaperEndPrompt;
 
@@ -61,7 +62,7 @@ struct WrittenExamProfile {
     QStringList tabOrder;
 
     // The five windows, in the order of the set table. Windows 1 and 2 have the 68-question card with one
-    // choice header and one fill-in header; window 1 takes the focus backwards. Windows 3 to 5 have the
+    // choice header and one fill-in header; window 1 runs its focus order backwards. Windows 3 to 5 have the
     // 67-question card, whose number cells write headers of their own.
     static const WrittenExamProfile& window1();
     static const WrittenExamProfile& window2();

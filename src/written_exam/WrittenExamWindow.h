@@ -23,7 +23,7 @@ public:
 
     WrittenExamWindow(FormRegistry& registry, const WrittenExamProfile& profile);
 
-    // Loads the paper set that PaperSetName names, if it is one of the window's sets.
+    // Loads the session's paper set, if it is one of the window's sets.
     void onLoad() override;
 
     const WrittenExamProfile& profile() const { return m_profile; }
@@ -61,7 +61,7 @@ private:
     const WrittenExamProfile& m_profile;
     const QList<CardCell> m_cells;
     AnswerCard* m_card = nullptr;
-    // The loaded set; empty when PaperSetName named none of the window's sets.
+    // The loaded set; empty when the session's paper set was none of the window's sets.
     const PaperSet* m_set;
     QTextEdit* m_display = nullptr;
     QLabel* m_header = nullptr;
