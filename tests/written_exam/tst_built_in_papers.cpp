@@ -88,6 +88,8 @@ const QMap<int, QMap<int, QStringList>> OtherForms{
      }},
     {4,
      {
+         {2, {"软件开发技术"}},
+         {3, {"结构化设计方法", "结构化设计方法。"}},
          {4, {"引用完整性"}},
          {5, {"概念模型"}},
          {7, {"10　　11"}},
@@ -117,6 +119,7 @@ const QMap<int, QMap<int, QStringList>> OtherForms{
      }},
     {6,
      {
+         {2, {"序言性注释"}},
          {4, {"共享"}},
          {6, {"printf(\"a=%d,b=%d\",a,b);", "printf ( \"a=%d,b=%d\" , a , b ) ;", "printf(\"a=%d,b=%d\\n\",a,b);"}},
          {7,
@@ -141,6 +144,7 @@ const QMap<int, QMap<int, QStringList>> OtherForms{
            "空间复杂度及时间复杂度"}},
          {2, {"物理结构"}},
          {3, {"可复用性", "重用性", "复用性"}},
+         {5, {"完善性维护"}},
          {6,
           {"max=(a>b)?a:b", "max=a>b?a:b;", "max=a>b?a:b", "max = (a > b) ? a : b;", "max=(a>b?a:b);", "max=(a>b?a:b)",
            "max=(a<b)?b:a;", "max=(a<b)?b:a", "max=b<a?a:b;"}},
