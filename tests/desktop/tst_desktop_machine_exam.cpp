@@ -121,7 +121,7 @@ private slots:
         QCOMPARE(run.text(Bar, QStringLiteral("Label1")), QStringLiteral("隐藏窗口"));
 
         wm::minimize(window);
-        QVERIFY(wm::shownMinimized(window));
+        QTRY_VERIFY_WITH_TIMEOUT(wm::shownMinimized(window), Wait);
         QTRY_COMPARE_WITH_TIMEOUT(run.text(Bar, QStringLiteral("Label1")), QStringLiteral("显示窗口"), Wait);
         if (byTheBar)
             clickOn(run, Bar, QStringLiteral("Label1"));
@@ -131,7 +131,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(run.text(Bar, QStringLiteral("Label1")), QStringLiteral("隐藏窗口"), Wait);
         QTRY_VERIFY_WITH_TIMEOUT(wm::isActive(window), Wait);
         QVERIFY(!window->isMinimized());
-        QCOMPARE(wm::shownMaximized(window), maximized);
+        QTRY_COMPARE_WITH_TIMEOUT(wm::shownMaximized(window), maximized, Wait);
 
         clickOn(run, Bar, QStringLiteral("Label1"));
         QTRY_VERIFY_WITH_TIMEOUT(!window->isVisible(), Wait);
@@ -168,8 +168,9 @@ private slots:
         FormWindow* window = run.form(Window);
         const auto requestClose = [&] {
             if (altF4) {
-                wm::activate(window);
-                QTRY_VERIFY_WITH_TIMEOUT(wm::isActive(window), Wait);
+                // Behind an open box the program hands the focus back to the box, sooner or later: the window is
+                // brought forward again until the manager has it active.
+                QTRY_VERIFY_WITH_TIMEOUT((wm::activate(window), wm::isActive(window)), Wait);
                 wm::pressKeys(QStringLiteral("alt+F4"));
             } else {
                 wm::requestClose(window);
