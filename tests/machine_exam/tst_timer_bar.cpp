@@ -185,6 +185,7 @@ private slots:
         QFETCH(bool, maximized);
         MachineRun run;
         run.setSession(QStringLiteral("上机"), QStringLiteral("训练"), QStringLiteral("第14套"));
+        run.show(QStringLiteral("Form10"));
         run.click(QStringLiteral("Form10"), QStringLiteral("Command2"));
         FormWindow* window = run.form(Window);
         if (maximized)

@@ -255,6 +255,12 @@ void Harness::trigger(const QString& form, const QString& item)
         QTest::qFail(qPrintable(QStringLiteral("no menu item %1 on %2").arg(item, form)), __FILE__, __LINE__);
         return;
     }
+    // Only the menus of a window on screen can be opened; a disabled item takes the pick and does nothing.
+    if (!window->isVisible()) {
+        QTest::qFail(qPrintable(QStringLiteral("%1 is not on screen: its menu %2 cannot be opened").arg(form, item)),
+                     __FILE__, __LINE__);
+        return;
+    }
     action->trigger();
 }
 
@@ -408,10 +414,18 @@ void addWrittenPaperReturnRows()
 
 void clickWidget(QWidget* widget)
 {
+    // The mouse reaches only what is on screen: a control that is hidden, or in a window that is, cannot be
+    // clicked, and a test that tries fails. A disabled control takes the click and does nothing.
+    if (!widget->isVisible()) {
+        QTest::qFail(qPrintable(QStringLiteral("%1 of %2 is not on screen: no click reaches it")
+                                    .arg(widget->objectName(), widget->window()->objectName())),
+                     __FILE__, __LINE__);
+        return;
+    }
+    if (!widget->isEnabled())
+        return;
     if (auto button = qobject_cast<QAbstractButton*>(widget)) {
-        // A hidden or disabled button does not react, as on screen.
-        if (button->isEnabled())
-            button->click();
+        button->click();
         return;
     }
     const QPoint centre = widget->rect().center();

@@ -66,7 +66,8 @@ public:
     QString text(const QString& form, const QString& name) { return forms::textOf(control(form, name)); }
     // The texts of several controls of a window, in the order named.
     QStringList texts(const QString& form, const QStringList& names);
-    // Clicks a button, option button, clickable label or list item as the user does with the mouse.
+    // Clicks a button, option button, clickable label or list item as the user does with the mouse: the control
+    // must be on screen (the test fails otherwise); a disabled one takes the click and does nothing.
     void click(const QString& form, const QString& name);
     // Replaces the text of a text box as if typed.
     void type(const QString& form, const QString& name, const QString& text);
@@ -84,7 +85,8 @@ public:
     // the list, which shows the item, and a click of the mouse on the item picks it. Fails the test when the list
     // does not open or the click picks nothing.
     void pickFromList(const QString& form, const QString& name, const QString& item);
-    // Picks the item of that name from a window's menus, as the user does.
+    // Picks the item of that name from the menus of a window on screen, as the user does (the test fails when the
+    // window is not on screen); a disabled item does nothing.
     void trigger(const QString& form, const QString& item);
     // Whether a timer of a window (loading the window when needed) is running; fails the test when the
     // window has no such timer.
@@ -137,7 +139,7 @@ void setSessionMode(FormRegistry& registry, const QString& examType, const QStri
 // the written-paper draw otherwise).
 void addWrittenPaperReturnRows();
 
-// Clicks any clickable control with the left mouse button.
+// Clicks any clickable control on screen with the left mouse button, as Harness::click does.
 void clickWidget(QWidget* widget);
 
 // Emits a timer's timeout whether it runs or not: a tick that was already on its way when the timer
