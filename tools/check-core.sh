@@ -4,11 +4,11 @@
 #   check-core.sh symbols ARCHIVE... --qt LIBRARY...
 #       an object of the core's archives refers to a symbol that one of the Qt libraries given (every Qt module
 #       of the build but Qt Core) defines;
-#   check-core.sh needs PROBE...
+#   check-core.sh needs [--also MODULE] PROBE...
 #       a probe, a program linked against one core library alone with --no-as-needed, needs a Qt library other
 #       than Qt Core: so the core library's final link interface holds one, however it came there (an
 #       INTERFACE link, a generator expression such as $<BUILD_INTERFACE:...>, a link option, a library that
-#       brings it along);
+#       brings it along); --also names one more module a program may need (Test, for the tests of the core);
 #   check-core.sh --self-test PLANTED_ARCHIVE PLANTED_PROBE... --qt LIBRARY...
 #       expects each check to find the breaks planted in tests/core_checks: the archive refers to QColor, each
 #       probe needs Qt Gui or Qt Widgets. The build makes them beside the core; the checks of the core itself
@@ -54,7 +54,11 @@ check_symbols() {
 
 # Prints every Qt library other than Qt Core that a probe needs.
 check_needs() {
-    local probe needed dynamic
+    local probe needed dynamic also=Core
+    if [ "${1:-}" = --also ] && [ $# -ge 2 ]; then
+        also=$2
+        shift 2
+    fi
     if [ $# -eq 0 ]; then
         echo "check-core.sh needs: the probes" >&2
         return 2
@@ -67,8 +71,8 @@ check_needs() {
         dynamic=$(readelf -d "$probe")
         while IFS= read -r needed; do
             [[ $needed =~ ^libQt[0-9]*[A-Za-z]+ ]] || continue
-            [[ $needed =~ ^libQt[0-9]*Core\. ]] && continue
-            echo "${probe##*/}: needs $needed; a core library links no Qt module but Qt Core"
+            [[ $needed =~ ^libQt[0-9]*(Core|$also)\. ]] && continue
+            echo "${probe##*/}: needs $needed; the core links no Qt module but Qt Core"
         done < <(sed -n 's/.*(NEEDED).*\[\(.*\)\].*/\1/p' <<<"$dynamic")
     done
 }
@@ -121,7 +125,7 @@ needs)
     self_test "$@"
     ;;
 *)
-    echo "usage: check-core.sh symbols ARCHIVE... --qt LIBRARY... | needs PROBE... | --self-test ARCHIVE PROBE... --qt LIBRARY..." >&2
+    echo "usage: check-core.sh symbols ARCHIVE... --qt LIBRARY... | needs [--also MODULE] PROBE... | --self-test ARCHIVE PROBE... --qt LIBRARY..." >&2
     exit 2
     ;;
 esac

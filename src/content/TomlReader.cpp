@@ -147,16 +147,6 @@ QList<int> TomlReader::integers(const toml::table& table, std::string_view key) 
     return result;
 }
 
-bool TomlReader::boolean(const toml::table& table, std::string_view key, bool fallback) const
-{
-    const toml::node* node = table.get(key);
-    if (!node)
-        return fallback;
-    if (!node->is_boolean())
-        fail(*node, QStringLiteral("\"%1\" must be true or false").arg(keyName(key)));
-    return *node->value<bool>();
-}
-
 const toml::table& TomlReader::table(const toml::table& table, std::string_view key) const
 {
     const toml::node& node = require(table, key);

@@ -32,7 +32,6 @@ public:
     QList<QStringList> textLists(const toml::table& table, std::string_view key) const;
     int integer(const toml::table& table, std::string_view key) const;
     QList<int> integers(const toml::table& table, std::string_view key) const;
-    bool boolean(const toml::table& table, std::string_view key, bool fallback) const;
     const toml::table& table(const toml::table& table, std::string_view key) const;
     const toml::table* optionalTable(const toml::table& table, std::string_view key) const;
     // The tables of an array of tables ([[key]]); empty when the key is absent.

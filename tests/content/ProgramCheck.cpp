@@ -220,11 +220,20 @@ public:
         QString listing = lines.mid(first, last - first + 1).join(QLatin1Char('\n'));
         if (!fillOmitted(question, listing))
             return std::nullopt;
-        if (m_reader.boolean(*question.entry, "statements", false))
+        if (statements(*question.entry))
             listing = QStringLiteral("main()\n{\n") + listing + QStringLiteral("\n}");
         if (!driver.isEmpty())
             listing += QLatin1Char('\n') + driver.replace(CrLf, QStringLiteral("\n"));
         return listing;
+    }
+
+    // Whether the mark's lines are statements, which the check puts into a main() of its own: "statements = true".
+    bool statements(const toml::table& entry) const
+    {
+        const toml::node* node = entry.get("statements");
+        if (node && !node->is_boolean())
+            m_reader.fail(*node, QStringLiteral("\"statements\" must be true or false"));
+        return node && *node->value<bool>();
     }
 
     // Puts the code of the omitted mark in place of the signs ┇ that stand for code the paper leaves out,

@@ -2,8 +2,8 @@
 // conventions of each group of chapters with their tallies, the rows fixed word for word, and every
 // marked program compiled and run (ProgramCheck.h). A missing chapter fails.
 #include "ChoiceBankTables.h"
+#include "CoreTestSupport.h"
 #include "ProgramCheck.h"
-#include "TestSupport.h"
 #include "TextChecks.h"
 
 #include "content/ChapterTable.h"

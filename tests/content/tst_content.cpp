@@ -1,10 +1,11 @@
 // The bank reader, the chapter table and the paper set names.
+#include "CoreTestSupport.h"
 #include "PaperFixture.h"
-#include "TestSupport.h"
 
 #include <QTemporaryDir>
 
 #include "content/ChapterTable.h"
+#include "content/ContentLibrary.h"
 #include "content/PaperSet.h"
 #include "content/PaperSetNames.h"
 #include "content/TomlReader.h"

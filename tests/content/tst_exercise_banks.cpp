@@ -3,8 +3,8 @@
 // display conventions of their listings, the entries quoted in full, and every program compiled and run
 // (ProgramCheck.h): the program of an exercise shows its fault as given and, corrected by its statements,
 // prints the right result; every model program, and every program that a task gives, prints its result.
+#include "CoreTestSupport.h"
 #include "ProgramCheck.h"
-#include "TestSupport.h"
 #include "TextChecks.h"
 
 #include "content/ContentLibrary.h"

@@ -1,9 +1,9 @@
 // The fill-in bank of chapter study: each chapter against its table (FillBankTables.cpp), the forms of
 // the texts and answers of each group of chapters with their tallies, the rows fixed word for word, and
 // every marked program compiled and run (ProgramCheck.h). A missing chapter fails.
+#include "CoreTestSupport.h"
 #include "FillBankTables.h"
 #include "ProgramCheck.h"
-#include "TestSupport.h"
 #include "TextChecks.h"
 
 #include "content/ChapterTable.h"

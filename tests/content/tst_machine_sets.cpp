@@ -3,9 +3,9 @@
 // and layout of every answer, the lines the tables fix; every task line its set's own; and every model
 // function that can run compiled with a main that feeds it the task's example (ProgramCheck.h). A
 // missing set fails.
+#include "CoreTestSupport.h"
 #include "MachineSetTables.h"
 #include "ProgramCheck.h"
-#include "TestSupport.h"
 
 #include <QMap>
 #include <QRegularExpression>

@@ -3,9 +3,9 @@
 // window, a question that two papers share keyed alike, and every marked program compiled and run
 // (ProgramCheck.h). A missing set fails. The full-score hand-in of every set in its exam window is in
 // tests/written_exam.
+#include "CoreTestSupport.h"
 #include "PaperSetTables.h"
 #include "ProgramCheck.h"
-#include "TestSupport.h"
 
 #include <QDir>
 #include <QRegularExpression>

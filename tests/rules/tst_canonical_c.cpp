@@ -1,6 +1,6 @@
 // The reader of C and its canonical form: which texts are the same C and which are not, what it does not
 // read, and the place of a blank in its line.
-#include "TestSupport.h"
+#include "CoreTestSupport.h"
 
 #include "rules/CanonicalC.h"
 

@@ -1,6 +1,6 @@
 // The countdown of both timed exams: the minute step from the exam's starting minutes, the alarm at 4,
 // the time-up at 0 and nothing after it, and the seconds figure that cycles on its own.
-#include "TestSupport.h"
+#include "CoreTestSupport.h"
 
 #include "rules/ExamCountdown.h"
 

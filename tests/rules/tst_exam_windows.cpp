@@ -1,5 +1,5 @@
 // The table from written paper set to the written exam window that holds it.
-#include "TestSupport.h"
+#include "CoreTestSupport.h"
 
 #include "rules/ExamWindows.h"
 

@@ -1,5 +1,5 @@
 // The marking rules of a written paper, without a window.
-#include "TestSupport.h"
+#include "CoreTestSupport.h"
 
 #include "rules/PaperScoring.h"
 

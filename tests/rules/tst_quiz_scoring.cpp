@@ -1,5 +1,5 @@
 // Marking a chapter quiz: each answer against its key, the rate of each section and the conclusion.
-#include "TestSupport.h"
+#include "CoreTestSupport.h"
 
 #include "rules/QuizScoring.h"
 

@@ -1,6 +1,6 @@
 // The rules of the quiz texts without windows: the renumbering of quiz questions and the composition of
 // review texts.
-#include "TestSupport.h"
+#include "CoreTestSupport.h"
 
 #include "content/QuizBank.h"
 #include "rules/QuizReviewText.h"

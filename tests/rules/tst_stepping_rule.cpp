@@ -1,6 +1,6 @@
 // The one rule of "上一题" and "下一题" that the trainers, the quiz windows and the written exam window
 // share: where CurrentQuestionNo goes, when the start and the done notices come, and what is shown.
-#include "TestSupport.h"
+#include "CoreTestSupport.h"
 
 #include "rules/SteppingRule.h"
 

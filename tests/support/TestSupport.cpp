@@ -1,6 +1,5 @@
 #include "TestSupport.h"
 
-#include "content/ContentError.h"
 #include "rules/ExamWindows.h"
 #include "session/MockExamSession.h"
 #include "shell/AllForms.h"
@@ -17,39 +16,6 @@
 #include <QTimer>
 #include <QWindow>
 
-namespace test_support {
-
-namespace {
-
-struct Entry {
-    const char* name;
-    std::function<std::unique_ptr<QObject>()> factory;
-};
-
-QList<Entry>& entries()
-{
-    static QList<Entry> list;
-    return list;
-}
-
-}  // namespace
-
-int registerTestClass(const char* name, std::function<std::unique_ptr<QObject>()> factory)
-{
-    entries().append({name, std::move(factory)});
-    return int(entries().size());
-}
-
-QList<QPair<QString, std::function<std::unique_ptr<QObject>()>>> testClasses()
-{
-    QList<QPair<QString, std::function<std::unique_ptr<QObject>()>>> result;
-    for (const Entry& entry : entries())
-        result.append({QString::fromLatin1(entry.name), entry.factory});
-    return result;
-}
-
-}  // namespace test_support
-
 Harness::Harness(const QString& contentRoot) : content(contentRoot), registry(platform, content)
 {
     platform.candidateRootPath = candidateFolders.filePath(QStringLiteral("wexam"));
@@ -63,30 +29,6 @@ Harness::~Harness()
     // Events still posted to objects that outlive the run (the tests run no event loop) would pile up
     // from run to run and make every later deletion slower.
     QCoreApplication::sendPostedEvents();
-}
-
-QStringList windowNames()
-{
-    QStringList names;
-    for (const WindowId window : WindowId::all())
-        names << window.name();
-    return names;
-}
-
-std::optional<WindowId> windowId(const QString& name)
-{
-    for (const WindowId window : WindowId::all()) {
-        if (window.name() == name)
-            return window;
-    }
-    QTest::qFail(qPrintable(QStringLiteral("no window is named %1").arg(name)), __FILE__, __LINE__);
-    return std::nullopt;
-}
-
-QString examWindowNameForSet(const QString& paperSetName)
-{
-    const std::optional<WindowId> window = exam_windows::examWindowForSet(paperSetName);
-    return window ? window->name() : QString();
 }
 
 FormWindow* Harness::form(const QString& name)
@@ -447,27 +389,4 @@ bool requestClose(QWidget* window)
         return false;
     }
     return handle->close();
-}
-
-QString testSourceDir()
-{
-    return QStringLiteral(EXAM_TEST_SOURCE_DIR);
-}
-
-void expectContentError(const std::function<void()>& load, const QString& message, int line, const QString& file)
-{
-    try {
-        load();
-    } catch (const ContentError& error) {
-        const QString where =
-            QStringLiteral("%1, line %2: %3").arg(error.file()).arg(error.line()).arg(error.message());
-        if (!error.message().contains(message))
-            QTest::qFail(qPrintable(QStringLiteral("\"%1\" expected in %2").arg(message, where)), __FILE__, __LINE__);
-        else if (line < 0 ? error.line() < 1 : error.line() != line)
-            QTest::qFail(qPrintable(QStringLiteral("line %1 expected in %2").arg(line).arg(where)), __FILE__, __LINE__);
-        else if (!file.isEmpty() && error.file() != file)
-            QTest::qFail(qPrintable(QStringLiteral("file %1 expected in %2").arg(file, where)), __FILE__, __LINE__);
-        return;
-    }
-    QTest::qFail("a malformed bank was accepted", __FILE__, __LINE__);
 }

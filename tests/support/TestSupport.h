@@ -1,7 +1,8 @@
-// What the tests share: the run of every test class of an executable, a harness that holds one run of
-// the program on a fake platform, and user actions on controls found by name.
+// What the tests of the windows share, beyond what every test shares: a harness that holds one run of the
+// program on a fake platform, and user actions on controls found by name.
 #pragma once
 
+#include "CoreTestSupport.h"
 #include "FakePlatform.h"
 
 #include "content/ContentLibrary.h"
@@ -19,18 +20,6 @@
 #include <optional>
 
 class QTimer;
-
-namespace test_support {
-
-// Registers a test class with the executable's main; every registered class runs in turn.
-// Run one class alone by naming it as the first argument.
-int registerTestClass(const char* name, std::function<std::unique_ptr<QObject>()> factory);
-
-}  // namespace test_support
-
-#define EXAM_TEST(Class)                                                                                               \
-    static const int exam_test_registered_##Class =                                                                    \
-        test_support::registerTestClass(#Class, [] { return std::unique_ptr<QObject>(new Class); });
 
 // One run of the program: a fake platform, a content library and the registry with every window known.
 class Harness {
@@ -119,13 +108,6 @@ public:
     static void flushDeletes();
 };
 
-// The names of the windows of the list of windows, in its order.
-QStringList windowNames();
-// The id of the window of that name ("Form16") in the list of windows; fails the test when no window has it.
-std::optional<WindowId> windowId(const QString& name);
-// The name of the written exam window that holds a paper set by the set table; empty for none.
-QString examWindowNameForSet(const QString& paperSetName);
-
 namespace mock_exam_session {
 
 // The session as the tables of the tests give it, by the captions that show its values: "模拟" (no exam type chosen),
@@ -149,12 +131,3 @@ void emitTimeout(QTimer* timer);
 // A close request on a window on screen, as the desktop sends it for the title bar's close button or Alt+F4.
 // Returns whether the window took it.
 bool requestClose(QWidget* window);
-
-// Runs a loader on a malformed bank, which it must refuse: a ContentError whose message holds `message`,
-// at `line` (any line from 1 when -1; 0 for the file as a whole) of `file` (any file when empty). Fails
-// the test otherwise.
-void expectContentError(const std::function<void()>& load, const QString& message, int line = -1,
-                        const QString& file = QString());
-
-// The directory of the test sources, for fixture banks.
-QString testSourceDir();

@@ -1,0 +1,97 @@
+#include "CoreTestSupport.h"
+
+#include "content/ContentError.h"
+#include "rules/ExamWindows.h"
+
+#include <QList>
+
+namespace test_support {
+
+namespace {
+
+struct Entry {
+    const char* name;
+    std::function<std::unique_ptr<QObject>()> factory;
+};
+
+QList<Entry>& entries()
+{
+    static QList<Entry> list;
+    return list;
+}
+
+}  // namespace
+
+int registerTestClass(const char* name, std::function<std::unique_ptr<QObject>()> factory)
+{
+    entries().append({name, std::move(factory)});
+    return int(entries().size());
+}
+
+int runTestClasses(QStringList arguments)
+{
+    QString only;
+    if (arguments.size() > 1 && !arguments.at(1).startsWith(QLatin1Char('-'))) {
+        for (const Entry& entry : entries()) {
+            if (QLatin1String(entry.name) == arguments.at(1))
+                only = arguments.takeAt(1);
+        }
+    }
+    int failed = 0;
+    for (const Entry& entry : entries()) {
+        if (!only.isEmpty() && QLatin1String(entry.name) != only)
+            continue;
+        std::unique_ptr<QObject> test = entry.factory();
+        failed += QTest::qExec(test.get(), arguments) != 0 ? 1 : 0;
+    }
+    return failed == 0 ? 0 : 1;
+}
+
+}  // namespace test_support
+
+QString testSourceDir()
+{
+    return QStringLiteral(EXAM_TEST_SOURCE_DIR);
+}
+
+void expectContentError(const std::function<void()>& load, const QString& message, int line, const QString& file)
+{
+    try {
+        load();
+    } catch (const ContentError& error) {
+        const QString where =
+            QStringLiteral("%1, line %2: %3").arg(error.file()).arg(error.line()).arg(error.message());
+        if (!error.message().contains(message))
+            QTest::qFail(qPrintable(QStringLiteral("\"%1\" expected in %2").arg(message, where)), __FILE__, __LINE__);
+        else if (line < 0 ? error.line() < 1 : error.line() != line)
+            QTest::qFail(qPrintable(QStringLiteral("line %1 expected in %2").arg(line).arg(where)), __FILE__, __LINE__);
+        else if (!file.isEmpty() && error.file() != file)
+            QTest::qFail(qPrintable(QStringLiteral("file %1 expected in %2").arg(file, where)), __FILE__, __LINE__);
+        return;
+    }
+    QTest::qFail("a malformed bank was accepted", __FILE__, __LINE__);
+}
+
+QStringList windowNames()
+{
+    QStringList names;
+    for (const WindowId window : WindowId::all())
+        names << window.name();
+    return names;
+}
+
+std::optional<WindowId> windowId(const QString& name)
+{
+    for (const WindowId window : WindowId::all()) {
+        if (window.name() == name)
+            return window;
+    }
+    QTest::qFail(qPrintable(QStringLiteral("no window is named %1").arg(name)), __FILE__, __LINE__);
+    return std::nullopt;
+}
+
+QString examWindowNameForSet(const QString& paperSetName)
+{
+    const std::optional<WindowId> window = exam_windows::examWindowForSet(paperSetName);
+    return window ? window->name() : QString();
+}
