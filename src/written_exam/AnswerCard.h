@@ -36,7 +36,6 @@ public:
     // Builds the card frame Frame2 with everything on it inside the window's client area.
     AnswerCard(QWidget* client, const CardLayout& layout);
 
-    const CardLayout& layout() const { return m_layout; }
     QPushButton* handInButton() const { return m_handInButton; }
     QLabel* cell(int card) const;
     QLabel* bubble(int q, int index) const;

@@ -67,15 +67,6 @@ int CardLayout::firstBlankOf(int k) const
     return blanks.isEmpty() ? 0 : blanks.first();
 }
 
-int CardLayout::questionOfBlank(int j) const
-{
-    for (const FillInCellDesign& fillIn : m_fillIns) {
-        if (fillIn.blanks.contains(j))
-            return fillIn.question;
-    }
-    return 0;
-}
-
 QList<int> CardLayout::itemsOf(int card) const
 {
     if (card >= 1 && card <= PaperSet::ChoiceCount)

@@ -53,11 +53,9 @@ public:
     // The number cell of any CardNumber; empty outside 1..cardCount().
     QString cellName(int card) const;
 
-    // The blanks of fill-in question k (empty outside 1..fillInCount()), its first blank, and the
-    // fill-in question that owns blank j (0 for none).
+    // The blanks of fill-in question k (empty outside 1..fillInCount()) and its first blank.
     QList<int> blanksOf(int k) const;
     int firstBlankOf(int k) const;
-    int questionOfBlank(int j) const;
     // The items a CardNumber is marked by: the choice question itself, or the blanks of a fill-in question.
     QList<int> itemsOf(int card) const;
 

@@ -26,7 +26,6 @@ public:
     // Loads the session's paper set, if it is one of the window's sets.
     void onLoad() override;
 
-    const WrittenExamProfile& profile() const { return m_profile; }
     AnswerCard& card() const { return *m_card; }
 
     // Written training: the countdown stopped (the opener does it within its own handler, so the clock never

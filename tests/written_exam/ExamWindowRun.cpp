@@ -6,10 +6,11 @@
 #include "content/PaperSet.h"
 #include "forms/Controls.h"
 #include "session/MockExamSession.h"
-#include "written_exam/AnswerCard.h"
 #include "written_exam/CardLayout.h"
 #include "written_exam/WrittenExamProfile.h"
 #include "written_exam/WrittenExamWindow.h"
+
+#include <QLineEdit>
 
 namespace {
 
@@ -20,6 +21,16 @@ const WrittenExamProfile& profileOf(const QString& form)
             return *profile;
     }
     qFatal("no written exam window %s", qPrintable(form));
+}
+
+QColor backOf(const QWidget* widget)
+{
+    return widget ? forms::backColor(widget) : QColor();
+}
+
+QColor foreOf(const QWidget* widget)
+{
+    return widget ? forms::foreColor(widget) : QColor();
 }
 
 }  // namespace
@@ -61,6 +72,16 @@ QString ExamWindowRun::firstSetName() const
     return paper_fixture::setName(firstSet());
 }
 
+int ExamWindowRun::questionOfBlank(int j) const
+{
+    const CardLayout& layout = *m_profile->layout;
+    for (int k = 1; k <= layout.fillInCount(); ++k) {
+        if (layout.blanksOf(k).contains(j))
+            return k;
+    }
+    return 0;
+}
+
 WrittenExamWindow* ExamWindowRun::openForTraining()
 {
     return openForTraining(firstSetName());
@@ -97,7 +118,7 @@ WrittenExamWindow* ExamWindowRun::window()
 
 void ExamWindowRun::clickCell(int card)
 {
-    run.click(m_form, window()->profile().layout->cellName(card));
+    run.click(m_form, m_profile->layout->cellName(card));
 }
 
 void ExamWindowRun::choose(int q, QChar letter)
@@ -112,7 +133,7 @@ void ExamWindowRun::typeBlank(int j, const QString& text)
 
 void ExamWindowRun::typeBlankKeys(int j, const QString& text)
 {
-    clickCell(PaperSet::ChoiceCount + m_profile->layout->questionOfBlank(j));
+    clickCell(PaperSet::ChoiceCount + questionOfBlank(j));
     run.typeKeys(m_form, CardLayout::blankBoxName(j), text);
 }
 
@@ -126,20 +147,45 @@ void ExamWindowRun::handIn()
     run.click(m_form, QStringLiteral("Command2"));
 }
 
+QWidget* ExamWindowRun::cell(int card)
+{
+    return run.control(m_form, m_profile->layout->cellName(card));
+}
+
+QWidget* ExamWindowRun::bubble(int q, int index)
+{
+    return run.control(m_form, forms::arrayName(CardLayout::bubbleRowName(q), index));
+}
+
+QWidget* ExamWindowRun::blankTag(int j)
+{
+    return run.control(m_form, CardLayout::blankTagName(j));
+}
+
+QLineEdit* ExamWindowRun::blankBox(int j)
+{
+    return run.control<QLineEdit>(m_form, CardLayout::blankBoxName(j));
+}
+
 QColor ExamWindowRun::cellColour(int card)
 {
-    return forms::backColor(window()->card().cell(card));
+    return backOf(cell(card));
 }
 
 QColor ExamWindowRun::bubbleColour(int q, int index)
 {
-    return forms::backColor(window()->card().bubble(q, index));
+    return backOf(bubble(q, index));
+}
+
+QColor ExamWindowRun::markOf(int item)
+{
+    return foreOf(item <= PaperSet::ChoiceCount ? cell(item) : blankTag(item - PaperSet::ChoiceCount));
 }
 
 QList<int> ExamWindowRun::greenCells()
 {
     QList<int> green;
-    const int count = window()->profile().layout->cardCount();
+    const int count = m_profile->layout->cardCount();
     for (int card = 1; card <= count; ++card) {
         if (cellColour(card) == card_look::Current)
             green << card;

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QTemporaryDir>
 
+class QLineEdit;
 class WrittenExamWindow;
 struct WrittenExamProfile;
 
@@ -40,6 +41,8 @@ public:
     // The number of the window's first paper set, and its name.
     int firstSet() const;
     QString firstSetName() const;
+    // The fill-in question of the window's card that owns blank j, 0 for none.
+    int questionOfBlank(int j) const;
 
     // What the user does on the card.
     void clickCell(int card);
@@ -53,8 +56,15 @@ public:
 
     // What the user sees.
     QString text(const QString& control) { return run.text(m_form, control); }
+    // The controls of the card, found on the window by their names; a missing one fails the test.
+    QWidget* cell(int card);
+    QWidget* bubble(int q, int index);
+    QWidget* blankTag(int j);
+    QLineEdit* blankBox(int j);
     QColor cellColour(int card);
     QColor bubbleColour(int q, int index);
+    // The text colour that marks an item after a hand-in: the number cell of a choice, the tag of a blank.
+    QColor markOf(int item);
     // The CardNumbers whose cells are green.
     QList<int> greenCells();
     QString analysisText() { return run.text(QStringLiteral("Form9"), QStringLiteral("Text1")); }

@@ -8,7 +8,6 @@
 #include "PaperLook.h"
 
 #include "content/PaperSet.h"
-#include "written_exam/AnswerCard.h"
 #include "written_exam/WrittenExamWindow.h"
 
 #include <QLineEdit>
@@ -257,7 +256,8 @@ public:
     bool typeBlank(int j, const QString& text)
     {
         exam.typeBlankKeys(j, text);
-        return !QTest::currentTestFailed() && m_window->card().blankBox(j)->text() == text;
+        const QLineEdit* box = exam.blankBox(j);
+        return !QTest::currentTestFailed() && box && box->text() == text;
     }
 
     // Hands the paper in by "交卷"; empty when the exam result shows 70 right, none wrong or unanswered,
@@ -271,10 +271,10 @@ public:
         QStringList faults{QStringLiteral("set %1: right, wrong, unanswered, score: %2")
                                .arg(m_setNumber)
                                .arg(figures.join(QStringLiteral(", ")))};
-        for (const int j : blanksNotRight())
-            faults << QStringLiteral("blank %1 \"%2\" is not marked right")
-                          .arg(j)
-                          .arg(m_window->card().blankBox(j)->text());
+        for (const int j : blanksNotRight()) {
+            const QLineEdit* box = exam.blankBox(j);
+            faults << QStringLiteral("blank %1 \"%2\" is not marked right").arg(j).arg(box ? box->text() : QString());
+        }
         return faults.join(QLatin1Char('\n'));
     }
 
@@ -285,11 +285,11 @@ public:
     }
 
     // The blanks that the last hand-in did not mark right.
-    QList<int> blanksNotRight() const
+    QList<int> blanksNotRight()
     {
         QList<int> blanks;
         for (int j = 1; j <= 20; ++j) {
-            if (forms::foreColor(m_window->card().blankTag(j)) != card_look::Right)
+            if (forms::foreColor(exam.blankTag(j)) != card_look::Right)
                 blanks << j;
         }
         return blanks;

@@ -13,8 +13,11 @@ private slots:
         QTest::addColumn<QString>("layout");
         QTest::addColumn<int>("cards");
         QTest::addColumn<QList<QList<int>>>("twoBlankQuestions");  // {k, first blank, second blank}
-        QTest::newRow("68") << "CardLayout68" << 68 << QList<QList<int>>{{17, 17, 18}, {18, 19, 20}};
-        QTest::newRow("67") << "CardLayout67" << 67 << QList<QList<int>>{{15, 15, 16}, {16, 17, 18}, {17, 19, 20}};
+        QTest::addColumn<QList<int>>("owners");                    // the fill-in question of [1] to [20]
+        QTest::newRow("68") << "CardLayout68" << 68 << QList<QList<int>>{{17, 17, 18}, {18, 19, 20}}
+                            << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 17, 18, 18};
+        QTest::newRow("67") << "CardLayout67" << 67 << QList<QList<int>>{{15, 15, 16}, {16, 17, 18}, {17, 19, 20}}
+                            << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 15, 16, 16, 17, 17};
     }
 
     void ownership()
@@ -22,6 +25,7 @@ private slots:
         QFETCH(QString, layout);
         QFETCH(int, cards);
         QFETCH(QList<QList<int>>, twoBlankQuestions);
+        QFETCH(QList<int>, owners);
         const CardLayout& card = layout == QLatin1String("CardLayout68") ? cardLayout68() : cardLayout67();
         QCOMPARE(card.name(), layout);
         QCOMPARE(card.cardCount(), cards);
@@ -35,11 +39,24 @@ private slots:
             all << j;
         QCOMPARE(blanks, all);
 
+        // Each fill-in question stands at its own place in the table, and each blank is owned by exactly the
+        // question written above: the tests find the cell to click for a blank by that owner.
+        const QList<FillInCellDesign>& fillIns = card.fillIns();
+        for (int i = 0; i < int(fillIns.size()); ++i)
+            QCOMPARE(fillIns[i].question, i + 1);
+        for (int j = 1; j <= 20; ++j) {
+            QList<int> owning;
+            for (const FillInCellDesign& fillIn : fillIns) {
+                if (fillIn.blanks.contains(j))
+                    owning << fillIn.question;
+            }
+            QCOMPARE(owning, QList<int>{owners[j - 1]});
+        }
+
         for (const QList<int>& question : twoBlankQuestions) {
             const int k = question[0];
             QCOMPARE(card.blanksOf(k), (QList<int>{question[1], question[2]}));
             QCOMPARE(card.firstBlankOf(k), question[1]);
-            QCOMPARE(card.questionOfBlank(question[2]), k);
             QCOMPARE(card.itemsOf(50 + k), (QList<int>{50 + question[1], 50 + question[2]}));
         }
         // The numberings agree for the choice questions and part at the first two-blank question.

@@ -8,9 +8,6 @@
 #include "forms/Controls.h"
 #include "forms/Design.h"
 #include "rules/ExamWindows.h"
-#include "written_exam/AnswerCard.h"
-#include "written_exam/CardLayout.h"
-#include "written_exam/WrittenExamProfile.h"
 #include "written_exam/WrittenExamWindow.h"
 
 #include <QLineEdit>
@@ -21,6 +18,12 @@
 #include <functional>
 
 namespace {
+
+// The fill-in questions of a window's card: 18 on the cards of Form20 and Form21, 17 on the others.
+int fillInsOf(const QString& form)
+{
+    return form == QLatin1String("Form20") || form == QLatin1String("Form21") ? 18 : 17;
+}
 
 // The blanks of fill-in question k of a fixture set: the last two (of 18) or three (of 17) questions own
 // two blanks each.
@@ -123,19 +126,18 @@ private slots:
         // Every cell, 200 bubbles, 20 boxes and tags, all in the card's base colours.
         for (int card = 1; card <= cards; ++card) {
             QCOMPARE(exam.cellColour(card), card_look::Unanswered);
-            QCOMPARE(designText(window->card().cell(card)), QStringLiteral("(%1)").arg(card <= 50 ? card : card - 50));
+            QCOMPARE(designText(exam.cell(card)), QStringLiteral("(%1)").arg(card <= 50 ? card : card - 50));
         }
         for (int q = 1; q <= 50; ++q) {
             for (int index = 1; index <= 4; ++index) {
                 QCOMPARE(exam.bubbleColour(q, index), card_look::Unanswered);
-                QCOMPARE(designText(window->card().bubble(q, index)),
-                         QStringLiteral("[%1]").arg(QChar(u'A' + index - 1)));
+                QCOMPARE(designText(exam.bubble(q, index)), QStringLiteral("[%1]").arg(QChar(u'A' + index - 1)));
             }
         }
         for (int j = 1; j <= 20; ++j) {
-            QCOMPARE(forms::backColor(window->card().blankTag(j)), card_look::BlankTag);
-            QCOMPARE(designText(window->card().blankTag(j)), QStringLiteral("[%1]").arg(j));
-            QVERIFY(window->card().blankBox(j)->text().isEmpty());
+            QCOMPARE(forms::backColor(exam.blankTag(j)), card_look::BlankTag);
+            QCOMPARE(designText(exam.blankTag(j)), QStringLiteral("[%1]").arg(j));
+            QVERIFY(exam.blankBox(j)->text().isEmpty());
         }
         // The 67-question card has no cell of an eighteenth fill-in question.
         QCOMPARE(window->findChild<QWidget*>(QStringLiteral("Label150")) != nullptr, cards == 68);
@@ -366,7 +368,7 @@ private slots:
         QFETCH(QStringList, answers);
         ExamWindowRun exam(form);
         WrittenExamWindow* window = exam.openForExam();
-        const int fillIns = window->card().layout().fillInCount();
+        const int fillIns = fillInsOf(form);
         // Answered before the jump: choices (3) and (50), the box of fill-in (6) with a blank alone, and
         // blanks [16], [18] and [20]: on the 68-question card the box of (16) and the second boxes of (17)
         // and (18), on the 67-question card the second boxes of (15), (16) and (17).
@@ -491,7 +493,7 @@ private slots:
         QFETCH(int, shown);
         ExamWindowRun exam(form);
         WrittenExamWindow* window = exam.openForTraining();
-        const int fillIns = window->card().layout().fillInCount();
+        const int fillIns = fillInsOf(form);
         if (from > 0)
             exam.clickCell(from);
         exam.step(button);

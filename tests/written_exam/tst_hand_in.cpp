@@ -4,8 +4,6 @@
 #include "PaperLook.h"
 
 #include "forms/Design.h"
-#include "written_exam/AnswerCard.h"
-#include "written_exam/CardLayout.h"
 #include "written_exam/WrittenExamWindow.h"
 
 #include <QClipboard>
@@ -50,7 +48,7 @@ void answer(ExamWindowRun& exam, const QStringList& answers)
             exam.clickCell(number);
             exam.choose(number, value.at(0));
         } else if (item.startsWith(QLatin1Char('p'))) {
-            QLineEdit* box = exam.window()->card().blankBox(number);
+            QLineEdit* box = exam.blankBox(number);
             QGuiApplication::clipboard()->setText(value);
             box->setFocus();
             box->selectAll();
@@ -59,12 +57,6 @@ void answer(ExamWindowRun& exam, const QStringList& answers)
             exam.typeBlank(number, value);
         }
     }
-}
-
-// The text colour that marks an item: the number cell of a choice, the tag of a blank.
-QColor markOf(WrittenExamWindow* window, int item)
-{
-    return forms::foreColor(item <= 50 ? window->card().cell(item) : window->card().blankTag(item - 50));
 }
 
 }  // namespace
@@ -133,7 +125,7 @@ private slots:
         WrittenExamWindow* window = training ? exam.openForTraining() : exam.openForExam();
         answer(exam, answers);
         exam.run.show(QStringLiteral("Form9"));
-        const QColor design = markOf(window, 3);
+        const QColor design = exam.markOf(3);
         const QTimer* clock = window->findChild<QTimer*>(QStringLiteral("Timer1"));
         const bool ticking = clock->isActive();
         exam.handIn();
@@ -151,15 +143,15 @@ private slots:
         QVERIFY(exam.run.loaded(QStringLiteral("Form20"))->isVisible());
 
         for (int item : rightItems)
-            QCOMPARE(markOf(window, item), card_look::Right);
+            QCOMPARE(exam.markOf(item), card_look::Right);
         for (int item : wrongItems)
-            QCOMPARE(markOf(window, item), card_look::Wrong);
+            QCOMPARE(exam.markOf(item), card_look::Wrong);
         if (answers.isEmpty()) {
             for (int item = 1; item <= 70; ++item)
-                QCOMPARE(markOf(window, item), design);
+                QCOMPARE(exam.markOf(item), design);
         }
         // Fill-in number cells are never marked.
-        QCOMPARE(forms::foreColor(window->card().cell(69 - 1)), design);
+        QCOMPARE(forms::foreColor(exam.cell(69 - 1)), design);
     }
 
     // The mode is the opener's: whatever the caption over the clock reads, the hand-in marks the paper of
@@ -197,27 +189,27 @@ private slots:
         QCOMPARE(exam.run.texts(result, labels), figures);
         QVERIFY(exam.run.loaded(result)->isVisible());
         QVERIFY(!exam.run.isLoaded(training ? QStringLiteral("Form13") : QStringLiteral("Form49")));
-        QCOMPARE(markOf(window, 2), card_look::Right);
+        QCOMPARE(exam.markOf(2), card_look::Right);
     }
 
     void secondHandInMarksTheCardAfresh()
     {
         ExamWindowRun exam;
-        WrittenExamWindow* window = exam.openForTraining();
+        QVERIFY(exam.openForTraining());
         answer(exam, {"c1=B", "b3=错", "b5=答案5"});
         exam.handIn();
         QCOMPARE(exam.run.text(QStringLiteral("Form49"), QStringLiteral("Label7")), QStringLiteral("1"));
-        QCOMPARE(markOf(window, 1), card_look::Wrong);
-        QCOMPARE(markOf(window, 53), card_look::Wrong);
-        const QColor design = forms::foreColor(window->card().blankTag(1));
+        QCOMPARE(exam.markOf(1), card_look::Wrong);
+        QCOMPARE(exam.markOf(53), card_look::Wrong);
+        const QColor design = forms::foreColor(exam.blankTag(1));
 
         // Redo: the wrong choice corrected, the wrong blank emptied, the right blank emptied too.
         exam.run.hide(QStringLiteral("Form49"));
         answer(exam, {"c1=A", "b3=", "b5="});
         exam.handIn();
-        QCOMPARE(markOf(window, 1), card_look::Right);
-        QCOMPARE(markOf(window, 53), design);
-        QCOMPARE(markOf(window, 55), design);
+        QCOMPARE(exam.markOf(1), card_look::Right);
+        QCOMPARE(exam.markOf(53), design);
+        QCOMPARE(exam.markOf(55), design);
         QCOMPARE(exam.run.texts(QStringLiteral("Form49"), {"Label7", "Label8", "Label9", "Label10", "Label11"}),
                  (QStringList{"1", "0", "69", "70", " 1%"}));
         QVERIFY(exam.run.loaded(QStringLiteral("Form49"))->isVisible());
@@ -225,7 +217,7 @@ private slots:
         // The card is never locked: after the hand-in the row on screen still takes a choice.
         exam.choose(1, u'C');
         QCOMPARE(exam.bubbleColour(1, 3), card_look::Chosen);
-        QCOMPARE(markOf(window, 1), card_look::Right);
+        QCOMPARE(exam.markOf(1), card_look::Right);
     }
 };
 

@@ -4,7 +4,6 @@
 #include "PaperLook.h"
 #include "TestSupport.h"
 
-#include "written_exam/AnswerCard.h"
 #include "written_exam/WrittenExamWindow.h"
 
 #include <QComboBox>
@@ -99,8 +98,8 @@ private slots:
         QCOMPARE(run.texts(QStringLiteral("Form49"), {"Label7", "Label8", "Label9", "Label10", "Label11"}),
                  (QStringList{"2", "2", "66", "70", " 2%"}));
         QVERIFY(road.isVisible(QStringLiteral("Form49")));
-        QCOMPARE(forms::foreColor(window->card().cell(1)), card_look::Right);
-        QCOMPARE(forms::foreColor(window->card().blankTag(2)), card_look::Wrong);
+        QCOMPARE(forms::foreColor(run.control(exam, QStringLiteral("Label8"))), card_look::Right);    // choice (1)
+        QCOMPARE(forms::foreColor(run.control(exam, QStringLiteral("Label123"))), card_look::Wrong);  // blank [2]
 
         // The analyses: the pop-up follows the question on screen.
         run.click(QStringLiteral("Form49"), QStringLiteral("Command2"));  // 试题分析
@@ -154,8 +153,10 @@ private slots:
         run.click(window, QStringLiteral("Command2"));  // 评析
         QCOMPARE(run.texts(QStringLiteral("Form49"), {"Label7", "Label8", "Label9", "Label10", "Label11"}),
                  (QStringList{"1", "0", "69", "70", " 1%"}));
-        QCOMPARE(forms::foreColor(exam->card().blankTag(16)), card_look::Right);
-        QCOMPARE(forms::foreColor(exam->card().blankTag(15)), forms::foreColor(exam->card().blankTag(14)));
+        // The tags of blanks [16], [15] and [14].
+        QCOMPARE(forms::foreColor(run.control(window, QStringLiteral("Label143"))), card_look::Right);
+        QCOMPARE(forms::foreColor(run.control(window, QStringLiteral("Label142"))),
+                 forms::foreColor(run.control(window, QStringLiteral("Label141"))));
 
         run.click(window, QStringLiteral("Command3"));  // 返回
         QCOMPARE(run.visibleForms(), (QStringList{"Form10", "Form49"}));
