@@ -123,7 +123,7 @@ const QTextLayout& Label::laidOut(const QRect& area) const
     m_layoutKey = key;
     // A text the box cannot hold is drawn at the largest smaller size that shows it whole (or the smallest tried);
     // the layout kept is the one of the font chosen, the last laid out.
-    m_shownFont = fittingFont(
+    fittingFont(
         font(),
         [&](const QFont& candidate) {
             bool whole = false;
@@ -132,22 +132,6 @@ const QTextLayout& Label::laidOut(const QRect& area) const
         },
         SmallestPixelSize);
     return *m_layout;
-}
-
-int Label::lineCount() const
-{
-    return laidOut(textRect()).lineCount();
-}
-
-QFont Label::shownFont() const
-{
-    laidOut(textRect());
-    return m_shownFont;
-}
-
-QString Label::shownText() const
-{
-    return laidOut(textRect()).text().replace(QChar::LineSeparator, QLatin1Char('\n'));
 }
 
 void Label::setElideMode(Qt::TextElideMode mode)

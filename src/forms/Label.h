@@ -31,17 +31,9 @@ public:
     explicit Label(QWidget* parent = nullptr);
     ~Label() override;
 
-    // The number of lines the text takes at the label's width.
-    int lineCount() const;
-    // The font the text is drawn in: the label's own, or a smaller size of it where the text needs one.
-    QFont shownFont() const;
-    // The text as drawn, lines apart by LF: the label's text, or its elided form.
-    QString shownText() const;
-
     // A label that does not wrap may elide a text too long for its box in place of drawing it smaller:
     // Qt::ElideLeft draws "…" and as much of the end as fits. Qt::ElideNone (the default) never elides.
     void setElideMode(Qt::TextElideMode mode);
-    Qt::TextElideMode elideMode() const { return m_elideMode; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -59,7 +51,6 @@ private:
 
     mutable std::unique_ptr<QTextLayout> m_layout;
     mutable QString m_layoutKey;
-    mutable QFont m_shownFont;
     Qt::TextElideMode m_elideMode = Qt::ElideNone;
 };
 

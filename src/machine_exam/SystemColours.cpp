@@ -4,14 +4,11 @@
 
 #include <QApplication>
 #include <QPalette>
-#include <QVariant>
 #include <QWidget>
 
 namespace system_colours {
 
 namespace {
-
-const char* const Property = "systemBackColour";
 
 QColor resolve(SystemColour colour)
 {
@@ -34,15 +31,6 @@ QColor resolve(SystemColour colour)
 void setBackColour(QWidget* widget, SystemColour colour)
 {
     forms::setBackColor(widget, resolve(colour));
-    widget->setProperty(Property, int(colour));
-}
-
-std::optional<SystemColour> backColour(const QWidget* widget)
-{
-    const QVariant value = widget->property(Property);
-    if (!value.isValid())
-        return std::nullopt;
-    return SystemColour(value.toInt());
 }
 
 }  // namespace system_colours

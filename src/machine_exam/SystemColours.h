@@ -1,9 +1,7 @@
-// The desktop's own colours that the machine exam windows paint with. A control remembers which
-// system colour it was given, not only the colour it resolved to, so that the question-type buttons
-// can be told apart even on a desktop where two system colours look alike.
+// The desktop's own colours that the machine exam windows paint with, each the colour of a role of the
+// application palette when a control is given it. On a desktop where two of those roles look alike, the
+// controls given them look alike too.
 #pragma once
-
-#include <optional>
 
 class QWidget;
 
@@ -17,7 +15,5 @@ enum class SystemColour {
 };
 
 void setBackColour(QWidget* widget, SystemColour colour);
-// The system colour last given to the widget's back, if it was given one.
-std::optional<SystemColour> backColour(const QWidget* widget);
 
 }  // namespace system_colours

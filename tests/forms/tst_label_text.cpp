@@ -1,6 +1,7 @@
 // Every text a window shows stands whole inside its design box, in the faces that stand in for the design's.
-// A label grabbed at its design size holds all the text ink that it holds, in the font it draws the text in,
-// when given three times the height, and a one-line label also when given three times the width; no line of a
+// A label grabbed at its design size shows, pixel for pixel, the text ink that it shows in the font it draws the
+// text in (read from its pixels) when given three times the height, and a label that does not wrap (bar one
+// that elides) or whose text takes one line also when given three times the width; no line of a
 // text box runs past its text area; a list shows every item whole in its row, at 11 pixels or more, without a
 // horizontal scroll bar; a combo box shows the beginning of its text; every question number leaves a gap inside
 // its cell; a label in its frame's colour shows no patch on the frame. Checked on every window in its design
@@ -45,11 +46,19 @@ using Scene = std::function<void(Harness&)>;
 
 const QString Notice = QStringLiteral("Form46");
 
-// The rows and columns of a label, grabbed at a size, that hold text ink: the pixels that differ from the same
-// grab without the text, so that back colour and border are no ink.
+// The smallest pixel size a label draws a text at that it may show whole.
+constexpr int SmallestPixelSize = 4;
+
+// The labels that elide a text too long for their box ("…" and its end) in place of drawing it smaller.
+const QStringList ElidingLabels{QStringLiteral("Form16.Label6")};
+
+// The pixels of a label, grabbed at a size, that hold text ink: those that differ from the same grab without the
+// text, so that back colour and border are no ink.
 struct Ink {
+    QImage pixels;  // 255 where there is ink, 0 elsewhere
     QList<bool> rows;
     QList<bool> columns;
+    int count = 0;
 
     // The box around the ink, empty when there is none.
     QRect bounds() const
@@ -73,7 +82,9 @@ Ink inkOf(QLabel* label, const QSize& size)
     label->setText(text);
     label->resize(design);
 
-    Ink ink{QList<bool>(size.height(), false), QList<bool>(size.width(), false)};
+    Ink ink{QImage(size, QImage::Format_Grayscale8), QList<bool>(size.height(), false),
+            QList<bool>(size.width(), false)};
+    ink.pixels.fill(0);
     const int width = qMin(withText.width(), size.width());
     for (int y = 0; y < qMin(withText.height(), size.height()); ++y) {
         const auto shown = reinterpret_cast<const QRgb*>(withText.constScanLine(y));
@@ -81,52 +92,134 @@ Ink inkOf(QLabel* label, const QSize& size)
         if (std::equal(shown, shown + width, bare))
             continue;
         ink.rows[y] = true;
-        for (int x = 0; x < width; ++x)
-            ink.columns[x] = ink.columns[x] || shown[x] != bare[x];
+        uchar* marks = ink.pixels.scanLine(y);
+        for (int x = 0; x < width; ++x) {
+            if (shown[x] == bare[x])
+                continue;
+            ink.columns[x] = true;
+            marks[x] = 255;
+            ++ink.count;
+        }
     }
     return ink;
 }
 
-// What the design box hides of a label's text; empty when the label shows all of it. The roomy box draws the
-// text in the font the label draws it in, so that a text drawn smaller to fit its box is compared with itself.
-QString hiddenInk(forms::Label* label)
+// The ink of a label's text drawn in a font in a box of a size. A framed label without an indent of its own
+// indents by half an "x" of its font: that of its own font, whatever font it draws in.
+Ink inkIn(forms::Label* label, const QFont& font, const QSize& size)
 {
-    const QSize design = label->size();
     const QFont own = label->font();
-    const bool oneLine = label->lineCount() == 1 && label->elideMode() == Qt::ElideNone;
-    const Ink shown = inkOf(label, design);
-    // A framed label without an indent of its own indents by half an "x" of its font: that of its own font.
     const int indent = label->indent();
     if (indent < 0 && label->frameWidth() > 0)
         label->setIndent(label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - label->margin());
-    label->setFont(label->shownFont());
-    const Ink roomy = inkOf(label, QSize(oneLine ? 3 * design.width() : design.width(), 3 * design.height()));
+    label->setFont(font);
+    const Ink ink = inkOf(label, size);
     label->setFont(own);
     label->setIndent(indent);
+    return ink;
+}
 
-    for (int y = 0; y < roomy.rows.size(); ++y) {
-        if (y < design.height() && shown.rows[y] != roomy.rows[y])
-            return QStringLiteral("ink row %1 of %2 differs from the roomy box").arg(y).arg(design.height());
-        if (y >= design.height() && roomy.rows[y])
-            return QStringLiteral("ink in row %1, below the box of %2 rows").arg(y).arg(design.height());
-    }
-    if (!oneLine)
-        return {};
-    // The roomy box grows to the right of a left-aligned text, on both sides of a centred one, to the left of a
-    // right-aligned one: the text stands as far from its own edge in both.
+// How much further right a box three times a label's width draws its text: it grows to the right of a
+// left-aligned text, on both sides of a centred one, to the left of a right-aligned one.
+int wideShift(const QLabel* label)
+{
     const Qt::Alignment alignment = label->alignment();
-    const int shift = alignment & Qt::AlignRight     ? 2 * design.width()
-                      : alignment & Qt::AlignHCenter ? design.width()
-                                                     : 0;
+    return alignment & Qt::AlignRight ? 2 * label->width() : alignment & Qt::AlignHCenter ? label->width() : 0;
+}
+
+// The ink of a roomy box is that of the design box, `shift` columns further right: the same pixels and none
+// outside.
+bool sameInk(const Ink& shown, const Ink& roomy, int shift)
+{
+    return roomy.count == shown.count &&
+           roomy.pixels.copy(QRect(QPoint(shift, 0), shown.pixels.size())) == shown.pixels;
+}
+
+// Where the ink of a roomy box first differs from that of the design box, `shift` columns further right.
+QString inkDifference(const Ink& shown, const Ink& roomy, int shift)
+{
+    const int height = int(shown.rows.size());
+    const int width = int(shown.columns.size());
+    for (int y = 0; y < roomy.rows.size(); ++y) {
+        if (y < height && shown.rows[y] != roomy.rows[y])
+            return QStringLiteral("ink row %1 of %2 differs from the roomy box").arg(y).arg(height);
+        if (y >= height && roomy.rows[y])
+            return QStringLiteral("ink in row %1, below the box of %2 rows").arg(y).arg(height);
+    }
     for (int x = 0; x < roomy.columns.size(); ++x) {
         const int own = x - shift;
-        const bool inside = own >= 0 && own < design.width();
+        const bool inside = own >= 0 && own < width;
         if (inside && shown.columns[own] != roomy.columns[x])
-            return QStringLiteral("ink column %1 of %2 differs from the roomy box").arg(own).arg(design.width());
+            return QStringLiteral("ink column %1 of %2 differs from the roomy box").arg(own).arg(width);
         if (!inside && roomy.columns[x])
-            return QStringLiteral("ink in column %1, outside the box of %2 columns").arg(own).arg(design.width());
+            return QStringLiteral("ink in column %1, outside the box of %2 columns").arg(own).arg(width);
     }
-    return {};
+    return sameInk(shown, roomy, shift) ? QString() : QStringLiteral("ink pixels differ from the roomy box");
+}
+
+// How a label draws its text, read from its pixels: in the size of its font at which the same label in a roomy
+// box (three times as high and, when `wide`, three times as wide) draws the same ink, and none outside the design
+// box. Sizes are tried from the font's own down; should the roomy box draw a larger size smaller too (none
+// between fits it either), the smallest of the sizes in a row that match is the one drawn.
+struct Drawing {
+    QFont font;  // the label's font, or a smaller pixel size of it
+    Ink roomy;   // the ink of the roomy box in that font
+    bool found;  // false: no size draws the same ink; font and roomy are then the label's own
+};
+
+Drawing drawingOf(forms::Label* label, const Ink& shown, bool wide)
+{
+    const QSize roomySize((wide ? 3 : 1) * label->width(), 3 * label->height());
+    const int shift = wide ? wideShift(label) : 0;
+    const QFont own = label->font();
+    Drawing drawing{own, inkIn(label, own, roomySize), false};
+    if (sameInk(shown, drawing.roomy, shift))
+        drawing.found = true;
+    QFont smaller = own;
+    for (int pixels = QFontInfo(own).pixelSize() - 1; pixels >= SmallestPixelSize; --pixels) {
+        smaller.setPixelSize(pixels);
+        Ink roomy = inkIn(label, smaller, roomySize);
+        if (!sameInk(shown, roomy, shift)) {
+            if (drawing.found)
+                break;
+            continue;
+        }
+        drawing = Drawing{smaller, std::move(roomy), true};
+    }
+    return drawing;
+}
+
+// The font a label draws its text in, read from its pixels: its own, or a smaller pixel size of it.
+QFont shownFont(forms::Label* label)
+{
+    return drawingOf(label, inkOf(label, label->size()), !label->wordWrap()).font;
+}
+
+// What the design box hides of a label's text; empty when the label shows all of it. The label draws the ink
+// that the same label draws in a roomy box in the font it draws the text in, so that a text drawn smaller to fit
+// its box is compared with itself: three times as high, and three times as wide where the text does not wrap
+// (a label that elides, at its own width). A wrapped text on one line draws the same ink three times as wide too.
+QString hiddenInk(forms::Label* label, bool elides)
+{
+    const QSize design = label->size();
+    const Ink shown = inkOf(label, design);
+    const bool wide = !label->wordWrap() && !elides;
+    const int shift = wide ? wideShift(label) : 0;
+    const Drawing drawing = drawingOf(label, shown, wide);
+    if (!drawing.found) {
+        const QString where = inkDifference(shown, drawing.roomy, shift);
+        return QStringLiteral("at no size from %1 to %2 pixels as in a roomy box; at its own, %3")
+            .arg(QFontInfo(label->font()).pixelSize())
+            .arg(SmallestPixelSize)
+            .arg(where);
+    }
+    if (!label->wordWrap() || label->text().contains(QLatin1Char('\n')))
+        return {};
+    // Three times as wide, a wrapped text of more lines takes fewer, and its ink other rows.
+    const Ink wider = inkIn(label, drawing.font, QSize(3 * design.width(), 3 * design.height()));
+    if (wider.rows != drawing.roomy.rows || sameInk(shown, wider, wideShift(label)))
+        return {};
+    return QStringLiteral("on one line, three times as wide: %1").arg(inkDifference(shown, wider, wideShift(label)));
 }
 
 // A label in the colour of the frame it stands in shows no patch: beside it, the frame shows the same colour.
@@ -325,7 +418,8 @@ QStringList textsCut(Harness& run)
             }
             if (label->text().trimmed().isEmpty() || !label->isVisibleTo(window))
                 continue;
-            report(label, label->text(), hiddenInk(laidOut));
+            const QString place = name + QLatin1Char('.') + label->objectName();
+            report(label, label->text(), hiddenInk(laidOut, ElidingLabels.contains(place)));
             report(label, label->text(), numberCellCrowded(window, label));
             if (auto frame = qobject_cast<QGroupBox*>(label->parentWidget()))
                 report(label, label->text(), patchOn(label, frame, frames));
@@ -607,10 +701,21 @@ private slots:
         };
         forms::Label* label = make(QStringLiteral("Label1"), forms::designFont(face, points));
         const int own = QFontInfo(label->font()).pixelSize();
-        const int shown = QFontInfo(label->shownFont()).pixelSize();
-        QVERIFY2(hiddenInk(label).isEmpty(), qPrintable(hiddenInk(label)));
+        const QFont read = shownFont(label);
+        const int shown = QFontInfo(read).pixelSize();
+        QVERIFY2(hiddenInk(label, false).isEmpty(), qPrintable(hiddenInk(label, false)));
+        // The font read from the label's pixels, told apart from its own drawing: a plain QLabel draws the text in
+        // it, in a box three times as high, in the columns of the label's ink.
+        QLabel plain(&window);
+        plain.setTextFormat(Qt::PlainText);
+        plain.setWordWrap(wrap);
+        plain.setAlignment(label->alignment());
+        plain.setFont(read);
+        plain.setText(text);
+        plain.setGeometry(label->x(), label->y(), label->width(), 3 * label->height());
+        QCOMPARE(inkOf(&plain, plain.size()).columns, inkOf(label, label->size()).columns);
         if (!smaller) {
-            QCOMPARE(label->shownFont(), label->font());
+            QCOMPARE(shownFont(label), label->font());
             // The same text in a box three times as tall shows the same pixels.
             forms::Label* tall = make(QStringLiteral("Label2"), label->font());
             tall->resize(label->width(), 3 * label->height());
@@ -622,7 +727,7 @@ private slots:
         QFont larger = label->font();
         larger.setPixelSize(shown + 1);
         forms::Label* tooLarge = make(QStringLiteral("Label2"), larger);
-        QVERIFY(QFontInfo(tooLarge->shownFont()).pixelSize() <= shown);
+        QVERIFY(QFontInfo(shownFont(tooLarge)).pixelSize() <= shown);
     }
 };
 

@@ -1,5 +1,6 @@
 // The machine exam window: the question of the selected type for the set of the session, its answer in
 // the answer window, the candidate folder and the command shell, and when the answers are open.
+#include "DistinctSystemColours.h"
 #include "MachineRun.h"
 #include "ShippedSettings.h"
 
@@ -7,7 +8,6 @@
 #include "exam_settings.h"
 #include "forms/Design.h"
 #include "forms/Label.h"
-#include "machine_exam/SystemColours.h"
 #include "machine_exam/TimerBar.h"
 #include "rules/MachineTexts.h"
 
@@ -26,8 +26,6 @@
 #ifdef Q_OS_LINUX
 #include <sys/fsuid.h>
 #endif
-
-using system_colours::SystemColour;
 
 namespace {
 
@@ -133,6 +131,7 @@ private slots:
         QFETCH(QString, set);
         QFETCH(QString, button);
         QFETCH(QString, title);
+        const DistinctSystemColours colours;
         MachineRun run;
         run.setSession(QStringLiteral("上机"), QStringLiteral("训练"), set);
         const MachineEntry* entry = MachineSet::find(run.content, set, typeOfButton(button));
@@ -146,10 +145,11 @@ private slots:
         // Clicking the selected button again rebuilds the same text.
         run.click(Window, button);
         QCOMPARE(run.text(Window, QStringLiteral("Text1")), joinedLf(header + question, 73));
+        // The selected type's button in the 3-D highlight colour, the others in the inactive caption text's.
         for (const char* other : {"Command3", "Command4", "Command5"}) {
-            const SystemColour expected =
-                QLatin1String(other) == button ? SystemColour::Highlight3D : SystemColour::InactiveCaptionText;
-            QCOMPARE(system_colours::backColour(run.control(Window, QString::fromLatin1(other))), expected);
+            const QColor expected = QLatin1String(other) == button ? DistinctSystemColours::Highlight3D
+                                                                   : DistinctSystemColours::InactiveCaptionText;
+            QCOMPARE(forms::backColor(run.control(Window, QString::fromLatin1(other))), expected);
         }
 
         run.click(Window, QStringLiteral("Command1"));
@@ -187,10 +187,25 @@ private slots:
         auto label = run.control<forms::Label>(Window, QStringLiteral("Label6"));
         QCOMPARE(label->text(), folder);
         QCOMPARE(label->toolTip(), folder);
-        QCOMPARE(label->shownFont(), label->font());
-        const QString shown = label->shownText();
-        QVERIFY(QFontMetrics(label->font()).horizontalAdvance(shown) <= label->contentsRect().width());
+        // Its pixels are those the same label shows of "…" and an end of the path (found by trying, from the
+        // longest) in a box three times as high: a text that fits the box's width, drawn unchanged in its own font.
+        const QImage grabbed = label->grab().toImage();
+        const QSize box = label->size();
         const QString name = QDir::separator() + QFileInfo(run.candidateFolder()).fileName();
+        QString shown;
+        label->resize(box.width(), 3 * box.height());
+        for (qsizetype length = folder.size() - 1; length >= name.size() && shown.isEmpty(); --length) {
+            const QString tail = QChar(0x2026) + folder.right(length);
+            if (QFontMetrics(label->font()).horizontalAdvance(tail) > label->contentsRect().width())
+                continue;
+            label->setText(tail);
+            if (label->grab().toImage().copy(QRect(QPoint(), box)) == grabbed)
+                shown = tail;
+        }
+        label->setText(folder);
+        label->resize(box);
+        QVERIFY2(!shown.isEmpty(), "the label shows no end of the path that fits its box");
+        QVERIFY(QFontMetrics(label->font()).horizontalAdvance(shown) <= label->contentsRect().width());
         QVERIFY2(shown.startsWith(QChar(0x2026)) && shown.endsWith(name) && folder.endsWith(shown.mid(1)),
                  qPrintable(shown));
     }

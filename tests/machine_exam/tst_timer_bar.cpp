@@ -1,14 +1,14 @@
 // The timer bar: its clock with its timers fired, the alarm and the end of the exam time,
 // hiding and showing the exam window, the hand-in confirmation and the way out by the session.
+#include "DistinctSystemColours.h"
 #include "MachineRun.h"
 #include "ShippedSettings.h"
 
 #include "exam_settings.h"
-#include "machine_exam/SystemColours.h"
+#include "forms/Design.h"
 #include "machine_exam/TimerBar.h"
 
 namespace mb = platform::mb;
-using system_colours::SystemColour;
 
 namespace {
 
@@ -88,6 +88,7 @@ private slots:
     void startScreenAgainSelectsTheFillInQuestion()
     {
         QFETCH(bool, reviewed);
+        const DistinctSystemColours colours;
         MachineRun run;
         run.startExam(QStringLiteral("第14套"));
         run.fireTimer(Bar, QStringLiteral("Timer1"), 59);
@@ -108,9 +109,11 @@ private slots:
 
         QCOMPARE(run.visibleForms(), (QStringList{Window, QStringLiteral("Form17"), Bar}));
         const QStringList buttons{QStringLiteral("Command3"), QStringLiteral("Command4"), QStringLiteral("Command5")};
-        for (const QString& button : buttons)
-            QCOMPARE(system_colours::backColour(run.control(Window, button)),
-                     button == buttons[0] ? SystemColour::Highlight3D : SystemColour::InactiveCaptionText);
+        for (const QString& button : buttons) {
+            const QColor expected =
+                button == buttons[0] ? DistinctSystemColours::Highlight3D : DistinctSystemColours::InactiveCaptionText;
+            QCOMPARE(forms::backColor(run.control(Window, button)), expected);
+        }
         QVERIFY(run.text(Window, QStringLiteral("Text1")).startsWith(QStringLiteral("一、程序填空题")));
         QCOMPARE(run.control(Window, QStringLiteral("Command1"))->isEnabled(), reviewed);
         if (reviewed) {
