@@ -12,7 +12,7 @@
 #include "content/PaperSet.h"
 #include "content/PaperSetNames.h"
 #include "forms/FormRegistry.h"
-#include "written_exam/AnswerCard.h"
+#include "written_exam/CardLayout.h"
 #include "written_exam/WrittenExamWindow.h"
 
 #include <QElapsedTimer>
@@ -56,13 +56,19 @@ int main(int argc, char* argv[])
         qFatal("the exam window did not open");
     const QString text = nestedBrackets();
     for (int j = 1; j <= PaperSet::BlankCount; ++j) {
-        QLineEdit* box = window->card().blankBox(j);
+        // The card's controls by their names, as the learner finds them on screen.
+        auto box = window->findChild<QLineEdit*>(CardLayout::blankBoxName(j));
+        if (!box)
+            qFatal("no box of blank %d", j);
         box->setText(text);
         if (box->text().size() != 32767)
             qFatal("blank %d does not hold the whole text", j);
     }
 
-    QPushButton& handIn = *window->card().handInButton();
+    auto handInButton = window->findChild<QPushButton*>(QStringLiteral("Command2"));
+    if (!handInButton)
+        qFatal("no hand-in button");
+    QPushButton& handIn = *handInButton;
     const double first = handInOnce(handIn);
     std::vector<double> times;
     for (int i = 0; i < handIns; ++i)

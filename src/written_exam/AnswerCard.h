@@ -37,14 +37,8 @@ public:
     AnswerCard(QWidget* client, const CardLayout& layout);
 
     QPushButton* handInButton() const { return m_handInButton; }
-    QLabel* cell(int card) const;
-    QLabel* bubble(int q, int index) const;
     QLineEdit* blankBox(int j) const;
-    QLabel* blankTag(int j) const;
 
-    // A choice question is answered when one of its bubbles is chosen, a fill-in question when one of
-    // its boxes holds any text at all.
-    bool isAnswered(int card) const;
     void markCurrent(int card);
     // Every cell but the current one, white or pink by whether it is answered.
     void recolourCard(int current);
@@ -63,6 +57,13 @@ signals:
     void bubbleClicked(int q, int index);
 
 private:
+    QLabel* cell(int card) const;
+    QLabel* bubble(int q, int index) const;
+    QLabel* blankTag(int j) const;
+    // A choice question is answered when one of its bubbles is chosen, a fill-in question when one of
+    // its boxes holds any text at all.
+    bool isAnswered(int card) const;
+
     void buildHead(QWidget* card);
     void buildChoices(QWidget* frame);
     void buildFillIns(QWidget* frame);

@@ -26,8 +26,6 @@ public:
     // Loads the session's paper set, if it is one of the window's sets.
     void onLoad() override;
 
-    AnswerCard& card() const { return *m_card; }
-
     // Written training: the countdown stopped (the opener does it within its own handler, so the clock never
     // ticks), "评析" on the hand-in button, the training mode shown over the clock and no time limit on it.
     void enterTrainingMode();
