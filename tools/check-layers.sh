@@ -20,7 +20,8 @@
 #     EXAM_WINDOWS. The registry and the windows take ids alone, which only the list makes; a walk of the list
 #     could still find a window by a name put together at run time, or by its place in the list;
 #   - a control looked up by name outside the window framework (src/forms) and its own window's class:
-#     findChild, findChildren or children() on a widget, or a walk of the application's windows
+#     findChild, findChildren (or the helpers they call) or children() on a widget, a widget found by its place
+#     (childAt, widgetAt) or by the focus (focusWidget, the focus chain), or a walk of the application's windows
 #     (topLevelWidgets, allWidgets, topLevelWindows, allWindows). A window's own lookup, control(name), is
 #     open to its class alone, and the registry offers none, so the compiler keeps the rest;
 #   - a window of the set table (src/rules/ExamWindows.cpp: which written exam window holds which paper set)
@@ -28,7 +29,8 @@
 #     registration add<Window>(WindowId::X), a profile made on its id alone, or the id field that the area's
 #     registrations read): a second copy of the table. The area that registers a window is the folder of the
 #     source that adds it to the registrations, or that makes or sets a profile whose id field its
-#     registrations read (add<Window>(profile->window, ...));
+#     registrations read (add<Window>(profile->window, ...)); and the list of those windows
+#     (exam_windows::writtenExamWindows) outside src/rules and the written exam area, which closes them;
 #   - a folder of src/ that stands in no layer, a line of src/layers.txt that is no layer.
 # Usage: check-layers.sh [tree]       checks the tree (default: this checkout)
 #        check-layers.sh --self-test  plants one break of each rule in a scratch tree and expects each found
@@ -394,7 +396,7 @@ check_window_list() {
 # nowhere else in src/ (the core has no widgets to look up).
 check_control_lookups() {
     local file number line folder
-    local lookup='(\b(findChild|findChildren)[[:space:]]*[<(])|(\bchildren[[:space:]]*\([[:space:]]*\))|(\b(topLevelWidgets|allWidgets|topLevelWindows|allWindows)[[:space:]]*\()'
+    local lookup='(\b(findChild|findChildren|qt_qFindChild_helper|qt_qFindChildren_helper)[[:space:]]*[<(])|(\bchildren[[:space:]]*\([[:space:]]*\))|(\b(topLevelWidgets|allWidgets|topLevelWindows|allWindows|childAt|widgetAt|focusWidget|nextInFocusChain|previousInFocusChain)[[:space:]]*\()'
     while IFS=: read -r file number line; do
         folder_of "$file"
         [ "$folder" = forms ] && continue
@@ -436,6 +438,19 @@ check_set_table() {
     done
 }
 
+# The written exam windows in the order of their sets are the set table's, for the area that owns those windows
+# to close them all: elsewhere such a list and a set's number would make a second table by arithmetic.
+check_exam_window_list() {
+    local file number line folder
+    while IFS=: read -r file number line; do
+        [[ $file == src/rules/ExamWindows.* ]] && continue
+        folder_of "$file"
+        [ "$folder" = written_exam ] && continue
+        [[ $line =~ ^[[:space:]]*(//|\*|/\*) ]] && continue
+        messages+=("$file:$number: the written exam windows are listed here outside their area; reach a set's window by exam_windows::examWindowForSet")
+    done < <(grep -rnE --include='*.cpp' --include='*.h' '\bwrittenExamWindows[[:space:]]*\(' src || true)
+}
+
 # Prints every break of the tree, one a line, by file and line.
 check() {
     cd "$1"
@@ -458,6 +473,7 @@ check() {
     check_control_lookups
     read_owners
     check_set_table
+    check_exam_window_list
     [ ${#messages[@]} -eq 0 ] || printf '%s\n' "${messages[@]}" | LC_ALL=C sort -t: -k1,1 -k2,2n -s
 }
 
@@ -534,7 +550,10 @@ self_test() {
     plant src/machine_exam/Reads.cpp '' 'registry().get(WindowId::QuizReview)->findChild<QLabel*>(QStringLiteral("Text1"));'
     plant src/study/Peeks.cpp 'for (QWidget* widget : QApplication::topLevelWidgets())' \
         '    if (widget->objectName() == QStringLiteral("Fo") + QStringLiteral("rm4"))' \
-        '        label = widget->findChildren<QLabel*>().value(2);' 'const auto controls = window->children();'
+        '        label = widget->findChildren<QLabel*>().value(2);' 'const auto controls = window->children();' \
+        'QWidget* spot = window->centralWidget()->childAt(10, 10);' 'QWidget* next = spot->nextInFocusChain();' \
+        'qt_qFindChild_helper(window, QStringLiteral("Label2"), QLabel::staticMetaObject, Qt::FindChildrenRecursively);' \
+        'QWidget* focused = QApplication::focusWidget();'
     plant src/shell/Walk.cpp 'for (const WindowId window : WindowId::all())' '#define NAME(id, name) name,' \
         'const char* names[] = {EXAM_WINDOWS(NAME)};'
     # Qt in the core: Qt Core's headers pass, however spelt; a header of another module fails, however spelt.
@@ -547,7 +566,8 @@ self_test() {
     plant src/shell/SetTable.cpp 'WindowId windowOf(int set)' '{' '    const QList<WindowId> windows{' \
         '        WindowId::WrittenExamWindow1, WindowId::WrittenExamWindow1,' \
         '        WindowId::WrittenExamWindow2};' '    return windows.value(set - 1);' '}' \
-        'const WindowId second = WindowId::WrittenExamWindow2;'
+        'const WindowId second = WindowId::WrittenExamWindow2;' \
+        'const WindowId third = exam_windows::writtenExamWindows().at((set - 1) / 2);'
     plant src/written_exam/Copy.cpp 'if (set <= 2)' '    return WindowId::WrittenExamWindow1;' \
         'profile.twin = WindowId::WrittenExamWindow2;' \
         'WrittenExamProfile q(WindowId::WrittenExamWindow2, WindowId::WrittenExamWindow1);'
@@ -558,8 +578,8 @@ self_test() {
         src/machine_exam/Reads.cpp:2 src/platform/Up.cpp:1 src/quiz/Parses.cpp:1 src/quiz/Quoted.cpp:1 \
         src/quiz/Relative.cpp:1 src/quiz/Review.cpp:2 src/rules/Shown.h:{6..15} \
         src/session/Up.cpp:1 src/shell/Named.cpp:1 src/shell/Named.cpp:2 src/shell/SetTable.cpp:4 \
-        src/shell/SetTable.cpp:8 src/shell/Walk.cpp:1 src/shell/Walk.cpp:3 src/study/Beside.cpp:1 \
-        src/study/Peeks.cpp:1 src/study/Peeks.cpp:3 src/study/Peeks.cpp:4 src/written_exam/Copy.cpp:2 \
+        src/shell/SetTable.cpp:8 src/shell/SetTable.cpp:9 src/shell/Walk.cpp:1 src/shell/Walk.cpp:3 src/study/Beside.cpp:1 \
+        src/study/Peeks.cpp:1 src/study/Peeks.cpp:{3..8} src/written_exam/Copy.cpp:2 \
         src/written_exam/Copy.cpp:3 src/written_exam/Copy.cpp:4 src/written_exam/Through.cpp:1 tests/Parses.cpp:1)
     # With the installed Qt's headers where there are, and with the fixed list that stands in for them.
     qt=$(find_qt_headers)
