@@ -367,6 +367,12 @@ bool pickedFromList(const QComboBox* combo)
     return !field || !field->finishingEdit();
 }
 
+// Selects the text of a box's edit field as a pick leaves it: all of it, the cursor at its beginning.
+void selectPicked(QLineEdit* field)
+{
+    field->setSelection(int(field->text().size()), -int(field->text().size()));
+}
+
 }  // namespace
 
 QComboBox* addComboBox(QWidget* parent, const QString& name, Box box, bool editable)
@@ -392,9 +398,18 @@ QComboBox* addComboBox(QWidget* parent, const QString& name, Box box, bool edita
     // its beginning.
     QObject::connect(combo, &QComboBox::activated, field, [combo, field] {
         if (pickedFromList(combo))
-            field->setSelection(field->text().size(), -field->text().size());
+            selectPicked(field);
     });
     return combo;
+}
+
+void takePickedText(QComboBox* combo, const QString& text)
+{
+    setTextOf(combo, text);
+    if (QLineEdit* field = combo->lineEdit()) {
+        field->setFocus();
+        selectPicked(field);
+    }
 }
 
 void onListPick(QComboBox* combo, const std::function<void(int index)>& handler)

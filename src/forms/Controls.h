@@ -106,6 +106,9 @@ QComboBox* addComboBox(QWidget* parent, const QString& name, Box box, bool edita
 // drop-down list (or steps to one with the arrow keys). Typing is no pick, not even a whole item confirmed with
 // Return or left by a change of focus.
 void onListPick(QComboBox* combo, const std::function<void(int index)>& handler);
+// Puts a text that the learner picked in another box into an editable combo box as its own pick puts it: shown
+// from its beginning and selected, the box taking the focus of its window, so that typing replaces it.
+void takePickedText(QComboBox* combo, const QString& text);
 // A list box, without a horizontal scroll bar, that shows every item whole in its row, in the list's font: an
 // item too long for one line wraps onto more, and each line has room for the font's tallest glyphs and a pixel
 // of space, so that no glyph reaches the next row.

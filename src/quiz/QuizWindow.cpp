@@ -189,8 +189,8 @@ void QuizWindow::resetQuizWindow()
 
 void QuizWindow::takeChapter(const QString& chapter)
 {
-    setTextOf(m_chapterBox, chapter);
     resetQuizWindow();
+    takePickedText(m_chapterBox, chapter);
 }
 
 QString QuizWindow::chapterText() const

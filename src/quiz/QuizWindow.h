@@ -55,7 +55,7 @@ public:
 
     // The reset after a chapter choice: start prompt, lettered placeholders, empty sheet.
     void resetQuizWindow();
-    // A chapter chosen in the twin: its text in the chapter field, then the reset.
+    // A chapter picked in the twin: the reset, then its text in the chapter field as a pick leaves it.
     void takeChapter(const QString& chapter);
 
 private:

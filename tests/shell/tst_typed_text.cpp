@@ -126,22 +126,37 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("holder");  // the window whose box holds the item after the pick
         QTest::newRow("Form10 set") << "Form10"
                                     << "Combo1"
                                     << "第9套"
-                                    << "第3套";
+                                    << "第3套"
+                                    << "Form10";
         QTest::newRow("Form4 chapter") << "Form4"
                                        << "Combo1"
                                        << "顺序结构"
-                                       << "c程序";
+                                       << "c程序"
+                                       << "Form4";
         QTest::newRow("Form29 chapter") << "Form29"
                                         << "Combo1"
                                         << "文件"
-                                        << "3" + Mixed;
+                                        << "3" + Mixed << "Form29";
+        // A chapter that the other quiz window holds: that window takes it, as a pick leaves it in its own box.
+        QTest::newRow("Form4, a chapter of Form29") << "Form4"
+                                                    << "Combo1"
+                                                    << "软件工程基础"
+                                                    << "ab"
+                                                    << "Form29";
+        QTest::newRow("Form29, a chapter of Form4") << "Form29"
+                                                    << "Combo1"
+                                                    << "顺序结构"
+                                                    << "cd"
+                                                    << "Form4";
         QTest::newRow("Form6 exercise type") << "Form6"
                                              << "Combo3"
                                              << "选择题"
-                                             << "填";
+                                             << "填"
+                                             << "Form6";
     }
 
     void typingAfterAPickReplacesTheItem()
@@ -150,20 +165,22 @@ private slots:
         QFETCH(QString, box);
         QFETCH(QString, item);
         QFETCH(QString, typed);
+        QFETCH(QString, holder);
         Harness run;
         QVERIFY(showWindow(run, window));
         QCOMPARE(run.visibleForms(), QStringList{window});
 
         run.pickFromList(window, box, item);
-        QCOMPARE(run.visibleForms(), QStringList{window});
-        QCOMPARE(run.text(window, box), item);
+        QCOMPARE(run.visibleForms(), QStringList{holder});
+        QCOMPARE(run.text(holder, box), item);
+        QVERIFY(QTest::qWaitForWindowActive(run.form(holder)));
         run.typeHere(typed);
-        QCOMPARE(run.text(window, box), typed);
+        QCOMPARE(run.text(holder, box), typed);
         if (window == QLatin1String("Form10"))
             QCOMPARE(mock_exam_session::paperSetName(run.registry), typed);
         // Typing on goes on where it stands.
         run.typeHere(QStringLiteral("z"));
-        QCOMPARE(run.text(window, box), typed + QLatin1Char('z'));
+        QCOMPARE(run.text(holder, box), typed + QLatin1Char('z'));
     }
 };
 
