@@ -177,8 +177,16 @@ private slots:
             }
         };
         if (box.isEmpty()) {
-            requestClose();
-            QTRY_VERIFY_WITH_TIMEOUT(!run.isLoaded(Window), Wait);
+            // Another window of the program may take the focus between the manager's activation and the keys (the
+            // bar, which came on screen last): the keys then reach that window. A window that refuses the close
+            // stays loaded however often it is asked.
+            for (int attempt = 0; attempt < 3 && run.isLoaded(Window); ++attempt) {
+                wm::settle(window);
+                requestClose();
+                if (QTest::qWaitFor([&] { return !run.isLoaded(Window); }, Wait))
+                    break;
+            }
+            QVERIFY(!run.isLoaded(Window));
             QCOMPARE(run.visibleForms(), visible);
             expectNoEnd(run, run.form(Bar));
             return;
@@ -238,6 +246,70 @@ private slots:
             QVERIFY2(!run.isLoaded(form), qPrintable(form));
         expectNoEnd(run, run.form(Splash));
         QCOMPARE(run.visibleForms(), QStringList{Splash});
+    }
+
+    // 交卷 while the review prompt is open, the question then cancelled with Escape: the prompt is gone, as its title
+    // bar takes it away, and the exam goes on as before the hand-in, to be handed in again.
+    void secondHandInCancelled()
+    {
+        MachineRun run;
+        startExam(run);
+        confirmHandIn(run);
+        enterPassword(run);
+        QCOMPARE(run.visibleForms(), (QStringList{Window, Bar, Review}));
+
+        run.platform.meetRealBox = [](QMessageBox& box) {
+            QTRY_VERIFY_WITH_TIMEOUT(wm::isActive(&box), Wait);
+            wm::pressKeys(QStringLiteral("Escape"));
+        };
+        clickOn(run, Bar, QStringLiteral("Label6"));
+        QTRY_COMPARE_WITH_TIMEOUT(run.visibleForms(), (QStringList{Window, Bar}), Wait);
+        QVERIFY(!run.isLoaded(Review));
+        QVERIFY(!run.isLoaded(HandIn));
+        QCOMPARE(run.text(Bar, QStringLiteral("Label6")), QStringLiteral("交卷"));
+        expectNoEnd(run, run.form(Bar));
+
+        run.platform.meetRealBox = answerWithEnter;
+        confirmHandIn(run);
+        QCOMPARE(run.visibleForms(), (QStringList{Window, HandIn}));
+    }
+
+    // The bar's 退出 leaves the exam window and the bar behind on every road: machine training returns to the
+    // paper-set window, the exam road after the review prompt's 是 to the splash.
+    void exitLeaves_data()
+    {
+        QTest::addColumn<bool>("training");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("machine training") << true << "Form10";
+        QTest::newRow("the exam, after its review") << false << "Form12";
+    }
+
+    void exitLeaves()
+    {
+        QFETCH(bool, training);
+        QFETCH(QString, shown);
+        MachineRun run;
+        if (training) {
+            run.chooseMachineRoad(true);
+            clickOn(run, QStringLiteral("Form10"), QStringLiteral("Command2"));
+            QTRY_VERIFY_WITH_TIMEOUT(run.isLoaded(Window), Wait);
+            waitOnScreen(run, Window);
+            waitOnScreen(run, Bar);
+        } else {
+            startExam(run);
+            confirmHandIn(run);
+            enterPassword(run);
+            clickOn(run, Review, QStringLiteral("Command1"));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(run.text(Bar, QStringLiteral("Label6")), QStringLiteral("退出"), Wait);
+        QTRY_COMPARE_WITH_TIMEOUT(run.visibleForms().contains(Window), true, Wait);
+
+        clickOn(run, Bar, QStringLiteral("Label6"));
+        QTRY_COMPARE_WITH_TIMEOUT(run.visibleForms(), QStringList{shown}, Wait);
+        for (const QString& form : {Window, Bar, HandIn, Review})
+            QVERIFY2(!run.isLoaded(form), qPrintable(form));
+        expectNoEnd(run, run.form(shown));
+        QCOMPARE(run.visibleForms(), QStringList{shown});
     }
 
     // The exam time runs out during the hand-in, so the start screen stays behind the splash after 否; the learner

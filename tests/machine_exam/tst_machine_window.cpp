@@ -457,6 +457,12 @@ private slots:
             qunsetenv("HOME");
         else
             qputenv("HOME", home);
+        // A relative HOME would be read from the working directory: a quiet one of the test's own, which nothing
+        // else fills meanwhile.
+        QTemporaryDir workingFolder;
+        const QString savedWorkingFolder = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(workingFolder.path()));
+        const auto restoreWorkingFolder = qScopeGuard([&] { QDir::setCurrent(savedWorkingFolder); });
         // What is there before: the scratch folder, the working directory and the top of the file system.
         const auto listings = [&] {
             return everythingIn(scratch.path()) + QDir::current().entryList() + QDir::root().entryList();
