@@ -75,6 +75,16 @@ void startExam(MachineRun& run)
     waitOnScreen(run, Bar);
 }
 
+// Machine training from the paper-set window's 确定, the exam window and the bar on screen.
+void startTraining(MachineRun& run)
+{
+    run.chooseMachineRoad(true);
+    clickOn(run, QStringLiteral("Form10"), QStringLiteral("Command2"));
+    QTRY_VERIFY_WITH_TIMEOUT(run.isLoaded(Window), Wait);
+    waitOnScreen(run, Window);
+    waitOnScreen(run, Bar);
+}
+
 // Once every request made so far has reached the program (a window that the manager can move is moved): the
 // program goes on without ending.
 void expectNoEnd(MachineRun& run, QWidget* onScreen)
@@ -108,11 +118,7 @@ private slots:
         QFETCH(bool, maximized);
         QFETCH(bool, byTheBar);
         MachineRun run;
-        run.chooseMachineRoad(true);
-        clickOn(run, QStringLiteral("Form10"), QStringLiteral("Command2"));
-        QTRY_VERIFY_WITH_TIMEOUT(run.isLoaded(Window), Wait);
-        waitOnScreen(run, Window);
-        waitOnScreen(run, Bar);
+        startTraining(run);
         FormWindow* window = run.form(Window);
         if (maximized) {
             wm::maximize(window);
@@ -290,11 +296,7 @@ private slots:
         QFETCH(QString, shown);
         MachineRun run;
         if (training) {
-            run.chooseMachineRoad(true);
-            clickOn(run, QStringLiteral("Form10"), QStringLiteral("Command2"));
-            QTRY_VERIFY_WITH_TIMEOUT(run.isLoaded(Window), Wait);
-            waitOnScreen(run, Window);
-            waitOnScreen(run, Bar);
+            startTraining(run);
         } else {
             startExam(run);
             confirmHandIn(run);

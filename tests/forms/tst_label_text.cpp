@@ -715,7 +715,7 @@ private slots:
         plain.setGeometry(label->x(), label->y(), label->width(), 3 * label->height());
         QCOMPARE(inkOf(&plain, plain.size()).columns, inkOf(label, label->size()).columns);
         if (!smaller) {
-            QCOMPARE(shownFont(label), label->font());
+            QCOMPARE(read, label->font());
             // The same text in a box three times as tall shows the same pixels.
             forms::Label* tall = make(QStringLiteral("Label2"), label->font());
             tall->resize(label->width(), 3 * label->height());
