@@ -2,12 +2,18 @@
 
 #include "exam_settings.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDesktopServices>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
+#include <QSpacerItem>
 #include <QStandardPaths>
 #include <QTime>
 #include <QUrl>
@@ -18,6 +24,41 @@
 #endif
 
 namespace platform {
+
+namespace {
+
+// The width a window needs for the window manager to show its whole title, the application's name when it has
+// none of its own. The manager draws the title in a font of its own beside the window's icon and buttons, none of
+// which the program can read: the title is measured in the bold form of the larger of the desktop's title font and
+// the program's own, with room for an icon and three buttons, each as wide as two of the font's lines are high.
+int widthForTitle(const QString& title)
+{
+    const QString shown = title.isEmpty() ? QGuiApplication::applicationDisplayName() : title;
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    if (QFontInfo(QApplication::font()).pixelSize() > QFontInfo(font).pixelSize())
+        font = QApplication::font();
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    return metrics.horizontalAdvance(shown) + 4 * 2 * metrics.height();
+}
+
+// Makes the box at least as wide as its title needs, but no wider than its screen leaves room for. The box works
+// out its own size as it shows, from what its layout needs at least: an empty row of its layout asks for the width.
+void widenForTitle(QMessageBox* box)
+{
+    auto grid = qobject_cast<QGridLayout*>(box->layout());
+    if (!grid)
+        return;
+    const QScreen* screen = box->parentWidget() ? box->parentWidget()->screen() : box->screen();
+    const int room = screen ? screen->availableGeometry().width() - 4 * QFontMetrics(box->font()).height() : 0;
+    const QMargins margins = grid->contentsMargins();
+    const int width = qMin(widthForTitle(box->windowTitle()), room) - margins.left() - margins.right();
+    if (width > 0)
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+}
+
+}  // namespace
 
 bool DesktopPlatform::openDocument(const QString& target, int, QWidget*)
 {
@@ -92,6 +133,7 @@ int DesktopPlatform::messageBox(QWidget* parent, const QString& text, int flags,
         if (choice.answer == defaultAnswer)
             box->setDefaultButton(button);
     }
+    widenForTitle(box);
     const int result = box->exec();
     const auto chosen = box ? static_cast<QMessageBox::StandardButton>(result) : QMessageBox::NoButton;
     delete box;

@@ -84,15 +84,45 @@ QString isolated(const QString& text)
     return QChar(0x2068) + text + QChar(0x2069);
 }
 
+// Whether a character cannot be seen where it stands in a text (typedText says which).
+bool cannotBeSeen(char32_t character)
+{
+    switch (QChar::category(character)) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Other_Surrogate:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return true;
+    default:
+        break;
+    }
+    // The default ignorable characters of other kinds, and the places kept for more of them.
+    const auto within = [character](char32_t first, char32_t last) { return character >= first && character <= last; };
+    return character == 0x034F || within(0x115F, 0x1160) || within(0x17B4, 0x17B5) || within(0x180B, 0x180F) ||
+           within(0x2060, 0x206F) || character == 0x3164 || within(0xFE00, 0xFE0F) || character == 0xFFA0 ||
+           within(0xFFF0, 0xFFF8) || within(0xE0000, 0xE0FFF);
+}
+
 }  // namespace
 
 QString typedText(const QString& typed)
 {
-    const QString clean = withoutDirectionControls(typed);
-    const QList<QStringView> characters = charactersOf(clean);
-    if (characters.size() <= TypedLength)
-        return isolated(clean);
-    return isolated(joined(characters, 0, TypedLength) + QChar(0x2026));
+    QString shown;
+    qsizetype length = 0;  // the characters that the box shows
+    for (const QStringView character : charactersOf(typed)) {
+        const char32_t code = character.size() == 2 ? QChar::surrogateToUcs4(character[0], character[1])
+                                                    : char32_t(character[0].unicode());
+        const bool unseen = cannotBeSeen(code);
+        const QString seen =
+            unseen ? QStringLiteral("<U+%1>").arg(uint(code), 4, 16, QLatin1Char('0')).toUpper() : character.toString();
+        const qsizetype width = unseen ? seen.size() : 1;
+        if (length + width > TypedLength)
+            return isolated(shown + QChar(0x2026));
+        length += width;
+        shown += unseen ? QChar(0x2066) + seen + QChar(0x2069) : seen;
+    }
+    return isolated(shown);
 }
 
 QString pathText(const QString& path)

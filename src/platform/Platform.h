@@ -44,10 +44,16 @@ constexpr int PathLength = 60;
 // U+061C, U+202A-U+202E, U+2066-U+2069), and with a blank for each break of paragraph (a line feed among them),
 // which would end an isolate around it: what is left of it cannot turn the text around it.
 QString withoutDirectionControls(const QString& text);
-// What the user typed, put into a box's text among the box's own words: without its direction controls and
-// isolated from the words (Unicode's first-strong isolate and its end, the only isolate in it), so that they
-// read as written whatever was typed, and cut after TypedLength characters with "…", so that the box and its
-// buttons stay on the screen.
+// What the user typed, put into a box's text among the box's own words, as the user can see it: every character
+// that cannot be seen where it stands shown by its code, "<U+200B>" (each code a left-to-right isolate of its own,
+// so that it reads as written within any text), the rest as typed. Those characters are the controls, the format
+// characters (the zero-width spaces and joiners, the byte order mark, the soft hyphen, the marks, embeddings,
+// overrides and isolates of the direction of text, the tags), the line and paragraph separators, half a surrogate
+// pair standing alone, and the other characters that Unicode has a text ignore by default (the combining grapheme
+// joiner, the variation selectors, the Hangul and Mongolian fillers). The whole is isolated from the words
+// (Unicode's first-strong isolate and its end), so that they read as written whatever was typed, and cut after
+// TypedLength characters of what it shows with "…", never inside a code, so that the box and its buttons stay on
+// the screen.
 QString typedText(const QString& typed);
 // A path put into a box's text, with the system's separators: isolated as typed text is, and when longer than
 // PathLength characters cut in the middle with "…", so that its beginning and its last folders show.

@@ -215,7 +215,7 @@ void ChapterBrowser::openFixTrainer()
         return;
     hide();
     showTrainerHint(FixTrainerHint);
-    fix->showFirstSet();
+    fix->showFirstSet(trainer_texts::Opening::Browser);
 }
 
 void ChapterBrowser::openChoiceTrainer(WindowId trainer, const QString& section)
@@ -224,7 +224,7 @@ void ChapterBrowser::openChoiceTrainer(WindowId trainer, const QString& section)
     auto choice = forms.get<ChoiceTrainer>(trainer);
     if (!choice)
         return;
-    choice->startSection(section, ChoiceTrainer::StartPrompt::Large);
+    choice->startSection(section, trainer_texts::Opening::Browser);
     // Without a trainer to show, the browser stays on screen.
     if (!forms.show(trainer))
         return;

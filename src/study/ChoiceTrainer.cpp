@@ -172,16 +172,16 @@ void ChoiceTrainer::setChapter(const QString& caption)
     m_captions.setChapter(caption);
 }
 
-void ChoiceTrainer::startSection(const QString& section, StartPrompt prompt)
+void ChoiceTrainer::startSection(const QString& section, Opening opening)
 {
     m_captions.setSection(section);
-    if (prompt == StartPrompt::Large)
+    if (opening == Opening::Browser)
         setFontSize(m_stemBox, 18);
     setAlignment(m_stemBox, AlignCenter);
     setTextOf(m_stemBox, StartPromptChoice);
     for (int k = 0; k < 4; ++k)
         setTextOf(m_options[k], shared_texts::OptionPlaceholders[k]);
-    setTextOf(m_typeBox, TypeChoice);
+    writeType(m_typeBox, TypeChoice, opening);
     writeSingleSet(m_setList);
     setTextOf(m_verdictBox, QString());
 }

@@ -12,6 +12,7 @@
 #include "forms/FormWindow.h"
 #include "rules/WindowIds.h"
 #include "study/CaptionFrame.h"
+#include "study/TrainerTexts.h"
 
 #include <QColor>
 #include <QList>
@@ -75,13 +76,11 @@ public:
 
     // The chapter caption, Label3.
     void setChapter(const QString& caption);
-    // How an opening leaves the start prompt: the browser's opening enlarges it, the fill-in trainer's keeps
-    // the size that the last step left.
-    enum class StartPrompt { Large, KeepSize };
     // The section caption (Label4) and the start of its questions: the start prompt, centred, in the stem
     // box, the placeholder options, "选择题" in the type box, the one set in the set list and no verdict.
-    // The options' selection is left as it is.
-    void startSection(const QString& section, StartPrompt prompt);
+    // The options' selection is left as it is. The browser's opening enlarges the start prompt; the fill-in
+    // trainer's type switch keeps the size that the last step left, and leaves the type box as its pick.
+    void startSection(const QString& section, trainer_texts::Opening opening);
 
 private:
     void onStepClicked(int index);    // 上一题 (0), 下一题 (1)

@@ -58,9 +58,9 @@ void ExerciseTrainer::setSection(const QString& caption)
     m_captions.setSection(caption);
 }
 
-void ExerciseTrainer::showFirstSet()
+void ExerciseTrainer::showFirstSet(trainer_texts::Opening opening)
 {
-    setTextOf(m_typeBox, captionOf(m_type));
+    trainer_texts::writeType(m_typeBox, captionOf(m_type), opening);
     m_setList->setCurrentRow(0);
 }
 
@@ -86,6 +86,6 @@ void ExerciseTrainer::switchToType(WindowId trainer)
     other->setSection(m_captions.section());
     if (!forms.show(trainer))
         return;
-    other->showFirstSet();
+    other->showFirstSet(trainer_texts::Opening::TypeSwitch);
     hide();
 }

@@ -7,6 +7,7 @@
 #include "forms/Controls.h"
 #include "forms/FormWindow.h"
 #include "study/CaptionFrame.h"
+#include "study/TrainerTexts.h"
 
 #include <optional>
 
@@ -27,7 +28,7 @@ public:
     void setChapter(const QString& caption);
     void setSection(const QString& caption);
     // The trainer's own type in the type box and the first set chosen, which shows its entry.
-    void showFirstSet();
+    void showFirstSet(trainer_texts::Opening opening);
 
 protected:
     // `type` is the trainer's own type.

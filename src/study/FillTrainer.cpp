@@ -114,7 +114,7 @@ void FillTrainer::startSection(const QString& chapter, const QString& section)
     m_captions.setSection(section);
     setAlignment(m_questionBox, AlignCenter);
     setTextOf(m_questionBox, StartPromptFill);
-    setTextOf(m_typeBox, TypeFill);
+    writeType(m_typeBox, TypeFill, Opening::TypeSwitch);
     writeSingleSet(m_setList);
     setTextOf(m_answerBox, QString());
 }
@@ -177,7 +177,7 @@ void FillTrainer::openChoiceTrainer()
     if (!choice)
         return;
     choice->setChapter(chapter);
-    choice->startSection(sectionCaption, ChoiceTrainer::StartPrompt::KeepSize);
+    choice->startSection(sectionCaption, Opening::TypeSwitch);
     hide();
 }
 

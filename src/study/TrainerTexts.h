@@ -1,5 +1,5 @@
-// The fixed texts of the choice and fill-in trainers, the pick from a trainer's "习题类型" box, and the set list
-// that every opening of a trainer writes. The chapter browser opens the choice trainer with the same texts.
+// The fixed texts of the choice and fill-in trainers, the pick from a trainer's "习题类型" box, and the set list and
+// the type that every opening of a trainer writes. The chapter browser opens the choice trainer with the same texts.
 #pragma once
 
 #include <QString>
@@ -7,6 +7,7 @@
 
 #include <optional>
 
+class QComboBox;
 class QListWidget;
 
 namespace trainer_texts {
@@ -44,5 +45,12 @@ inline const QString FillSetDoneMessage = QStringLiteral(
 
 // A trainer's set list as an opening leaves it: the one item "共一套", selected.
 void writeSingleSet(QListWidget* list);
+
+// What opens a trainer on a section: the chapter browser, or a pick of the trainer's type in the "习题类型" box of
+// the trainer of the other type.
+enum class Opening { Browser, TypeSwitch };
+// The trainer's own type written into its "习题类型" box by an opening. After a type switch the box stands as the
+// pick left the box it was made in: the text selected and with the focus, so that typing replaces it.
+void writeType(QComboBox* box, const QString& type, Opening opening);
 
 }  // namespace trainer_texts

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTextLayout>
 
@@ -108,6 +109,16 @@ QString boxFault(const QMessageBox& box)
         }
         if (depth != 0)
             return QStringLiteral("an isolate is left open in \"%1\"").arg(line);
+        // The code of a character that cannot be seen reads as written wherever it stands.
+        static const QRegularExpression code(QStringLiteral("<U\\+[0-9A-F]+>"));
+        for (const QRegularExpressionMatch& match : code.globalMatch(line)) {
+            for (qsizetype i = match.capturedStart() + 1; i < match.capturedEnd(); ++i) {
+                if (laid.cursorToX(int(i)) >= laid.cursorToX(int(i + 1)) ||
+                    laid.cursorToX(int(i - 1)) >= laid.cursorToX(int(i)))
+                    return QStringLiteral("the code %1 does not read left to right in \"%2\"")
+                        .arg(match.captured(), line);
+            }
+        }
     }
     return {};
 }

@@ -29,7 +29,8 @@ public:
 
 // What is wrong with a real message box as the user sees it, or nothing: the box and its buttons must lie on the
 // screen, and on every line of its text the box's own words, outside the isolates that hold what it quotes, must
-// read as written, left to right, and every isolate must be closed on its line.
+// read as written, left to right, and so must each code that shows a character that cannot be seen ("<U+200B>");
+// every isolate must be closed on its line.
 QString boxFault(const QMessageBox& box);
 
 // A relative path of that many characters, in folders of at most 200.

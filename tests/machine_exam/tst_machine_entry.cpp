@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QTimer>
 
 namespace mb = platform::mb;
@@ -138,28 +139,55 @@ private slots:
         QCOMPARE(run.form(Login)->focusWidget(), run.control(Login, QStringLiteral("Text1")));
     }
 
-    // A pasted number shows in the real box apart from the box's own words: its direction marks, embeddings,
-    // overrides and isolates are left out, so that the one isolate around it is closed and the box's words read
-    // as written; a long one is cut, so that the box and its buttons stay on the screen.
+    // A pasted number shows in the real box as the learner can see it, apart from the box's own words: each
+    // character that cannot be seen stands as its code, so that the number never looks like another, and no
+    // direction control acts; the one isolate around it is closed and the box's words read as written; a long one
+    // is cut, never inside a code, so that the box and its buttons stay on the screen.
     void pastedNumberStandsApartInTheRealBox_data()
     {
         QTest::addColumn<QString>("pasted");
-        QTest::addColumn<QString>("shown");  // the pasted text as the box shows it
+        QTest::addColumn<QString>(
+            "shown");  // the pasted text as the box shows it; each code, "<U+200B>", reads as written
+        const QString number = shipped::CandidateNumber;
+        QTest::newRow("a zero-width space after the number") << number + QChar(0x200B) << "358026417953<U+200B>";
+        QTest::newRow("a zero-width space inside") << QStringLiteral("358026\u200B417953") << "358026<U+200B>417953";
+        QTest::newRow("the zero-width non-joiner and joiner")
+            << QStringLiteral("3580\u200C2641\u200D7953") << "3580<U+200C>2641<U+200D>7953";
+        QTest::newRow("the byte order mark") << QChar(0xFEFF) + number << "<U+FEFF>358026417953";
+        QTest::newRow("a word joiner and a soft hyphen")
+            << QStringLiteral("3580\u20602641\u00AD7953") << "3580<U+2060>2641<U+00AD>7953";
+        QTest::newRow("a tab and a bell") << QStringLiteral("3580\t2641\a7953") << "3580<U+0009>2641<U+0007>7953";
+        QTest::newRow("the line and paragraph separators")
+            << QStringLiteral("3580\u20282641\u20297953") << "3580<U+2028>2641<U+2029>7953";
+        QTest::newRow("a variation selector and a Hangul filler")
+            << QStringLiteral("3580\uFE0F2641\u31647953") << "3580<U+FE0F>2641<U+3164>7953";
+        QTest::newRow("a tag, beyond the first plane")
+            << QStringLiteral("358026417953\U000E0041") << "358026417953<U+E0041>";
+        QTest::newRow("a sign beyond the first plane, which shows")
+            << QStringLiteral("358026417953\U0001F600") << "358026417953\U0001F600";
         const QString digits = QStringLiteral("1234567890");
-        QTest::newRow("a right-to-left override") << QChar(0x202E) + digits << digits;
-        QTest::newRow("a right-to-left mark and embedding") << QChar(0x200F) + digits + QChar(0x202B) << digits;
+        QTest::newRow("a right-to-left override") << QChar(0x202E) + digits << "<U+202E>1234567890";
+        QTest::newRow("a right-to-left mark and embedding")
+            << QChar(0x200F) + digits + QChar(0x202B) << "<U+200F>1234567890<U+202B>";
         QTest::newRow("the end of an isolate, then an override")
-            << QString(QChar(0x2069)) + QChar(0x202E) + QStringLiteral("12345abc") << QStringLiteral("12345abc");
+            << QString(QChar(0x2069)) + QChar(0x202E) + QStringLiteral("12345abc") << "<U+2069><U+202E>12345abc";
         QString open;
         for (int i = 0; i < 10; ++i)
             open += QChar(0x2066 + i % 3);
-        QTest::newRow("ten isolates left open") << open + digits << digits;
+        QTest::newRow("ten isolates left open") << open + digits << "<U+2066><U+2067><U+2068><U+2066><U+2067>…";
         QTest::newRow("the left-to-right and Arabic letter marks, a pop")
-            << QString(QChar(0x200E)) + QChar(0x061C) + digits + QChar(0x202C) << digits;
+            << QString(QChar(0x200E)) + QChar(0x061C) + digits + QChar(0x202C) << "<U+200E><U+061C>1234567890<U+202C>";
         const QString hebrew = QStringLiteral("\u05E9\u05DC\u05D5\u05DD123");
         QTest::newRow("right-to-left letters") << hebrew << hebrew;
-        QTest::newRow("16,383 characters")
-            << QChar(0x202E) + QString(16382, QLatin1Char('9')) << QString(40, QLatin1Char('9')) + QChar(0x2026);
+        QTest::newRow("right-to-left letters and a zero-width space")
+            << hebrew + QChar(0x200B) << hebrew + QStringLiteral("<U+200B>");
+        QTest::newRow("forty characters shown, the last eight a code")
+            << QString(32, QLatin1Char('9')) + QChar(0x200B)
+            << QString(32, QLatin1Char('9')) + QStringLiteral("<U+200B>");
+        QTest::newRow("a code that would pass the fortieth character")
+            << QString(33, QLatin1Char('9')) + QChar(0x200B) << QString(33, QLatin1Char('9')) + QChar(0x2026);
+        QTest::newRow("16,383 characters") << QChar(0x202E) + QString(16382, QLatin1Char('9'))
+                                           << "<U+202E>" + QString(32, QLatin1Char('9')) + QChar(0x2026);
     }
 
     void pastedNumberStandsApartInTheRealBox()
@@ -182,6 +210,9 @@ private slots:
         };
         run.click(Login, QStringLiteral("Label1"));
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        // Each code stands in a left-to-right isolate of its own.
+        static const QRegularExpression code(QStringLiteral("(<U\\+[0-9A-F]{4,6}>)"));
+        shown.replace(code, QChar(0x2066) + QStringLiteral("\\1") + QChar(0x2069));
         QCOMPARE(text, QStringLiteral("准考证号：") + QChar(0x2068) + shown + QChar(0x2069) +
                            QStringLiteral("不存在，退出登录系统吗？"));
         QCOMPARE(run.visibleForms(), QStringList{Login});

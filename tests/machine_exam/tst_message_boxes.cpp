@@ -7,6 +7,7 @@
 #include "platform/Platform.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -15,6 +16,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -317,6 +319,59 @@ private slots:
         QCOMPARE(shown.desktopTitle, desktopTitle);
         QCOMPARE(shown.icon, icon);
         QCOMPARE(run.visibleForms(), visible);
+    }
+
+    // A box is wide enough for the desktop to show its whole title, however short its words: at least the title in
+    // the bold form of the program's font and a hundred pixels more for the title bar's icon and buttons, and never
+    // wider than the screen; a box without a title of its own shows the application's.
+    void boxIsAsWideAsItsTitle_data()
+    {
+        QTest::addColumn<QString>("box");    // the road to a box of the program, or "title" for a box of the title
+        QTest::addColumn<QString>("title");  // the title the box is given
+        QTest::addColumn<QString>("shownTitle");
+        const QString applicationTitle = QStringLiteral("二级C语言模拟考试系统");
+        QTest::newRow("time-up") << "" << applicationTitle << applicationTitle;
+        QTest::newRow("wrong password") << "password" << applicationTitle << applicationTitle;
+        QTest::newRow("hand-in confirmation") << "hand-in"
+                                              << "全国计算机等级考试_信息提示"
+                                              << "全国计算机等级考试_信息提示";
+        QTest::newRow("no title of its own") << "title"
+                                             << "" << applicationTitle;
+        QTest::newRow("wide capitals") << "title"
+                                       << "WWW MMM WWW MMM"
+                                       << "WWW MMM WWW MMM";
+        const QString nearlyTheScreen(55, QChar(0x6807));
+        QTest::newRow("nearly as wide as the screen") << "title" << nearlyTheScreen << nearlyTheScreen;
+    }
+
+    void boxIsAsWideAsItsTitle()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, title);
+        QFETCH(QString, shownTitle);
+        MachineRun run;
+        bool met = false;
+        int width = 0;
+        QString fault;
+        run.platform.meetRealBox = [&](QMessageBox& realBox) {
+            if (!met && realBox.windowTitle() == title) {
+                met = true;
+                width = realBox.width();
+                fault = boxFault(realBox);
+            }
+            answerWithEnter(realBox);
+        };
+        if (box == QLatin1String("title"))
+            run.platform.messageBox(nullptr, QStringLiteral("好"), platform::mb::OkOnly, title);
+        else
+            openBox(run, box);
+        QVERIFY(met);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QFont bold = QApplication::font();
+        bold.setBold(true);
+        const int screen = QGuiApplication::primaryScreen()->availableGeometry().width();
+        const int needed = qMin(QFontMetrics(bold).horizontalAdvance(shownTitle) + 100, screen - 100);
+        QVERIFY2(width >= needed, qPrintable(QStringLiteral("%1 < %2").arg(width).arg(needed)));
     }
 
     // Every box that may be open when the exam time runs out: beneath it the bar's minute timer ends the exam,

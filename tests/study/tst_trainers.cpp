@@ -275,6 +275,61 @@ private slots:
         QCOMPARE(t.run.visibleForms(), QStringList{target});
     }
 
+    // A pick from a "习题类型" list that opens the trainer of the other type leaves that trainer's box as a pick
+    // leaves a box: its text selected and with the focus, so that the keys typed next replace it and go on where
+    // they stand. There and back, and there again, where the window comes up once more.
+    void typingAfterASwitchReplacesTheType_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("chapter");
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("other");
+        QTest::addColumn<QString>("ownType");
+        QTest::addColumn<QString>("otherType");
+        const QString algorithm = QStringLiteral("算法");
+        QTest::newRow("Form6 and Form5") << Form6 << "程序设计基本概念" << algorithm << Form5 << TypeChoice << TypeFill;
+        QTest::newRow("Form31 and Form5") << Form31 << "数据结构与算法" << algorithm << Form5 << TypeChoice << TypeFill;
+        QTest::newRow("Form7 and Form8") << Form7 << "循环结构"
+                                         << "程序实例" << Form8 << "改错题"
+                                         << "编程题";
+    }
+
+    void typingAfterASwitchReplacesTheType()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, chapter);
+        QFETCH(QString, section);
+        QFETCH(QString, other);
+        QFETCH(QString, ownType);
+        QFETCH(QString, otherType);
+        Trainers t;
+        const Chapter* entry = ChapterTable::of(t.run.content).byCaption(chapter);
+        QVERIFY(entry);
+        t.run.openBrowserOn(entry->index, int(entry->sections.indexOf(section)));
+        t.run.click(QStringLiteral("Form2"), QStringLiteral("Command1"));
+        t.run.click(QStringLiteral("Form58"), QStringLiteral("Command1"));
+        QCOMPARE(t.run.visibleForms(), QStringList{form});
+
+        const struct {
+            QString from;
+            QString to;
+            QString item;
+            QString typed;
+        } switches[] = {{form, other, otherType, QStringLiteral("ab")},
+                        {other, form, ownType, QStringLiteral("cd")},
+                        {form, other, otherType, QStringLiteral("ef")}};
+        for (const auto& step : switches) {
+            t.run.pickFromList(step.from, QStringLiteral("Combo3"), step.item);
+            QCOMPARE(t.run.visibleForms(), QStringList{step.to});
+            QCOMPARE(t.run.text(step.to, QStringLiteral("Combo3")), step.item);
+            QVERIFY(QTest::qWaitForWindowActive(t.run.form(step.to)));
+            t.run.typeHere(step.typed);
+            QCOMPARE(t.run.text(step.to, QStringLiteral("Combo3")), step.typed);
+            t.run.typeHere(QStringLiteral("z"));
+            QCOMPARE(t.run.text(step.to, QStringLiteral("Combo3")), step.typed + QLatin1Char('z'));
+        }
+    }
+
     void stemBoxesCarryTheReadOnlyGuard_data()
     {
         QTest::addColumn<QString>("form");

@@ -1,0 +1,110 @@
+// The trainers' "习题类型" boxes on a real desktop: a pick from the list that opens the trainer of the other type,
+// and the keys typed next, as the learner presses them. The window manager decides which window has the keyboard.
+#include "TestSupport.h"
+#include "WindowManager.h"
+
+#include "content/ChapterTable.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+
+namespace wm = window_manager;
+
+namespace {
+
+// How long the window manager and the X server may take for a step.
+constexpr int Wait = 5000;
+
+void waitOnScreen(Harness& run, const QString& form)
+{
+    QVERIFY2(QTest::qWaitForWindowExposed(run.form(form), Wait), qPrintable(form));
+}
+
+// The chapter browser's "本章节同步习题训练" on a chapter and section, its hint closed by "关闭提示": the trainer on
+// screen.
+void openTrainer(Harness& run, const QString& chapter, const QString& section, const QString& trainer)
+{
+    const Chapter* entry = ChapterTable::of(run.content).byCaption(chapter);
+    QVERIFY(entry);
+    run.openBrowserOn(entry->index, int(entry->sections.indexOf(section)));
+    waitOnScreen(run, QStringLiteral("Form2"));
+    wm::click(run.control(QStringLiteral("Form2"), QStringLiteral("Command1")));
+    QTRY_VERIFY_WITH_TIMEOUT(run.isLoaded(QStringLiteral("Form58")), Wait);
+    waitOnScreen(run, QStringLiteral("Form58"));
+    wm::click(run.control(QStringLiteral("Form58"), QStringLiteral("Command1")));
+    QTRY_COMPARE_WITH_TIMEOUT(run.visibleForms(), QStringList{trainer}, Wait);
+}
+
+// The first or the last item of a type box's list picked with the keyboard: the box clicked into, its list opened
+// with F4, the item reached with Home or End and taken with Return.
+void pickType(Harness& run, const QString& form, bool last)
+{
+    waitOnScreen(run, form);
+    auto box = run.control<QComboBox>(form, QStringLiteral("Combo3"));
+    wm::click(box);
+    QTRY_VERIFY_WITH_TIMEOUT(box->hasFocus(), Wait);
+    wm::pressKeys(QStringLiteral("F4"));
+    QTRY_VERIFY_WITH_TIMEOUT(box->view()->isVisible(), Wait);
+    wm::pressKeys(last ? QStringLiteral("End") : QStringLiteral("Home"));
+    wm::pressKeys(QStringLiteral("Return"));
+}
+
+}  // namespace
+
+class DesktopTypeBoxTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb")); }
+
+    // The trainer that a pick opens comes up in front with the keyboard, its type box selected: the keys typed
+    // next replace the type. There and back, and there again.
+    void typingAfterASwitchReplacesTheType_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("chapter");
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("other");
+        QTest::newRow("Form31 and Form5") << "Form31"
+                                          << "数据结构与算法"
+                                          << "算法"
+                                          << "Form5";
+        QTest::newRow("Form6 and Form5") << "Form6"
+                                         << "程序设计基本概念"
+                                         << "算法"
+                                         << "Form5";
+        QTest::newRow("Form7 and Form8") << "Form7"
+                                         << "循环结构"
+                                         << "程序实例"
+                                         << "Form8";
+    }
+
+    void typingAfterASwitchReplacesTheType()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, chapter);
+        QFETCH(QString, section);
+        QFETCH(QString, other);
+        Harness run;
+        openTrainer(run, chapter, section, form);
+        // The first trainer's type is the first item of both lists, the other's the last.
+        const struct {
+            QString from;
+            QString to;
+            bool last;
+            QString typed;
+        } switches[] = {{form, other, true, QStringLiteral("ab")},
+                        {other, form, false, QStringLiteral("cd")},
+                        {form, other, true, QStringLiteral("ef")}};
+        for (const auto& step : switches) {
+            pickType(run, step.from, step.last);
+            QTRY_COMPARE_WITH_TIMEOUT(run.visibleForms(), QStringList{step.to}, Wait);
+            QTRY_VERIFY_WITH_TIMEOUT(wm::isActive(run.form(step.to)), Wait);
+            wm::typeText(step.typed);
+            QTRY_COMPARE_WITH_TIMEOUT(run.text(step.to, QStringLiteral("Combo3")), step.typed, Wait);
+        }
+    }
+};
+
+EXAM_TEST(DesktopTypeBoxTest)
+#include "tst_desktop_type_boxes.moc"
