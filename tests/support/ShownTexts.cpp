@@ -89,6 +89,27 @@ QString richContent(const QTextDocument* document)
     return {};
 }
 
+// The message boxes of a run that differ from those written out, in order.
+QStringList boxDifferences(const QList<FakePlatform::MessageCall>& shown,
+                           const QList<FakePlatform::MessageCall>& expected)
+{
+    QStringList faults;
+    const auto describe = [](const FakePlatform::MessageCall& box) {
+        return QStringLiteral("\"%1\" (flags %2, title \"%3\")").arg(box.text).arg(box.flags).arg(box.title);
+    };
+    for (int i = 0; i < qMax(shown.size(), expected.size()); ++i) {
+        if (i >= shown.size())
+            faults << QStringLiteral("box %1 does not open: %2").arg(i + 1).arg(describe(expected[i]));
+        else if (i >= expected.size())
+            faults << QStringLiteral("box %1 opens, which no table names: %2").arg(i + 1).arg(describe(shown[i]));
+        else if (shown[i].text != expected[i].text || shown[i].flags != expected[i].flags ||
+                 shown[i].title != expected[i].title)
+            faults
+                << QStringLiteral("box %1 shows %2, not %3").arg(i + 1).arg(describe(shown[i]), describe(expected[i]));
+    }
+    return faults;
+}
+
 }  // namespace
 
 QList<Shown> shownTexts(const QWidget* window)
@@ -204,26 +225,6 @@ QStringList Texts::differences(const QWidget* window) const
             faults << QStringLiteral("%1 shows nothing, not \"%2\"").arg(rule.key(), **rule);
     }
     return faults + richTextIn(window);
-}
-
-QStringList boxDifferences(const QList<FakePlatform::MessageCall>& shown,
-                           const QList<FakePlatform::MessageCall>& expected)
-{
-    QStringList faults;
-    const auto describe = [](const FakePlatform::MessageCall& box) {
-        return QStringLiteral("\"%1\" (flags %2, title \"%3\")").arg(box.text).arg(box.flags).arg(box.title);
-    };
-    for (int i = 0; i < qMax(shown.size(), expected.size()); ++i) {
-        if (i >= shown.size())
-            faults << QStringLiteral("box %1 does not open: %2").arg(i + 1).arg(describe(expected[i]));
-        else if (i >= expected.size())
-            faults << QStringLiteral("box %1 opens, which no table names: %2").arg(i + 1).arg(describe(shown[i]));
-        else if (shown[i].text != expected[i].text || shown[i].flags != expected[i].flags ||
-                 shown[i].title != expected[i].title)
-            faults
-                << QStringLiteral("box %1 shows %2, not %3").arg(i + 1).arg(describe(shown[i]), describe(expected[i]));
-    }
-    return faults;
 }
 
 QStringList differences(Harness& run, const QMap<QString, Texts>& windows,

@@ -47,7 +47,6 @@ class Texts {
 public:
     // The window shows these places and no other: every place that the walk finds must be named.
     Texts() = default;
-    static Texts whole() { return Texts(true); }
     // Only the places named are compared: a window of another area, whose own tests walk it whole.
     static Texts part() { return Texts(false); }
 
@@ -71,13 +70,9 @@ private:
     QMap<QString, std::optional<QString>> m_places;
 };
 
-// The message boxes of a run that differ from those written out, in order: text, flags and title of each.
-QStringList boxDifferences(const QList<FakePlatform::MessageCall>& shown,
-                           const QList<FakePlatform::MessageCall>& expected);
-
-// The windows of the run that differ from their tables, each by name, and the boxes of the run that differ from
-// those written out (a run that opens no box names none). A window named must be loaded; the differences of each
-// are reported with its name.
+// The windows of the run that differ from their tables, each by name, and the message boxes of the run that
+// differ from those written out, in order, by text, flags and title (a run that opens no box names none). A window
+// named must be loaded.
 QStringList differences(Harness& run, const QMap<QString, Texts>& windows,
                         const QList<FakePlatform::MessageCall>& boxes = {});
 
