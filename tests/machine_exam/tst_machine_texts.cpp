@@ -79,8 +79,7 @@ Texts examWindow()
         .text(QStringLiteral("QDML"), QStringLiteral("进入考生文件夹"))
         .text(QStringLiteral("BZ"), QStringLiteral("帮助"))
         .text(QStringLiteral("GY"), QStringLiteral("关于"))
-        .text(QStringLiteral("popmenu"), QStringLiteral("快捷菜单"))
-        .text(QStringLiteral("neirong"), QStringLiteral("内容不可改动"));
+        .readOnlyMenu();
 }
 
 Texts timerBar()
@@ -217,19 +216,12 @@ private slots:
         QCOMPARE(machineWindows().keys(), shown_texts::namesOf(forms));
     }
 
-    void designTexts_data()
-    {
-        QTest::addColumn<QString>("window");
-        for (const QString& name : machineWindows().keys())
-            QTest::newRow(qPrintable(name)) << name;
-    }
+    void designTexts_data() { shown_texts::addWindowRows(machineWindows()); }
 
     void designTexts()
     {
         QFETCH(QString, window);
-        Harness run;
-        run.show(window);
-        const QStringList faults = shown_texts::differences(run, {{window, machineWindows().value(window)}});
+        const QStringList faults = shown_texts::designDifferences(window, machineWindows());
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 

@@ -47,34 +47,27 @@ QStringList options()
     return names;
 }
 
-Texts withReadOnlyMenu(Texts window)
-{
-    return window.text(QStringLiteral("popmenu"), QStringLiteral("快捷菜单"))
-        .text(QStringLiteral("neirong"), QStringLiteral("内容不可改动"));
-}
-
 // A quiz window as it loads: the banner, the chapter list, the introduction, the placeholders, the answer sheet
 // with its forty numbers.
 Texts quizWindow()
 {
-    Texts window = withReadOnlyMenu(
-        Texts()
-            .text(shown_texts::Caption, QStringLiteral("测验"))
-            .text(QStringLiteral("Label85"), QStringLiteral("   测验评析：对你的学习训练效果进行全面测试，"
-                                                            "并给出细致反馈意见，以便加强自己的薄弱环节。"))
-            .text(QStringLiteral("Label2"), QStringLiteral("请选择测验章节："))
-            .none(QStringLiteral("Combo1"))
-            .text(QStringLiteral("Text2"), QStringLiteral("  注意：开始测验前，必须先选择测验项目，"
-                                                          "单击上面列表框右侧的下拉箭头即可选择测验项目。"))
-            .texts(options(), {"第一个答案", "第二个答案", "第三个答案", "第四个答案"})
-            .text(QStringLiteral("cmd_0"), QStringLiteral("上一题"))
-            .text(QStringLiteral("cmd_1"), QStringLiteral("下一题"))
-            .text(QStringLiteral("Label8"), QStringLiteral("题号"))
-            .text(QStringLiteral("Label10"), QStringLiteral("答案"))
-            .text(QStringLiteral("Command1"), QStringLiteral("评析"))
-            .text(QStringLiteral("Command2"), QStringLiteral("返回")));
-    for (int i = 0; i < QuizChapterList.size(); ++i)
-        window.text(QStringLiteral("Combo1[%1]").arg(i), QuizChapterList[i]);
+    Texts window = Texts()
+                       .text(shown_texts::Caption, QStringLiteral("测验"))
+                       .text(QStringLiteral("Label85"), QStringLiteral("   测验评析：对你的学习训练效果进行全面测试，"
+                                                                       "并给出细致反馈意见，以便加强自己的薄弱环节。"))
+                       .text(QStringLiteral("Label2"), QStringLiteral("请选择测验章节："))
+                       .none(QStringLiteral("Combo1"))
+                       .text(QStringLiteral("Text2"), QStringLiteral("  注意：开始测验前，必须先选择测验项目，"
+                                                                     "单击上面列表框右侧的下拉箭头即可选择测验项目。"))
+                       .texts(options(), {"第一个答案", "第二个答案", "第三个答案", "第四个答案"})
+                       .text(QStringLiteral("cmd_0"), QStringLiteral("上一题"))
+                       .text(QStringLiteral("cmd_1"), QStringLiteral("下一题"))
+                       .text(QStringLiteral("Label8"), QStringLiteral("题号"))
+                       .text(QStringLiteral("Label10"), QStringLiteral("答案"))
+                       .text(QStringLiteral("Command1"), QStringLiteral("评析"))
+                       .text(QStringLiteral("Command2"), QStringLiteral("返回"))
+                       .items(QStringLiteral("Combo1"), QuizChapterList)
+                       .readOnlyMenu();
     for (int q = 1; q <= quiz_cells::Count; ++q)
         window.text(quiz_cells::sheetNumberLabel(q), QString::number(q)).none(quiz_cells::sheetAnswerCell(q));
     return window;
@@ -102,7 +95,7 @@ Texts onAQuestion(Texts window)
 // tests of the quiz's content compare.
 Texts reviewWindow()
 {
-    Texts window = withReadOnlyMenu(
+    Texts window =
         Texts()
             .text(shown_texts::Caption, QStringLiteral(" 评析"))
             .text(QStringLiteral("Label1"), QStringLiteral("本次测验评析项目："))
@@ -117,7 +110,8 @@ Texts reviewWindow()
             .none(QStringLiteral("Text1"))
             .text(QStringLiteral("Label140"), QStringLiteral("评析"))
             .varies(QStringLiteral("Text2"))
-            .text(QStringLiteral("Command5"), QStringLiteral("返回")));
+            .text(QStringLiteral("Command5"), QStringLiteral("返回"))
+            .readOnlyMenu();
     for (int n = 1; n <= quiz_cells::Count; ++n) {
         window.text(quiz_cells::reviewNumberCell(n), QString::number(n))
             .none(quiz_cells::reviewAnswerCell(n))
@@ -185,19 +179,12 @@ private slots:
         QCOMPARE(quizWindows().keys(), shown_texts::namesOf(forms));
     }
 
-    void designTexts_data()
-    {
-        QTest::addColumn<QString>("window");
-        for (const QString& name : quizWindows().keys())
-            QTest::newRow(qPrintable(name)) << name;
-    }
+    void designTexts_data() { shown_texts::addWindowRows(quizWindows()); }
 
     void designTexts()
     {
         QFETCH(QString, window);
-        Harness run;
-        run.show(window);
-        const QStringList faults = shown_texts::differences(run, {{window, quizWindows().value(window)}});
+        const QStringList faults = shown_texts::designDifferences(window, quizWindows());
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 

@@ -10,20 +10,14 @@ using shown_texts::Texts;
 
 namespace {
 
-// The read-only menu of a display box.
-Texts withReadOnlyMenu(Texts window)
-{
-    return window.text(QStringLiteral("popmenu"), QStringLiteral("快捷菜单"))
-        .text(QStringLiteral("neirong"), QStringLiteral("内容不可改动"));
-}
-
 // The small windows by name, each as it comes up alone.
 QMap<QString, Texts> smallWindows()
 {
     return {
-        {QStringLiteral("Form9"), withReadOnlyMenu(Texts()
-                                                       .text(shown_texts::Caption, QStringLiteral("评析"))
-                                                       .text(QStringLiteral("Text1"), QStringLiteral("Text1")))},
+        {QStringLiteral("Form9"), Texts()
+                                      .text(shown_texts::Caption, QStringLiteral("评析"))
+                                      .text(QStringLiteral("Text1"), QStringLiteral("Text1"))
+                                      .readOnlyMenu()},
         {QStringLiteral("Form19"), Texts()
                                        .text(shown_texts::Caption, QStringLiteral("提示"))
                                        .none(QStringLiteral("Label1"))
@@ -41,10 +35,11 @@ QMap<QString, Texts> smallWindows()
                                        .text(shown_texts::Caption, QStringLiteral("考试结束"))
                                        .text(QStringLiteral("Label1"), QStringLiteral("考试时间已到，请交卷！"))
                                        .text(QStringLiteral("Command1"), QStringLiteral("确定"))},
-        {QStringLiteral("Form47"), withReadOnlyMenu(Texts()
-                                                        .text(shown_texts::Caption, QStringLiteral("答案提示"))
-                                                        .text(QStringLiteral("Frame1"), QStringLiteral("Frame1"))
-                                                        .text(QStringLiteral("Text1"), QStringLiteral("Text1")))},
+        {QStringLiteral("Form47"), Texts()
+                                       .text(shown_texts::Caption, QStringLiteral("答案提示"))
+                                       .text(QStringLiteral("Frame1"), QStringLiteral("Frame1"))
+                                       .text(QStringLiteral("Text1"), QStringLiteral("Text1"))
+                                       .readOnlyMenu()},
     };
 }
 
@@ -60,19 +55,12 @@ private slots:
         QCOMPARE(smallWindows().keys(), shown_texts::namesOf(forms));
     }
 
-    void designTexts_data()
-    {
-        QTest::addColumn<QString>("window");
-        for (const QString& name : smallWindows().keys())
-            QTest::newRow(qPrintable(name)) << name;
-    }
+    void designTexts_data() { shown_texts::addWindowRows(smallWindows()); }
 
     void designTexts()
     {
         QFETCH(QString, window);
-        Harness run;
-        run.show(window);
-        const QStringList faults = shown_texts::differences(run, {{window, smallWindows().value(window)}});
+        const QStringList faults = shown_texts::designDifferences(window, smallWindows());
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 };

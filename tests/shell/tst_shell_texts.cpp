@@ -128,10 +128,10 @@ QMap<QString, Texts> shellWindows()
 // The paper-set list that a road of the mock-exam menu fills: its caption and the items "第1套" to "第N套".
 Texts setList(Texts window, const QString& caption, int count)
 {
-    window.text(QStringLiteral("Frame3"), caption);
+    QStringList sets;
     for (int k = 1; k <= count; ++k)
-        window.text(QStringLiteral("Combo1[%1]").arg(k - 1), QStringLiteral("第%1套").arg(k));
-    return window;
+        sets << QStringLiteral("第%1套").arg(k);
+    return window.text(QStringLiteral("Frame3"), caption).items(QStringLiteral("Combo1"), sets);
 }
 
 // A road from the mock-exam menu on screen.
@@ -177,19 +177,12 @@ private slots:
         QCOMPARE(shellWindows().keys(), shell);
     }
 
-    void designTexts_data()
-    {
-        QTest::addColumn<QString>("window");
-        for (const QString& name : shellWindows().keys())
-            QTest::newRow(qPrintable(name)) << name;
-    }
+    void designTexts_data() { shown_texts::addWindowRows(shellWindows()); }
 
     void designTexts()
     {
         QFETCH(QString, window);
-        Harness run;
-        run.show(window);
-        const QStringList faults = shown_texts::differences(run, {{window, shellWindows().value(window)}});
+        const QStringList faults = shown_texts::designDifferences(window, shellWindows());
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 

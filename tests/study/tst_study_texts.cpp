@@ -59,56 +59,43 @@ QStringList arrayNames(const QString& name, int count)
     return names;
 }
 
-// The items of a list or a combo box, from the first.
-Texts withItems(Texts window, const QString& list, const QStringList& items)
-{
-    for (int i = 0; i < items.size(); ++i)
-        window.text(QStringLiteral("%1[%2]").arg(list).arg(i), items[i]);
-    return window;
-}
-
-Texts withReadOnlyMenu(Texts window)
-{
-    return window.text(QStringLiteral("popmenu"), QStringLiteral("快捷菜单"))
-        .text(QStringLiteral("neirong"), QStringLiteral("内容不可改动"));
-}
-
 // The browser on a chapter: its sections in the list, the overview of the one chosen.
 Texts browser(const QStringList& sections)
 {
-    return withItems(Texts()
-                         .text(shown_texts::Caption, QStringLiteral("学习科目"))
-                         .text(QStringLiteral("Label1"),
-                               QStringLiteral("   强化训练：按照考试大纲要求，将考试内容按章节进行习题强化训练，"
-                                              "目的使学习者牢固掌握考试要求的知识和技能。"))
-                         .text(QStringLiteral("Label3"), QStringLiteral("请选择学习章节"))
-                         .text(QStringLiteral("Label2"), QStringLiteral("本节内容概述"))
-                         .text(QStringLiteral("Label4"), QStringLiteral("公共基础知识"))
-                         .text(QStringLiteral("Label5"), QStringLiteral("C语言程序设计"))
-                         .texts(arrayNames(QStringLiteral("Optton"), 20), Chapters)
-                         // The overview of the section, which the tests of the overviews compare.
-                         .varies(QStringLiteral("Text1"))
-                         .text(QStringLiteral("Command1"), QStringLiteral("本章节同步习题训练"))
-                         .text(QStringLiteral("Command3"), QStringLiteral("返回")),
-                     QStringLiteral("List1"), sections);
+    return Texts()
+        .text(shown_texts::Caption, QStringLiteral("学习科目"))
+        .text(QStringLiteral("Label1"),
+              QStringLiteral("   强化训练：按照考试大纲要求，将考试内容按章节进行习题强化训练，"
+                             "目的使学习者牢固掌握考试要求的知识和技能。"))
+        .text(QStringLiteral("Label3"), QStringLiteral("请选择学习章节"))
+        .text(QStringLiteral("Label2"), QStringLiteral("本节内容概述"))
+        .text(QStringLiteral("Label4"), QStringLiteral("公共基础知识"))
+        .text(QStringLiteral("Label5"), QStringLiteral("C语言程序设计"))
+        .texts(arrayNames(QStringLiteral("Optton"), 20), Chapters)
+        // The overview of the section, which the tests of the overviews compare.
+        .varies(QStringLiteral("Text1"))
+        .text(QStringLiteral("Command1"), QStringLiteral("本章节同步习题训练"))
+        .text(QStringLiteral("Command3"), QStringLiteral("返回"))
+        .items(QStringLiteral("List1"), sections);
 }
 
 // The choice trainer as it loads: the design's captions, the placeholders, the two exercise types.
 Texts choiceTrainer(bool groupB)
 {
-    Texts window = withItems(withReadOnlyMenu(Texts()
-                                                  .text(shown_texts::Caption, QStringLiteral("选择题"))
-                                                  .text(QStringLiteral("Label3"), QStringLiteral("Label3"))
-                                                  .text(QStringLiteral("Label4"), QStringLiteral("Label4"))
-                                                  .texts(arrayNames(QStringLiteral("Optbutton"), 4), OptionPlaceholders)
-                                                  .none(QStringLiteral("Text1"))
-                                                  .text(QStringLiteral("Command1"), QStringLiteral("分析"))
-                                                  .text(QStringLiteral("cmd_0"), QStringLiteral("上一题"))
-                                                  .text(QStringLiteral("cmd_1"), QStringLiteral("下一题"))
-                                                  .text(QStringLiteral("Label2"), QStringLiteral("习题类型"))
-                                                  .none(QStringLiteral("Combo3"))
-                                                  .text(QStringLiteral("Command5"), QStringLiteral("返回"))),
-                             QStringLiteral("Combo3"), {QStringLiteral("选择题"), QStringLiteral("填空题")});
+    Texts window = Texts()
+                       .text(shown_texts::Caption, QStringLiteral("选择题"))
+                       .text(QStringLiteral("Label3"), QStringLiteral("Label3"))
+                       .text(QStringLiteral("Label4"), QStringLiteral("Label4"))
+                       .texts(arrayNames(QStringLiteral("Optbutton"), 4), OptionPlaceholders)
+                       .none(QStringLiteral("Text1"))
+                       .text(QStringLiteral("Command1"), QStringLiteral("分析"))
+                       .text(QStringLiteral("cmd_0"), QStringLiteral("上一题"))
+                       .text(QStringLiteral("cmd_1"), QStringLiteral("下一题"))
+                       .text(QStringLiteral("Label2"), QStringLiteral("习题类型"))
+                       .none(QStringLiteral("Combo3"))
+                       .text(QStringLiteral("Command5"), QStringLiteral("返回"))
+                       .readOnlyMenu()
+                       .items(QStringLiteral("Combo3"), {QStringLiteral("选择题"), QStringLiteral("填空题")});
     // Group B's window has a frame around everything whose caption lies above it, and its design text; group A's
     // list holds its one set from the load.
     if (groupB)
@@ -139,59 +126,59 @@ Texts onAChoiceQuestion(Texts window)
 
 Texts fillTrainer()
 {
-    return withItems(withReadOnlyMenu(Texts()
-                                          .text(shown_texts::Caption, QStringLiteral("填空题"))
-                                          .text(QStringLiteral("Label6"), QStringLiteral("Label6"))
-                                          .text(QStringLiteral("Label3"), QStringLiteral("Label3"))
-                                          .text(QStringLiteral("Label1"), QStringLiteral("习题类型"))
-                                          .none(QStringLiteral("Combo3"))
-                                          .text(QStringLiteral("Label4"),
-                                                QStringLiteral("  请仔细阅读填空题题目，然后将答案写在题后的答案处："))
-                                          .none(QStringLiteral("Text2"))
-                                          .text(QStringLiteral("Label5"), QStringLiteral("答案"))
-                                          .none(QStringLiteral("Text1"))
-                                          .text(QStringLiteral("Command2"), QStringLiteral("评析"))
-                                          .text(QStringLiteral("Command1_0"), QStringLiteral("上一题"))
-                                          .text(QStringLiteral("Command1_1"), QStringLiteral("下一题"))
-                                          .text(QStringLiteral("Command3"), QStringLiteral("返回"))),
-                     QStringLiteral("Combo3"), {QStringLiteral("选择题"), QStringLiteral("填空题")});
+    return Texts()
+        .text(shown_texts::Caption, QStringLiteral("填空题"))
+        .text(QStringLiteral("Label6"), QStringLiteral("Label6"))
+        .text(QStringLiteral("Label3"), QStringLiteral("Label3"))
+        .text(QStringLiteral("Label1"), QStringLiteral("习题类型"))
+        .none(QStringLiteral("Combo3"))
+        .text(QStringLiteral("Label4"), QStringLiteral("  请仔细阅读填空题题目，然后将答案写在题后的答案处："))
+        .none(QStringLiteral("Text2"))
+        .text(QStringLiteral("Label5"), QStringLiteral("答案"))
+        .none(QStringLiteral("Text1"))
+        .text(QStringLiteral("Command2"), QStringLiteral("评析"))
+        .text(QStringLiteral("Command1_0"), QStringLiteral("上一题"))
+        .text(QStringLiteral("Command1_1"), QStringLiteral("下一题"))
+        .text(QStringLiteral("Command3"), QStringLiteral("返回"))
+        .readOnlyMenu()
+        .items(QStringLiteral("Combo3"), {QStringLiteral("选择题"), QStringLiteral("填空题")});
 }
 
 Texts fixTrainer()
 {
-    return withItems(withReadOnlyMenu(Texts()
-                                          .text(shown_texts::Caption, QStringLiteral("改错题"))
-                                          .text(QStringLiteral("Label3"), QStringLiteral("Label3"))
-                                          .text(QStringLiteral("Label4"), QStringLiteral("程序实例"))
-                                          .text(QStringLiteral("Label2"), QStringLiteral("习题类型"))
-                                          .none(QStringLiteral("Combo3"))
-                                          .none(QStringLiteral("Text2"))
-                                          .text(QStringLiteral("Label6"), QStringLiteral("错误语句："))
-                                          .none(QStringLiteral("Text1"))
-                                          .text(QStringLiteral("Label7"), QStringLiteral("改正语句："))
-                                          .none(QStringLiteral("Text3"))
-                                          .text(QStringLiteral("Command1"), QStringLiteral("评析"))
-                                          .text(QStringLiteral("Command8"), QStringLiteral("返回"))),
-                     QStringLiteral("Combo3"), {QStringLiteral("改错题"), QStringLiteral("编程题")});
+    return Texts()
+        .text(shown_texts::Caption, QStringLiteral("改错题"))
+        .text(QStringLiteral("Label3"), QStringLiteral("Label3"))
+        .text(QStringLiteral("Label4"), QStringLiteral("程序实例"))
+        .text(QStringLiteral("Label2"), QStringLiteral("习题类型"))
+        .none(QStringLiteral("Combo3"))
+        .none(QStringLiteral("Text2"))
+        .text(QStringLiteral("Label6"), QStringLiteral("错误语句："))
+        .none(QStringLiteral("Text1"))
+        .text(QStringLiteral("Label7"), QStringLiteral("改正语句："))
+        .none(QStringLiteral("Text3"))
+        .text(QStringLiteral("Command1"), QStringLiteral("评析"))
+        .text(QStringLiteral("Command8"), QStringLiteral("返回"))
+        .readOnlyMenu()
+        .items(QStringLiteral("Combo3"), {QStringLiteral("改错题"), QStringLiteral("编程题")});
 }
 
 Texts programTrainer()
 {
-    return withItems(
-        withReadOnlyMenu(Texts()
-                             .text(shown_texts::Caption, QStringLiteral("应用题"))
-                             .text(QStringLiteral("Label3"), QStringLiteral("Label3"))
-                             .text(QStringLiteral("Label4"), QStringLiteral("Label4"))
-                             .text(QStringLiteral("Label2"), QStringLiteral("习题类型"))
-                             .none(QStringLiteral("Combo3"))
-                             .none(QStringLiteral("Text1"))
-                             .text(QStringLiteral("Label1"),
-                                   QStringLiteral("　　从“开始”菜单进入命令窗口，然后调入C程序，并在其内编程调试。"
-                                                  "（注意C源程序必须在C盘根目录下，否则程序调试可能出错），"
-                                                  "最后再打开“提示”查看正确答案并与你编写的程序进行对照。"))
-                             .text(QStringLiteral("Command1"), QStringLiteral("提示"))
-                             .text(QStringLiteral("Command5"), QStringLiteral("返回"))),
-        QStringLiteral("Combo3"), {QStringLiteral("改错题"), QStringLiteral("编程题")});
+    return Texts()
+        .text(shown_texts::Caption, QStringLiteral("应用题"))
+        .text(QStringLiteral("Label3"), QStringLiteral("Label3"))
+        .text(QStringLiteral("Label4"), QStringLiteral("Label4"))
+        .text(QStringLiteral("Label2"), QStringLiteral("习题类型"))
+        .none(QStringLiteral("Combo3"))
+        .none(QStringLiteral("Text1"))
+        .text(QStringLiteral("Label1"), QStringLiteral("　　从“开始”菜单进入命令窗口，然后调入C程序，并在其内编程调试。"
+                                                       "（注意C源程序必须在C盘根目录下，否则程序调试可能出错），"
+                                                       "最后再打开“提示”查看正确答案并与你编写的程序进行对照。"))
+        .text(QStringLiteral("Command1"), QStringLiteral("提示"))
+        .text(QStringLiteral("Command5"), QStringLiteral("返回"))
+        .readOnlyMenu()
+        .items(QStringLiteral("Combo3"), {QStringLiteral("改错题"), QStringLiteral("编程题")});
 }
 
 Texts trainerHint(const QString& hint)
@@ -276,19 +263,12 @@ private slots:
         QCOMPARE(studyWindows().keys(), shown_texts::namesOf(forms));
     }
 
-    void designTexts_data()
-    {
-        QTest::addColumn<QString>("window");
-        for (const QString& name : studyWindows().keys())
-            QTest::newRow(qPrintable(name)) << name;
-    }
+    void designTexts_data() { shown_texts::addWindowRows(studyWindows()); }
 
     void designTexts()
     {
         QFETCH(QString, window);
-        Harness run;
-        run.show(window);
-        const QStringList faults = shown_texts::differences(run, {{window, studyWindows().value(window)}});
+        const QStringList faults = shown_texts::designDifferences(window, studyWindows());
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
@@ -375,12 +355,14 @@ private slots:
                   {}});
 
         // The error-correction and programming trainers of a "程序实例".
-        const Texts fixOn1 = withItems(fixTrainer(), QStringLiteral("List1"), {"第一套", "第二套"})
+        const Texts fixOn1 = fixTrainer()
+                                 .items(QStringLiteral("List1"), {"第一套", "第二套"})
                                  .text(QStringLiteral("Label3"), chapter1)
                                  .text(QStringLiteral("Combo3"), QStringLiteral("改错题"))
                                  // The exercise, which the tests of the exercise bank compare.
                                  .varies(QStringLiteral("Text2"));
-        const Texts programOn1 = withItems(programTrainer(), QStringLiteral("List1"), {"第一套"})
+        const Texts programOn1 = programTrainer()
+                                     .items(QStringLiteral("List1"), {"第一套"})
                                      .text(QStringLiteral("Label3"), chapter1)
                                      .text(QStringLiteral("Label4"), QStringLiteral("程序实例"))
                                      .text(QStringLiteral("Combo3"), QStringLiteral("编程题"))

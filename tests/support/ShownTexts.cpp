@@ -188,6 +188,19 @@ Texts& Texts::texts(const QStringList& places, const QStringList& texts)
     return *this;
 }
 
+Texts& Texts::items(const QString& list, const QStringList& texts)
+{
+    for (int i = 0; i < texts.size(); ++i)
+        text(QStringLiteral("%1[%2]").arg(list).arg(i), texts[i]);
+    return *this;
+}
+
+Texts& Texts::readOnlyMenu()
+{
+    return text(QStringLiteral("popmenu"), QStringLiteral("快捷菜单"))
+        .text(QStringLiteral("neirong"), QStringLiteral("内容不可改动"));
+}
+
 Texts& Texts::varies(const QString& place)
 {
     m_places.insert(place, std::nullopt);
@@ -241,6 +254,20 @@ QStringList differences(Harness& run, const QMap<QString, Texts>& windows,
             faults << window.key() + QStringLiteral(": ") + fault;
     }
     return faults + boxDifferences(run.platform.messages, boxes);
+}
+
+void addWindowRows(const QMap<QString, Texts>& area)
+{
+    QTest::addColumn<QString>("window");
+    for (const QString& name : area.keys())
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+QStringList designDifferences(const QString& window, const QMap<QString, Texts>& area)
+{
+    Harness run;
+    run.show(window);
+    return differences(run, {{window, area.value(window)}});
 }
 
 QStringList walk(const Scene& scene, const QMap<QString, Texts>& area)

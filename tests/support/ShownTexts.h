@@ -53,6 +53,10 @@ public:
     Texts& text(const QString& place, const QString& text);
     // Several places of one text each, in the order of the names.
     Texts& texts(const QStringList& places, const QStringList& texts);
+    // The items of a list or a combo box, from the first.
+    Texts& items(const QString& list, const QStringList& texts);
+    // The menu of a display box: "快捷菜单" with its one item "内容不可改动".
+    Texts& readOnlyMenu();
     // Content or state, shown as it comes.
     Texts& varies(const QString& place);
     // The place shows no text here.
@@ -75,6 +79,11 @@ private:
 // named must be loaded.
 QStringList differences(Harness& run, const QMap<QString, Texts>& windows,
                         const QList<FakePlatform::MessageCall>& boxes = {});
+
+// The rows of a test over the windows of an area (its tables by name): one a window, in the column "window".
+void addWindowRows(const QMap<QString, Texts>& area);
+// Where a window of an area, shown alone as it loads, differs from its table.
+QStringList designDifferences(const QString& window, const QMap<QString, Texts>& area);
 
 // A road through the program and what it leaves: the windows by name with their tables, and the message boxes
 // that it opens, in order.

@@ -73,8 +73,7 @@ Texts examWindow(int fillInCount)
                         .text(QStringLiteral("Command1_0"), QStringLiteral("上一题"))
                         .text(QStringLiteral("Command1_1"), QStringLiteral("下一题"))
                         .text(QStringLiteral("Command3"), QStringLiteral("返回"))
-                        .text(QStringLiteral("popmenu"), QStringLiteral("快捷菜单"))
-                        .text(QStringLiteral("neirong"), QStringLiteral("内容不可改动")),
+                        .readOnlyMenu(),
                     fillInCount);
 }
 
@@ -173,19 +172,12 @@ private slots:
         QCOMPARE(writtenExamWindows().keys(), shown_texts::namesOf(forms));
     }
 
-    void designTexts_data()
-    {
-        QTest::addColumn<QString>("window");
-        for (const QString& name : writtenExamWindows().keys())
-            QTest::newRow(qPrintable(name)) << name;
-    }
+    void designTexts_data() { shown_texts::addWindowRows(writtenExamWindows()); }
 
     void designTexts()
     {
         QFETCH(QString, window);
-        Harness run;
-        run.show(window);
-        const QStringList faults = shown_texts::differences(run, {{window, writtenExamWindows().value(window)}});
+        const QStringList faults = shown_texts::designDifferences(window, writtenExamWindows());
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
