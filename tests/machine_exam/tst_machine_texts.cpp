@@ -301,7 +301,7 @@ private slots:
                                 .text(QStringLiteral("Label5"), QStringLiteral("4"))
                                 .text(QStringLiteral("Label3"), QStringLiteral("57"))},
                       {QStringLiteral("Form17"),
-                       Texts::part().text(QStringLiteral("Label1"), QStringLiteral("  考试时间还有最后5分钟！"))}},
+                       Texts::only().text(QStringLiteral("Label1"), QStringLiteral("  考试时间还有最后5分钟！"))}},
                      {}};
         QTest::newRow("the exam time over")
             << Scene{[](Harness& run) {
@@ -369,7 +369,7 @@ private slots:
                      {{Window, examWindow().text(QStringLiteral("Label5"), ReviewHint)},
                       {Bar, untimed},
                       // The answer of the set, which the tests of the answer bank compare.
-                      {QStringLiteral("Form47"), Texts::part().varies(QStringLiteral("Text1"))}},
+                      {QStringLiteral("Form47"), Texts::only().varies(QStringLiteral("Text1"))}},
                      {}};
 
         // The candidate folder that cannot be made, and the command window that cannot be started.

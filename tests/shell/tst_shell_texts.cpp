@@ -237,7 +237,7 @@ private slots:
         QTest::newRow("二级C语言考试大纲") << fromTheMenu(
             [](Harness& run) { run.trigger(Menu, QStringLiteral("KSDG")); },
             {{Menu, mockExamMenu()},
-             {QStringLiteral("Form3"), Texts::part().text(shown_texts::Caption, QStringLiteral("考试大纲"))}});
+             {QStringLiteral("Form3"), Texts::only().text(shown_texts::Caption, QStringLiteral("考试大纲"))}});
 
         QTest::newRow("抽取试题") << Scene{
             [](Harness& run) {

@@ -48,7 +48,7 @@ public:
     // The window shows these places and no other: every place that the walk finds must be named.
     Texts() = default;
     // Only the places named are compared: a window of another area, whose own tests walk it whole.
-    static Texts part() { return Texts(false); }
+    static Texts only() { return Texts(false); }
 
     Texts& text(const QString& place, const QString& text);
     // Several places of one text each, in the order of the names.

@@ -207,7 +207,7 @@ private slots:
                              run.click(window, QStringLiteral("Command1_0"));
                          },
                          {{window, Texts(training).text(QStringLiteral("Label3"), paper_texts::ChoiceHeader10)},
-                          {Prompt, Texts::part().text(QStringLiteral("Label1"), paper_texts::PaperStartPrompt)}},
+                          {Prompt, Texts::only().text(QStringLiteral("Label1"), paper_texts::PaperStartPrompt)}},
                          {}};
             QTest::addRow("%s, 下一题 to the fill-in questions", name.constData())
                 << Scene{[trainOn, window](Harness& run) {
@@ -222,7 +222,7 @@ private slots:
                              clickTimes(run, window, QStringLiteral("Command1_1"), 51 + fillInCountOf(window));
                          },
                          {{window, onAQuestion(training, paper_texts::FillInHeader)},
-                          {Prompt, Texts::part().text(QStringLiteral("Label1"), paper_texts::PaperEndPrompt)}},
+                          {Prompt, Texts::only().text(QStringLiteral("Label1"), paper_texts::PaperEndPrompt)}},
                          {}};
             QTest::addRow("%s, a choice cell and a fill-in cell", name.constData())
                 << Scene{[trainOn, window](Harness& run) {
@@ -275,21 +275,21 @@ private slots:
                                                    run.click(ExamResult, QStringLiteral("Command2"));
                                                },
                                                {{window, inTimedExam(examWindow(18))},
-                                                {Analysis, Texts::part().text(QStringLiteral("Text1"), ReviewHint)}},
+                                                {Analysis, Texts::only().text(QStringLiteral("Text1"), ReviewHint)}},
                                                {}};
         QTest::newRow("重做错题") << Scene{
             [handIn](Harness& run) {
                 handIn(true)(run);
                 run.click(TrainingResult, QStringLiteral("Command1"));
             },
-            {{window, training}, {Prompt, Texts::part().text(QStringLiteral("Label1"), RedoHint)}},
+            {{window, training}, {Prompt, Texts::only().text(QStringLiteral("Label1"), RedoHint)}},
             {}};
         QTest::newRow("试题分析") << Scene{
             [handIn](Harness& run) {
                 handIn(true)(run);
                 run.click(TrainingResult, QStringLiteral("Command2"));
             },
-            {{window, training}, {Analysis, Texts::part().text(QStringLiteral("Text1"), ReviewHint)}},
+            {{window, training}, {Analysis, Texts::only().text(QStringLiteral("Text1"), ReviewHint)}},
             {}};
 
         // The countdown: the alarm at 4 minutes, the notice at 0.
@@ -304,13 +304,13 @@ private slots:
             minutes(115),
             {{window, clockRunning(inTimedExam(examWindow(18)))},
              {QStringLiteral("Form17"),
-              Texts::part().text(QStringLiteral("Label1"), QStringLiteral("  考试时间还有最后5分钟！"))}},
+              Texts::only().text(QStringLiteral("Label1"), QStringLiteral("  考试时间还有最后5分钟！"))}},
             {}};
         QTest::newRow("the time is up") << Scene{
             minutes(119),
             {{window, clockRunning(inTimedExam(examWindow(18)))},
              {QStringLiteral("Form18"),
-              Texts::part().text(QStringLiteral("Label1"), QStringLiteral("考试时间已到，请交卷！"))}},
+              Texts::only().text(QStringLiteral("Label1"), QStringLiteral("考试时间已到，请交卷！"))}},
             {}};
     }
 
