@@ -479,9 +479,9 @@ self_test() {
         'registry.get<PromptWindow>(WindowId::Prompt)->setMessage(text);' 'registry.show(WindowId::MainMenu);'
     plant src/machine_exam/Shows.cpp 'registry().show(WindowId::QuizReview);' 'QStringLiteral("FormWindow");'
     plant tests/Named.cpp 'show("Form59");'
-    # One break of each rule, however the include is spelt: up a layer, to a generated header of a layer above,
-    # across areas (by the include folder of the tree, by an absolute path), with "..", in a header that only a
-    # layer above includes, to a file outside src/.
+    # One break of each rule, spelt as the compiler lets it pass: up a layer (with "..", by an absolute path), to a
+    # generated header of a layer above (by a macro), across areas (with "..", by an absolute path), into a link of
+    # the include root and out by "..", in a header that only a layer above includes, to a file outside src/.
     plant_built src/content/Up.cpp '#include "../platform/Platform.h"' '#include EXAM_GENERATED'
     plant_built src/platform/Up.cpp "#include \"$scratch/src/forms/FormWindow.h\""
     plant_built src/study/Beside.cpp '#include "../quiz/QuizWindow.h"'
