@@ -1,19 +1,15 @@
 #!/usr/bin/env bash
-# Fails when the sources break a rule of docs/ARCHITECTURE.md, and names the file and line of each break.
-# The build refuses an include written "layer/File.h" that runs up a layer or across areas where a source of
-# the layer compiles it (each layer's include root holds only the folders it may see); this check refuses
-# what the compiler lets pass (such an include in a header that only the layers above compile), and more:
-#   - an include of src/ that, resolved as the compiler resolves it (beside the including file first for
-#     quotes, then from src/, ".." taken), reaches a layer above its own or another folder of its own line
-#     (another area) in the order of src/layers.txt, which the build reads too;
-#   - an include of src/ written relative to the including file or with "..": includes are "layer/File.h";
-#   - in the core (the layers of kind core), an include of a header of a Qt module other than Qt Core, however
-#     spelt (<QWidget>, <qwidget.h>, <QtWidgets>, <QtWidgets/QMessageBox>, <QtGui/QColor>, <QColor>): the core
-#     has no widget or GUI code;
-#   - toml++ included anywhere but in the loaders' reader headers of src/content;
-#   - a header of src/ other than a reader header, or a source of src/ outside src/content, whose include
-#     closure (its own includes among them) holds a reader header or toml++: toml++ is reachable only from
-#     the loaders' sources;
+# Fails when the sources break a rule of docs/ARCHITECTURE.md, and names the file of each break. It reads the
+# includes as the compiler resolved them, however spelt (a macro, an absolute path, ".."), from the dependency files
+# of a build (Ninja's log, or the *.o.d beside each object of Unix Makefiles): each object of the build (a source, or
+# a header of src/, which the build compiles alone: tools/Layers.cmake) is of the layer of its folder of src/ (or of
+# its library, exam_<folder>, for what the build generates), and breaks a rule where it reaches:
+#   - a header of src/ in a layer above its own or in another folder of its own line (another area), in the order
+#     of src/layers.txt, which the build reads too, or a file of the tree outside src/;
+#   - in the core (the layers of kind core), a header of a Qt module other than Qt Core;
+#   - toml++ or a reader header of the loaders (src/content, `readers` below), but from a source of src/content or a
+#     reader header; a test reaches toml++ only through a reader header;
+# and an object of src/ of which the build holds no facts is a break too. In the text of src/, with its line:
 #   - a window name in src/ outside the list of windows (src/rules/WindowIds.h): a string literal "Form" and its
 #     number, or "Form" with a run-time number ("Form%1", "Form");
 #   - the list of windows walked in src/ outside src/rules/WindowIds.*: WindowId::all() or the list's macro
@@ -31,9 +27,10 @@
 #     source that adds it to the registrations, or that makes or sets a profile whose id field its
 #     registrations read (add<Window>(profile->window, ...)); and the list of those windows
 #     (exam_windows::writtenExamWindows) outside src/rules and the written exam area, which closes them;
-#   - a folder of src/ that stands in no layer, a line of src/layers.txt that is no layer.
-# Usage: check-layers.sh [tree]       checks the tree (default: this checkout)
-#        check-layers.sh --self-test  plants one break of each rule in a scratch tree and expects each found
+#   - a folder of src/ that stands in no layer.
+# Usage: check-layers.sh [build]      checks the tree of a build, once built (default: build/ of this checkout)
+#        check-layers.sh --self-test  builds a scratch project with one break of each rule planted, with Ninja and
+#                                     with Unix Makefiles, and expects each break found and nothing else
 set -euo pipefail
 
 readers=(TomlReader.h StudyBank.h PaperSetReader.h QuizBankReader.h ExerciseKeyReader.h)
@@ -41,155 +38,25 @@ readers=(TomlReader.h StudyBank.h PaperSetReader.h QuizBankReader.h ExerciseKeyR
 window_list=src/rules/WindowIds.h
 set_table=src/rules/ExamWindows.cpp
 
-# The layers as src/layers.txt states them (read from the checked tree): the rank of each folder of src/ and of
-# each generated header (its line, counted from 0 at the bottom), the generated headers and the folders of the
-# core. What stands above every layer, such as main.cpp, has no rank.
-declare -A rank generated core
+# The layers as src/layers.txt states them (the build refuses a line that is no layer): the rank of each folder of
+# src/ and of each generated header (its line, counted from 0 at the bottom), and the folders of the core. What
+# stands above every layer, such as main.cpp, has no rank.
+declare -A rank core
 
 read_layers() {
-    local number=0 line=0 text kind word
+    local number=0 text word
     local -a words
     rank=()
-    generated=()
     core=()
-    if [ ! -f src/layers.txt ]; then
-        messages+=("src/layers.txt: missing; it states the order of the layers")
-        return
-    fi
     while IFS= read -r text || [ -n "$text" ]; do
-        line=$((line + 1))
         [[ $text =~ ^[[:space:]]*(#|$) ]] && continue
         read -r -a words <<<"$text"
-        kind=${words[0]}
-        if [[ ! $kind =~ ^(core|widgets)$ ]] || [ ${#words[@]} -lt 2 ]; then
-            messages+=("src/layers.txt:$line: a layer is its kind (core or widgets), then its folders")
-            continue
-        fi
         for word in "${words[@]:1}"; do
             rank[$word]=$number
-            if [[ $word == *.h ]]; then
-                generated[$word]=1
-            elif [ "$kind" = core ]; then
-                core[$word]=1
-            fi
+            [ "${words[0]}" != core ] || core[$word]=1
         done
         number=$((number + 1))
     done <src/layers.txt
-}
-
-# The headers of the Qt modules other than Qt Core, each with its module: every file of the installed Qt's module
-# folders (the build gives the folder as EXAM_QT_HEADERS; else qtpaths6 or qmake6 tells it), but the names that
-# Qt Core has too. Where no Qt is found, a fixed list stands in: the GUI modules and their common classes.
-declare -A qt_module_of
-gui_modules=(QtGui QtWidgets QtSvg QtSvgWidgets QtOpenGL QtOpenGLWidgets QtPrintSupport)
-gui_classes=(QAbstractButton QAbstractItemView QAction QApplication QBitmap QBrush QButtonGroup QCheckBox QClipboard
-    QColor QComboBox QCursor QDesktopServices QDialog QDoubleValidator QFileDialog QFont QFontDatabase QFontInfo
-    QFontMetrics QFrame QGridLayout QGroupBox QGuiApplication QHBoxLayout QIcon QImage QInputDialog QIntValidator
-    QKeyEvent QKeySequence QLabel QLayout QLineEdit QListWidget QMainWindow QMenu QMenuBar QMessageBox QMouseEvent
-    QMovie QPaintEvent QPainter QPalette QPen QPicture QPixmap QPlainTextEdit QPrinter QPushButton QRadioButton
-    QRegularExpressionValidator QScreen QScrollArea QScrollBar QShortcut QSpinBox QStyle QSvgRenderer QSvgWidget
-    QTabWidget QTableWidget QTextCursor QTextDocument QTextEdit QToolButton QTransform QValidator QVBoxLayout QWidget
-    QWindow)
-
-find_qt_headers() {
-    local folder
-    for folder in "${EXAM_QT_HEADERS:-}" "$(qtpaths6 --query QT_INSTALL_HEADERS 2>/dev/null)" \
-        "$(qmake6 -query QT_INSTALL_HEADERS 2>/dev/null)"; do
-        if [ -n "$folder" ] && [ -d "$folder/QtCore" ]; then
-            echo "$folder"
-            return
-        fi
-    done
-}
-
-# Fills qt_module_of from the Qt header folder $1, or from the fixed list when $1 is empty.
-load_qt_headers() {
-    local folder=$1 path name module class
-    local -A in_core=()
-    qt_module_of=()
-    if [ -z "$folder" ]; then
-        for module in "${gui_modules[@]}"; do
-            qt_module_of[$module]=$module
-        done
-        for class in "${gui_classes[@]}"; do
-            qt_module_of[$class]="a GUI module"
-            name=${class,,}
-            qt_module_of[$name.h]="a GUI module"
-        done
-        return
-    fi
-    for path in "$folder"/QtCore/*; do
-        in_core[${path##*/}]=1
-    done
-    while IFS= read -r path; do
-        name=${path##*/}
-        module=${path%/*}
-        module=${module##*/}
-        [ "$module" = QtCore ] || [ -n "${in_core[$name]:-}" ] || qt_module_of[$name]=$module
-    done < <(find "$folder"/Qt* -mindepth 1 -maxdepth 1 -type f 2>/dev/null)
-}
-
-# Sets `module` to the Qt module other than Qt Core whose header an include names: a path in a module's folder
-# ("QtWidgets/QMessageBox"), or the name of a header of one ("QWidget", "qwidget.h", "QtWidgets"); empty for
-# anything else.
-module_of_header() {
-    local first=${1%%/*}
-    module=""
-    if [[ $1 == */* ]]; then
-        [[ $first =~ ^Qt[A-Za-z0-9]+$ ]] && [ "$first" != QtCore ] && module=$first
-    else
-        module=${qt_module_of[$1]:-}
-    fi
-    return 0
-}
-
-# The core (the layers of kind core) includes of Qt nothing but Qt Core: no widget or GUI header, however spelt.
-check_core_headers() {
-    local folder file number line target module
-    local include='^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]([^">]+)[">]'
-    for folder in "${!core[@]}"; do
-        [ -d "src/$folder" ] || continue
-        while IFS=: read -r file number line; do
-            [[ $line =~ $include ]] || continue
-            target=${BASH_REMATCH[1]}
-            module_of_header "$target"
-            [ -z "$module" ] ||
-                messages+=("$file:$number: the core includes $target, a header of $module; the core uses Qt Core only")
-        done < <(grep -rnE --include='*.cpp' --include='*.h' '^[[:space:]]*#[[:space:]]*include' "src/$folder" || true)
-    done
-}
-
-is_reader() {
-    local name
-    for name in "${readers[@]}"; do
-        [ "$1" = "$name" ] && return 0
-    done
-    return 1
-}
-
-# A reader header: one of the list, in src/content.
-is_reader_path() {
-    [ "${1%/*}" = src/content ] && is_reader "${1##*/}"
-}
-
-is_toml() {
-    [[ $1 =~ (^|/)toml\+\+/ ]]
-}
-
-# Sets `resolved` to the path (from the tree's top, "." and ".." taken) that $1 names.
-normalise() {
-    local part
-    local -a parts=() kept=()
-    IFS=/ read -r -a parts <<<"$1"
-    for part in "${parts[@]}"; do
-        case $part in
-        '' | .) ;;
-        ..) [ ${#kept[@]} -gt 0 ] && unset 'kept[${#kept[@]}-1]' ;;
-        *) kept+=("$part") ;;
-        esac
-    done
-    local IFS=/
-    resolved="${kept[*]}"
 }
 
 # Sets `folder` to the folder of src/ that a path of src/ lies in ("main.cpp" for src/main.cpp).
@@ -200,109 +67,7 @@ folder_of() {
 
 # Blanks of a statement of several lines, whose lines are joined by \x01.
 s=$'[[:space:]\001]'
-
-# What the includes of a check found: the project headers each file includes ("line:path ..."), the line of
-# its include of toml++, and how it reaches toml++ (see reaches_toml).
-declare -A edges toml_line reach reach_entry visiting
 messages=()
-
-# Records every include of the files of src/ and checks the rules that one include can break.
-scan_includes() {
-    local file number line quote target own own_rank beside folder target_rank shown from_root
-    local include='^[[:space:]]*#[[:space:]]*include[[:space:]]*(["<])([^">]+)[">]'
-    while IFS=: read -r file number line; do
-        [[ $line =~ $include ]] || continue
-        quote=${BASH_REMATCH[1]}
-        target=${BASH_REMATCH[2]}
-        if is_toml "$target"; then
-            if ! is_reader_path "$file"; then
-                messages+=("$file:$number: toml++ is included outside the loaders' reader headers of src/content")
-            fi
-            [ -n "${toml_line[$file]:-}" ] || toml_line[$file]=$number
-            continue
-        fi
-        [ "${file%%/*}" = src ] || continue
-        # As the compiler looks: beside the including file first (for quotes), then in the include root,
-        # whose links lead into src/.
-        beside=""
-        normalise "src/$target"
-        from_root=$resolved
-        if [ "$quote" = '"' ] && [ -e "${file%/*}/$target" ]; then
-            normalise "${file%/*}/$target"
-            [ "$resolved" = "$from_root" ] || beside=yes
-        fi
-        [ "${resolved%%/*}" = src ] || resolved=""
-        [ -n "$resolved" ] && edges[$file]+="$number:$resolved "
-        folder_of "$file"
-        own=$folder
-        own_rank=${rank[$own]:-}
-        folder=""
-        [ -n "$resolved" ] && folder_of "$resolved"
-        target_rank=${rank[$folder]:-}
-        shown=$target
-        [ "src/$target" = "$resolved" ] || shown="$target (that is, ${resolved:-a file outside src/})"
-        if [ -n "$own_rank" ] && [ -n "$target_rank" ] && [ "$target_rank" -gt "$own_rank" ]; then
-            messages+=("$file:$number: $own includes $shown, a layer above it")
-        elif [ -n "$own_rank" ] && [ "$own_rank" = "$target_rank" ] && [ "$folder" != "$own" ] &&
-            [ -z "${generated[$folder]:-}" ]; then
-            messages+=("$file:$number: the area $own includes $shown of the area $folder")
-        elif [ -n "$beside" ] || [[ $target =~ (^|/)\.\.(/|$) ]]; then
-            messages+=("$file:$number: $shown is written relative to this file or with \"..\"; write it as layer/File.h")
-        fi
-    done < <(grep -rnE --include='*.cpp' --include='*.h' '^[[:space:]]*#[[:space:]]*include' src tests tools bench \
-        2>/dev/null || true)
-}
-
-# Sets `chain` to how the file reaches toml++: through the includes that lead to a reader header
-# ("content/X.h → content/TomlReader.h") or to an include of toml++ ("toml++" alone when the file includes
-# it itself), empty when it reaches neither; `entry` to the line of the include that leads there.
-reaches_toml() {
-    local file=$1 edge dep number
-    chain=""
-    entry=""
-    if [ -n "${reach[$file]+set}" ]; then
-        chain=${reach[$file]}
-        entry=${reach_entry[$file]}
-        return
-    fi
-    if [ -n "${toml_line[$file]:-}" ]; then
-        chain="toml++"
-        entry=${toml_line[$file]}
-    else
-        visiting[$file]=1
-        for edge in ${edges[$file]:-}; do
-            number=${edge%%:*}
-            dep=${edge#*:}
-            [ -n "${visiting[$dep]:-}" ] && continue
-            if is_reader_path "$dep"; then
-                chain=${dep#src/}
-            else
-                reaches_toml "$dep"
-                [ -z "$chain" ] || chain="${dep#src/} → $chain"
-            fi
-            if [ -n "$chain" ]; then
-                entry=$number
-                break
-            fi
-        done
-        unset 'visiting[$file]'
-    fi
-    reach[$file]=$chain
-    reach_entry[$file]=$entry
-}
-
-check_toml_closure() {
-    local file folder
-    while IFS= read -r file; do
-        is_reader_path "$file" && continue
-        folder_of "$file"
-        [[ $file == *.cpp ]] && [ "$folder" = content ] && continue
-        reaches_toml "$file"
-        # A direct include of toml++ has its own message.
-        [ -n "$chain" ] && [ "$chain" != "toml++" ] || continue
-        messages+=("$file:$entry: reaches toml++ through $chain, which only the loaders of src/content may")
-    done < <(find src -type f \( -name '*.h' -o -name '*.cpp' \) | sort)
-}
 
 check_window_names() {
     local file number line literal
@@ -451,56 +216,231 @@ check_exam_window_list() {
     done < <(grep -rnE --include='*.cpp' --include='*.h' '\bwrittenExamWindows[[:space:]]*\(' src || true)
 }
 
-# Prints every break of the tree, one a line, by file and line.
+# Prints each object of the build (the folder $1) with its source, "object<TAB>source", from compile_commands.json.
+build_objects() {
+    awk '
+        function value(line) { sub(/^[^:]*: "/, "", line); sub(/",?$/, "", line); return line }
+        /^  "directory": / { directory = value($0) }
+        /^  "command": / { command = value($0) }
+        /^  "file": / && match(command, / -o [^ ]+/) {
+            object = substr(command, RSTART + 4, RLENGTH - 4)
+            print (object ~ /^\// ? "" : directory "/") object "\t" value($0)
+        }' "$1/compile_commands.json"
+}
+
+# Prints every file that the compiler read for each object of the build $1 that is there, in the order it read them,
+# "object<TAB>file": from Ninja's log (a dry run leaves it as it is) or from the dependency file beside the object.
+build_facts() {
+    local object
+    if [ -f "$1/build.ninja" ]; then
+        (cd "$1" && "$(sed -n 's/^CMAKE_MAKE_PROGRAM:[A-Z]*=//p' CMakeCache.txt)" -n -t deps) | awk -v build="$1" '
+            function full(path) { return (path ~ /^\// ? "" : build "/") path }
+            / #deps [0-9]+/ { object = $0; sub(/: #deps .*/, "", object) }
+            /^    / { sub(/^ +/, ""); print full(object) "\t" full($0) }'
+    else
+        build_objects "$1" | cut -f1 | while IFS= read -r object; do
+            [ ! -f "$object.d" ] || printf '%s\0' "$object.d"
+        done | xargs -0 -r awk '
+            FNR == 1 { object = FILENAME; sub(/\.d$/, "", object); target = 1 }
+            {
+                gsub(/\\ /, "\001"); sub(/\\$/, "")
+                for (i = 1; i <= NF; i++) {
+                    if ($i ~ /:$/) target = 0
+                    else if (!target) { gsub(/\001/, " ", $i); print object "\t" $i }
+                }
+            }'
+    fi
+}
+
+# The rules of what each object of the build $1 (of the tree $2, both as CMake names them) reaches.
+check_facts() {
+    local build=$1 tree=$2 work object path word
+    work=$(mktemp -d)
+    build_objects "$build" | sort -u >"$work/objects"
+    while IFS=$'\t' read -r object path; do
+        [ ! -f "$object" ] || echo "$object"
+    done <"$work/objects" >"$work/built"
+    build_facts "$build" >"$work/facts"
+    # Each file by its own path, the links and ".." taken.
+    cut -f2 "$work/objects" "$work/facts" | sort -u >"$work/paths"
+    while IFS= read -r path; do
+        # Ninja takes ".." out of the paths it keeps by their names alone: one that went into a link of an include
+        # root of the build (to a folder of src/) and out by ".." names no file; it is that path from src/.
+        [ -e "$path" ] || [[ $path != "$build"/include_roots/*/* ]] || path=$tree/src/${path#"$build"/include_roots/*/}
+        printf '%s\n' "$path"
+    done <"$work/paths" | xargs -d '\n' -r realpath -m -- | paste "$work/paths" - >"$work/real"
+    for word in "${!rank[@]}"; do
+        printf '%s\t%s\t%s\n' "$word" "${rank[$word]}" "${core[$word]:+core}"
+    done >"$work/layers"
+    printf '%s\n' "${readers[@]}" >"$work/readers"
+    awk -v build="$(realpath "$build")" -v tree="$(realpath "$tree")" -F '\t' '
+        FILENAME == ARGV[1] { rank[$1] = $2; if ($3 == "core") core[$1] = 1; next }
+        FILENAME == ARGV[2] { reader[$1] = 1; next }
+        FILENAME == ARGV[3] { real[$1] = $2; next }
+        FILENAME == ARGV[4] { built[$1] = 1; next }
+        FILENAME == ARGV[5] { object[++count] = $1; source[$1] = real[$2]; next }
+        { file[$1, ++reached[$1]] = real[$2] }
+        function inside(path, folder) { return index(path, folder "/") == 1 }
+        function name(path) { sub(/.*\//, "", path); return path }
+        function report(what, why) { if (!((subject, what) in said)) print subject (what == "" ? "" : " → " what) ": " why; said[subject, what] = 1 }
+        END {
+            for (i = 1; i <= count; i++) {
+                o = object[i]
+                s = source[o]
+                # What the object is of: a header of src/ that the build compiles alone, or a file of the tree.
+                header = inside(s, build "/header_objects")
+                subject = header ? substr(s, length(build) + 17) : inside(s, tree) ? substr(s, length(tree) + 2) : s
+                sub(/\.h\.cpp$/, ".h", subject)
+                layer = subject
+                if (!sub(/^src\//, "", layer) || !sub(/\/.*/, "", layer)) {
+                    layer = match(o, /\/CMakeFiles\/exam_[^/]+\.dir\//) ? substr(o, RSTART + 17, RLENGTH - 22) : ""
+                    sub(/_headers$/, "", layer)
+                }
+                if (!(layer in rank)) layer = ""
+                if (!(o in built) || !(o in reached)) {
+                    if (layer != "") report("", "the build holds no facts of it: build it first")
+                    continue
+                }
+                test = subject ~ /^tests\//
+                # The loaders, which alone may reach toml++: the sources of src/content and the reader headers.
+                loader = layer == "content" && (!header || name(subject) in reader)
+                seenReader = 0
+                delete mark
+                for (j = 1; j <= reached[o]; j++) {
+                    f = file[o, j]
+                    path = inside(f, tree) ? substr(f, length(tree) + 2) : f
+                    kind = "src"; folder = path; isReader = 0
+                    if (f == s) continue
+                    else if (inside(f, build)) {
+                        folder = name(f); path = folder
+                        if (!(folder in rank)) continue
+                    } else if (sub(/^src\//, "", folder)) {
+                        sub(/\/.*/, "", folder)
+                        isReader = folder == "content" && name(f) in reader
+                    } else if (match(path, /(^|\/)toml\+\+\//)) kind = "toml"
+                    else if (match(path, /(^|\/)Qt[A-Z][A-Za-z0-9]*\//)) kind = "qt"
+                    else if (inside(f, tree)) kind = "outside"
+                    else continue
+                    if (kind != "src" && RSTART) path = substr(path, RSTART + (RSTART > 1))
+                    if (kind == "toml" || isReader) {
+                        if (test && isReader) seenReader = 1
+                        else if (test && !seenReader && !("toml" in mark))
+                            report(path, "a test reaches toml++ but through a reader header of src/content")
+                        else if (!test && !loader && !("toml" in mark))
+                            report(path, "reaches toml++, which only the loaders of src/content may")
+                        mark["toml"] = 1
+                    }
+                    module = path
+                    sub(/\/.*/, "", module)
+                    if (layer == "" || kind == "toml" || (kind == "qt" && (module == "QtCore" || !(layer in core)))) continue
+                    if (kind == "qt") report(path, "the core reaches " module "; it uses Qt Core only")
+                    else if (kind == "outside") report(path, layer " reaches a file outside src/")
+                    else if (folder != layer && !(folder in mark)) {
+                        mark[folder] = 1
+                        if (!(folder in rank)) report(path, layer " reaches what stands above every layer")
+                        else if (rank[folder] > rank[layer]) report(path, layer " reaches " folder ", a layer above it")
+                        else if (rank[folder] == rank[layer] && folder !~ /\.h$/)
+                            report(path, "the area " layer " reaches the area " folder)
+                    }
+                }
+            }
+        }' "$work/layers" "$work/readers" "$work/real" "$work/built" "$work/objects" "$work/facts"
+    rm -rf "$work"
+}
+
+# Prints every break of the tree that the build (its folder, $1) was made from, one a line, by file.
 check() {
-    cd "$1"
-    local folder
+    local build tree folder
+    build=$(sed -n 's/^CMAKE_CACHEFILE_DIR:INTERNAL=//p' "$1/CMakeCache.txt" 2>/dev/null || true)
+    tree=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$1/CMakeCache.txt" 2>/dev/null || true)
+    if [ -z "$build" ] || [ ! -f "$build/compile_commands.json" ]; then
+        echo "$1: no build of CMake with its compile_commands.json; build first"
+        return
+    fi
+    cd "$tree"
     messages=()
-    edges=()
-    toml_line=()
-    reach=()
-    reach_entry=()
     read_layers
     for folder in src/*/; do
         folder=${folder%/}
         [ -n "${rank[${folder#src/}]:-}" ] || messages+=("$folder: a folder that stands in no layer; give it its place in src/layers.txt")
     done
-    scan_includes
-    check_core_headers
-    check_toml_closure
     check_window_names
     check_window_list
     check_control_lookups
     read_owners
     check_set_table
     check_exam_window_list
-    [ ${#messages[@]} -eq 0 ] || printf '%s\n' "${messages[@]}" | LC_ALL=C sort -t: -k1,1 -k2,2n -s
+    {
+        [ ${#messages[@]} -eq 0 ] || printf '%s\n' "${messages[@]}"
+        check_facts "$build" "$tree"
+    } | LC_ALL=C sort -t: -k1,1 -k2,2n -s
 }
 
-# Writes a file of the scratch tree: the path, then its lines.
+# Writes a file of the scratch tree: the path, then its lines. plant_built plants a source that the scratch
+# project compiles.
+built=()
 plant() {
     local path=$1
     shift
-    mkdir -p "$scratch/${path%/*}"
+    mkdir -p "$(dirname "$scratch/$path")"
+    # Each source ends in its name: the compiler takes two files of the same text for one under "#pragma once".
+    [[ $path == *.txt ]] || set -- "$@" "// $path"
     printf '%s\n' "$@" >"$scratch/$path"
+}
+plant_built() {
+    built+=("$1")
+    plant "$@"
+}
+
+# The scratch project, built as the real build is built (tools/Layers.cmake): the library of each layer of the sources
+# planted in its folder, and one of the tests' sources, which see all of src/. The plant's toml++ and Qt modules
+# (include/) stand where the compiler finds them from every source, as the system's do; the sources of src/ are
+# given the generated header by its full path too, in a macro.
+write_project() {
+    local top path sources=""
+    top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+    printf '%s\n' 'exam_layers()' 'foreach(layer IN LISTS layers)' \
+        '    target_include_directories(exam_${layer} PRIVATE ../include)' \
+        '    target_compile_definitions(exam_${layer} PRIVATE EXAM_GENERATED="${PROJECT_BINARY_DIR}/generated/exam_settings.h")' \
+        '    exam_header_objects(exam_${layer} ${layer})' 'endforeach()' >"$scratch/src/CMakeLists.txt"
+    for path in "${built[@]}"; do
+        if [[ $path == tests/* ]]; then
+            sources+=" $path"
+        else
+            path=${path#src/}
+            echo "target_sources(exam_${path%%/*} PRIVATE $path)" >>"$scratch/src/CMakeLists.txt"
+        fi
+    done
+    printf '%s\n' 'cmake_minimum_required(VERSION 3.21)' 'project(Planted LANGUAGES CXX)' \
+        'set(CMAKE_EXPORT_COMPILE_COMMANDS ON)' 'function(exam_target_options target)' 'endfunction()' \
+        "include($top/tools/Layers.cmake)" 'file(WRITE ${PROJECT_BINARY_DIR}/generated/exam_settings.h "#pragma once\n")' \
+        'add_subdirectory(src)' "add_library(planted_tests STATIC$sources)" \
+        'target_include_directories(planted_tests PRIVATE src include ${PROJECT_BINARY_DIR}/generated)' \
+        >"$scratch/CMakeLists.txt"
 }
 
 self_test() {
     scratch=$(mktemp -d)
     trap 'rm -rf "$scratch"' EXIT
-    # The layers' folders come with the files planted in them; this one stands in no layer, and the order has a
-    # line that is no layer.
+    # The layers' folders come with the files planted in them; this one stands in no layer.
     plant src/layers.txt '# the layers' 'core content' 'core rules' 'widgets platform exam_settings.h' '' 'widgets forms' \
-        'widgets session' 'widgets written_exam machine_exam study quiz' 'widgets shell' 'shell'
+        'widgets session' 'widgets written_exam machine_exam study quiz' 'widgets shell'
     mkdir -p "$scratch/src/extra"
-    # What the rules allow: down the layers, within an area, a layer's own generated header, the reader
-    # headers in src/content, a window name in the list of windows and in a comment, the list walked by itself and
-    # by the tests, a window shown by another area and told through its class's operation, a set table window where
-    # its area registers it, the lookups of the window framework.
-    plant "$window_list" '#pragma once' '#define EXAM_WINDOWS(WINDOW) \' '    WINDOW(MainMenu, "Form59") \' \
-        '    WINDOW(QuizReview, "Form3") \' '    WINDOW(QuizWindowA, "Form4") \' '    WINDOW(QuizWindowB, "Form29") \' \
-        '    WINDOW(Prompt, "Form19") \' '    WINDOW(WrittenExamWindow1, "Form20") \' \
-        '    WINDOW(WrittenExamWindow2, "Form21")' 'class WindowId {' '    static const QList<WindowId>& all();' '};'
+    # toml++ and Qt modules, where the compiler finds them.
+    plant include/toml++/toml.h '#pragma once'
+    plant include/QtCore/qtcore-config.h '#pragma once'
+    plant include/QtGui/qtgui-config.h '#pragma once'
+    plant include/QtGui/QFont '#pragma once'
+    plant include/QtWidgets/qwidget.h '#pragma once'
+    # What the rules allow: down the layers, within an area (written relative to the file too), a layer's own
+    # generated header, the reader headers in src/content and the loaders that include them, a test that includes
+    # one, Qt Core in the core, a window name in the list of windows and in a comment, the list walked by itself
+    # and by the tests, a window shown by another area and told through its class's operation, a set table window
+    # where its area registers it, the lookups of the window framework.
+    plant "$window_list" '#pragma once' '#include <vector>' '#define EXAM_WINDOWS(WINDOW) \' \
+        '    WINDOW(MainMenu, "Form59") \' '    WINDOW(QuizReview, "Form3") \' '    WINDOW(QuizWindowA, "Form4") \' \
+        '    WINDOW(QuizWindowB, "Form29") \' '    WINDOW(Prompt, "Form19") \' '    WINDOW(WrittenExamWindow1, "Form20") \' \
+        '    WINDOW(WrittenExamWindow2, "Form21")' 'class WindowId {' '    static const std::vector<WindowId>& all();' '};'
     plant src/rules/WindowIds.cpp '#define EXAM_WINDOW_NAME(id, name) QStringLiteral(name),' \
         'static const QStringList names{EXAM_WINDOWS(EXAM_WINDOW_NAME)};'
     plant "$set_table" 'const QList<WindowId> rows{WindowId::WrittenExamWindow1, WindowId::WrittenExamWindow1,' \
@@ -516,35 +456,58 @@ self_test() {
     plant src/quiz/QuizWindow.cpp 'QuizWindowProfile p(WindowId::QuizWindowA, WindowId::QuizWindowB);'
     plant src/forms/FormRegistry.cpp 'for (QTimer* timer : window->findChildren<QTimer*>())' \
         'return findChild<T*>(name);'
-    plant src/rules/Tree.h 'std::vector<Node> children;' 'node.children.size();'
+    plant src/rules/Tree.cpp 'std::vector<Node> children;' 'node.children.size();'
     plant tests/Walks.cpp 'for (const WindowId window : WindowId::all())' \
         '    run.registry.get(window)->findChild<QLabel*>(QStringLiteral("Label1"));'
     plant src/quiz/QuizGrids.h '#pragma once'
-    plant src/quiz/Own.cpp '#include "quiz/QuizGrids.h"' '#include "session/ExamClock.h"' \
-        'setTextOf(control(QStringLiteral("Text1")), text);'
-    plant src/forms/Down.cpp '#include "content/ChapterTable.h"' '#include "platform/Platform.h"' \
-        '#include "exam_settings.h"' '#include <QWidget>' '#include <QtGui/QColor>'
-    plant src/platform/Settings.cpp '#include "exam_settings.h"'
+    plant src/quiz/QuizWindow.h '#pragma once'
+    plant src/session/ExamClock.h '#pragma once'
+    plant src/quiz/Own.cpp 'setTextOf(control(QStringLiteral("Text1")), text);'
+    plant_built src/quiz/Relative.cpp '#include "QuizGrids.h"' '#include "session/ExamClock.h"'
+    plant src/content/ChapterTable.h '#pragma once'
+    plant src/platform/Platform.h '#pragma once'
+    plant src/forms/FormWindow.h '#pragma once'
+    plant_built src/forms/Down.cpp '#include "content/ChapterTable.h"' '#include "platform/Platform.h"' \
+        '#include "exam_settings.h"' '#include <QtWidgets/qwidget.h>' '#include <QtGui/qtgui-config.h>'
+    plant_built src/platform/Settings.cpp '#include "exam_settings.h"'
     plant src/content/TomlReader.h '#pragma once' '#include <toml++/toml.h>'
-    plant src/content/Loader.cpp '#include "content/TomlReader.h"'
+    plant src/content/QuizBankReader.h '#pragma once' '#include "content/TomlReader.h"'
+    plant src/content/PaperSetReader.h '#pragma once' '#include "content/TomlReader.h"'
+    plant_built src/content/Loader.cpp '#include "content/TomlReader.h"' '#include <QtCore/qtcore-config.h>'
+    plant_built tests/Reads.cpp '#include "content/QuizBankReader.h"' '#include <toml++/toml.h>'
     plant src/session/SharedWindows.cpp '// "Form59" in a comment is no use of the name, nor findChild here' \
         'registry.get<PromptWindow>(WindowId::Prompt)->setMessage(text);' 'registry.show(WindowId::MainMenu);'
     plant src/machine_exam/Shows.cpp 'registry().show(WindowId::QuizReview);' 'QStringLiteral("FormWindow");'
-    plant tests/Named.cpp 'show("Form59");' '#include "content/TomlReader.h"'
-    # One break of each rule.
-    plant src/content/Up.cpp '#include "platform/Platform.h"' '#include "exam_settings.h"'
-    plant src/platform/Up.cpp '#include "forms/FormWindow.h"'
-    plant src/study/Beside.cpp '#include <quiz/QuizWindow.h>'
-    plant src/session/Up.cpp '#include "../shell/MainMenu.h"'
+    plant tests/Named.cpp 'show("Form59");'
+    # One break of each rule, spelt as the compiler lets it pass: up a layer (with "..", by an absolute path), to a
+    # generated header of a layer above (by a macro), across areas (with "..", by an absolute path), into a link of
+    # the include root and out by "..", in a header that only a layer above includes, to a file outside src/.
+    plant_built src/content/Up.cpp '#include "../platform/Platform.h"' '#include EXAM_GENERATED'
+    plant_built src/platform/Up.cpp "#include \"$scratch/src/forms/FormWindow.h\""
+    plant_built src/study/Beside.cpp '#include "../quiz/QuizWindow.h"'
+    plant src/study/Trainer.h '#pragma once'
+    plant_built src/machine_exam/Absolute.cpp "#include \"$scratch/src/study/Trainer.h\""
+    plant_built src/session/Up.cpp '#include "../shell/MainMenu.h"'
     plant src/shell/MainMenu.h '#pragma once'
-    plant src/written_exam/Through.cpp '#include "session/../shell/PaperSetWindow.h"'
-    plant src/quiz/Relative.cpp '#include "QuizGrids.h"'
-    plant src/quiz/Parses.cpp '#include "content/QuizBankReader.h"'
-    plant src/quiz/Quoted.cpp '#include "toml++/toml.h"'
-    plant tests/Parses.cpp '#include <toml++/toml.h>'
-    plant src/content/Syllabus.h '#pragma once' '#include <QString>' '#include "content/TomlReader.h"'
+    plant src/shell/PaperSetWindow.h '#pragma once'
+    plant_built src/written_exam/Through.cpp '#include "session/../shell/PaperSetWindow.h"'
+    plant src/forms/Up.h '#pragma once' '#include "../shell/MainMenu.h"'
+    plant_built src/shell/UsesUp.cpp '#include "forms/Up.h"'
+    plant tests/Helper.h '#pragma once'
+    plant_built src/quiz/FromTests.cpp '#include "../../tests/Helper.h"'
+    # toml++ reached outside the loaders: through a reader header, included directly, through a macro, through a
+    # header of src/content that is no reader header; in a test, before any reader header.
+    plant_built src/quiz/Parses.cpp '#include "content/QuizBankReader.h"'
+    plant_built src/quiz/Quoted.cpp '#include "toml++/toml.h"'
+    plant_built src/study/Macro.cpp '#define TOML_HEADER <toml++/toml.h>' '#include TOML_HEADER'
+    plant_built src/shell/MacroReader.cpp '#define READER "content/PaperSetReader.h"' '#include READER'
+    plant_built tests/Parses.cpp '#include <toml++/toml.h>'
+    plant_built tests/Early.cpp '#include <toml++/toml.h>' '#include "content/TomlReader.h"'
+    plant src/content/Syllabus.h '#pragma once' '#include <QtCore/qtcore-config.h>' '#include "content/TomlReader.h"'
     plant src/content/Record.h '#pragma once' '#include "content/Syllabus.h"'
-    plant src/quiz/Review.cpp '#include "quiz/QuizGrids.h"' '#include "content/Record.h"'
+    plant_built src/quiz/Review.cpp '#include "quiz/QuizGrids.h"' '#include "content/Record.h"'
+    # A source that the build holds no facts of: its object is removed after the build.
+    plant_built src/rules/Unbuilt.cpp ''
     plant src/shell/Named.cpp 'show("Form59");' 'show(QStringLiteral("Form%1").arg(15));'
     # Another window's control or the application's windows looked up, and the list of windows walked.
     plant src/machine_exam/Reads.cpp '' 'registry().get(WindowId::QuizReview)->findChild<QLabel*>(QStringLiteral("Text1"));'
@@ -556,12 +519,11 @@ self_test() {
         'QWidget* focused = QApplication::focusWidget();'
     plant src/shell/Walk.cpp 'for (const WindowId window : WindowId::all())' '#define NAME(id, name) name,' \
         'const char* names[] = {EXAM_WINDOWS(NAME)};'
-    # Qt in the core: Qt Core's headers pass, however spelt; a header of another module fails, however spelt.
-    plant src/rules/Shown.h '#pragma once' '#include <QString>' '#include <QtCore/QList>' '#include <qglobal.h>' \
-        '#include <QtGlobal>' '#include <QWidget>' '#include <QtWidgets/QMessageBox>' '#include <QtWidgets>' \
-        '#include <QtGui/QColor>' '#include <QColor>' '#include <QtSvg/QSvgRenderer>' '#include "QtWidgets/QLabel"' \
-        '#include <qwidget.h>' '  #  include <QtGui>' '#include <QtNetwork/QTcpSocket>'
-    plant src/content/Shown.cpp '#include "content/Syllabus.h"' '#include <QFont>'
+    # Qt in the core: Qt Core passes; a header of another module fails, however spelt (a macro among them), in a
+    # source or in a header.
+    plant src/rules/Shown.h '#pragma once' '#include <QtCore/qtcore-config.h>' '#include <QtGui/qtgui-config.h>' \
+        '#define WIDGETS <QtWidgets/qwidget.h>' '#include WIDGETS'
+    plant_built src/content/Shown.cpp '#include "content/Syllabus.h"' '#include <QtGui/QFont>'
     # A second statement of which set a window holds: by the windows' ids outside their registration.
     plant src/shell/SetTable.cpp 'WindowId windowOf(int set)' '{' '    const QList<WindowId> windows{' \
         '        WindowId::WrittenExamWindow1, WindowId::WrittenExamWindow1,' \
@@ -571,37 +533,48 @@ self_test() {
     plant src/written_exam/Copy.cpp 'if (set <= 2)' '    return WindowId::WrittenExamWindow1;' \
         'profile.twin = WindowId::WrittenExamWindow2;' \
         'WrittenExamProfile q(WindowId::WrittenExamWindow2, WindowId::WrittenExamWindow1);'
+    write_project
 
-    local expected found headers qt
-    expected=$(printf '%s\n' src/content/Record.h:2 src/content/Shown.cpp:2 \
-        src/content/Syllabus.h:3 src/content/Up.cpp:1 src/content/Up.cpp:2 src/extra src/layers.txt:10 \
-        src/machine_exam/Reads.cpp:2 src/platform/Up.cpp:1 src/quiz/Parses.cpp:1 src/quiz/Quoted.cpp:1 \
-        src/quiz/Relative.cpp:1 src/quiz/Review.cpp:2 src/rules/Shown.h:{6..15} \
-        src/session/Up.cpp:1 src/shell/Named.cpp:1 src/shell/Named.cpp:2 src/shell/SetTable.cpp:4 \
-        src/shell/SetTable.cpp:8 src/shell/SetTable.cpp:9 src/shell/Walk.cpp:1 src/shell/Walk.cpp:3 src/study/Beside.cpp:1 \
-        src/study/Peeks.cpp:1 src/study/Peeks.cpp:{3..8} src/written_exam/Copy.cpp:2 \
-        src/written_exam/Copy.cpp:3 src/written_exam/Copy.cpp:4 src/written_exam/Through.cpp:1 tests/Parses.cpp:1)
-    # With the installed Qt's headers where there are, and with the fixed list that stands in for them.
-    qt=$(find_qt_headers)
-    for headers in ${qt:+"$qt"} ""; do
-        load_qt_headers "$headers"
-        found=$( (check "$scratch") | sed 's/: .*//')
+    local expected found generator build object
+    expected=$(printf '%s\n' 'src/content/Record.h → src/content/TomlReader.h' 'src/content/Shown.cpp → QtGui/QFont' \
+        'src/content/Syllabus.h → src/content/TomlReader.h' 'src/content/Up.cpp → exam_settings.h' \
+        'src/content/Up.cpp → src/platform/Platform.h' src/extra 'src/forms/Up.h → src/shell/MainMenu.h' \
+        'src/machine_exam/Absolute.cpp → src/study/Trainer.h' src/machine_exam/Reads.cpp:2 \
+        'src/platform/Up.cpp → src/forms/FormWindow.h' 'src/quiz/FromTests.cpp → tests/Helper.h' \
+        'src/quiz/Parses.cpp → src/content/QuizBankReader.h' 'src/quiz/Quoted.cpp → toml++/toml.h' \
+        'src/quiz/Review.cpp → src/content/TomlReader.h' 'src/rules/Shown.h → QtGui/qtgui-config.h' \
+        'src/rules/Shown.h → QtWidgets/qwidget.h' src/rules/Unbuilt.cpp 'src/session/Up.cpp → src/shell/MainMenu.h' \
+        src/shell/Named.cpp:1 src/shell/Named.cpp:2 'src/shell/MacroReader.cpp → src/content/PaperSetReader.h' \
+        src/shell/SetTable.cpp:4 src/shell/SetTable.cpp:8 src/shell/SetTable.cpp:9 src/shell/Walk.cpp:1 \
+        src/shell/Walk.cpp:3 'src/study/Beside.cpp → src/quiz/QuizWindow.h' 'src/study/Macro.cpp → toml++/toml.h' \
+        src/study/Peeks.cpp:1 src/study/Peeks.cpp:{3..8} src/written_exam/Copy.cpp:2 src/written_exam/Copy.cpp:3 \
+        src/written_exam/Copy.cpp:4 'src/written_exam/Through.cpp → src/shell/PaperSetWindow.h' \
+        'tests/Early.cpp → toml++/toml.h' 'tests/Parses.cpp → toml++/toml.h' | LC_ALL=C sort)
+    for generator in Ninja 'Unix Makefiles'; do
+        build=$scratch/build-${generator// /-}
+        if ! cmake -S "$scratch" -B "$build" -G "$generator" >"$scratch/log" 2>&1 ||
+            ! cmake --build "$build" -j4 >>"$scratch/log" 2>&1; then
+            cat "$scratch/log" >&2
+            echo "self-test ($generator): the planted project does not build" >&2
+            exit 1
+        fi
+        object=$(find "$build" -name 'Unbuilt.cpp.o')
+        rm "$object"
+        found=$( (check "$build") | sed 's/: .*//' | LC_ALL=C sort)
         if [ "$found" != "$expected" ]; then
-            printf 'self-test (Qt headers: %s): expected the breaks\n%s\nfound\n' "${headers:-the fixed list}" \
-                "$expected" >&2
-            (check "$scratch") >&2
+            printf 'self-test (%s): expected the breaks\n%s\nfound\n' "$generator" "$expected" >&2
+            (check "$build") >&2
             exit 1
         fi
     done
-    echo "self-test: every planted break found, nothing else (Qt headers: ${qt:+$qt and }the fixed list)"
+    echo "self-test: every planted break found, nothing else (built with Ninja and with Unix Makefiles)"
 }
 
 if [ "${1:-}" = --self-test ]; then
     self_test
     exit 0
 fi
-load_qt_headers "$(find_qt_headers)"
-breaks=$(check "${1:-$(cd "$(dirname "$0")/.." && pwd)}")
+breaks=$(check "${1:-$(cd "$(dirname "$0")/.." && pwd)/build}")
 if [ -n "$breaks" ]; then
     echo "$breaks" >&2
     exit 1

@@ -21,7 +21,7 @@ FormRegistry::~FormRegistry()
         delete window.data();
 }
 
-void FormRegistry::registerForm(const FormRegistration& registration)
+void FormRegistry::registerForm(const FormRegistrationKey&, const FormRegistration& registration)
 {
     m_factories.insert(registration.window, registration.factory);
 }

@@ -49,6 +49,16 @@ private:
     QList<FormRegistration> m_list;
 };
 
+// What a registration of a window with a registry needs. The program's one registration of every window
+// (registerAllForms, src/shell/AllForms.cpp) and the tests' harness, which puts stand-ins in place of windows, alone
+// can make one: a registration anywhere else does not compile.
+class FormRegistrationKey {
+    FormRegistrationKey() {}  // user-provided, so that no brace initialisation makes one either
+    FormRegistrationKey(const FormRegistrationKey&) = delete;
+    friend void registerAllForms(FormRegistry& registry);
+    friend class Harness;
+};
+
 class FormRegistry : public QObject {
     Q_OBJECT
 public:
@@ -57,7 +67,7 @@ public:
 
     // Makes a window known by its id. The registry gives each window it builds its id, and the id's name as its
     // object name. A window has one registration: a later one of the same id takes the place of the earlier.
-    void registerForm(const FormRegistration& registration);
+    void registerForm(const FormRegistrationKey& key, const FormRegistration& registration);
 
     // The window, loaded first when it is not loaded. Returns nullptr only for a window that was never registered.
     FormWindow* get(WindowId window);

@@ -33,5 +33,5 @@ void registerAllForms(FormRegistry& registry)
 {
     const FormRegistrations forms = allForms();
     for (const FormRegistration& registration : forms.list())
-        registry.registerForm(registration);
+        registry.registerForm(FormRegistrationKey(), registration);
 }

@@ -7,5 +7,6 @@ class FormRegistry;
 
 // Every window with what builds it, in the order the areas add them.
 FormRegistrations allForms();
-// Makes every window of allForms() known to the registry of a run.
+// Makes every window of allForms() known to the registry of a run: the program's one registration of its windows
+// (FormRegistrationKey).
 void registerAllForms(FormRegistry& registry);

@@ -41,7 +41,7 @@ const QString Counting = QStringLiteral("Form47");
 void addCounting(
     FormRegistry& registry, FormFactory factory = [](FormRegistry& r) { return new CountingForm(r); })
 {
-    registry.registerForm({*windowId(Counting), std::move(factory)});
+    Harness::standIn(registry, *windowId(Counting), std::move(factory));
 }
 
 }  // namespace
@@ -162,7 +162,8 @@ private slots:
         // A registry that knows the counting form and the prompt alone.
         FormRegistry bare(run.platform, run.content);
         addCounting(bare);
-        bare.registerForm({*windowId(QStringLiteral("Form19")), [](FormRegistry& r) { return new CountingForm(r); }});
+        Harness::standIn(bare, *windowId(QStringLiteral("Form19")),
+                         [](FormRegistry& r) { return new CountingForm(r); });
         FormWindow* window = bare.show(*windowId(Counting));
         QTest::ignoreMessage(QtWarningMsg, "No window is registered as Form46");
         QVERIFY(!window->switchTo(*windowId(QStringLiteral("Form46"))));

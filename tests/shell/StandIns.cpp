@@ -8,6 +8,6 @@ StandInWindow::StandInWindow(FormRegistry& registry, const QString& name) : Form
 void addPlainStandIn(Harness& run, const QString& name)
 {
     if (const std::optional<WindowId> window = windowId(name))
-        run.registry.registerForm(
-            {*window, [name](FormRegistry& registry) { return new StandInWindow(registry, name); }});
+        Harness::standIn(run.registry, *window,
+                         [name](FormRegistry& registry) { return new StandInWindow(registry, name); });
 }

@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <utility>
+
 Harness::Harness(const QString& contentRoot) : content(contentRoot), registry(platform, content)
 {
     platform.candidateRootPath = candidateFolders.filePath(QStringLiteral("wexam"));
@@ -317,6 +319,11 @@ QStringList Harness::visibleForms() const
 QStringList Harness::windowsAlive() const
 {
     return namesOf(registry, [](const FormWindow*) { return true; });
+}
+
+void Harness::standIn(FormRegistry& registry, WindowId window, FormFactory factory)
+{
+    registry.registerForm(FormRegistrationKey(), {window, std::move(factory)});
 }
 
 void Harness::flushDeletes()

@@ -106,6 +106,9 @@ public:
     QStringList windowsAlive() const;
     // Lets the windows unloaded so far be deleted.
     static void flushDeletes();
+    // Puts a window that the factory builds in place of a window's registration with a registry (a stand-in, or a
+    // window of a test's own): the harness alone registers windows beside the program's one registration.
+    static void standIn(FormRegistry& registry, WindowId window, FormFactory factory);
 };
 
 namespace mock_exam_session {
