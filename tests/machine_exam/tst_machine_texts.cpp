@@ -122,10 +122,15 @@ QMap<QString, Texts> machineWindows()
             {Bar, timerBar()},  {HandIn, handInScreen()}, {Review, reviewPrompt()}};
 }
 
-// The boxes of the roads.
+// The boxes of the roads. A typed text stands in a box between the marks of a first-strong isolate and its end,
+// U+2068 and U+2069, so that the box's words around it read as written whatever was typed.
+QString echoed(const QString& typed)
+{
+    return QChar(0x2068) + typed + QChar(0x2069);
+}
 FakePlatform::MessageCall confirmation()
 {
-    return {QStringLiteral("您输入的准考证号是：") + mb::typedText(shipped::CandidateNumber) +
+    return {QStringLiteral("您输入的准考证号是：") + echoed(shipped::CandidateNumber) +
                 QStringLiteral("\n您的姓名是：模拟者\n您的身份证号是：") + settings::simulatedIdCardNumber() +
                 QStringLiteral("\n请问是否正确？"),
             52, QStringLiteral("全国计算机等级考试")};
@@ -133,8 +138,7 @@ FakePlatform::MessageCall confirmation()
 const FakePlatform::MessageCall NoNumber{QStringLiteral("准考证号不能为空，请重新登录！"), 48, QString()};
 FakePlatform::MessageCall notFound(const QString& typed)
 {
-    return {QStringLiteral("准考证号：") + mb::typedText(typed) + QStringLiteral("不存在，退出登录系统吗？"), 308,
-            QString()};
+    return {QStringLiteral("准考证号：") + echoed(typed) + QStringLiteral("不存在，退出登录系统吗？"), 308, QString()};
 }
 const FakePlatform::MessageCall HandInQuestion{QStringLiteral("确认要交卷吗？若要交卷，则考生不能再次进入！"), 33,
                                                QStringLiteral("全国计算机等级考试_信息提示")};
