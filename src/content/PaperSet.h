@@ -96,6 +96,8 @@ public:
     QString questionAnalysis(int card) const;
     // The blanks (paper-wide numbers) of fill-in question k; empty outside 1..K.
     QList<int> blanksOf(int k) const;
+    // The fill-in question k that owns blank j (its paper-wide number); 0 for none.
+    int questionOf(int blank) const;
 
     QString name;
     QList<PaperChoiceQuestion> choices;        // index q - 1
