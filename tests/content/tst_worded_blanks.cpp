@@ -1,7 +1,9 @@
-// The blanks in words of the ten built-in papers, marked as the hand-in marks them (with the table of worded
-// answers): for each, the forms a careful teacher takes and the close forms that are wrong (another word that
-// means something else, another relation, another order where the order counts). The blanks that ask for
-// code or for a program's output are marked as they always were: no words of the question, no full stop.
+// The table of worded answers: how its patterns spell out their forms, the banks it refuses, and the built-in
+// table, in which no form stands in two answers. Then the blanks in words of the ten built-in papers, marked
+// as the hand-in marks them: for each, the forms a careful teacher takes and the close forms that are wrong
+// (another word that means something else, another relation, another order where the order counts). The
+// blanks that ask for code or for a program's output are marked as they always were: no words of the
+// question, no full stop.
 #include "CoreTestSupport.h"
 
 #include "content/ContentLibrary.h"
@@ -10,6 +12,8 @@
 #include "rules/PaperScoring.h"
 
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 Q_DECLARE_METATYPE(paper_scoring::Verdict)
 
@@ -132,6 +136,8 @@ const QList<BlankForms> Blanks{
      {"多对一", "N:1", "一对一", "多对多", "1:1", "M:N", "多对一的联系"}},
     {8, 5, {"关系模型", "关系数据模型"}, {"关系", "层次模型", "网状模型", "面向对象模型", "关系模式"}},
     {8, 6, {"7", "7。"}, {"8", "6", "9"}},
+    {8, 8, {"0", "0。"}, {"1", "k=0"}},
+    {8, 9, {"0", "0。"}, {"1", "c=0"}},
     {8, 11, {"#include<stdio.h>"}, {"#include<stdio.h>。", "命令是#include<stdio.h>"}},
     {8,
      13,
@@ -145,6 +151,7 @@ const QList<BlankForms> Blanks{
     {9, 4, {"变换型"}, {"事务型"}},
     {9, 5, {"物理独立性", "数据的物理独立性", "数据物理独立性"}, {"逻辑独立性", "数据独立性", "数据的逻辑独立性"}},
     {9, 7, {"1", "1。"}, {"0", "10"}},
+    {9, 8, {"60", "60。"}, {"50", "70"}},
     {10, 1, {"中序", "中序遍历", "中根遍历", "中根"}, {"先序", "前序", "后序", "层次", "后序遍历"}},
     {10, 2, {"模块化"}, {"结构化", "模块", "面向对象"}},
     {10, 3, {"测试实例", "测试用例"}, {"测试数据", "测试程序", "测试计划"}},
@@ -161,6 +168,139 @@ const QList<BlankForms> Blanks{
 class WordedBlanksTest : public QObject {
     Q_OBJECT
 private slots:
+    void patternsSpellOutTheirForms_data()
+    {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QStringList>("forms");
+        QTest::newRow("a word") << "一对多" << QStringList{"一对多"};
+        QTest::newRow("choices, one of them empty")
+            << "{一对多|1:N}{联系|}" << QStringList{"一对多联系", "一对多", "1:N联系", "1:N"};
+        QTest::newRow("two parts in either order")
+            << "{插入&删除}" << QStringList{"插入和删除",   "插入与删除", "插入及删除", "插入以及删除", "插入、删除",
+                                            "插入,删除",    "插入删除",   "删除和插入", "删除与插入",   "删除及插入",
+                                            "删除以及插入", "删除、插入", "删除,插入",  "删除插入"};
+        QTest::newRow("two parts in their order")
+            << "{空间+时间}复杂度"
+            << QStringList{"空间和时间复杂度", "空间与时间复杂度", "空间及时间复杂度", "空间以及时间复杂度",
+                           "空间、时间复杂度", "空间,时间复杂度",  "空间时间复杂度"};
+        QTest::newRow("a join inside a choice")
+            << "比较{字符串|{<1>+<2>}}" << QStringList{"比较字符串",     "比较<1>和<2>", "比较<1>与<2>", "比较<1>及<2>",
+                                                       "比较<1>以及<2>", "比较<1>、<2>", "比较<1>,<2>",  "比较<1><2>"};
+        QTest::newRow("brackets and signs stand for themselves")
+            << "O(n{*|}log n)&+" << QStringList{"O(n*log n)&+", "O(nlog n)&+"};
+        QTest::newRow("the same form spelt twice") << "{a|a}" << QStringList{"a"};
+    }
+
+    void patternsSpellOutTheirForms()
+    {
+        QFETCH(QString, pattern);
+        QFETCH(QStringList, forms);
+        QString fault;
+        QCOMPARE(WordedAnswers::expand(pattern, &fault), forms);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+
+    void malformedPatternsAreNamed_data()
+    {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("a group left open") << "{一对多|1:N"
+                                           << "the group at 1 is not closed";
+        QTest::newRow("a group closed twice") << "{a|b}}"
+                                              << "\"}\" at 6 outside a group";
+        QTest::newRow("a choice outside a group") << "a|b"
+                                                  << "\"|\" at 2 outside a group";
+        QTest::newRow("choices and a join in one group") << "x{a|b&c}"
+                                                         << "the group at 2 mixes \"|\" and \"&\"";
+        QTest::newRow("two kinds of join in one group") << "{a&b+c}"
+                                                        << "the group at 1 mixes \"&\" and \"+\"";
+        QTest::newRow("too many forms") << "{0|1|2|3|4|5|6|7|8|9}{0|1|2|3|4|5|6|7|8|9}{0|1|2|3|4|5|6|7|8|9}"
+                                           "{0|1|2|3|4|5|6|7|8|9}{0|1|2|3|4|5|6|7|8|9}"
+                                        << "stands for more than 20000 forms";
+    }
+
+    void malformedPatternsAreNamed()
+    {
+        QFETCH(QString, pattern);
+        QFETCH(QString, fault);
+        QString named;
+        QVERIFY(WordedAnswers::expand(pattern, &named).isEmpty());
+        QCOMPARE(named, fault);
+    }
+
+    // A bank of worded answers is read with its units; one that has a malformed or empty form, an answer
+    // without forms or a unit without one is refused, with its line.
+    void banksAreReadAndFaultyOnesRefused()
+    {
+        QTemporaryDir root;
+        const QString path = root.filePath(QStringLiteral("worded_answers.toml"));
+        const auto write = [&](const QString& text) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(text.toUtf8());
+        };
+        write(QStringLiteral("[[answer]]\nforms = [\"{存储|物理}结构\", \"存储{结构|方式}\"]\n\n"
+                             "[[unit]]\nforms = [\"行\"]\nasked = [\"行数\"]\n"));
+        const WordedAnswers bank = WordedAnswers::load(path);
+        QCOMPARE(bank.answers.size(), 1);
+        QCOMPARE(bank.answers[0].forms, (QStringList{"存储结构", "物理结构", "存储方式"}));
+        QCOMPARE(bank.units.size(), 1);
+        QCOMPARE(bank.units[0].forms, QStringList{"行"});
+        QCOMPARE(bank.units[0].asked, QStringList{"行数"});
+        const QList<QPair<QString, QString>> faults{
+            {"[[answer]]\nforms = [\"a\"]\n\n[[answer]]\nforms = [\"{a|b\"]\n", "is not closed"},
+            {"\n[[answer]]\nforms = [\"{a|}\", \"{|}\"]\n", "stands for an empty answer"},
+            {"\n[[answer]]\nforms = []\n", "needs one form at least"},
+            {"\n[[unit]]\nforms = []\nasked = [\"个数\"]\n", "a unit needs one form at least"},
+        };
+        for (const auto& [text, message] : faults) {
+            write(text);
+            expectContentError([&] { WordedAnswers::load(path); }, message, text.startsWith(u'\n') ? 2 : 4, path);
+        }
+    }
+
+    // No form of the built-in table stands in two answers, as the marking compares them.
+    void noFormStandsInTwoAnswers()
+    {
+        const WordedAnswers& bank = WordedAnswers::of(m_library);
+        QVERIFY(!bank.answers.isEmpty());
+        QHash<QString, int> answerOf;
+        QStringList faults;
+        for (int i = 0; i < bank.answers.size(); ++i) {
+            for (const QString& form : bank.answers[i].forms) {
+                const QString worded = paper_scoring::wordedForm(form);
+                const int other = answerOf.value(worded, i);
+                if (other != i)
+                    faults << QStringLiteral("\"%1\" of %2 and of %3")
+                                  .arg(form, bank.answers[i].patterns.first(), bank.answers[other].patterns.first());
+                answerOf.insert(worded, i);
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // Every blank in words of the ten papers stands in the list above: none is marked by the table unreviewed.
+    void everyBlankInWordsIsListed()
+    {
+        QStringList missing;
+        for (int set = 1; set <= 10; ++set) {
+            const PaperSet& paper = PaperSet::of(m_library, set);
+            for (int blank = 1; blank <= 20; ++blank) {
+                const int item = 50 + blank;
+                const paper_scoring::WordedBlank words(
+                    paper.answerKey(item), {}, paper.blankMarking(item),
+                    paper_scoring::placeOf(paper, item).grammar != canonical_c::Grammar::None,
+                    paper_scoring::wordingOf(paper, item, paper_scoring::WordedTable::of(m_library)));
+                const bool listed = std::any_of(Blanks.begin(), Blanks.end(), [&](const BlankForms& forms) {
+                    return forms.set == set && forms.blank == blank;
+                });
+                if (words.isInWords() && !listed)
+                    missing << QStringLiteral("set %1 [%2]").arg(set).arg(blank);
+            }
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
+    }
+
     void formsAreMarked_data()
     {
         QTest::addColumn<int>("set");
