@@ -190,3 +190,12 @@ QList<int> PaperSet::blanksOf(int k) const
 {
     return k >= 1 && k <= blankQuestions.size() ? blankQuestions[k - 1].blanks : QList<int>();
 }
+
+int PaperSet::questionOf(int blank) const
+{
+    for (int k = 1; k <= blankQuestionCount(); ++k) {
+        if (blankQuestions[k - 1].blanks.contains(blank))
+            return k;
+    }
+    return 0;
+}

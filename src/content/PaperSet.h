@@ -24,7 +24,8 @@
 //                                # optional: further right answers of some of its blanks, keyed by the
 //                                # blank's paper-wide number; each is one whole answer, never empty. Only
 //                                # the marking reads them: the analysis pop-up and the review show the
-//                                # expected answer alone
+//                                # expected answer alone. The other forms of a worded answer stand in
+//                                # worded_answers.toml (WordedAnswers.h), which every paper shares
 //     exact = [17]               # optional: blanks in whose answer every blank typed counts, save the
 //                                # blanks after it (a keyboard input line, an output whose spacing is the
 //                                # question's point)
@@ -96,6 +97,8 @@ public:
     QString questionAnalysis(int card) const;
     // The blanks (paper-wide numbers) of fill-in question k; empty outside 1..K.
     QList<int> blanksOf(int k) const;
+    // The fill-in question k that owns blank j (its paper-wide number); 0 for none.
+    int questionOf(int blank) const;
 
     QString name;
     QList<PaperChoiceQuestion> choices;        // index q - 1

@@ -148,6 +148,8 @@ bool joinsNumber(QStringView run, QChar next)
     return (next == u'.' && isDigit(run.back())) || (run.back() == u'.' && isDigit(next));
 }
 
+}  // namespace
+
 // The text as the marking compares it: every character in its marked form (above), and no blank, except
 // that a run of blanks stays as one blank where dropping it would join what stands on its two sides: two
 // letters or digits ("int z" is not "intz", nor the output "1 1" "11"), a number and its decimal point
@@ -188,6 +190,8 @@ QString foldedForMarking(const QString& text)
     }
     return folded;
 }
+
+namespace {
 
 // The text without the blanks of any kind that end it.
 QString withoutTrailingBlanks(QString text)
@@ -414,7 +418,7 @@ canonical_c::Slot placeOf(const PaperSet& set, int item)
 }
 
 Verdict judgeBlank(const QString& typed, const QString& expected, const BlankMarking& marking,
-                   const canonical_c::Slot& place)
+                   const canonical_c::Slot& place, const Wording& wording)
 {
     if (typed.isEmpty())
         return Verdict::Unanswered;
@@ -436,11 +440,28 @@ Verdict judgeBlank(const QString& typed, const QString& expected, const BlankMar
     };
     if (isRight(typed))
         return Verdict::Right;
-    // A worded answer may end with the full stop of a sentence.
+    const WordedBlank words(expected, forms, marking, place.grammar != canonical_c::Grammar::None, wording);
+    if (words.takes(typed))
+        return Verdict::Right;
+    // A worded answer may end with the full stop of a sentence, and so may any answer of a blank in words.
     const QStringList own = (alternatives.isEmpty() ? QStringList{expected} : alternatives) + marking.accepted;
     const QString unstopped = withoutFullStop(typed);
-    return !unstopped.isEmpty() && std::any_of(own.begin(), own.end(), isWorded) && isRight(unstopped) ? Verdict::Right
-                                                                                                       : Verdict::Wrong;
+    return !unstopped.isEmpty() && (std::any_of(own.begin(), own.end(), isWorded) || words.takesFullStop()) &&
+                   (isRight(unstopped) || words.takes(unstopped))
+               ? Verdict::Right
+               : Verdict::Wrong;
+}
+
+Wording wordingOf(const PaperSet& set, int item, const WordedTable& table)
+{
+    const int blank = item - PaperSet::ChoiceCount;
+    return {set.blankQuestionText(set.questionOf(blank)), blank, &table};
+}
+
+Verdict judgeBlank(const QString& typed, const PaperSet& set, int item, const WordedTable& table)
+{
+    return judgeBlank(typed, set.answerKey(item), set.blankMarking(item), placeOf(set, item),
+                      wordingOf(set, item, table));
 }
 
 void Tally::add(int item, Verdict verdict)

@@ -5,6 +5,7 @@
 
 #include "content/BlankMarking.h"
 #include "rules/CanonicalC.h"
+#include "rules/WordedMarking.h"
 
 #include <QString>
 #include <QStringList>
@@ -28,12 +29,21 @@ Verdict judgeChoice(int chosenBubble, const QString& key);
 // stated once, in PaperScoring.cpp, at the routine that keeps it: how a text is folded before it is compared
 // (foldedForMarking, and exactForMarking for an exact blank), the ";" that the listing writes after a blank
 // (readingsOf), a blank of conditions (holdsConditions), a code blank read as C in its place (sameCode, with
-// the rewrites of CanonicalC.h) and the full stop after a worded answer (withoutFullStop). README.md describes
-// the marking for the learner.
+// the rewrites of CanonicalC.h) and the full stop after a worded answer (withoutFullStop); a blank in words
+// is read by the rules of WordedMarking.h too, with its question's words and the table of worded answers that
+// `wording` gives. README.md describes the marking for the learner.
 //
 // The time it takes grows in proportion to the length of the typed text (a box takes 32,767 characters).
 Verdict judgeBlank(const QString& typed, const QString& expected, const BlankMarking& marking = {},
-                   const canonical_c::Slot& place = {});
+                   const canonical_c::Slot& place = {}, const Wording& wording = {});
+// A blank (item 51..70) of a paper set, read with all that the set and the table say of it.
+Verdict judgeBlank(const QString& typed, const PaperSet& set, int item, const WordedTable& table);
+// What blank `item` of a paper set is read with besides its answer.
+Wording wordingOf(const PaperSet& set, int item, const WordedTable& table);
+
+// The text as the marking compares it (see PaperScoring.cpp): every character in its marked form, blanks only
+// where they part what they stand between.
+QString foldedForMarking(const QString& text);
 
 // The place of blank `blank` (its paper-wide number) in the text of its question: the C around its marker
 // on its line (canonical_c::slotAround), or, for a blank in words whose answer is a whole statement (it ends

@@ -12,7 +12,7 @@
 
 namespace hand_in {
 
-paper_scoring::Tally markPaper(AnswerCard& card, const PaperSet& set)
+paper_scoring::Tally markPaper(AnswerCard& card, const PaperSet& set, const paper_scoring::WordedTable& worded)
 {
     using namespace paper_scoring;
     Tally tally;
@@ -23,8 +23,7 @@ paper_scoring::Tally markPaper(AnswerCard& card, const PaperSet& set)
     }
     for (int j = 1; j <= PaperSet::BlankCount; ++j) {
         const int item = PaperSet::ChoiceCount + j;
-        const Verdict verdict =
-            judgeBlank(card.blankBox(j)->text(), set.answerKey(item), set.blankMarking(item), placeOf(set, item));
+        const Verdict verdict = judgeBlank(card.blankBox(j)->text(), set, item, worded);
         card.markItem(item, verdict);
         tally.add(item, verdict);
     }

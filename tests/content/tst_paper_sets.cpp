@@ -159,6 +159,8 @@ void checkChoices(const PaperSet& set, const SetTable& table, Faults& faults)
 
 void checkFillIns(const PaperSet& set, const SetTable& table, Faults& faults)
 {
+    static ContentLibrary library;
+    const paper_scoring::WordedTable& worded = paper_scoring::WordedTable::of(library);
     static const QRegularExpression anyMarker(QStringLiteral("【(\\d+)】"));
     for (int k = 1; k <= set.blankQuestionCount(); ++k) {
         const PaperBlankQuestion& question = set.blankQuestions[k - 1];
@@ -202,10 +204,12 @@ void checkFillIns(const PaperSet& set, const SetTable& table, Faults& faults)
             if (form != form.trimmed())
                 faults << what + QStringLiteral(" begins or ends with a blank");
             // A form that the expected answer, an earlier form or a rule of the blank makes right already
-            // adds nothing; so does one that is the same C as them in the blank's place.
+            // adds nothing; so does one that is the same C as them in the blank's place, and one that the table
+            // of worded answers gives a blank in words.
             BlankMarking without = marking;
             without.accepted = marking.accepted.mid(0, i);
-            if (paper_scoring::judgeBlank(form, answer, without, paper_scoring::placeOf(set, 50 + j)) ==
+            if (paper_scoring::judgeBlank(form, answer, without, paper_scoring::placeOf(set, 50 + j),
+                                          paper_scoring::wordingOf(set, 50 + j, worded)) ==
                 paper_scoring::Verdict::Right)
                 faults << what + QStringLiteral(" is marked right without it");
         }
@@ -252,12 +256,13 @@ class PaperSetContentTest : public QObject {
     Q_OBJECT
 private slots:
     // The banks on disk and the table from paper set to window (exam_windows) hold the same sets: a bank
-    // that no window opens, or a window's set that has no bank, is named.
+    // that no window opens, or a window's set that has no bank, is named. The papers' table of worded answers
+    // stands beside them.
     void everyBankHasAWindowAndEverySetABank()
     {
         const ContentLibrary library;
         QStringList faults;
-        QStringList tableBanks;
+        QStringList tableBanks{QStringLiteral("written_exam/worded_answers.toml")};
         for (int set = 1; set <= 10; ++set) {
             const QString name = QStringLiteral("第%1套").arg(set);
             tableBanks << QStringLiteral("written_exam/set%1.toml").arg(set, 2, 10, QLatin1Char('0'));

@@ -1,6 +1,7 @@
 // The marking rules of a written paper, without a window.
 #include "CoreTestSupport.h"
 
+#include "content/WordedAnswers.h"
 #include "rules/PaperScoring.h"
 
 using namespace paper_scoring;
@@ -30,6 +31,19 @@ BlankMarking expression()
     BlankMarking marking;
     marking.expression = true;
     return marking;
+}
+
+// A small table of worded answers, each answer one pattern, and two units.
+paper_scoring::WordedTable wordedTable()
+{
+    WordedAnswers answers;
+    for (const QString pattern :
+         {"{一对多|1对多|1:N}{联系|关系|}", "{存储|物理}结构", "{有效性|确认}测试", "{概要|总体}设计",
+          "{概念|逻辑}模式", "{内|存储}模式", "选择{运算|操作|}", "投影{运算|操作|}", "{便于|方便}{插入&删除}{操作|}",
+          "{空间复杂度+时间复杂度}", "比较{两个字符串|{<1>+<2>}}", "{数据库管理系统|DBMS}"})
+        answers.answers << WordedAnswer{{pattern}, WordedAnswers::expand(pattern)};
+    answers.units << CountUnit{{"个"}, {"个数"}} << CountUnit{{"行"}, {"行数"}};
+    return paper_scoring::WordedTable(answers);
 }
 
 BlankMarking semicolonAfter(const QStringList& forms = {})
@@ -499,6 +513,205 @@ private slots:
                                                  << "p->next" << none << "P->next" << wrong;
         QTest::newRow("a full-width sum in a place") << sum << "t*10" << none << "１０＊ｔ" << right;
         QTest::newRow("a text that goes past its place") << copy << "p!=NULL" << none << "p)&&(p!=NULL" << wrong;
+    }
+
+    // A blank in words, read with the words of its question (blank 1) and the small table above: the words
+    // beside the blank, the forms of a table's answer, a unit, a second form in brackets, node letters; and
+    // the blanks that ask for output or code, which keep to their own forms.
+    void wordedBlank_data()
+    {
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<Verdict>("verdict");
+        const auto right = Verdict::Right;
+        const auto wrong = Verdict::Wrong;
+
+        // The words right before or after the blank, repeated: a run of two characters or more, or one
+        // character alone between the blank and a sign or a particle; never part of a word.
+        const QString stored = QStringLiteral("2.数据的逻辑结构在计算机中的存放形式称为数据的____【1】____。");
+        QTest::newRow("the words before repeated") << stored << "存储结构"
+                                                   << "数据的存储结构" << right;
+        QTest::newRow("the words before with another form") << stored << "存储结构"
+                                                            << "数据的物理结构" << right;
+        QTest::newRow("the words before with a wrong answer") << stored << "存储结构"
+                                                              << "数据的逻辑结构" << wrong;
+        QTest::newRow("words that are not the question's") << stored << "存储结构"
+                                                           << "数据库的存储结构" << wrong;
+        const QString methods = QStringLiteral("3.测试方法主要有黑盒测试方法和____【1】____测试方法两类。");
+        QTest::newRow("the words after repeated") << methods << "白盒"
+                                                  << "白盒测试方法" << right;
+        QTest::newRow("a part of the words after") << methods << "白盒"
+                                                   << "白盒测试" << right;
+        QTest::newRow("the words after with the other method") << methods << "白盒"
+                                                               << "黑盒测试方法" << wrong;
+        QTest::newRow("the words after alone") << methods << "白盒"
+                                               << "测试方法" << wrong;
+        QTest::newRow("one character of a word after") << methods << "白盒"
+                                                       << "白盒测" << wrong;
+        const QString shared = QStringLiteral("4.数据库的特点为数据的高____【1】____和低冗余性。");
+        QTest::newRow("a character alone before") << shared << "共享性"
+                                                  << "高共享性" << right;
+        QTest::newRow("another character before") << shared << "共享性"
+                                                  << "低共享性" << wrong;
+        const QString stack = QStringLiteral("5.栈是____【1】____进后出的线性表。");
+        QTest::newRow("a character that begins a word after") << stack << "先"
+                                                              << "先进" << wrong;
+        QTest::newRow("the whole word after") << stack << "先"
+                                              << "先进后出" << right;
+
+        // A count, with the unit it is asked in.
+        const QString lines = QStringLiteral("16.以下程序运行后共输出____【1】____行。");
+        QTest::newRow("a count with its unit after the blank") << lines << "4"
+                                                               << "4行" << right;
+        QTest::newRow("another count with the unit") << lines << "4"
+                                                     << "5行" << wrong;
+        QTest::newRow("a count with another unit") << lines << "4"
+                                                   << "4个" << wrong;
+        const QString moved = QStringLiteral("1.平均需要移动的元素个数为____【1】____。");
+        QTest::newRow("a count with the unit its question names") << moved << "n/2"
+                                                                  << "n/2个" << right;
+        QTest::newRow("a count with a unit it is not asked in") << moved << "n/2"
+                                                                << "n/2行" << wrong;
+        QTest::newRow("another count with the named unit") << moved << "n/2"
+                                                           << "n个" << wrong;
+        QTest::newRow("a unit after words") << QStringLiteral("5.它们的联系是____【1】____，个数不限。") << "一对多"
+                                            << "一对多个" << wrong;
+
+        // One answer alike in every question whose key is a form of it; the kind of thing after it.
+        const QString relation = QStringLiteral("5.实体学校和实体教师之间的联系是____【1】____。");
+        const QString relationOf = QStringLiteral("4.实体“项目主管”与实体“项目”的联系属于____【1】____的联系。");
+        QTest::newRow("a relation with its kind") << relation << "一对多（或1:N）"
+                                                  << "一对多联系" << right;
+        QTest::newRow("a relation with its kind, 的 between") << relation << "一对多（或1:N）"
+                                                              << "一对多的联系" << right;
+        QTest::newRow("a relation with its kind, elsewhere") << relationOf << "1对多 或 1：N"
+                                                             << "一对多联系" << right;
+        QTest::newRow("another form of the relation, elsewhere") << relationOf << "1对多 或 1：N"
+                                                                 << "1:N关系" << right;
+        QTest::newRow("the other relation") << relation << "一对多（或1:N）"
+                                            << "多对一" << wrong;
+        QTest::newRow("the other relation, elsewhere") << relationOf << "1对多 或 1：N"
+                                                       << "多对一的联系" << wrong;
+        const QString operation = QStringLiteral("5.从关系中找出满足条件的元组的操作称为____【1】____。");
+        QTest::newRow("an operation with its kind") << operation << "选择"
+                                                    << "选择操作" << right;
+        QTest::newRow("another operation with the kind") << operation << "选择"
+                                                         << "投影操作" << wrong;
+        QTest::newRow("the kind alone") << operation << "选择"
+                                        << "操作" << wrong;
+        const QString schema = QStringLiteral("4.数据库系统的三级模式分别为____【1】____模式、内模式与外模式。");
+        QTest::newRow("another form with the words after") << schema << "概念"
+                                                           << "逻辑模式" << right;
+        QTest::newRow("another form with the words after added") << schema << "概念"
+                                                                 << "逻辑" << right;
+        QTest::newRow("another schema") << schema << "概念"
+                                        << "存储模式" << wrong;
+
+        // A form that the question itself names is not the other name it asks for.
+        const QString named = QStringLiteral("4.验证软件的功能的测试称为确认测试，又称为____【1】____。");
+        QTest::newRow("the name that the question gives") << named << "有效性测试"
+                                                          << "确认测试" << wrong;
+        QTest::newRow("another name where the question gives none")
+            << QStringLiteral("4.验证软件的功能的测试称为____【1】____。") << "有效性测试"
+            << "确认测试" << right;
+        const QString design = QStringLiteral("3.软件设计分为两步，其中____【1】____设计又称为总体结构设计。");
+        QTest::newRow("a name the question gives, with the words after") << design << "概要"
+                                                                         << "总体设计" << wrong;
+        QTest::newRow("the key with the words after") << design << "概要"
+                                                      << "概要设计" << right;
+
+        // Two named operations in either order; two terms whose order counts in theirs.
+        const QString advantage = QStringLiteral("1.线性链表的主要优点是____【1】____。");
+        QTest::newRow("two operations in the other order") << advantage << "便于插入和删除操作"
+                                                           << "便于删除与插入" << right;
+        QTest::newRow("one of the two operations") << advantage << "便于插入和删除操作"
+                                                   << "便于插入" << wrong;
+        QTest::newRow("another operation") << advantage << "便于插入和删除操作"
+                                           << "便于查找和删除" << wrong;
+        const QString measures = QStringLiteral("1.算法所需的存储空间和计算工作量，分别称为该算法的____【1】____。");
+        QTest::newRow("two terms in their order") << measures << "空间复杂度和时间复杂度"
+                                                  << "空间复杂度、时间复杂度" << right;
+        QTest::newRow("two terms in the other order") << measures << "空间复杂度和时间复杂度"
+                                                      << "时间复杂度与空间复杂度" << wrong;
+
+        // The arguments of the function that the question names.
+        const QString compared = QStringLiteral("14.函数strcmp(s1,s2)的功能是____【1】____。");
+        QTest::newRow("the arguments named") << compared << "比较两个字符串"
+                                             << "比较s1和s2" << right;
+        QTest::newRow("the arguments in the other order") << compared << "比较两个字符串"
+                                                          << "比较s2和s1" << wrong;
+        QTest::newRow("other arguments") << compared << "比较两个字符串"
+                                         << "比较a和b" << wrong;
+        QTest::newRow("arguments where the question names none")
+            << QStringLiteral("14.函数strcmp的功能是____【1】____。") << "比较两个字符串"
+            << "比较s1和s2" << wrong;
+
+        // A second right form in brackets; node letters with blanks between them.
+        const QString system = QStringLiteral("4.实现数据管理功能的核心软件称为____【1】____。");
+        QTest::newRow("a second form in brackets") << system << "数据库管理系统 或 DBMS"
+                                                   << "数据库管理系统（DBMS）" << right;
+        QTest::newRow("the forms the other way round") << system << "数据库管理系统 或 DBMS"
+                                                       << "DBMS(数据库管理系统)" << right;
+        QTest::newRow("a wrong form before the brackets") << system << "数据库管理系统 或 DBMS"
+                                                          << "数据库系统（DBMS）" << wrong;
+        QTest::newRow("a bracket left open") << system << "数据库管理系统 或 DBMS"
+                                             << "数据库管理系统（" << wrong;
+        const QString postorder = QStringLiteral("4.已知前序遍历序列为ABDGCFK，则其后序遍历序列为____【1】____。");
+        QTest::newRow("node letters apart") << postorder << "GDBFKCA"
+                                            << "G D B F K C A" << right;
+        QTest::newRow("node letters in groups") << postorder << "GDBFKCA"
+                                                << "GD BF KCA" << right;
+        QTest::newRow("node letters apart, the other way round") << postorder << "GDBFKCA"
+                                                                 << "A C K F B D G" << wrong;
+        QTest::newRow("node letters apart, one missing") << postorder << "GDBFKCA"
+                                                         << "G D B F K C" << wrong;
+        QTest::newRow("node letters with a full stop") << postorder << "GDBFKCA"
+                                                       << "GDBFKCA。" << right;
+        QTest::newRow("a complexity with a full stop")
+            << QStringLiteral("2.堆排序需要比较的次数为____【1】____。") << "O(nlog2n)"
+            << "O(nlog2n)。" << right;
+        QTest::newRow("a value with a full stop") << QStringLiteral("7.表达式!a<b的值为____【1】____。") << "1"
+                                                  << "1。" << right;
+
+        // An output is marked as the program prints it; code keeps to C; an operator takes the word of its
+        // kind but no full stop.
+        const QString output = QStringLiteral("6.以下程序运行后的输出结果是____【1】____。");
+        QTest::newRow("an output with a full stop") << output << "88"
+                                                    << "88。" << wrong;
+        QTest::newRow("an output with the words before") << output << "88"
+                                                         << "结果是88" << wrong;
+        QTest::newRow("an output of letters apart") << output << "ABC"
+                                                    << "A B C" << wrong;
+        QTest::newRow("a result in words that is no output")
+            << QStringLiteral("5.显示其结果的模块称为____【1】____。") << "7"
+            << "7。" << right;
+        const QString include = QStringLiteral("11.应在程序开头写上的文件包含命令是____【1】____。");
+        QTest::newRow("a preprocessor line with a full stop") << include << "#include<stdio.h>"
+                                                              << "#include<stdio.h>。" << wrong;
+        QTest::newRow("a preprocessor line with the words before") << include << "#include<stdio.h>"
+                                                                   << "命令是#include<stdio.h>" << wrong;
+        const QString arrow = QStringLiteral("16.还可以使用____【1】____运算符，写成更简洁的形式。");
+        QTest::newRow("an operator with its kind") << arrow << "->"
+                                                   << "->运算符" << right;
+        QTest::newRow("another operator with the kind") << arrow << "->"
+                                                        << ".运算符" << wrong;
+        QTest::newRow("an operator with a full stop") << arrow << "->"
+                                                      << "->。" << wrong;
+        QTest::newRow("a code line with the words after") << "   x=____【1】____;  y=1;"
+                                                          << "a+b"
+                                                          << "a+b;y=1" << wrong;
+    }
+
+    void wordedBlank()
+    {
+        QFETCH(QString, question);
+        QFETCH(QString, expected);
+        QFETCH(QString, typed);
+        QFETCH(Verdict, verdict);
+        static const WordedTable table = wordedTable();
+        const Wording wording{question, 1, &table};
+        QCOMPARE(judgeBlank(typed, expected, {}, placeOf(question, 1, expected, {}), wording), verdict);
     }
 
     void codeBlank()

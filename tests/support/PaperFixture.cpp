@@ -68,6 +68,10 @@ void writePaperSet(const QString& root, int setNumber, int fillInCount, const QH
                    const QHash<int, QStringList>& accepted)
 {
     QDir().mkpath(root + QStringLiteral("/written_exam"));
+    // The papers' table of worded answers, empty: the fixture blanks have their own forms alone.
+    QFile table(root + QStringLiteral("/written_exam/worded_answers.toml"));
+    if (!table.exists() && table.open(QIODevice::WriteOnly))
+        table.write("# No worded answers.\n");
     QFile file(root + QStringLiteral("/written_exam/set%1.toml").arg(setNumber, 2, 10, QLatin1Char('0')));
     file.open(QIODevice::WriteOnly | QIODevice::Truncate);
     QTextStream out(&file);

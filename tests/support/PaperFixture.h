@@ -29,7 +29,7 @@ QString analysis(int setNumber, int card);
 // Writes written_exam/setNN.toml under root for a set with 18 fill-in questions (the last two owning
 // blanks 17-18 and 19-20) or 17 (the last three owning 15-16, 17-18 and 19-20). Blanks named in
 // `answers` get that expected answer instead of blankAnswer(j), blanks named in `accepted` those further
-// right answers.
+// right answers. An empty table of worded answers stands beside it.
 void writePaperSet(const QString& root, int setNumber, int fillInCount, const QHash<int, QString>& answers = {},
                    const QHash<int, QStringList>& accepted = {});
 

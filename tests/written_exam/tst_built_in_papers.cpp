@@ -33,14 +33,16 @@ QStringList countingLoops()
 // the exam. They are the bank's further accepted answers, the alternatives that an expected answer joins
 // with 或, forms that differ from the expected answer only in blanks outside literals, width or quotes, a
 // statement with one ";" more where the listing writes its own after the blank, conditions in another
-// order or form, a worded answer with a full stop, and code that is the same C in the blank's place:
+// order or form, a worded answer with a full stop, the forms of the table of worded answers, the words of the
+// question beside a blank in words, a count with its unit, and code that is the same C in the blank's place:
 // redundant brackets, a mirrored comparison or swapped operands, an index for a pointer, a constant by its
 // value, a step of one written another way.
 const QMap<int, QMap<int, QStringList>> OtherForms{
     {1,
      {
-         {2, {"物理结构"}},
+         {2, {"物理结构", "数据的存储结构"}},
          {3, {"封装性"}},
+         {4, {"G D B F K C A", "GDBFKCA。"}},
          {5, {"驱动程序"}},
          {8,
           {"p=(double*)malloc(sizeof(double))", "p = (double *) malloc(sizeof(double))",
@@ -56,9 +58,11 @@ const QMap<int, QMap<int, QStringList>> OtherForms{
          {1,
           {"便于插入和删除", "便于插入、删除操作", "插入和删除操作方便", "插入和删除方便", "插入删除方便",
            "便于插入删除", "插入、删除方便", "便于插入、删除", "便于插入删除操作", "便于插入与删除",
-           "插入、删除操作方便", "插入删除操作方便"}},
+           "插入、删除操作方便", "插入删除操作方便", "便于删除和插入"}},
          {3, {"概要设计", "概要设计。"}},
-         {5, {"1对多", "一对多", "1:N", "1：N", "1:n", "一对多联系", "一对多的联系", "1对N", "一对多关系"}},
+         {5,
+          {"1对多", "一对多", "1:N", "1：N", "1:n", "一对多联系", "一对多的联系", "1对N", "一对多关系",
+           "一对多（1:N）"}},
          {6, {"a=1,b=2,c=3", "a=1，b=2，c=3 ", "a=1,b=2,c=3　"}},
          {12, {"(*s-*t)", "*s - *t", "(*s)-(*t)", "*s-(*t)", "s[0]-*t"}},
          {14,
@@ -72,8 +76,8 @@ const QMap<int, QMap<int, QStringList>> OtherForms{
      {
          {1, {"空间复杂度", "空 间 复 杂 度"}},
          {2, {"内模式", "物理模式", "存储模式"}},
-         {3, {"白盒测试"}},
-         {5, {"选择运算"}},
+         {3, {"白盒测试", "白盒测试方法"}},
+         {5, {"选择运算", "选择操作"}},
          {6, {"8,10"}},
          {8,
           {"p=(struct aa *)malloc(sizeof(struct aa))", "p=(struct aa*)malloc(sizeof(struct aa));",
@@ -89,8 +93,8 @@ const QMap<int, QMap<int, QStringList>> OtherForms{
      {
          {2, {"软件开发技术"}},
          {3, {"结构化设计方法", "结构化设计方法。"}},
-         {4, {"引用完整性"}},
-         {5, {"概念模型"}},
+         {4, {"引用完整性", "参照完整性约束"}},
+         {5, {"概念模型", "概念数据模型"}},
          {7, {"10　　11"}},
          {10, {"n/=10", "n=n/10", "n/=10;", "n=n/10;", "n/=012", "n/=0xA"}},
          {11, {"i%2!=0", "i%2", "i%2==1", "(i%2==1)", "1==i%2", "0!=i%2"}},
@@ -104,8 +108,10 @@ const QMap<int, QMap<int, QStringList>> OtherForms{
          {1, {"取栈顶元素", "读取栈顶元素", "取栈顶", "读栈顶"}},
          {2, {"封装性"}},
          {4, {"数据库管理系统", "DBMS", "数据库管理系统（DBMS）", "数据库管理系统(DBMS)", "数据库管理系统。"}},
-         {5, {"检索"}},
+         {5, {"检索", "查询操作"}},
          {6, {"100  300  400  ", "100　　300　　400"}},
+         {17, {"4行"}},
+         {18, {"1个"}},
          {11, {"s=0;"}},
          {13, {"t[3]", "*(t+3)", "*(3+t)", "3[t]", "(*(t+3))", "(t[3])", "* ( t + 3 )"}},
          {14,
@@ -161,8 +167,9 @@ const QMap<int, QMap<int, QStringList>> OtherForms{
          {2,
           {"O(nlog₂n)", "O(nlogn)", "O(n*log2n)", "O(n*log₂n)", "O(n log2 n)", "O(n log n)", "O(n  log2  n)",
            "O(n log2n)", "O(nlog2 n)", "O(n*log2 n)", "O(n log₂n)", "O(n logn)", "O(nlog n)", "O(n*logn)", "O(n*log n)",
-           "O(n log₂ n)", "O(n*log2(n))", "nlog2n"}},
-         {4, {"一对多", "1对多", "1：N", "1:N", "1:n", "1对N", "一对多（1:N）"}},
+           "O(n log₂ n)", "O(n*log2(n))", "nlog2n", "O(nlog2n)。"}},
+         {4, {"一对多", "1对多", "1：N", "1:N", "1:n", "1对N", "一对多（1:N）", "一对多联系", "一对多的联系"}},
+         {5, {"关系数据模型"}},
          {7,
           {"p=(double*)malloc(sizeof(double))", "p=(double *)malloc(sizeof(double));", "p=malloc(sizeof(double))",
            "p=malloc(sizeof(double));"}},
@@ -170,7 +177,7 @@ const QMap<int, QMap<int, QStringList>> OtherForms{
          {11, {"#include <stdio.h>", "#include \"stdio.h\""}},
          {13,
           {"求出数组元素的平均值", "求数组元素的平均值", "求数组元素平均值", "求数组的平均值", "计算数组元素的平均值",
-           "求平均值", "求数组a中n个元素的平均值", "求数组的平均数"}},
+           "求平均值", "求数组a中n个元素的平均值", "求数组的平均数", "求n个数的平均值", "返回数组元素的平均值"}},
          {14, {"*n=j;"}},
          {16, {"a[j]<a[i]", "*(a+i)>*(a+j)"}},
          {17, {"i<=n-1"}},
@@ -179,6 +186,7 @@ const QMap<int, QMap<int, QStringList>> OtherForms{
      }},
     {9,
      {
+         {2, {"层次数据模型"}},
          {5, {"数据的物理独立性"}},
          {11, {"#include \"a:\\myfile.txt\"", "#include <a:\\myfile.txt>"}},
          {12, {"high<=low", "(low>=high)"}},
@@ -190,7 +198,7 @@ const QMap<int, QMap<int, QStringList>> OtherForms{
      {
          {1, {"中序遍历"}},
          {3, {"测试用例"}},
-         {4, {"概念", "概念级", "概念模式"}},
+         {4, {"概念", "概念级", "概念模式", "概念级模式"}},
          {6, {"a+1", "(1+a)"}},
          {8, countingLoops() << "while (head != NULL) { n++; head = head->next; }"},
          {13, {"q<=p+n-1", "p+n>q"}},
@@ -206,9 +214,15 @@ const QMap<int, QMap<int, QStringList>> OtherForms{
 // prints one), a blank put inside a literal, a header name, an operator or a number, a full-width sign inside
 // a literal (the program holds that sign, not its ASCII form); operands swapped where C does not allow it; and
 // a form that the question's own words rule out (set 7 [1] names the storage first, so the two terms come in
-// that order).
+// that order; set 2 [4] names 确认测试 and asks for its other name); a sequence of nodes reversed, another
+// relation, a sum for an average, and an output with a full stop.
 const QMap<int, QMap<int, QStringList>> WrongForms{
-    {2, {{6, {"a=1, b=2, c=3", " a=1,b=2,c=3", "　a=1，b=2，c=3", " a=1，b=2，c=3 "}}, {12, {"*t-*s"}}}},
+    {1, {{4, {"ACKFBDG", "A C K F B D G"}}, {6, {"88。"}}}},
+    {2,
+     {{4, {"确认测试"}},
+      {5, {"多对一"}},
+      {6, {"a=1, b=2, c=3", " a=1,b=2,c=3", "　a=1，b=2，c=3", " a=1，b=2，c=3 "}},
+      {12, {"*t-*s"}}}},
     {3, {{9, {"6. 6"}}, {17, {"'＼0'"}}, {19, {"\" a1.dat\",\"w+\""}}}},
     {4, {{7, {"10 11", " 10  11"}}, {10, {"n/ =10"}}, {11, {"i%2= =1"}}, {20, {"*s+ +"}}}},
     {5, {{6, {"100 300 400", " 100  300  400"}}, {13, {"*t+3", "t[3];"}}}},
@@ -218,7 +232,11 @@ const QMap<int, QMap<int, QStringList>> WrongForms{
       {15, {"i< =9"}},
       {20, {"printf(\" \\n\")"}}}},
     {7, {{1, {"时间复杂度和空间复杂度"}}, {20, {"p- >next"}}}},
-    {8, {{10, {"ar=9 ar=9 ar=11", "　ar=9  ar=9  ar=11  "}}, {11, {"#include < stdio.h>"}}}},
+    {8,
+     {{4, {"多对一的联系"}},
+      {10, {"ar=9 ar=9 ar=11", "　ar=9  ar=9  ar=11  "}},
+      {11, {"#include < stdio.h>"}},
+      {13, {"求数组元素之和"}}}},
     {9, {{16, {"p=i/p"}}}},
 };
 

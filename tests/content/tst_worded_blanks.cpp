@@ -1,0 +1,339 @@
+// The table of worded answers: how its patterns spell out their forms, the banks it refuses, and the built-in
+// table, in which no form stands in two answers. Then the blanks in words of the ten built-in papers, marked
+// as the hand-in marks them: for each, the forms a careful teacher takes and the close forms that are wrong
+// (another word that means something else, another relation, another order where the order counts). The
+// blanks that ask for code or for a program's output are marked as they always were: no words of the
+// question, no full stop.
+#include "CoreTestSupport.h"
+
+#include "content/ContentLibrary.h"
+#include "content/PaperSet.h"
+#include "content/WordedAnswers.h"
+#include "rules/PaperScoring.h"
+
+#include <QTemporaryDir>
+
+#include <algorithm>
+
+Q_DECLARE_METATYPE(paper_scoring::Verdict)
+
+namespace {
+
+struct BlankForms {
+    int set;
+    int blank;
+    QStringList right;
+    QStringList wrong;
+};
+
+const QList<BlankForms> Blanks{
+    {1, 1, {"属性", "属性。"}, {"元组", "记录", "域"}},
+    {1,
+     2,
+     {"存储结构", "物理结构", "数据的存储结构", "数据的物理结构", "存储结构。", "存储结构（物理结构）"},
+     {"逻辑结构", "数据的逻辑结构", "链式结构", "顺序结构", "存储空间"}},
+    {1, 3, {"封装", "封装性", "对象的封装性", "封装。"}, {"继承", "继承性", "多态性", "抽象", "信息隐蔽"}},
+    {1,
+     4,
+     {"GDBFKCA", "G D B F K C A", "GDBFKCA。", "G D B F K C A。", "ＧＤＢＦＫＣＡ"},
+     {"ACKFBDG", "A C K F B D G", "GDBKFCA", "GDBFKC", "G D B F K C", "gdbfkca", "ABDGCFK", "GDBAFCK"}},
+    {1, 5, {"驱动模块", "驱动程序", "驱动模块。"}, {"桩模块", "存根模块", "桩程序", "主模块", "上级模块"}},
+    {1, 6, {"88"}, {"88。", "结果是88"}},
+    {1, 8, {"p=malloc(sizeof(double))"}, {"p=malloc(sizeof(double))。", "语句是p=malloc(sizeof(double))"}},
+    {2,
+     1,
+     {"便于插入和删除操作", "便于删除和插入", "便于删除和插入操作", "插入和删除方便", "删除和插入操作方便",
+      "便于插入、删除", "插入删除方便", "便于插入与删除", "方便插入和删除", "易于插入和删除",
+      "插入和删除时不需要移动元素", "便于插入和删除操作。"},
+     {"便于查找", "便于随机存取", "节省存储空间", "便于插入", "便于删除", "存储密度大", "便于查找和插入"}},
+    {2, 2, {"过程", "过程。"}, {"子程序", "主程序", "函数", "模块"}},
+    {2, 3, {"概要", "概要设计", "概要设计。"}, {"详细", "详细设计", "总体", "总体设计", "需求分析"}},
+    {2, 4, {"有效性测试", "有效性测试。"}, {"确认测试", "集成测试", "系统测试", "单元测试"}},
+    {2,
+     5,
+     {"一对多", "1对多", "1:N", "1：N", "1:n", "1对N", "一对多联系", "一对多的联系", "一对多关系", "一对多（1:N）",
+      "一对多（或1:N）", "一对多。", "1:N联系"},
+     {"多对一", "一对一", "多对多", "N:1", "1:1", "M:N", "一对多对多", "多对一联系"}},
+    {2, 11, {"j"}, {"j。", "字符是j"}},
+    {2,
+     14,
+     {"连接两个字符数组中的字符", "连接两个字符串", "字符串连接", "把字符数组2连接到字符数组1后面",
+      "将字符数组2中的字符串连接到字符数组1中字符串的后面", "拼接两个字符串", "连接字符数组1和字符数组2",
+      "把两个字符串连接起来", "将第二个字符串连接到第一个字符串的后面", "连接两个字符串。",
+      "连接两个字符串，结果放在字符数组1中", "把字符数组2连接到字符数组1中"},
+     {"把字符数组1连接到字符数组2后面", "连接字符数组2和字符数组1", "复制字符串", "比较两个字符串", "求字符串长度",
+      "字符串复制", "将字符数组2复制到字符数组1中", "把字符数组1连接到字符数组2中"}},
+    {3, 1, {"空间", "空间复杂度", "空间。"}, {"时间", "时间复杂度", "空间时间"}},
+    {3,
+     2,
+     {"内模式", "物理模式", "存储模式", "内模式。", "内模式（存储模式）"},
+     {"外模式", "概念模式", "模式", "子模式", "逻辑模式"}},
+    {3, 3, {"白盒", "白盒测试", "白盒测试方法", "白盒法", "白盒。"}, {"黑盒", "黑盒测试", "功能测试", "灰盒"}},
+    {3, 4, {"数据独立性", "数据独立性。"}, {"物理独立性", "逻辑独立性", "数据共享性"}},
+    {3, 5, {"选择", "选择运算", "选择操作", "选择。"}, {"投影", "投影运算", "连接", "查询", "选择投影"}},
+    {3, 11, {"a b c d e f g l k j i h"}, {"abcdefglkjih", "a b c d e f g l k j i h。"}},
+    {3, 16, {"->", "->运算符", "－＞"}, {".", ".运算符", "->>", "->。", "*运算符"}},
+    {4, 1, {"循环链表"}, {"双向链表", "单链表", "线性链表"}},
+    {4, 2, {"软件开发", "软件开发技术"}, {"软件设计", "软件测试", "软件工程"}},
+    {4, 3, {"结构化设计", "结构化设计方法"}, {"结构化分析", "结构化程序设计", "面向对象设计"}},
+    {4,
+     4,
+     {"参照完整性", "引用完整性", "参照完整性约束", "参照完整性规则"},
+     {"实体完整性", "用户定义完整性", "域完整性", "完整性约束", "实体完整性约束"}},
+    {4, 5, {"概念", "概念数据模型", "概念模型"}, {"逻辑", "物理", "概念模式", "关系", "层次"}},
+    {5,
+     1,
+     {"读栈顶元素", "取栈顶元素", "读取栈顶元素", "取栈顶", "读栈顶", "获取栈顶元素"},
+     {"出栈", "清空栈", "判栈空", "初始化栈", "读栈底元素"}},
+    {5, 2, {"封装", "封装性"}, {"继承", "多态", "隐蔽", "抽象"}},
+    {5, 3, {"变换型", "变换流", "变换型数据流"}, {"事务型", "事务流", "变换"}},
+    {5,
+     4,
+     {"数据库管理系统", "DBMS", "数据库管理系统（DBMS）", "DBMS（数据库管理系统）", "数据库管理系统。"},
+     {"数据库系统", "DBS", "操作系统", "数据库", "数据库系统（DBMS）"}},
+    {5, 5, {"查询", "检索", "查询操作", "检索操作"}, {"插入", "增加", "删除", "修改", "更新", "增加操作"}},
+    {5,
+     14,
+     {"字符串的比较", "比较两个字符串", "比较s1和s2", "比较字符串s1和s2的大小", "比较两个字符串的大小",
+      "对两个字符串进行比较", "字符串比较", "比较s1与s2两个字符串"},
+     {"比较两个字符串的长度", "连接两个字符串", "复制字符串", "判断两个字符串是否相等", "比较s1和s2的长度"}},
+    {5, 17, {"4", "4行"}, {"5行", "4个", "3行", "3"}},
+    {5, 18, {"1", "1个", "1个数"}, {"2个", "1行", "3个"}},
+    {6, 1, {"n/2", "n/2个", "n/2。"}, {"(n-1)/2", "n", "(n+1)/2", "n/2次"}},
+    {6, 2, {"序言性", "序言性注释"}, {"功能性", "功能性注释", "说明性", "序言"}},
+    {6, 3, {"结构"}, {"功能", "性能"}},
+    {6, 4, {"共享性", "共享", "高共享性", "数据的高共享性"}, {"独立性", "冗余性", "集成性", "安全性", "高冗余性"}},
+    {6, 5, {"逻辑关系"}, {"逻辑结构", "物理关系", "存储结构", "关系"}},
+    {6, 14, {"4，不定值", "4,不确定", "4，不定值。"}, {"4,6", "4"}},
+    {7,
+     1,
+     {"空间复杂度和时间复杂度", "空间复杂度与时间复杂度", "空间复杂度、时间复杂度", "空间复杂度及时间复杂度",
+      "空间复杂度以及时间复杂度", "空间复杂度，时间复杂度", "空间和时间复杂度", "空间复杂度和时间复杂度。"},
+     {"时间复杂度和空间复杂度", "时间和空间复杂度", "空间复杂度", "时间复杂度", "时间复杂度、空间复杂度"}},
+    {7, 2, {"存储结构", "物理结构", "数据的存储结构"}, {"逻辑结构", "运算", "操作"}},
+    {7,
+     3,
+     {"可重用性", "可复用性", "重用性", "复用性", "软件的可重用性"},
+     {"可维护性", "可靠性", "继承性", "可移植性"}},
+    {7, 4, {"类", "对象和类"}, {"实例", "方法", "属性", "消息"}},
+    {7, 5, {"完善性", "完善性维护"}, {"预防性", "改正性", "完善", "纠错性"}},
+    {7,
+     7,
+     {"double", "双精度型", "double型", "double类型", "双精度", "双精度浮点型", "双精度实型", "double。"},
+     {"float", "int", "char", "单精度型", "long double", "整型"}},
+    {7, 9, {"1.000000"}, {"1.000000。", "结果是1.000000"}},
+    {7, 11, {"2", "2个字节", "2字节", "2。"}, {"1", "1个字节", "2个", "2位"}},
+    {8, 1, {"调试", "程序调试", "排错", "纠错"}, {"测试", "程序测试", "维护", "编码"}},
+    {8,
+     2,
+     {"O(nlog2n)", "O(nlog₂n)", "O(n log n)", "O(nlogn)", "O(n*log2n)", "nlog2n", "O(nlog2n)。", "O(n log₂ n)"},
+     {"O(n^2)", "O(n2)", "O(n)", "O(log2n)", "O(n²)", "n(n-1)/2", "O(2n)", "O(nlog2n)次"}},
+    {8, 3, {"29", "29个"}, {"28", "36", "29次"}},
+    {8,
+     4,
+     {"1对多", "1：N", "一对多", "1:N", "1:n", "1对N", "一对多（1:N）", "一对多联系", "一对多的联系", "一对多关系",
+      "一对多（或1:N）"},
+     {"多对一", "N:1", "一对一", "多对多", "1:1", "M:N", "多对一的联系"}},
+    {8, 5, {"关系模型", "关系数据模型"}, {"关系", "层次模型", "网状模型", "面向对象模型", "关系模式"}},
+    {8, 6, {"7", "7。"}, {"8", "6", "9"}},
+    {8, 8, {"0", "0。"}, {"1", "k=0"}},
+    {8, 9, {"0", "0。"}, {"1", "c=0"}},
+    {8, 11, {"#include<stdio.h>"}, {"#include<stdio.h>。", "命令是#include<stdio.h>"}},
+    {8,
+     13,
+     {"求出数组元素平均值", "求数组元素的平均值", "求n个数的平均值", "返回数组元素的平均值",
+      "计算数组a中n个元素的平均值", "求a数组中n个元素的平均值", "求平均值", "求数组的平均数",
+      "求数组a前n个元素的平均值", "求a中n个数的平均值", "计算平均值并返回"},
+     {"求数组元素之和", "求和", "求数组元素的和", "求最大值", "求数组元素个数", "求n的平均值", "求数组a中n个元素的和"}},
+    {9, 1, {"n/2", "n/2个"}, {"(n+1)/2", "n", "(n-1)/2"}},
+    {9, 2, {"层次模型", "层次数据模型"}, {"网状模型", "关系模型", "层次"}},
+    {9, 3, {"实例"}, {"对象", "子类", "属性", "实体"}},
+    {9, 4, {"变换型", "变换流"}, {"事务型", "事务型数据流"}},
+    {9, 5, {"物理独立性", "数据的物理独立性", "数据物理独立性"}, {"逻辑独立性", "数据独立性", "数据的逻辑独立性"}},
+    {9, 7, {"1", "1。"}, {"0", "10"}},
+    {9, 8, {"60", "60。"}, {"50", "70"}},
+    {10, 1, {"中序", "中序遍历", "中根遍历", "中根"}, {"先序", "前序", "后序", "层次", "后序遍历"}},
+    {10, 2, {"模块化"}, {"结构化", "模块", "面向对象"}},
+    {10, 3, {"测试实例", "测试用例"}, {"测试数据", "测试程序", "测试计划"}},
+    {10,
+     4,
+     {"概念", "概念级", "概念模式", "概念级模式", "逻辑模式"},
+     {"内部级", "外部级", "内", "外", "逻辑级", "物理"}},
+    {10, 5, {"数据存储"}, {"数据处理", "处理过程", "数据流", "外部实体"}},
+    {10, 7, {"25"}, {"30", "36"}},
+};
+
+}  // namespace
+
+class WordedBlanksTest : public QObject {
+    Q_OBJECT
+private slots:
+    void patternsSpellOutTheirForms_data()
+    {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QStringList>("forms");
+        QTest::newRow("a word") << "一对多" << QStringList{"一对多"};
+        QTest::newRow("choices, one of them empty")
+            << "{一对多|1:N}{联系|}" << QStringList{"一对多联系", "一对多", "1:N联系", "1:N"};
+        QTest::newRow("two parts in either order")
+            << "{插入&删除}" << QStringList{"插入和删除",   "插入与删除", "插入及删除", "插入以及删除", "插入、删除",
+                                            "插入,删除",    "插入删除",   "删除和插入", "删除与插入",   "删除及插入",
+                                            "删除以及插入", "删除、插入", "删除,插入",  "删除插入"};
+        QTest::newRow("two parts in their order")
+            << "{空间+时间}复杂度"
+            << QStringList{"空间和时间复杂度", "空间与时间复杂度", "空间及时间复杂度", "空间以及时间复杂度",
+                           "空间、时间复杂度", "空间,时间复杂度",  "空间时间复杂度"};
+        QTest::newRow("a join inside a choice")
+            << "比较{字符串|{<1>+<2>}}" << QStringList{"比较字符串",     "比较<1>和<2>", "比较<1>与<2>", "比较<1>及<2>",
+                                                       "比较<1>以及<2>", "比较<1>、<2>", "比较<1>,<2>",  "比较<1><2>"};
+        QTest::newRow("brackets and signs stand for themselves")
+            << "O(n{*|}log n)&+" << QStringList{"O(n*log n)&+", "O(nlog n)&+"};
+        QTest::newRow("the same form spelt twice") << "{a|a}" << QStringList{"a"};
+    }
+
+    void patternsSpellOutTheirForms()
+    {
+        QFETCH(QString, pattern);
+        QFETCH(QStringList, forms);
+        QString fault;
+        QCOMPARE(WordedAnswers::expand(pattern, &fault), forms);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+
+    void malformedPatternsAreNamed_data()
+    {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("a group left open") << "{一对多|1:N"
+                                           << "the group at 1 is not closed";
+        QTest::newRow("a group closed twice") << "{a|b}}"
+                                              << "\"}\" at 6 outside a group";
+        QTest::newRow("a choice outside a group") << "a|b"
+                                                  << "\"|\" at 2 outside a group";
+        QTest::newRow("choices and a join in one group") << "x{a|b&c}"
+                                                         << "the group at 2 mixes \"|\" and \"&\"";
+        QTest::newRow("two kinds of join in one group") << "{a&b+c}"
+                                                        << "the group at 1 mixes \"&\" and \"+\"";
+        QTest::newRow("too many forms") << "{0|1|2|3|4|5|6|7|8|9}{0|1|2|3|4|5|6|7|8|9}{0|1|2|3|4|5|6|7|8|9}"
+                                           "{0|1|2|3|4|5|6|7|8|9}{0|1|2|3|4|5|6|7|8|9}"
+                                        << "stands for more than 20000 forms";
+    }
+
+    void malformedPatternsAreNamed()
+    {
+        QFETCH(QString, pattern);
+        QFETCH(QString, fault);
+        QString named;
+        QVERIFY(WordedAnswers::expand(pattern, &named).isEmpty());
+        QCOMPARE(named, fault);
+    }
+
+    // A bank of worded answers is read with its units; one that has a malformed or empty form, an answer
+    // without forms or a unit without one is refused, with its line.
+    void banksAreReadAndFaultyOnesRefused()
+    {
+        QTemporaryDir root;
+        const QString path = root.filePath(QStringLiteral("worded_answers.toml"));
+        const auto write = [&](const QString& text) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(text.toUtf8());
+        };
+        write(QStringLiteral("[[answer]]\nforms = [\"{存储|物理}结构\", \"存储{结构|方式}\"]\n\n"
+                             "[[unit]]\nforms = [\"行\"]\nasked = [\"行数\"]\n"));
+        const WordedAnswers bank = WordedAnswers::load(path);
+        QCOMPARE(bank.answers.size(), 1);
+        QCOMPARE(bank.answers[0].forms, (QStringList{"存储结构", "物理结构", "存储方式"}));
+        QCOMPARE(bank.units.size(), 1);
+        QCOMPARE(bank.units[0].forms, QStringList{"行"});
+        QCOMPARE(bank.units[0].asked, QStringList{"行数"});
+        const QList<QPair<QString, QString>> faults{
+            {"[[answer]]\nforms = [\"a\"]\n\n[[answer]]\nforms = [\"{a|b\"]\n", "is not closed"},
+            {"\n[[answer]]\nforms = [\"{a|}\", \"{|}\"]\n", "stands for an empty answer"},
+            {"\n[[answer]]\nforms = []\n", "needs one form at least"},
+            {"\n[[unit]]\nforms = []\nasked = [\"个数\"]\n", "a unit needs one form at least"},
+        };
+        for (const auto& [text, message] : faults) {
+            write(text);
+            expectContentError([&] { WordedAnswers::load(path); }, message, text.startsWith(u'\n') ? 2 : 4, path);
+        }
+    }
+
+    // No form of the built-in table stands in two answers, as the marking compares them.
+    void noFormStandsInTwoAnswers()
+    {
+        const WordedAnswers& bank = WordedAnswers::of(m_library);
+        QVERIFY(!bank.answers.isEmpty());
+        QHash<QString, int> answerOf;
+        QStringList faults;
+        for (int i = 0; i < bank.answers.size(); ++i) {
+            for (const QString& form : bank.answers[i].forms) {
+                const QString worded = paper_scoring::wordedForm(form);
+                const int other = answerOf.value(worded, i);
+                if (other != i)
+                    faults << QStringLiteral("\"%1\" of %2 and of %3")
+                                  .arg(form, bank.answers[i].patterns.first(), bank.answers[other].patterns.first());
+                answerOf.insert(worded, i);
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // Every blank in words of the ten papers stands in the list above: none is marked by the table unreviewed.
+    void everyBlankInWordsIsListed()
+    {
+        QStringList missing;
+        for (int set = 1; set <= 10; ++set) {
+            const PaperSet& paper = PaperSet::of(m_library, set);
+            for (int blank = 1; blank <= 20; ++blank) {
+                const int item = 50 + blank;
+                const paper_scoring::WordedBlank words(
+                    paper.answerKey(item), {}, paper.blankMarking(item),
+                    paper_scoring::placeOf(paper, item).grammar != canonical_c::Grammar::None,
+                    paper_scoring::wordingOf(paper, item, paper_scoring::WordedTable::of(m_library)));
+                const bool listed = std::any_of(Blanks.begin(), Blanks.end(), [&](const BlankForms& forms) {
+                    return forms.set == set && forms.blank == blank;
+                });
+                if (words.isInWords() && !listed)
+                    missing << QStringLiteral("set %1 [%2]").arg(set).arg(blank);
+            }
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
+    }
+
+    void formsAreMarked_data()
+    {
+        QTest::addColumn<int>("set");
+        QTest::addColumn<int>("blank");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<paper_scoring::Verdict>("verdict");
+        for (const BlankForms& forms : Blanks) {
+            for (const auto& [list, verdict] : {std::pair{&forms.right, paper_scoring::Verdict::Right},
+                                                std::pair{&forms.wrong, paper_scoring::Verdict::Wrong}}) {
+                for (const QString& typed : *list) {
+                    QTest::newRow(
+                        qPrintable(QStringLiteral("set %1 [%2] %3").arg(forms.set).arg(forms.blank).arg(typed)))
+                        << forms.set << forms.blank << typed << verdict;
+                }
+            }
+        }
+    }
+
+    void formsAreMarked()
+    {
+        QFETCH(int, set);
+        QFETCH(int, blank);
+        QFETCH(QString, typed);
+        QFETCH(paper_scoring::Verdict, verdict);
+        const PaperSet& paper = PaperSet::of(m_library, set);
+        QVERIFY(!paper.isEmpty());
+        QCOMPARE(paper_scoring::judgeBlank(typed, paper, 50 + blank, paper_scoring::WordedTable::of(m_library)),
+                 verdict);
+    }
+
+private:
+    ContentLibrary m_library;
+};
+
+EXAM_TEST(WordedBlanksTest)
+#include "tst_worded_blanks.moc"
