@@ -952,8 +952,8 @@ Form canonical(const Node& node, const Listing& listing, bool asValue)
             negationHolds(inner, listing))
             return binary(oppositeOf(inner.text), canonical(inner.children[0], listing),
                           canonical(inner.children[1], listing));
-        const bool operandIsValue = node.text != u"&" && node.text != u"sizeof" && node.text != u"++" &&
-                                    node.text != u"--";
+        const bool operandIsValue =
+            node.text != u"&" && node.text != u"sizeof" && node.text != u"++" && node.text != u"--";
         Form operand = part(0, operandIsValue);
         if (node.text == u"*")
             return dereference(std::move(operand));
@@ -1224,7 +1224,8 @@ std::optional<qint64> valueOf(const Node& node)
 std::optional<QString> floatingValueOf(const QString& token)
 {
     // Digits, a decimal point and digits, a power of ten: one of the points and the power at least.
-    static const QRegularExpression floating(QStringLiteral("^([0-9]*)(?:(\\.)([0-9]*))?(?:[eE]([+-]?)([0-9]{1,9}))?$"));
+    static const QRegularExpression floating(
+        QStringLiteral("^([0-9]*)(?:(\\.)([0-9]*))?(?:[eE]([+-]?)([0-9]{1,9}))?$"));
     const QRegularExpressionMatch match = floating.match(token);
     if (!match.hasMatch() || (match.capturedLength(2) == 0 && match.capturedLength(5) == 0))
         return std::nullopt;
@@ -1289,7 +1290,7 @@ QHash<QString, Type> declaredTypes(QStringView listing)
                 tokens[j].kind == Token::Kind::Name)
                 ++j;
         }
-        const Type::Kind kind = floating ? Type::Kind::Floating
+        const Type::Kind kind = floating          ? Type::Kind::Floating
                                 : whole && !other ? Type::Kind::Whole
                                                   : Type::Kind::Other;
         // Its declarators: the members of a structure and the parameters of a function are declarations of
@@ -1463,7 +1464,7 @@ std::optional<Type> typeOf(const Node& expression, const Listing& listing)
             return first;
         if (arithmetic(first) && arithmetic(second))
             return Type{first->kind == TypeKind::Floating || second->kind == TypeKind::Floating ? TypeKind::Floating
-                                                                                                 : TypeKind::Whole,
+                                                                                                : TypeKind::Whole,
                         0, false};
         return std::nullopt;
     }

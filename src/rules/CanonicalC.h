@@ -84,12 +84,12 @@ struct Node {
         Return,  // its value, if any
         Break,
         Continue,
-        If,      // condition, statement, the statement after else if any
-        While,   // condition, statement
-        Do,      // statement, condition
-        For,     // three parts (Empty where left out), statement
-        Switch,  // condition, statement
-        Header,  // text: if, while, for or switch; its bracketed part with no statement after it, at the end
+        If,           // condition, statement, the statement after else if any
+        While,        // condition, statement
+        Do,           // statement, condition
+        For,          // three parts (Empty where left out), statement
+        Switch,       // condition, statement
+        Header,       // text: if, while, for or switch; its bracketed part with no statement after it, at the end
         Declaration,  // text: the type words; its declarators
         Declarator,   // text: the declarator as written ("* p", "a [ 10 ]"); the value of its initializer, if any
     };

@@ -401,7 +401,8 @@ canonical_c::Slot placeOf(const QString& questionText, int blank, const QString&
         // What the listing declares, and what the code after the blank sets before it reads it; each line read
         // in the marking's characters.
         const auto lines = [&](qsizetype from) {
-            QStringList text = questionText.mid(from).replace(marker, QStringLiteral(" goto ")).split(QLatin1Char('\n'));
+            QStringList text =
+                questionText.mid(from).replace(marker, QStringLiteral(" goto ")).split(QLatin1Char('\n'));
             for (QString& line : text)
                 line = markedForms(line);
             return text.join(QLatin1Char('\n'));

@@ -24,7 +24,8 @@
 //                             Each code blank (one whose place in the question is C, as the marking
 //                             reads it: paper_scoring::placeOf) is run, too, with each rewritten form of
 //                             each alternative of its answer (RewrittenForms.h: brackets, mirror,
-//                             index/pointer, constant, increment) that applies, put in with a blank on
+//                             index/pointer, constant, floating, negation, address, first value,
+//                             increment, closing ;) that applies, put in with a blank on
 //                             each side as the marking reads it (its own tokens); the marking must take
 //                             every such form in the blank's place, and it must run and print
 //                             expected_output when that is given, as the answer must. Each right form of

@@ -390,13 +390,13 @@ private slots:
     // Wrong keys (also one that fills a gap), options that say the same, compile errors that are none,
     // programs that never end, wrong fill-in answers (also an accepted one, a form with one more ";", a form
     // of a condition and the rewritten forms of a wrong answer, its constant in each spelling, also on the
-    // right side of an assignment), a rewritten form that the marking takes but that runs otherwise
-    // (brackets in a macro's argument), missing marks, accepted answers on an output check, a named gap that
-    // the listing lacks, code left out of a listing without its mark, a file outside the program's folder and
-    // a blank marked as an expression whose form is none are all named; sound programs pass, also with input,
-    // arguments, files (a header and a second source file among them), a file that holds the answer, a gap
-    // the question names, code a listing leaves out, an old-style main, missing headers, typographic quotes,
-    // a blank filled in the driver and the rewritten forms of a right answer.
+    // right side of an assignment, a floating constant in its other spellings, a comparison negated), a rewritten form
+    // that the marking takes but that runs otherwise (brackets in a macro's argument), missing marks, accepted answers
+    // on an output check, a named gap that the listing lacks, code left out of a listing without its mark, a file
+    // outside the program's folder and a blank marked as an expression whose form is none are all named; sound programs
+    // pass, also with input, arguments, files (a header and a second source file among them), a file that holds the
+    // answer, a gap the question names, code a listing leaves out, an old-style main, missing headers, typographic
+    // quotes, a blank filled in the driver and the rewritten forms of a right answer.
     void faultsAreNamed()
     {
         const program_check::Bank bank =
@@ -413,6 +413,14 @@ private slots:
                                                                QStringLiteral("choice 7"),
                                                                QStringLiteral("fill-in 10 ((a>0)&&(b>0)&&(c>=0))"),
                                                                QStringLiteral("fill-in 11 [13] brackets ((1+2))"),
+                                                               QStringLiteral("fill-in 13"),
+                                                               QStringLiteral("fill-in 13 [15] brackets ((1.5))"),
+                                                               QStringLiteral("fill-in 13 [15] floating (0.15e1)"),
+                                                               QStringLiteral("fill-in 13 [15] floating (1.50)"),
+                                                               QStringLiteral("fill-in 14"),
+                                                               QStringLiteral("fill-in 14 [16] brackets ((i<n))"),
+                                                               QStringLiteral("fill-in 14 [16] mirror (n>i)"),
+                                                               QStringLiteral("fill-in 14 [16] negation (!(i>=n))"),
                                                                QStringLiteral("fill-in 2 (<0)"),
                                                                QStringLiteral("fill-in 3 (n%16)"),
                                                                QStringLiteral("fill-in 3 [4] brackets ((n%16))"),
