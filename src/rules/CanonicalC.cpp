@@ -823,8 +823,7 @@ Form declarationForm(const Node& node, const Listing& listing)
         QString text = declarator.text;
         if (!declarator.children.empty()) {
             const Node& value = declarator.children[0];
-            const bool plainName = !text.contains(QLatin1Char(' '));
-            if (!plainName || !listing.setFirst.contains(text) || !isConstant(value))
+            if (!listing.setFirst.contains(text) || !isConstant(value))
                 text += QStringLiteral(" = ") + bracketed(byValue(canonical(value, listing)), 2);
         }
         declarators << text;

@@ -315,6 +315,9 @@ private slots:
                                                 << "a[i]>a[j]" << true;
         QTest::newRow("pointers not at least") << whole << "!(q>=p+n)"
                                                << "q<p+n" << true;
+        QTest::newRow("whole members not less") << "struct node { int data; struct node *next; };  struct node *p,*q;"
+                                                << "!(p->data<q->next->data)"
+                                                << "p->data>=q->next->data" << true;
         QTest::newRow("a step negated keeps its place") << whole << "!(i++<n)"
                                                         << "i++>=n" << true;
         QTest::newRow("floating numbers not less") << floating << "!(a<b)"
@@ -325,6 +328,8 @@ private slots:
                                                     << "d[0]>=d[1]" << false;
         QTest::newRow("a whole number and a floating one") << floating << "!(i<a)"
                                                            << "i>=a" << false;
+        QTest::newRow("a floating sum and a whole number") << floating << "!(a+d[0]<i)"
+                                                           << "a+d[0]>=i" << false;
         QTest::newRow("a whole number and a floating constant") << floating << "!(i<2.5)"
                                                                 << "i>=2.5" << false;
         QTest::newRow("a whole number cast to double") << floating << "!((double)i<1)"
