@@ -235,11 +235,12 @@ private:
                typeWords().contains(m_tokens[index].text);
     }
 
-    // A type name of a cast or of sizeof: type words ("struct" with its tag), then pointer stars.
-    QString typeName()
+    // The keywords from the current token on that are among `allowed`, "struct", "union" and "enum" each with
+    // its tag; the reading fails where a tag is missing.
+    QStringList wordsOf(const QStringList& allowed)
     {
         QStringList words;
-        while (!m_failed && typeNameAt(m_position)) {
+        while (!m_failed && current() && current()->kind == Token::Kind::Keyword && allowed.contains(current()->text)) {
             const QString word = current()->text;
             words << word;
             ++m_position;
@@ -252,6 +253,13 @@ private:
                 ++m_position;
             }
         }
+        return words;
+    }
+
+    // A type name of a cast or of sizeof: type words ("struct" with its tag), then pointer stars.
+    QString typeName()
+    {
+        QStringList words = wordsOf(typeWords());
         while (!m_failed && (at(u"*") || at(u"const") || at(u"volatile"))) {
             words << current()->text;
             ++m_position;
@@ -548,21 +556,7 @@ private:
     {
         const Deeper deeper(*this);
         const int first = here();
-        QStringList words;
-        while (!m_failed && current() && current()->kind == Token::Kind::Keyword &&
-               declarationWords().contains(current()->text)) {
-            const QString word = current()->text;
-            words << word;
-            ++m_position;
-            if (word == u"struct" || word == u"union" || word == u"enum") {
-                if (!current() || current()->kind != Token::Kind::Name) {
-                    fail();
-                    return {};
-                }
-                words << current()->text;
-                ++m_position;
-            }
-        }
+        const QStringList words = wordsOf(declarationWords());
         if (words.isEmpty())
             fail();
         std::vector<Node> declarators;

@@ -47,6 +47,17 @@ BlankMarking triangle()
     return marking;
 }
 
+// The columns of a code blank's test: the question text that holds blank 1, its expected answer and marking,
+// the typed text and its verdict.
+void addCodeBlankColumns()
+{
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<BlankMarking>("marking");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<Verdict>("verdict");
+}
+
 }  // namespace
 
 class PaperScoringTest : public QObject {
@@ -316,11 +327,7 @@ private slots:
     // the program line of blank 1.
     void codeBlank_data()
     {
-        QTest::addColumn<QString>("question");
-        QTest::addColumn<QString>("expected");
-        QTest::addColumn<BlankMarking>("marking");
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<Verdict>("verdict");
+        addCodeBlankColumns();
         const auto right = Verdict::Right;
         const auto wrong = Verdict::Wrong;
         const BlankMarking none;
@@ -516,11 +523,7 @@ private slots:
     // statement's closing ";" and a declaration's first value. Each question holds blank 1.
     void codeBlankByMeaning_data()
     {
-        QTest::addColumn<QString>("question");
-        QTest::addColumn<QString>("expected");
-        QTest::addColumn<BlankMarking>("marking");
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<Verdict>("verdict");
+        addCodeBlankColumns();
         const auto right = Verdict::Right;
         const auto wrong = Verdict::Wrong;
         const BlankMarking none;
@@ -587,15 +590,7 @@ private slots:
         QTest::newRow("a member with a first value") << member << "float y;" << none << "float y=0;" << wrong;
     }
 
-    void codeBlankByMeaning()
-    {
-        QFETCH(QString, question);
-        QFETCH(QString, expected);
-        QFETCH(BlankMarking, marking);
-        QFETCH(QString, typed);
-        QFETCH(Verdict, verdict);
-        QCOMPARE(judgeBlank(typed, expected, marking, placeOf(question, 1, expected, marking)), verdict);
-    }
+    void codeBlankByMeaning() { codeBlank(); }
 
     // The chosen bubble by its place in the row: 1 "[A]" to 4 "[D]", 0 for none.
     void choice_data()
