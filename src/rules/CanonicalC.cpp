@@ -772,6 +772,25 @@ bool negationHolds(const Node& comparison, const Listing& listing)
            (isOrdered(typeOf(comparison.children[0], listing)) && isOrdered(typeOf(comparison.children[1], listing)));
 }
 
+// The x of *x, x[0], 0[x] and *(x+0): the first element of what x points to; none for another expression.
+const Node* firstElementOf(const Node& element)
+{
+    const auto isZero = [](const Node& node) { return valueOf(node) == 0; };
+    if (element.kind == Kind::Index) {
+        if (isZero(element.children[1]))
+            return &element.children[0];
+        return isZero(element.children[0]) ? &element.children[1] : nullptr;
+    }
+    if (element.kind != Kind::Prefix || element.text != u"*")
+        return nullptr;
+    const Node& pointer = element.children[0];
+    if (pointer.kind != Kind::Binary || pointer.text != u"+")
+        return &pointer;
+    if (isZero(pointer.children[1]))
+        return &pointer.children[0];
+    return isZero(pointer.children[0]) ? &pointer.children[1] : nullptr;
+}
+
 // Whether a statement ends with "}": a block, or if, while, for or switch whose last statement does.
 bool endsWithBrace(const Node& node)
 {
@@ -945,15 +964,18 @@ Form canonical(const Node& node, const Listing& listing, bool asValue)
             negationHolds(inner, listing))
             return binary(oppositeOf(inner.text), canonical(inner.children[0], listing),
                           canonical(inner.children[1], listing));
+        // &*x is x where x is an array and the address is read as a value.
+        if (node.text == u"&" && asValue) {
+            const Node* array = firstElementOf(inner);
+            const auto type = array ? typeOf(*array, listing) : std::nullopt;
+            if (type && (type->arrays & 1))
+                return canonical(*array, listing);
+        }
         const bool operandIsValue =
             node.text != u"&" && node.text != u"sizeof" && node.text != u"++" && node.text != u"--";
         Form operand = part(0, operandIsValue);
         if (node.text == u"*")
             return dereference(std::move(operand));
-        // &*p is p where it is read as a value; the address of a sum stays itself.
-        if (node.text == u"&" && asValue && operand.kind == Kind::Prefix && operand.op == u"*" &&
-            !(operand.parts[0].kind == Kind::Binary && operand.parts[0].op == u"+"))
-            return std::move(operand.parts[0]);
         if (node.text == u"+" || node.text == u"-")
             operand = byValue(std::move(operand));
         QString text = node.text + QLatin1Char(' ') + bracketed(operand, node.text == u"sizeof" ? 15 : 14);
@@ -1286,17 +1308,20 @@ QHash<QString, Type> declaredTypes(QStringView listing)
         const Type::Kind kind = floating          ? Type::Kind::Floating
                                 : whole && !other ? Type::Kind::Whole
                                                   : Type::Kind::Other;
+        // A parameter written as an array is a pointer.
+        const bool parameter = i > 0 && (sign(i - 1, u"(") || sign(i - 1, u","));
         // Its declarators: the members of a structure and the parameters of a function are declarations of
         // their own, read after it.
         for (bool more = true; more;) {
             more = false;
-            int stars = 0;
+            int stars = 0;  // outside a bracketed declarator: the innermost levels
             for (; sign(j, u"*") || isKeywordAt(tokens, j, {u"const", u"volatile"}); ++j)
                 stars += sign(j, u"*") ? 1 : 0;
+            int innerStars = 0;  // inside it: the outermost levels
             const bool grouped = sign(j, u"(") && sign(j + 1, u"*");
             if (grouped) {
                 for (++j; sign(j, u"*"); ++j)
-                    ++stars;
+                    ++innerStars;
             }
             if (j >= size || tokens[j].kind != Token::Kind::Name)
                 break;
@@ -1306,7 +1331,7 @@ QHash<QString, Type> declaredTypes(QStringView listing)
                 break;
             int arrays = 0;
             while (sign(j, u"[")) {
-                ++arrays;
+                arrays += arrays < 16 ? 1 : 0;
                 j = closingOf(tokens, j) + 1;
             }
             if (sign(j, u"(") && !grouped) {
@@ -1317,7 +1342,10 @@ QHash<QString, Type> declaredTypes(QStringView listing)
                 declare(name, Type{});  // a pointer to a function
                 j = closingOf(tokens, j) + 1;
             } else {
-                declare(name, Type{kind, stars + arrays, false});
+                quint32 levels = ((quint32(1) << arrays) - 1) << innerStars;
+                if (parameter)
+                    levels &= ~quint32(1);
+                declare(name, Type{kind, innerStars + arrays + stars, false, levels});
             }
             if (sign(j, u"=")) {
                 int depth = 0;
@@ -1389,12 +1417,18 @@ std::optional<Type> typeOf(const Node& expression, const Listing& listing)
         const auto found = listing.types.constFind(name);
         if (found == listing.types.constEnd() || found->function != function)
             return std::nullopt;
-        return Type{found->kind, found->indirection, false};
+        return Type{found->kind, found->indirection, false, found->arrays};
     };
     const auto pointedTo = [](const std::optional<Type>& pointer) -> std::optional<Type> {
         if (!pointer || pointer->indirection == 0)
             return std::nullopt;
-        return Type{pointer->kind, pointer->indirection - 1, false};
+        return Type{pointer->kind, pointer->indirection - 1, false, pointer->arrays >> 1};
+    };
+    // An array read as a value is the address of its first element.
+    const auto decayed = [](std::optional<Type> type) {
+        if (type)
+            type->arrays &= ~quint32(1);
+        return type;
     };
     const auto arithmetic = [](const std::optional<Type>& type) {
         return type && type->indirection == 0 && type->kind != TypeKind::Other;
@@ -1409,7 +1443,7 @@ std::optional<Type> typeOf(const Node& expression, const Listing& listing)
     case Kind::Character:
         return whole;
     case Kind::String:
-        return Type{TypeKind::Whole, 1, false};
+        return Type{TypeKind::Whole, 1, false, 1};
     case Kind::Name:
         return declared(op, false);
     case Kind::Member:
@@ -1426,7 +1460,9 @@ std::optional<Type> typeOf(const Node& expression, const Listing& listing)
         if (op == u"*")
             return pointedTo(operand);
         if (op == u"&")
-            return operand ? std::optional<Type>(Type{operand->kind, operand->indirection + 1, false}) : std::nullopt;
+            return operand ? std::optional<Type>(Type{operand->kind, operand->indirection + 1, false,
+                                                      (operand->arrays << 1) & ~quint32(1)})
+                           : std::nullopt;
         if (op == u"!" || op == u"sizeof")
             return whole;
         if (op == u"++" || op == u"--")
@@ -1437,7 +1473,7 @@ std::optional<Type> typeOf(const Node& expression, const Listing& listing)
     case Kind::Assignment:
         return part(0);
     case Kind::Comma:
-        return part(1);
+        return decayed(part(1));
     case Kind::Cast:
     case Kind::SizeofType: {
         if (expression.kind == Kind::SizeofType)
@@ -1454,7 +1490,7 @@ std::optional<Type> typeOf(const Node& expression, const Listing& listing)
         const auto first = part(1);
         const auto second = part(2);
         if (first && second && *first == *second)
-            return first;
+            return decayed(first);
         if (arithmetic(first) && arithmetic(second))
             return Type{first->kind == TypeKind::Floating || second->kind == TypeKind::Floating ? TypeKind::Floating
                                                                                                 : TypeKind::Whole,
@@ -1470,11 +1506,11 @@ std::optional<Type> typeOf(const Node& expression, const Listing& listing)
             return std::nullopt;
         if (left->indirection > 0 || right->indirection > 0) {
             if (op == u"+" && left->indirection > 0 && right->indirection == 0)
-                return left;
+                return decayed(left);
             if (op == u"+" && right->indirection > 0 && left->indirection == 0)
-                return right;
+                return decayed(right);
             if (op == u"-" && left->indirection > 0)
-                return right->indirection > 0 ? std::optional<Type>(whole) : left;
+                return right->indirection > 0 ? std::optional<Type>(whole) : decayed(left);
             return std::nullopt;
         }
         if (!arithmetic(left) || !arithmetic(right))

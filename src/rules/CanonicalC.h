@@ -13,9 +13,10 @@
 //   listing declares (Listing::types); a floating operand may be a NaN, for which neither a<b nor a>=b holds,
 //   and an operand of unknown type might be one, so there the negation stays as written;
 // - x[i] is *(x+i), so *(i+x) and i[x] are too, *(p+0) is *p, and p->m is (*p).m;
-// - &*p is p, so &x[0] is x and &x[i][0] is x[i], where the address is read as a value: not as the operand
-//   of &, sizeof, ++ or -- nor as the target of an assignment, where the two differ; the address of a sum,
-//   &x[i], stays apart from x+i;
+// - &*x is x, so &x[0] is x and &x[i][0] is x[i], where x is an array by the types that the listing declares
+//   and the address is read as a value: not as the operand of &, sizeof, ++ or -- nor as the target of an
+//   assignment, where the two differ. For a pointer p, &p[0] stays apart from p (p may be null, which has no
+//   element), and the address of a sum, &x[i], stays apart from x+i;
 // - a character or integer constant without a suffix that is an operand of an arithmetic operator (+ - *
 //   / %, unary + and -) or of a comparison, or the right side of an assignment (= and += -= *= /= %= <<=
 //   >>= &= ^= |=), is its value: '\0', '\000', 0 and 0x0 alike; so is a floating constant without a
@@ -133,16 +134,21 @@ std::optional<QString> floatingValueOf(const QString& token);
 
 // What a listing declares of a name: whether its values are whole numbers (char, int and the other integer
 // types), floating numbers (float, double) or other (a structure, a type the reader does not know), through how
-// many pointers or arrays (char *s[10]: 2), and whether it names a function (whose values are what it returns).
+// many pointers or arrays (char *s[10]: 2), whether it names a function (whose values are what it returns), and
+// which of those levels, from the outermost (bit 0) in, are arrays rather than pointers: an array always holds
+// its elements, where a pointer may be null. char str[10][80] has two (0b11), char *s[10] the outer one (0b01),
+// int (*p)[3] the inner one (0b10), and a parameter written char s[] none, as it is a pointer.
 struct Type {
     enum class Kind { Whole, Floating, Other };
     Kind kind = Kind::Other;
     int indirection = 0;
     bool function = false;
+    quint32 arrays = 0;
 
     bool operator==(const Type& other) const
     {
-        return kind == other.kind && indirection == other.indirection && function == other.function;
+        return kind == other.kind && indirection == other.indirection && function == other.function &&
+               arrays == other.arrays;
     }
 };
 

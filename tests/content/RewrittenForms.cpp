@@ -279,7 +279,7 @@ QList<Rewritten> of(const canonical_c::Slot& slot, const QString& answer)
         const bool sum = node.kind == Kind::Binary && node.text == u"+";
         const auto type = canonical_c::typeOf(node, slot.listing);
         if (!isExpression(node) || literal || sum || hasEffects(node) || !readAsValue(place) || !type ||
-            type->indirection == 0)
+            !(type->arrays & 1))
             return {};
         return {text.replaced(place, QLatin1Char('&') + text.operand(node, 15) + QStringLiteral("[0]"), 14)};
     };

@@ -29,8 +29,8 @@ struct Rewritten {
 //                  more at its end and as a fraction of 1 with a power of ten (6.6 as 6.60 and 0.66e1);
 //   negation       a comparison as the negation of its opposite (i<10 as !(i>=10)): == and != always, < <= > >=
 //                  where both operands are whole numbers or pointers by the listing's types (canonical_c::typeOf);
-//   address        an expression whose value is an address (by the listing's types), read as a value and no
-//                  literal nor sum, as the address of its first element (str[i] as &str[i][0], s as &s[0]);
+//   address        an array (by the listing's types) read as a value, without side effects and no literal, as
+//                  the address of its first element (str[i] as &str[i][0], s as &s[0]);
 //   first value    a declarator of a name that the listing sets first given the first value 0 (int z; as int z=0;);
 //   increment      a whole statement x++ as x+=1, ++x as x++, x+=1 as ++x, x=x+1 as x++ (and likewise for --);
 //   closing ;      an answer that ends with "}" closed by one ";" more.

@@ -269,18 +269,19 @@ constexpr auto Wrong = paper_scoring::Verdict::Wrong;
 // The forms of the code blanks of the ten papers that C read by value and by meaning makes right, and close
 // forms beside them that stay wrong: a floating constant by its value (not a float for a double, nor an
 // integer), a comparison negated where the listing's types make that exact (not the other comparison, not the
-// negation of one operand alone, not floating sides, which a NaN tells apart), the address of a first element
-// (not of another element or row, not the element itself), a statement's closing ";" (not two), a first value
-// of a declaration (not another type, not a second variable). A wrong form that runs alike is wrong by what it
-// says in C, which its program does not show: another type, another pointer whose value the program does not
-// need, a NaN that the question's input lacks.
+// negation of one operand alone, not floating sides, which a NaN tells apart), the address of an array's first
+// element (not of another element or row, not the element itself, not of a pointer's, as a pointer may be null),
+// a statement's closing ";" (not two), a first value of a declaration (not another type, not a second
+// variable). A wrong form that runs alike is wrong by what it says in C, which its program does not show:
+// another type, another pointer whose value the program does not need, a pointer that is not null here, a NaN
+// that the question's input lacks.
 const CodeForm CodeForms[] = {
     {1, 8, "p=(double*)malloc(sizeof(double));;", Wrong, Runs::NoProgram},
     {1, 10, "t*10.0", Wrong, Runs::Alike},
     {1, 13, "!(*t=='\\0')", Right, Runs::Alike},
     {1, 13, "!(*t==0)", Right, Runs::Alike},
     {1, 13, "!(t[0]=='\\0')", Right, Runs::Alike},
-    {1, 13, "*&t[0]", Right, Runs::Alike},
+    {1, 13, "*&t[0]", Wrong, Runs::Alike},
     {1, 13, "!(*t!='\\0')", Wrong, Runs::Otherwise},
     {1, 13, "!*t", Wrong, Runs::Otherwise},
     {1, 13, "*&t[1]", Wrong, Runs::Otherwise},
@@ -291,8 +292,7 @@ const CodeForm CodeForms[] = {
     {1, 20, "*&b[i][0]", Right, Runs::Alike},
     {1, 20, "(&b[i][1])[0]", Wrong, Runs::Otherwise},
     {1, 20, "&b[i][0]", Wrong, Runs::Otherwise},
-    {2, 12, "*&s[0]-*t", Right, Runs::Alike},
-    {2, 12, "(&s[0])[0]-t[0]", Right, Runs::Alike},
+    {2, 12, "*&s[0]-*t", Wrong, Runs::Alike},
     {2, 12, "*&s[1]-*t", Wrong, Runs::Otherwise},
     {2, 19, "n/16.0", Wrong, Runs::Alike},
     {2, 20, "(&c[0])[i]", Right, Runs::Alike},
@@ -312,7 +312,7 @@ const CodeForm CodeForms[] = {
     {3, 9, "6.6f", Wrong, Runs::Alike},
     {3, 13, "(&a[i][0])[j]+b[i][j]", Right, Runs::Alike},
     {3, 13, "(&a[0][0])[j]+b[i][j]", Wrong, Runs::Otherwise},
-    {3, 14, "strlen(&str[0])-1", Right, Runs::Alike},
+    {3, 14, "strlen(&str[0])-1", Wrong, Runs::Alike},
     {3, 14, "strlen(&str[1])-1", Wrong, Runs::Otherwise},
     {3, 17, "0.0", Wrong, Runs::Alike},
     {3, 18, "&s[0]", Right, Runs::Alike},
@@ -330,12 +330,10 @@ const CodeForm CodeForms[] = {
     {4, 16, "!(*(++t)==0)", Right, Runs::Alike},
     {4, 16, "!(*++t!='\\0')", Wrong, Runs::Otherwise},
     {4, 16, "!(*t++=='\\0')", Wrong, Runs::Otherwise},
-    {4, 19, "&s[0]-1", Right, Runs::Alike},
+    {4, 19, "&s[0]-1", Wrong, Runs::Alike},
     {4, 19, "&s[0]-2", Wrong, Runs::Otherwise},
     {4, 19, "&s[-1]", Wrong, Runs::Alike},
-    {5, 13, "(&t[0])[3]", Right, Runs::Alike},
-    {5, 13, "*(&t[0]+3)", Right, Runs::Alike},
-    {5, 13, "*(&*t+3)", Right, Runs::Alike},
+    {5, 13, "(&t[0])[3]", Wrong, Runs::Alike},
     {5, 13, "(&t[1])[3]", Wrong, Runs::Otherwise},
     {5, 15, "sp=&str[0][0]", Right, Runs::Alike},
     {5, 15, "sp=&str[0][0];", Right, Runs::Alike},
@@ -352,8 +350,7 @@ const CodeForm CodeForms[] = {
     {6, 7, "(a+b>c)&&(a+c>b)&&(b+c>a)", Right, Runs::Alike, "nan 3 4"},
     {6, 7, "!(a+b<=c)&&!(a+c<=b)&&!(b+c<=a)", Wrong, Runs::Otherwise, "nan 3 4"},
     {6, 7, "!(a+b<=c)&&!(a+c<=b)&&!(b+c<=a)", Wrong, Runs::Alike},
-    {6, 12, "&p[0]+n", Right, Runs::Alike},
-    {6, 12, "&*p+n", Right, Runs::Alike},
+    {6, 12, "&*p+n", Wrong, Runs::Alike},
     {6, 12, "&p[1]+n", Wrong, Runs::Otherwise},
     {6, 15, "!(i>=10)", Right, Runs::Alike},
     {6, 15, "!(10<=i)", Right, Runs::Alike},
@@ -366,20 +363,15 @@ const CodeForm CodeForms[] = {
     {6, 16, "!j%3==0", Wrong, Runs::Otherwise},
     {6, 16, "!(j%3)", Wrong, Runs::Otherwise},
     {7, 6, "max=!(a<=b)?a:b;", Wrong, Runs::NoProgram},
-    {7, 15, "*&pk[0]=a[i]", Right, Runs::Alike},
-    {7, 15, "pk[0]=(&a[0])[i]", Right, Runs::Alike},
+    {7, 15, "*&pk[0]=a[i]", Wrong, Runs::Alike},
     {7, 16, "pk", Right, Runs::Alike},
     {7, 16, "&pk[0]", Right, Runs::Alike},
     {7, 16, "&*pk", Right, Runs::Alike},
     {7, 19, "!(p==NULL)", Right, Runs::Alike},
     {7, 19, "!(NULL==p)", Right, Runs::Alike},
-    {7, 19, "&p[0]!=NULL", Right, Runs::Alike},
-    {7, 19, "&*p!=NULL", Right, Runs::Alike},
     {7, 19, "!(p!=NULL)", Wrong, Runs::Otherwise},
     {7, 19, "!p==NULL", Wrong, Runs::Alike},
-    {7, 20, "(&p[0])->next", Right, Runs::Alike},
-    {7, 20, "(&*p)->next", Right, Runs::Alike},
-    {7, 20, "&p->next[0]", Right, Runs::Alike},
+    {7, 20, "(&*p)->next", Wrong, Runs::Alike},
     {8, 7, "p=(double *)malloc(sizeof(double));;", Wrong, Runs::NoProgram},
     {8, 15, "strlen(&a[0])", Right, Runs::Alike},
     {8, 15, "strlen(&*a)", Right, Runs::Alike},
@@ -392,8 +384,7 @@ const CodeForm CodeForms[] = {
     {8, 17, "!(i>=n)", Right, Runs::Alike},
     {8, 17, "!(n<=i)", Right, Runs::Alike},
     {8, 17, "!(i<n)", Wrong, Runs::Otherwise},
-    {8, 18, "(&a[0])[i]", Right, Runs::Alike},
-    {8, 18, "*(&a[0]+i)", Right, Runs::Alike},
+    {8, 18, "(&a[0])[i]", Wrong, Runs::Alike},
     {8, 18, "*&a[0]", Wrong, Runs::Otherwise},
     {8, 19, "(!(feof(fp)!=0))", Right, Runs::Alike},
     {8, 19, "(!(feof(fp)==0))", Wrong, Runs::Otherwise},
@@ -402,17 +393,12 @@ const CodeForm CodeForms[] = {
     {9, 12, "!(high>low)", Right, Runs::Alike},
     {9, 12, "!(low>high)", Wrong, Runs::Otherwise},
     {9, 12, "!(low<=high)", Wrong, Runs::Alike},
-    {9, 19, "(&p[0])->data", Right, Runs::Alike},
-    {9, 19, "(&*p)->data", Right, Runs::Alike},
     {10, 8, "while(head!=NULL){n++;head=head->next;};", Right, Runs::Alike},
     {10, 8, "while(!(head==NULL)){n++;head=head->next;};", Right, Runs::Alike},
-    {10, 8, "while(&head[0]!=NULL){n++;head=head->next;}", Right, Runs::Alike},
     {10, 8, "while(head!=NULL){n++;head=head->next;};;", Wrong, Runs::Alike},
     {10, 8, "while(!(head!=NULL)){n++;head=head->next;};", Wrong, Runs::Otherwise},
     {10, 13, "!(q>=p+n)", Right, Runs::Alike},
     {10, 13, "!(p+n<=q)", Right, Runs::Alike},
-    {10, 13, "&q[0]<p+n", Right, Runs::Alike},
-    {10, 13, "&*q<&p[0]+n", Right, Runs::Alike},
     {10, 13, "!(q<p+n)", Wrong, Runs::Otherwise},
     {10, 15, "!(b[i][t]<=b[i][j])", Right, Runs::Alike},
     {10, 15, "!(b[i][j]>=b[i][t])", Right, Runs::Alike},
@@ -430,11 +416,8 @@ const CodeForm CodeForms[] = {
     {10, 17, "long z=0;", Wrong, Runs::Alike},
     {10, 17, "int z=0,w;", Wrong, Runs::Alike},
     {10, 17, "int z=*x;", Wrong, Runs::Alike},
-    {10, 18, "sub(&*t1,&*t2);", Right, Runs::Alike},
-    {10, 18, "sub(&t1[0],&t2[0]);", Right, Runs::Alike},
+    {10, 18, "sub(&*t1,&*t2);", Wrong, Runs::Alike},
     {10, 18, "sub(&t1[0],&t1[0]);", Wrong, Runs::Otherwise},
-    {10, 20, "(&head[0])->next", Right, Runs::Alike},
-    {10, 20, "&head->next[0]", Right, Runs::Alike},
 };
 
 class PaperSetContentTest : public QObject {

@@ -342,35 +342,51 @@ private slots:
                                                                         << "!(i<f(n))"
                                                                         << "i>=f(n)" << true;
 
-        // &*p is p where the address is a value; the address of a sum stays itself.
-        QTest::newRow("the first element of a row") << none << "sp=&str[0][0]"
+        // &*x is x where x is an array and the address a value; a pointer may be null, so &p[0] is no p.
+        const QString arrays = QStringLiteral("char str[10][80],s[21],*sp,*p,*q;  int *pk,n;");
+        QTest::newRow("the first element of a row") << arrays << "sp=&str[0][0]"
                                                     << "sp=str[0]" << true;
-        QTest::newRow("the first element of row i") << none << "sp=&str[i][0]"
+        QTest::newRow("the first element of row i") << arrays << "sp=&str[i][0]"
                                                     << "sp=str[i]" << true;
-        QTest::newRow("the first element of the first row") << none << "sp=&**str"
+        QTest::newRow("the first element of the first row") << arrays << "sp=&**str"
                                                             << "sp=*str" << true;
-        QTest::newRow("the first element of an array") << none << "p=&s[0]"
+        QTest::newRow("the first element of an array") << arrays << "p=&s[0]"
                                                        << "p=s" << true;
-        QTest::newRow("the address of what a pointer points to") << none << "f(&*pk)"
-                                                                 << "f(pk)" << true;
-        QTest::newRow("the first element's address plus one") << none << "p=&s[0]+1"
+        QTest::newRow("the first element of an array, written the other way") << arrays << "p=&0[s]"
+                                                                              << "p=s" << true;
+        QTest::newRow("the first element's address plus one") << arrays << "p=&s[0]+1"
                                                               << "p=s+1" << true;
-        QTest::newRow("the second element of a row") << none << "sp=&str[0][1]"
+        QTest::newRow("a row of a parameter of arrays") << "void rotate(int a[][4])"
+                                                        << "p=&a[i][0]"
+                                                        << "p=a[i]" << true;
+        QTest::newRow("the address of what a pointer points to") << arrays << "f(&*pk)"
+                                                                 << "f(pk)" << false;
+        QTest::newRow("the first element of a pointer") << arrays << "q=&p[0]"
+                                                        << "q=p" << false;
+        QTest::newRow("the first element of a parameter written as an array") << "void f(char s[])"
+                                                                              << "p=&s[0]"
+                                                                              << "p=s" << false;
+        QTest::newRow("the first element of an array's pointer element") << "char *s[10],*p;"
+                                                                         << "p=&s[i][0]"
+                                                                         << "p=s[i]" << false;
+        QTest::newRow("the first element of an undeclared array") << none << "p=&s[0]"
+                                                                  << "p=s" << false;
+        QTest::newRow("the second element of a row") << arrays << "sp=&str[0][1]"
                                                      << "sp=str[0]" << false;
-        QTest::newRow("the first element of the next row") << none << "sp=&str[i+1][0]"
+        QTest::newRow("the first element of the next row") << arrays << "sp=&str[i+1][0]"
                                                            << "sp=str[i]" << false;
-        QTest::newRow("the first element, not its address") << none << "sp=str[i][0]"
+        QTest::newRow("the first element, not its address") << arrays << "sp=str[i][0]"
                                                             << "sp=str[i]" << false;
-        QTest::newRow("the address of the second element and a sum") << none << "p=&s[1]"
+        QTest::newRow("the address of the second element and a sum") << arrays << "p=&s[1]"
                                                                      << "p=s+1" << false;
-        QTest::newRow("the address of the row") << none << "p=&str[0]"
+        QTest::newRow("the address of the row") << arrays << "p=&str[0]"
                                                 << "p=str[0]" << false;
-        QTest::newRow("the size of an address and of an array") << none << "n=sizeof(&s[0])"
+        QTest::newRow("the size of an address and of an array") << arrays << "n=sizeof(&s[0])"
                                                                 << "n=sizeof(s)" << false;
-        QTest::newRow("an address is no target") << none << "&*p=q"
-                                                 << "p=q" << false;
-        QTest::newRow("an address is not stepped") << none << "(&*p)++"
-                                                   << "p++" << false;
+        QTest::newRow("an address is no target") << arrays << "&*s=q"
+                                                 << "s=q" << false;
+        QTest::newRow("an address is not stepped") << arrays << "(&*s)++"
+                                                   << "s++" << false;
 
         // An empty statement after a statement that ends with "}" is none; another stays.
         const QString loop = QStringLiteral("while(p){n++;p=p->next;}");
@@ -486,45 +502,50 @@ private slots:
         QTest::addColumn<Type::Kind>("kind");
         QTest::addColumn<int>("indirection");
         QTest::addColumn<bool>("function");
+        QTest::addColumn<uint>("arrays");
         const auto whole = Type::Kind::Whole;
         const auto floating = Type::Kind::Floating;
         const auto other = Type::Kind::Other;
         QTest::newRow("the second variable") << "int i,j;"
-                                             << "j" << true << whole << 0 << false;
+                                             << "j" << true << whole << 0 << false << 0u;
         QTest::newRow("after an initializer") << "int b[3][4]={{1,2},{3,4}},m[3],t;"
-                                              << "m" << true << whole << 1 << false;
+                                              << "m" << true << whole << 1 << false << 1u;
         QTest::newRow("an array of pointers") << "char *s[10];"
-                                              << "s" << true << whole << 2 << false;
+                                              << "s" << true << whole << 2 << false << 1u;
         QTest::newRow("a pointer to arrays") << "int (*p)[3]=a;"
-                                             << "p" << true << whole << 2 << false;
+                                             << "p" << true << whole << 2 << false << 2u;
+        QTest::newRow("an array of arrays") << "char str[10][80],*sp;"
+                                            << "str" << true << whole << 2 << false << 3u;
+        QTest::newRow("a parameter of arrays") << "void rotate(int a[][4],int b[][4])"
+                                               << "b" << true << whole << 2 << false << 2u;
         QTest::newRow("a floating variable") << "float x=1.5,y;"
-                                             << "y" << true << floating << 0 << false;
+                                             << "y" << true << floating << 0 << false << 0u;
         QTest::newRow("a long double") << "long double y;"
-                                       << "y" << true << floating << 0 << false;
+                                       << "y" << true << floating << 0 << false << 0u;
         QTest::newRow("an unsigned variable") << "static unsigned n;"
-                                              << "n" << true << whole << 0 << false;
+                                              << "n" << true << whole << 0 << false << 0u;
         QTest::newRow("a function") << "double fun(double x)\n{  return x;  }"
-                                    << "fun" << true << floating << 0 << true;
+                                    << "fun" << true << floating << 0 << true << 0u;
         QTest::newRow("a parameter") << "double fun(double x)"
-                                     << "x" << true << floating << 0 << false;
+                                     << "x" << true << floating << 0 << false << 0u;
         QTest::newRow("a later parameter") << "void reverse(char s[],int low,int high)"
-                                           << "high" << true << whole << 0 << false;
+                                           << "high" << true << whole << 0 << false << 0u;
         QTest::newRow("an array parameter") << "void reverse(char s[],int low,int high)"
-                                            << "s" << true << whole << 1 << false;
+                                            << "s" << true << whole << 1 << false << 0u;
         QTest::newRow("a member") << "struct node\n{  int data;  struct node *next;  };"
-                                  << "data" << true << whole << 0 << false;
+                                  << "data" << true << whole << 0 << false << 0u;
         QTest::newRow("a pointer member") << "struct node\n{  int data;  struct node *next;  };"
-                                          << "next" << true << other << 1 << false;
+                                          << "next" << true << other << 1 << false << 0u;
         QTest::newRow("a pointer to a function") << "int (*rd)();"
-                                                 << "rd" << true << other << 0 << false;
+                                                 << "rd" << true << other << 0 << false << 0u;
         QTest::newRow("a name in a cast") << "y=(int)x;"
-                                          << "x" << false << other << 0 << false;
+                                          << "x" << false << other << 0 << false << 0u;
         QTest::newRow("a name declared with two types") << "int a;\nfloat a;"
-                                                        << "a" << false << other << 0 << false;
+                                                        << "a" << false << other << 0 << false << 0u;
         QTest::newRow("a name declared in a line of words") << "若有定义 int k;"
-                                                            << "k" << false << other << 0 << false;
+                                                            << "k" << false << other << 0 << false << 0u;
         QTest::newRow("a name of a type the reader does not know") << "FILE *fp;"
-                                                                   << "fp" << false << other << 0 << false;
+                                                                   << "fp" << false << other << 0 << false << 0u;
     }
 
     void declaredTypes()
@@ -539,7 +560,8 @@ private slots:
         QFETCH(Type::Kind, kind);
         QFETCH(int, indirection);
         QFETCH(bool, function);
-        QCOMPARE(types.value(name), (Type{kind, indirection, function}));
+        QFETCH(uint, arrays);
+        QCOMPARE(types.value(name), (Type{kind, indirection, function, arrays}));
     }
 
     // The names that the code after a blank sets before it reads them.
