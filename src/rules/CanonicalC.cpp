@@ -1342,7 +1342,7 @@ QHash<QString, Type> declaredTypes(QStringView listing)
                 declare(name, Type{});  // a pointer to a function
                 j = closingOf(tokens, j) + 1;
             } else {
-                quint32 levels = ((quint32(1) << arrays) - 1) << innerStars;
+                quint32 levels = innerStars < 16 ? ((quint32(1) << arrays) - 1) << innerStars : 0;
                 if (parameter)
                     levels &= ~quint32(1);
                 declare(name, Type{kind, innerStars + arrays + stars, false, levels});
