@@ -86,6 +86,13 @@ const QStringList& typeWords()
     return words;
 }
 
+// The words that may open a declaration: the type words and the storage classes.
+const QStringList& declarationWords()
+{
+    static const QStringList words = typeWords() + QStringList{"static", "register", "auto", "extern"};
+    return words;
+}
+
 // The level of a binary operator, from 4 (||) to 13 (* / %); 0 for any other sign.
 int binaryLevel(QStringView sign)
 {
@@ -149,6 +156,8 @@ public:
         Node tree;
         if (grammar == Grammar::Expression) {
             tree = expression();
+        } else if (grammar == Grammar::Declaration) {
+            tree = make(Kind::Sequence, {}, {declaration()}, 0, int(m_tokens.size()) - 1);
         } else {
             std::vector<Node> statements;
             while (!m_failed && m_position < m_tokens.size())
@@ -226,11 +235,12 @@ private:
                typeWords().contains(m_tokens[index].text);
     }
 
-    // A type name of a cast or of sizeof: type words ("struct" with its tag), then pointer stars.
-    QString typeName()
+    // The keywords from the current token on that are among `allowed`, "struct", "union" and "enum" each with
+    // its tag; the reading fails where a tag is missing.
+    QStringList wordsOf(const QStringList& allowed)
     {
         QStringList words;
-        while (!m_failed && typeNameAt(m_position)) {
+        while (!m_failed && current() && current()->kind == Token::Kind::Keyword && allowed.contains(current()->text)) {
             const QString word = current()->text;
             words << word;
             ++m_position;
@@ -243,6 +253,13 @@ private:
                 ++m_position;
             }
         }
+        return words;
+    }
+
+    // A type name of a cast or of sizeof: type words ("struct" with its tag), then pointer stars.
+    QString typeName()
+    {
+        QStringList words = wordsOf(typeWords());
         while (!m_failed && (at(u"*") || at(u"const") || at(u"volatile"))) {
             words << current()->text;
             ++m_position;
@@ -532,6 +549,56 @@ private:
         return {};
     }
 
+    // A declaration: its type words ("struct" with its tag), then declarators, each with the value of its
+    // initializer, to the ";". A function declarator, a brace-enclosed initializer and a structure's own
+    // members are not read.
+    Node declaration()
+    {
+        const Deeper deeper(*this);
+        const int first = here();
+        const QStringList words = wordsOf(declarationWords());
+        if (words.isEmpty())
+            fail();
+        std::vector<Node> declarators;
+        do
+            declarators.push_back(declarator());
+        while (!m_failed && take(u","));
+        expect(u";");
+        return make(Kind::Declaration, words.join(QLatin1Char(' ')), std::move(declarators), first, here() - 1);
+    }
+
+    // A declarator: its pointer stars, its name and the lengths of its arrays as written, then "=" and the
+    // value of its initializer, if any.
+    Node declarator()
+    {
+        const int first = here();
+        QStringList parts;
+        while (at(u"*") || at(u"const") || at(u"volatile")) {
+            parts << current()->text;
+            ++m_position;
+        }
+        const Token* name = current();
+        if (m_failed || !name || name->kind != Token::Kind::Name) {
+            fail();
+            return {};
+        }
+        parts << name->text;
+        ++m_position;
+        while (!m_failed && take(u"[")) {
+            parts << QStringLiteral("[");
+            for (int depth = 0; current() && (depth > 0 || !at(u"]")); ++m_position) {
+                depth += at(u"[") ? 1 : at(u"]") ? -1 : 0;
+                parts << current()->text;
+            }
+            expect(u"]");
+            parts << QStringLiteral("]");
+        }
+        std::vector<Node> value;
+        if (!m_failed && take(u"="))
+            value.push_back(assignment());
+        return make(Kind::Declarator, parts.join(QLatin1Char(' ')), std::move(value), first, here() - 1);
+    }
+
     const std::vector<Token>& m_tokens;
     size_t m_position = 0;
     int m_depth = 0;
@@ -562,7 +629,8 @@ struct Form {
     QString op;  // the operator of an operation
     QString text;
     bool effects = false;
-    std::optional<qint64> value;  // of a constant
+    std::optional<qint64> value;      // of a character or integer constant
+    std::optional<QString> floating;  // the value of a floating constant (floatingValueOf)
     std::vector<Form> parts;
 
     int precedence() const { return precedenceOf(kind, op); }
@@ -587,12 +655,15 @@ Form operation(Kind kind, const QString& op, std::vector<Form> parts, QString te
     return form;
 }
 
-// A constant read by its value, printed in decimal.
+// A constant read by its value: a character or integer constant printed in decimal, a floating constant as
+// its digits and power of ten.
 Form byValue(Form form)
 {
     if ((form.kind == Kind::Number || form.kind == Kind::Character) && form.value) {
         form.kind = Kind::Number;
         form.text = QString::number(*form.value);
+    } else if (form.kind == Kind::Number && form.floating) {
+        form.text = *form.floating;
     }
     return form;
 }
@@ -679,7 +750,74 @@ std::optional<std::pair<QString, const Form*>> stepOf(const Form& expression)
     return std::nullopt;
 }
 
-Form canonical(const Node& node);
+// The comparison that holds where this one does not.
+QString oppositeOf(QStringView op)
+{
+    static const QHash<QString, QString> opposites{{"==", "!="}, {"!=", "=="}, {"<", ">="},
+                                                   {">=", "<"},  {">", "<="},  {"<=", ">"}};
+    return opposites.value(op.toString());
+}
+
+// Whether values of that type are all ordered: whole numbers and pointers are, a floating number may be a NaN.
+bool isOrdered(const std::optional<Type>& type)
+{
+    return type && (type->indirection > 0 || type->kind == Type::Kind::Whole);
+}
+
+// Whether !(a op b) is the opposite comparison: for == and != always, for the others where both operands
+// are ordered.
+bool negationHolds(const Node& comparison, const Listing& listing)
+{
+    return comparison.text == u"==" || comparison.text == u"!=" ||
+           (isOrdered(typeOf(comparison.children[0], listing)) && isOrdered(typeOf(comparison.children[1], listing)));
+}
+
+// The x of *x, x[0], 0[x] and *(x+0): the first element of what x points to; none for another expression.
+const Node* firstElementOf(const Node& element)
+{
+    const auto isZero = [](const Node& node) { return valueOf(node) == 0; };
+    if (element.kind == Kind::Index) {
+        if (isZero(element.children[1]))
+            return &element.children[0];
+        return isZero(element.children[0]) ? &element.children[1] : nullptr;
+    }
+    if (element.kind != Kind::Prefix || element.text != u"*")
+        return nullptr;
+    const Node& pointer = element.children[0];
+    if (pointer.kind != Kind::Binary || pointer.text != u"+")
+        return &pointer;
+    if (isZero(pointer.children[1]))
+        return &pointer.children[0];
+    return isZero(pointer.children[0]) ? &pointer.children[1] : nullptr;
+}
+
+// Whether a statement ends with "}": a block, or if, while, for or switch whose last statement does.
+bool endsWithBrace(const Node& node)
+{
+    switch (node.kind) {
+    case Kind::Block:
+        return true;
+    case Kind::If:
+    case Kind::While:
+    case Kind::For:
+    case Kind::Switch:
+        return endsWithBrace(node.children.back());
+    default:
+        return false;
+    }
+}
+
+// A character, integer or floating constant, with or without a sign before it.
+bool isConstant(const Node& node)
+{
+    if (node.kind == Kind::Prefix && (node.text == u"+" || node.text == u"-"))
+        return isConstant(node.children[0]);
+    return node.kind == Kind::Number || node.kind == Kind::Character;
+}
+
+// The canonical form of a tree with the listing around it. `asValue`: the tree is read as a value, not as
+// the operand of &, sizeof, ++ or -- nor as the target of an assignment.
+Form canonical(const Node& node, const Listing& listing, bool asValue = true);
 
 QString joined(const std::vector<Form>& forms, const QString& separator, int needed = 0)
 {
@@ -689,11 +827,35 @@ QString joined(const std::vector<Form>& forms, const QString& separator, int nee
     return texts.join(separator);
 }
 
-Form statementForm(const Node& node)
+// A declaration: its type words, then each declarator as written with the value of its initializer, which
+// is left out where it is a constant that gives a first value to a name that the listing sets first.
+Form declarationForm(const Node& node, const Listing& listing)
+{
+    QStringList declarators;
+    for (const Node& declarator : node.children) {
+        QString text = declarator.text;
+        if (!declarator.children.empty()) {
+            const Node& value = declarator.children[0];
+            if (!listing.setFirst.contains(text) || !isConstant(value))
+                text += QStringLiteral(" = ") + bracketed(byValue(canonical(value, listing)), 2);
+        }
+        declarators << text;
+    }
+    return operation(Kind::Declaration, {}, {},
+                     node.text + QLatin1Char(' ') + declarators.join(QStringLiteral(" , ")) + QStringLiteral(" ;"));
+}
+
+Form statementForm(const Node& node, const Listing& listing)
 {
     std::vector<Form> parts;
-    for (const Node& child : node.children)
-        parts.push_back(canonical(child));
+    for (size_t i = 0; i < node.children.size(); ++i) {
+        const Node& child = node.children[i];
+        // An empty statement after a statement that ends with "}" is none.
+        const bool statements = node.kind == Kind::Sequence || node.kind == Kind::Block;
+        if (statements && child.kind == Kind::Empty && i > 0 && endsWithBrace(node.children[i - 1]))
+            continue;
+        parts.push_back(canonical(child, listing));
+    }
     const auto text = [&](int i) { return parts[size_t(i)].text; };
     // A part of a for header that is left out prints as nothing.
     const auto clause = [&](int i) { return node.children[size_t(i)].kind == Kind::Empty ? QString() : text(i); };
@@ -758,9 +920,9 @@ Form statementForm(const Node& node)
     return operation(node.kind, {}, std::move(parts), std::move(printed));
 }
 
-Form canonical(const Node& node)
+Form canonical(const Node& node, const Listing& listing, bool asValue)
 {
-    const auto part = [&](int i) { return canonical(node.children[size_t(i)]); };
+    const auto part = [&](int i, bool value = true) { return canonical(node.children[size_t(i)], listing, value); };
     switch (node.kind) {
     case Kind::Name:
     case Kind::String:
@@ -770,6 +932,8 @@ Form canonical(const Node& node)
         form.kind = node.kind;
         form.text = node.text;
         form.value = valueOf(node);
+        if (node.kind == Kind::Number)
+            form.floating = floatingValueOf(node.text);
         return form;
     }
     case Kind::Binary:
@@ -777,7 +941,7 @@ Form canonical(const Node& node)
             return chain(node.text, part(0), part(1));
         return binary(node.text, part(0), part(1));
     case Kind::Assignment: {
-        Form target = part(0);
+        Form target = part(0, false);
         Form value = byValue(part(1));
         QString text = bracketed(target, 14) + QLatin1Char(' ') + node.text + QLatin1Char(' ') + bracketed(value, 2);
         return operation(Kind::Assignment, node.text, {std::move(target), std::move(value)}, std::move(text));
@@ -795,7 +959,21 @@ Form canonical(const Node& node)
         return operation(Kind::Comma, {}, {std::move(left), std::move(right)}, std::move(text));
     }
     case Kind::Prefix: {
-        Form operand = part(0);
+        const Node& inner = node.children[0];
+        if (node.text == u"!" && inner.kind == Kind::Binary && isComparison(inner.text) &&
+            negationHolds(inner, listing))
+            return binary(oppositeOf(inner.text), canonical(inner.children[0], listing),
+                          canonical(inner.children[1], listing));
+        // &*x is x where x is an array and the address is read as a value.
+        if (node.text == u"&" && asValue) {
+            const Node* array = firstElementOf(inner);
+            const auto type = array ? typeOf(*array, listing) : std::nullopt;
+            if (type && (type->arrays & 1))
+                return canonical(*array, listing);
+        }
+        const bool operandIsValue =
+            node.text != u"&" && node.text != u"sizeof" && node.text != u"++" && node.text != u"--";
+        Form operand = part(0, operandIsValue);
         if (node.text == u"*")
             return dereference(std::move(operand));
         if (node.text == u"+" || node.text == u"-")
@@ -804,7 +982,7 @@ Form canonical(const Node& node)
         return operation(Kind::Prefix, node.text, {std::move(operand)}, std::move(text));
     }
     case Kind::Postfix: {
-        Form operand = part(0);
+        Form operand = part(0, false);
         QString text = bracketed(operand, 15) + QLatin1Char(' ') + node.text;
         return operation(Kind::Postfix, node.text, {std::move(operand)}, std::move(text));
     }
@@ -831,8 +1009,10 @@ Form canonical(const Node& node)
         return member(part(0), node.text);
     case Kind::Arrow:
         return member(dereference(part(0)), node.text);
+    case Kind::Declaration:
+        return declarationForm(node, listing);
     default:
-        return statementForm(node);
+        return statementForm(node, listing);
     }
 }
 
@@ -896,6 +1076,41 @@ QString joinedTokens(const std::vector<Token>& tokens, size_t from, size_t to)
     for (size_t i = from; i < to; ++i)
         texts << tokens[i].text;
     return texts.join(QLatin1Char(' '));
+}
+
+bool isKeywordAt(const std::vector<Token>& tokens, size_t index, std::initializer_list<const char16_t*> words)
+{
+    return index < tokens.size() && isKeywordToken(tokens[index], words);
+}
+
+// Where the bracket at `open` closes; the end of the tokens when it does not.
+size_t closingOf(const std::vector<Token>& tokens, size_t open)
+{
+    int depth = 0;
+    for (size_t i = open; i < tokens.size(); ++i) {
+        if (isSign(tokens[i], u"(") || isSign(tokens[i], u"[") || isSign(tokens[i], u"{"))
+            ++depth;
+        else if ((isSign(tokens[i], u")") || isSign(tokens[i], u"]") || isSign(tokens[i], u"}")) && --depth == 0)
+            return i;
+    }
+    return tokens.size();
+}
+
+// What tokensOfLines does with a line that is no C (words, a preprocessor line).
+enum class Lines { SkipOthers, EndAtOther };
+
+// The tokens of a text's lines, one after the other.
+std::vector<Token> tokensOfLines(QStringView text, Lines others)
+{
+    std::vector<Token> tokens;
+    for (const QStringView line : text.split(QLatin1Char('\n'))) {
+        const auto own = tokensOf(line);
+        if (!own && others == Lines::EndAtOther)
+            break;
+        if (own)
+            tokens.insert(tokens.end(), own->begin(), own->end());
+    }
+    return tokens;
 }
 
 }  // namespace
@@ -1021,9 +1236,297 @@ std::optional<qint64> valueOf(const Node& node)
     return value >= 0 && value < 128 ? std::optional<qint64>(value) : std::nullopt;
 }
 
-QString canonicalForm(const Node& tree)
+std::optional<QString> floatingValueOf(const QString& token)
 {
-    return canonical(tree).text;
+    // Digits, a decimal point and digits, a power of ten: one of the points and the power at least.
+    static const QRegularExpression floating(
+        QStringLiteral("^([0-9]*)(?:(\\.)([0-9]*))?(?:[eE]([+-]?)([0-9]{1,9}))?$"));
+    const QRegularExpressionMatch match = floating.match(token);
+    if (!match.hasMatch() || (match.capturedLength(2) == 0 && match.capturedLength(5) == 0))
+        return std::nullopt;
+    QString digits = match.captured(1) + match.captured(3);
+    if (digits.isEmpty())
+        return std::nullopt;
+    qint64 power = match.captured(5).toLongLong();
+    if (match.captured(4) == u"-")
+        power = -power;
+    power -= match.capturedLength(3);
+    qsizetype leading = 0;
+    while (leading < digits.size() && digits[leading] == u'0')
+        ++leading;
+    digits.remove(0, leading);
+    if (digits.isEmpty())
+        return QStringLiteral("0e0");
+    while (digits.endsWith(QLatin1Char('0'))) {
+        digits.chop(1);
+        ++power;
+    }
+    return digits + QLatin1Char('e') + QString::number(power);
+}
+
+QHash<QString, Type> declaredTypes(QStringView listing)
+{
+    const std::vector<Token> tokens = tokensOfLines(listing, Lines::SkipOthers);
+    QHash<QString, Type> types;
+    QStringList twice;  // names declared with two different types
+    const auto declare = [&](const QString& name, const Type& type) {
+        const auto known = types.constFind(name);
+        if (known != types.constEnd() && !(*known == type))
+            twice << name;
+        types.insert(name, type);
+    };
+    const size_t size = tokens.size();
+    const auto sign = [&](size_t j, QStringView text) { return j < size && isSign(tokens[j], text); };
+    const auto declarationWordAt = [&](size_t j) {
+        return j < size && tokens[j].kind == Token::Kind::Keyword && declarationWords().contains(tokens[j].text);
+    };
+    size_t i = 0;
+    while (i < size) {
+        // A declaration opens a statement, a block or a parameter: a cast's type words are no declaration, as no
+        // declarator follows them.
+        const bool opens = i == 0 || sign(i - 1, u";") || sign(i - 1, u"{") || sign(i - 1, u"}") || sign(i - 1, u"(") ||
+                           sign(i - 1, u",");
+        if (!opens || !declarationWordAt(i)) {
+            ++i;
+            continue;
+        }
+        bool whole = false;
+        bool floating = false;
+        bool other = false;
+        size_t j = i;
+        while (declarationWordAt(j)) {
+            const QString& word = tokens[j].text;
+            floating = floating || word == u"float" || word == u"double";
+            whole = whole || word == u"char" || word == u"short" || word == u"int" || word == u"long" ||
+                    word == u"signed" || word == u"unsigned";
+            other = other || word == u"void" || word == u"struct" || word == u"union" || word == u"enum";
+            ++j;
+            if ((word == u"struct" || word == u"union" || word == u"enum") && j < size &&
+                tokens[j].kind == Token::Kind::Name)
+                ++j;
+        }
+        const Type::Kind kind = floating          ? Type::Kind::Floating
+                                : whole && !other ? Type::Kind::Whole
+                                                  : Type::Kind::Other;
+        // A parameter written as an array is a pointer.
+        const bool parameter = i > 0 && (sign(i - 1, u"(") || sign(i - 1, u","));
+        // Its declarators: the members of a structure and the parameters of a function are declarations of
+        // their own, read after it.
+        for (bool more = true; more;) {
+            more = false;
+            int stars = 0;  // outside a bracketed declarator: the innermost levels
+            for (; sign(j, u"*") || isKeywordAt(tokens, j, {u"const", u"volatile"}); ++j)
+                stars += sign(j, u"*") ? 1 : 0;
+            int innerStars = 0;  // inside it: the outermost levels
+            const bool grouped = sign(j, u"(") && sign(j + 1, u"*");
+            if (grouped) {
+                for (++j; sign(j, u"*"); ++j)
+                    ++innerStars;
+            }
+            if (j >= size || tokens[j].kind != Token::Kind::Name)
+                break;
+            const QString name = tokens[j].text;
+            ++j;
+            if (grouped && !sign(j++, u")"))
+                break;
+            int arrays = 0;
+            while (sign(j, u"[")) {
+                arrays += arrays < 16 ? 1 : 0;
+                j = closingOf(tokens, j) + 1;
+            }
+            if (sign(j, u"(") && !grouped) {
+                declare(name, Type{kind, stars, true});
+                break;  // its parameters follow
+            }
+            if (sign(j, u"(")) {
+                declare(name, Type{});  // a pointer to a function
+                j = closingOf(tokens, j) + 1;
+            } else {
+                quint32 levels = innerStars < 16 ? ((quint32(1) << arrays) - 1) << innerStars : 0;
+                if (parameter)
+                    levels &= ~quint32(1);
+                declare(name, Type{kind, innerStars + arrays + stars, false, levels});
+            }
+            if (sign(j, u"=")) {
+                int depth = 0;
+                for (++j; j < size && (depth > 0 || !(sign(j, u",") || sign(j, u";") || sign(j, u")"))); ++j) {
+                    if (sign(j, u"(") || sign(j, u"[") || sign(j, u"{"))
+                        ++depth;
+                    else if (sign(j, u")") || sign(j, u"]") || sign(j, u"}"))
+                        --depth;
+                }
+            }
+            if (sign(j, u",")) {
+                ++j;
+                more = true;
+            }
+        }
+        i = std::max(j, i + 1);
+    }
+    for (const QString& name : std::as_const(twice))
+        types.remove(name);
+    return types;
+}
+
+QStringList setFirstAfter(QStringView code)
+{
+    const std::vector<Token> tokens = tokensOfLines(code, Lines::EndAtOther);
+    QStringList set;
+    QStringList seen;
+    int braces = 0;
+    int brackets = 0;
+    bool opensStatement = true;
+    for (size_t i = 0; i < tokens.size(); ++i) {
+        const Token& token = tokens[i];
+        if (isKeywordToken(token, {u"goto"}))
+            break;
+        if (isSign(token, u"{")) {
+            ++braces;
+        } else if (isSign(token, u"}")) {
+            if (braces-- == 0)
+                break;  // the end of the blank's block
+        } else if (isSign(token, u"(") || isSign(token, u"[")) {
+            ++brackets;
+        } else if (isSign(token, u")") || isSign(token, u"]")) {
+            --brackets;
+        } else if (token.kind == Token::Kind::Name && !seen.contains(token.text) &&
+                   !(i > 0 && (isSign(tokens[i - 1], u".") || isSign(tokens[i - 1], u"->")))) {
+            seen << token.text;
+            if (braces == 0 && brackets == 0 && opensStatement && i + 1 < tokens.size() &&
+                isSign(tokens[i + 1], u"=")) {
+                size_t end = i + 2;
+                bool reads = false;
+                for (; end < tokens.size() && !isSign(tokens[end], u";"); ++end)
+                    reads = reads || (tokens[end].kind == Token::Kind::Name && tokens[end].text == token.text) ||
+                            isKeywordToken(tokens[end], {u"goto"});
+                if (!reads && end < tokens.size())
+                    set << token.text;
+            }
+        }
+        opensStatement = isSign(token, u";") || isSign(token, u"{") || isSign(token, u"}");
+    }
+    return set;
+}
+
+std::optional<Type> typeOf(const Node& expression, const Listing& listing)
+{
+    using TypeKind = Type::Kind;
+    const Type whole{TypeKind::Whole, 0, false};
+    const auto part = [&](int i) { return typeOf(expression.children[size_t(i)], listing); };
+    const auto declared = [&](const QString& name, bool function) -> std::optional<Type> {
+        const auto found = listing.types.constFind(name);
+        if (found == listing.types.constEnd() || found->function != function)
+            return std::nullopt;
+        return Type{found->kind, found->indirection, false, found->arrays};
+    };
+    const auto pointedTo = [](const std::optional<Type>& pointer) -> std::optional<Type> {
+        if (!pointer || pointer->indirection == 0)
+            return std::nullopt;
+        return Type{pointer->kind, pointer->indirection - 1, false, pointer->arrays >> 1};
+    };
+    // An array read as a value is the address of its first element.
+    const auto decayed = [](std::optional<Type> type) {
+        if (type)
+            type->arrays &= ~quint32(1);
+        return type;
+    };
+    const auto arithmetic = [](const std::optional<Type>& type) {
+        return type && type->indirection == 0 && type->kind != TypeKind::Other;
+    };
+    const QString& op = expression.text;
+    switch (expression.kind) {
+    case Kind::Number: {
+        const bool floating = !op.startsWith(QStringLiteral("0x"), Qt::CaseInsensitive) &&
+                              (op.contains(QLatin1Char('.')) || op.contains(QLatin1Char('e'), Qt::CaseInsensitive));
+        return Type{floating ? TypeKind::Floating : TypeKind::Whole, 0, false};
+    }
+    case Kind::Character:
+        return whole;
+    case Kind::String:
+        return Type{TypeKind::Whole, 1, false, 1};
+    case Kind::Name:
+        return declared(op, false);
+    case Kind::Member:
+    case Kind::Arrow:
+        return declared(op, false);
+    case Kind::Call:
+        return expression.children[0].kind == Kind::Name ? declared(expression.children[0].text, true) : std::nullopt;
+    case Kind::Index: {
+        const auto array = part(0);
+        return array && array->indirection > 0 ? pointedTo(array) : pointedTo(part(1));
+    }
+    case Kind::Prefix: {
+        const auto operand = part(0);
+        if (op == u"*")
+            return pointedTo(operand);
+        if (op == u"&")
+            return operand ? std::optional<Type>(Type{operand->kind, operand->indirection + 1, false,
+                                                      (operand->arrays << 1) & ~quint32(1)})
+                           : std::nullopt;
+        if (op == u"!" || op == u"sizeof")
+            return whole;
+        if (op == u"++" || op == u"--")
+            return operand;
+        return arithmetic(operand) && (op != u"~" || operand->kind == TypeKind::Whole) ? operand : std::nullopt;
+    }
+    case Kind::Postfix:
+    case Kind::Assignment:
+        return part(0);
+    case Kind::Comma:
+        return decayed(part(1));
+    case Kind::Cast:
+    case Kind::SizeofType: {
+        if (expression.kind == Kind::SizeofType)
+            return whole;
+        const QStringList words = op.split(QLatin1Char(' '));
+        const int stars = int(words.count(QStringLiteral("*")));
+        if (words.contains(QStringLiteral("float")) || words.contains(QStringLiteral("double")))
+            return Type{TypeKind::Floating, stars, false};
+        const bool other = words.contains(QStringLiteral("void")) || words.contains(QStringLiteral("struct")) ||
+                           words.contains(QStringLiteral("union")) || words.contains(QStringLiteral("enum"));
+        return Type{other ? TypeKind::Other : TypeKind::Whole, stars, false};
+    }
+    case Kind::Conditional: {
+        const auto first = part(1);
+        const auto second = part(2);
+        if (first && second && *first == *second)
+            return decayed(first);
+        if (arithmetic(first) && arithmetic(second))
+            return Type{first->kind == TypeKind::Floating || second->kind == TypeKind::Floating ? TypeKind::Floating
+                                                                                                : TypeKind::Whole,
+                        0, false};
+        return std::nullopt;
+    }
+    case Kind::Binary: {
+        if (binaryLevel(op) <= 11 || op == u"%")
+            return whole;  // a comparison, && ||, the bit operators and the shifts, a remainder: whole numbers
+        const auto left = part(0);
+        const auto right = part(1);
+        if (!left || !right)
+            return std::nullopt;
+        if (left->indirection > 0 || right->indirection > 0) {
+            if (op == u"+" && left->indirection > 0 && right->indirection == 0)
+                return decayed(left);
+            if (op == u"+" && right->indirection > 0 && left->indirection == 0)
+                return decayed(right);
+            if (op == u"-" && left->indirection > 0)
+                return right->indirection > 0 ? std::optional<Type>(whole) : decayed(left);
+            return std::nullopt;
+        }
+        if (!arithmetic(left) || !arithmetic(right))
+            return std::nullopt;
+        return left->kind == TypeKind::Floating || right->kind == TypeKind::Floating
+                   ? Type{TypeKind::Floating, 0, false}
+                   : whole;
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+QString canonicalForm(const Node& tree, const Listing& listing)
+{
+    return canonical(tree, listing).text;
 }
 
 Slot slotAround(QStringView before, QStringView after)
@@ -1146,7 +1649,7 @@ std::optional<QString> canonicalIn(const Slot& slot, QStringView text)
     const auto filled = filledIn(slot, text);
     if (!filled)
         return std::nullopt;
-    return canonicalForm(filled->tree);
+    return canonicalForm(filled->tree, slot.listing);
 }
 
 }  // namespace canonical_c

@@ -1,6 +1,6 @@
 // C code read for its meaning, for the marking of code blanks: a reader of C expressions and simple
-// statements with the precedence of C89, the canonical form of what it reads, and the place of a blank in
-// the program line around it. Pure text, no widgets.
+// statements with the precedence of C89, the canonical form of what it reads, the place of a blank in
+// the program line around it and what the listing around it tells of its names. Pure text, no widgets.
 //
 // The canonical form rewrites what it reads in these ways, and in no other:
 // - brackets that the precedence makes redundant are dropped (a reader keeps no brackets);
@@ -8,16 +8,32 @@
 //   + * == != & | ^ are put in one order, when neither has a side effect (++, --, an assignment or a
 //   call); && and || chains lose their inner brackets, (a&&b)&&c is a&&(b&&c), but keep their order, and
 //   - / % , and the shifts keep theirs;
+// - a negated comparison is the opposite comparison: !(a==b) is a!=b and !(a!=b) a==b always, and !(a<b)
+//   is a>=b (likewise for <= > >=) where both operands are whole numbers or pointers by the types that the
+//   listing declares (Listing::types); a floating operand may be a NaN, for which neither a<b nor a>=b holds,
+//   and an operand of unknown type might be one, so there the negation stays as written;
 // - x[i] is *(x+i), so *(i+x) and i[x] are too, *(p+0) is *p, and p->m is (*p).m;
+// - &*x is x, so &x[0] is x and &x[i][0] is x[i], where x is an array by the types that the listing declares
+//   and the address is read as a value: not as the operand of &, sizeof, ++ or -- nor as the target of an
+//   assignment, where the two differ. For a pointer p, &p[0] stays apart from p (p may be null, which has no
+//   element), and the address of a sum, &x[i], stays apart from x+i;
 // - a character or integer constant without a suffix that is an operand of an arithmetic operator (+ - *
 //   / %, unary + and -) or of a comparison, or the right side of an assignment (= and += -= *= /= %= <<=
-//   >>= &= ^= |=), is its value: '\0', '\000', 0 and 0x0 alike; a string literal is always read as written.
-//   The value of a declaration's initializer is read as such a right side (slotAround);
+//   >>= &= ^= |=), is its value: '\0', '\000', 0 and 0x0 alike; so is a floating constant without a
+//   suffix there: 6.6, 6.60 and 0.66e1 alike, but never an integer (6.0 is no 6); a suffix makes another
+//   constant (6.6f is a float, 10L a long), and a string literal is always read as written. The value of a
+//   declaration's initializer is read as such a right side (slotAround, and a declaration read whole);
 // - a whole expression statement x++; ++x; x+=1; or x=x+1; (x without side effects for the last) is one
-//   statement, and likewise for --; inside a larger expression they stay apart.
+//   statement, and likewise for --; inside a larger expression they stay apart;
+// - an empty statement right after a statement that ends with "}" is none: while(p){...}; is the loop;
+// - a declaration (read only where the blank's answer is one, Grammar::Declaration) keeps its type words and
+//   declarators as written; a constant that initializes a name which the listing sets before it reads it
+//   (Listing::setFirst) is dropped, so int z=0; is int z; there.
 #pragma once
 
+#include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <optional>
@@ -69,12 +85,14 @@ struct Node {
         Return,  // its value, if any
         Break,
         Continue,
-        If,      // condition, statement, the statement after else if any
-        While,   // condition, statement
-        Do,      // statement, condition
-        For,     // three parts (Empty where left out), statement
-        Switch,  // condition, statement
-        Header,  // text: if, while, for or switch; its bracketed part with no statement after it, at the end
+        If,           // condition, statement, the statement after else if any
+        While,        // condition, statement
+        Do,           // statement, condition
+        For,          // three parts (Empty where left out), statement
+        Switch,       // condition, statement
+        Header,       // text: if, while, for or switch; its bracketed part with no statement after it, at the end
+        Declaration,  // text: the type words; its declarators
+        Declarator,   // text: the declarator as written ("* p", "a [ 10 ]"); the value of its initializer, if any
     };
     Kind kind = Kind::Empty;
     QString text;
@@ -96,6 +114,7 @@ enum class Grammar {
     Expression,              // one expression (a condition, a part of a for header)
     Statements,              // statements (a line of a function's body)
     StatementsOrExpression,  // statements, else one expression (a statement asked for in words)
+    Declaration,             // one declaration (a blank whose answer declares a variable)
 };
 
 // Reads the tokens as the grammar says; nothing when they are not that whole.
@@ -108,8 +127,58 @@ int precedence(const Node& node);
 // A character constant or an integer constant without a suffix has a value; other nodes have none.
 std::optional<qint64> valueOf(const Node& node);
 
-// The canonical form of a tree, printed as C with one blank between tokens.
-QString canonicalForm(const Node& tree);
+// The value of a floating constant without a suffix, written as its digits without the zeros that lead or
+// end them and the power of ten after them: "66e-1" for 6.6, 6.60 and 0.66e1, "0e0" for any zero. None for
+// any other token, a floating constant with a suffix among them.
+std::optional<QString> floatingValueOf(const QString& token);
+
+// What a listing declares of a name: whether its values are whole numbers (char, int and the other integer
+// types), floating numbers (float, double) or other (a structure, a type the reader does not know), through how
+// many pointers or arrays (char *s[10]: 2), whether it names a function (whose values are what it returns), and
+// which of those levels, from the outermost (bit 0) in, are arrays rather than pointers: an array always holds
+// its elements, where a pointer may be null. char str[10][80] has two (0b11), char *s[10] the outer one (0b01),
+// int (*p)[3] the inner one (0b10), and a parameter written char s[] none, as it is a pointer.
+struct Type {
+    enum class Kind { Whole, Floating, Other };
+    Kind kind = Kind::Other;
+    int indirection = 0;
+    bool function = false;
+    quint32 arrays = 0;
+
+    bool operator==(const Type& other) const
+    {
+        return kind == other.kind && indirection == other.indirection && function == other.function &&
+               arrays == other.arrays;
+    }
+};
+
+// What the program around a blank tells of its names, for the rewrites that depend on it.
+struct Listing {
+    QHash<QString, Type> types;  // each name that the listing declares, alike wherever it declares it
+    QStringList setFirst;        // the names that the code after the blank sets before it reads them
+
+    bool operator==(const Listing& other) const { return types == other.types && setFirst == other.setFirst; }
+};
+
+// The types of the names that a listing declares: its variables, parameters, structure members and
+// functions, read from each line that is C (a line of words or a preprocessor line is left out). A name
+// declared twice with different types is left out too: its type is unknown.
+QHash<QString, Type> declaredTypes(QStringView listing);
+
+// The names that the code after a blank (the rest of its line and the lines after it, up to the end of the
+// blank's block or the first line that is no C) sets by a plain assignment "name=value;" of a statement of
+// its own in the blank's block, whose value does not read the name, before the code reads it anywhere.
+// The code ends at the first "goto" (where another blank stands, which might read it).
+QStringList setFirstAfter(QStringView code);
+
+// The type of an expression's values by the listing's declarations; none when it is unknown (a name that
+// the listing does not declare, a call of a function that it does not declare, a conditional whose two
+// values differ in type).
+std::optional<Type> typeOf(const Node& expression, const Listing& listing);
+
+// The canonical form of a tree, printed as C with one blank between tokens; the listing around it tells
+// the types of its names and the names set first.
+QString canonicalForm(const Node& tree, const Listing& listing = {});
 
 // Where a blank stands: the code of the line before and after it that makes one expression or statement
 // with it. A blank inside the brackets of if, while or switch, or in a part of a for header, is an
@@ -119,6 +188,7 @@ struct Slot {
     Grammar grammar = Grammar::None;
     QString before;  // tokens joined by a blank
     QString after;
+    Listing listing;  // what the program around the blank tells of its names (empty from slotAround)
 };
 
 // The slot of a blank from the text of its line before and after its marker (already in the marking's

@@ -402,6 +402,22 @@ canonical_c::Slot placeOf(const QString& questionText, int blank, const QString&
             slot.grammar = canonical_c::Grammar::StatementsOrExpression;
             slot.after = marking.semicolonAfter ? QStringLiteral(";") : QString();
         }
+        // What the listing declares, and what the code after the blank sets before it reads it; each line read
+        // in the marking's characters.
+        const auto lines = [&](qsizetype from) {
+            QStringList text =
+                questionText.mid(from).replace(marker, QStringLiteral(" goto ")).split(QLatin1Char('\n'));
+            for (QString& line : text)
+                line = markedForms(line);
+            return text.join(QLatin1Char('\n'));
+        };
+        slot.listing.types = canonical_c::declaredTypes(lines(0));
+        slot.listing.setFirst = canonical_c::setFirstAfter(lines(match.capturedEnd()));
+        // A blank whose answer is a declaration is read as one.
+        canonical_c::Slot declaration = slot;
+        declaration.grammar = canonical_c::Grammar::Declaration;
+        if (slot.grammar != canonical_c::Grammar::None && canonical_c::canonicalIn(declaration, key))
+            slot = declaration;
         return slot;
     }
     return {};

@@ -49,7 +49,9 @@ QString foldedForMarking(const QString& text);
 // on its line (canonical_c::slotAround), or, for a blank in words whose answer is a whole statement (it ends
 // with ";" or "}", or the listing writes the ";" after it), the statement alone, and for one in words that
 // the bank marks as an expression, the expression alone. No place (no C) for the rest, and when the text has
-// no marker of the blank.
+// no marker of the blank. A place holds what the question's listing tells of its names (the types that it
+// declares, the names that the code after the blank sets first), and a blank whose expected answer is a
+// declaration there is read as one.
 canonical_c::Slot placeOf(const QString& questionText, int blank, const QString& expected, const BlankMarking& marking);
 // The place of a blank (item 51..70) of a paper set.
 canonical_c::Slot placeOf(const PaperSet& set, int item);

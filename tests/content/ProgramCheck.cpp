@@ -511,6 +511,23 @@ void addRewrittenForms(const TomlReader& reader, const toml::table& entry, MarkR
     }
 }
 
+// The listing of a fill-in question with blank `blankIndex` (of its own blanks) filled by that text and every
+// other blank by its first form; nothing when the listing holds a marker of a blank that it does not own.
+std::optional<QString> completedListing(const QString& listing, const QList<int>& blanks,
+                                        const QList<QStringList>& forms, int blankIndex, const QString& text)
+{
+    QString source = listing;
+    QRegularExpressionMatch match;
+    while ((match = blankMarker().match(source)).hasMatch()) {
+        const int index = int(blanks.indexOf(match.captured(1).toInt()));
+        if (index < 0)
+            return std::nullopt;
+        source.replace(match.capturedStart(), match.capturedLength(),
+                       asciiQuotes(index == blankIndex ? text : forms[index][0]));
+    }
+    return source;
+}
+
 void readFillIn(const TomlReader& reader, const toml::table& entry, MarkReader& marks, Bank& bank)
 {
     const auto marked = marks.marked(QStringLiteral("fill-in"), entry, "blank_question_text");
@@ -555,18 +572,8 @@ void readFillIn(const TomlReader& reader, const toml::table& entry, MarkReader& 
     QList<QStringList> alternatives;
     for (int i = 0; i < answers.size(); ++i)
         alternatives << fillForms(answers[i], markings->at(i));
-    // The listing with blank `blankIndex` filled by that text and every other blank by its first form.
     const auto filled = [&](int blankIndex, const QString& text) {
-        QString source = listing;
-        QRegularExpressionMatch match;
-        while ((match = blankMarker().match(source)).hasMatch()) {
-            const int index = int(blanks.indexOf(match.captured(1).toInt()));
-            if (index < 0)
-                return std::optional<QString>();
-            source.replace(match.capturedStart(), match.capturedLength(),
-                           asciiQuotes(index == blankIndex ? text : alternatives[index][0]));
-        }
-        return std::optional<QString>(source);
+        return completedListing(listing, blanks, alternatives, blankIndex, text);
     };
     addCompletions(reader, entry, marks, question, alternatives, bank, [&](int blankIndex, int alternative) {
         return filled(blankIndex, blankIndex < 0 ? QString() : alternatives[blankIndex][alternative]);
@@ -884,6 +891,38 @@ Bank read(const QString& bankPath)
     for (const toml::table* entry : reader.tables(reader.root(), "fill_in"))
         readFillIn(reader, *entry, marks, bank);
     return bank;
+}
+
+std::optional<Program> filledProgram(const QString& bankPath, int blank, const QString& text)
+{
+    const TomlReader reader(bankPath);
+    Bank bank;
+    MarkReader marks(reader, bank);
+    for (const toml::table* entry : reader.tables(reader.root(), "fill_in")) {
+        const QList<int> blanks = reader.integers(*entry, "blanks");
+        const int index = int(blanks.indexOf(blank));
+        if (index < 0 || reader.optionalText(*entry, "check") != QStringLiteral("fill"))
+            continue;
+        const auto marked = marks.marked(QStringLiteral("fill-in"), *entry, "blank_question_text");
+        const QStringList answers = reader.texts(*entry, "answers");
+        if (!marked || answers.size() != blanks.size())
+            return std::nullopt;
+        QList<QStringList> forms;
+        for (const QString& answer : answers)
+            forms << alternativesOf(answer);
+        const auto source =
+            completedListing(marked->listing, blanks, forms, index, QLatin1Char(' ') + text + QLatin1Char(' '));
+        if (!source)
+            return std::nullopt;
+        Program program = marks.program(marked->question, *source, Program::Expect::Output);
+        program.label += QStringLiteral(" [%1] %2").arg(blank).arg(text);
+        if (const auto expected = reader.optionalText(*entry, "expected_output"))
+            program.accepted << expectedText(*expected);
+        else
+            program.expect = Program::Expect::Runs;
+        return program;
+    }
+    return std::nullopt;
 }
 
 namespace {

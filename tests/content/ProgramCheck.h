@@ -24,7 +24,8 @@
 //                             Each code blank (one whose place in the question is C, as the marking
 //                             reads it: paper_scoring::placeOf) is run, too, with each rewritten form of
 //                             each alternative of its answer (RewrittenForms.h: brackets, mirror,
-//                             index/pointer, constant, increment) that applies, put in with a blank on
+//                             index/pointer, constant, floating, negation, address, first value,
+//                             increment, closing ;) that applies, put in with a blank on
 //                             each side as the marking reads it (its own tokens); the marking must take
 //                             every such form in the blank's place, and it must run and print
 //                             expected_output when that is given, as the answer must. Each right form of
@@ -113,6 +114,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace program_check {
 
@@ -142,6 +144,13 @@ struct Bank {
 
 // Reads the marked questions of a paper-set bank. Throws ContentError when the file is not valid TOML.
 Bank read(const QString& bankPath);
+
+// The program of the fill check of a paper-set bank's question that owns blank `blank` (its paper-wide number),
+// its listing completed with `text` in that blank, put in with a blank on each side as the marking reads it, and
+// every other blank with the first form of its expected answer; labelled "fill-in k [blank] text". It must print
+// the question's expected_output (its one accepted output), or else run. Nothing when no fill check of the bank
+// owns the blank. Throws ContentError when the file is not valid TOML.
+std::optional<Program> filledProgram(const QString& bankPath, int blank, const QString& text);
 
 // Reads the marked questions of a chapter file of the choice bank (content/study/choice), with the same
 // marks; a program is labelled by its section caption and number ("一维数组 3"). The keyed option is

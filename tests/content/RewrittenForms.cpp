@@ -146,6 +146,45 @@ QStringList spellingsOf(qint64 value)
     return spellings;
 }
 
+// A floating value (canonical_c::floatingValueOf: its digits and power of ten) written two other ways: as a
+// decimal with one zero more at its end, and as a fraction of 1 with a power of ten.
+QStringList floatingSpellingsOf(const QString& value)
+{
+    const qsizetype e = value.indexOf(QLatin1Char('e'));
+    const QString digits = value.left(e);
+    const int power = value.mid(e + 1).toInt();
+    const int point = int(digits.size()) + power;  // the digits before the decimal point
+    QString decimal;
+    if (power >= 0)
+        decimal = digits + QString(power, QLatin1Char('0')) + QStringLiteral(".0");
+    else if (point > 0)
+        decimal = digits.left(point) + QLatin1Char('.') + digits.mid(point) + QLatin1Char('0');
+    else
+        decimal = QStringLiteral("0.") + QString(-point, QLatin1Char('0')) + digits + QLatin1Char('0');
+    return {decimal, QStringLiteral("0.") + digits + QLatin1Char('e') + QString::number(point)};
+}
+
+// Whether the values of an expression are all ordered by the listing's types: whole numbers or pointers.
+bool isOrdered(const Node& node, const canonical_c::Listing& listing)
+{
+    const auto type = canonical_c::typeOf(node, listing);
+    return type && (type->indirection > 0 || type->kind == canonical_c::Type::Kind::Whole);
+}
+
+// Whether a node at that place is read as a value: not as the operand of &, sizeof, ++ or --, nor as the
+// target of an assignment.
+bool readAsValue(const Place& place)
+{
+    const Node* parent = place.parent;
+    if (!parent)
+        return true;
+    if (parent->kind == Kind::Postfix)
+        return false;
+    if (parent->kind == Kind::Prefix)
+        return parent->text != u"&" && parent->text != u"sizeof" && parent->text != u"++" && parent->text != u"--";
+    return !(parent->kind == Kind::Assignment && place.node == &parent->children[0]);
+}
+
 }  // namespace
 
 QList<Rewritten> of(const canonical_c::Slot& slot, const QString& answer)
@@ -206,6 +245,50 @@ QList<Rewritten> of(const canonical_c::Slot& slot, const QString& answer)
         }
         return forms;
     };
+    const Rewrite floating = [&](const Place& place) -> QStringList {
+        const Node& node = *place.node;
+        const auto value = node.kind == Kind::Number ? canonical_c::floatingValueOf(node.text) : std::nullopt;
+        if (!value || !readByValue(place))
+            return {};
+        QStringList forms;
+        for (const QString& spelling : floatingSpellingsOf(*value)) {
+            if (spelling != node.text)
+                forms << text.replaced(place, spelling, 16);
+        }
+        return forms;
+    };
+    const Rewrite negation = [&](const Place& place) -> QStringList {
+        static const QMap<QString, QString> opposites{{"<", ">="}, {">", "<="},  {"<=", ">"},
+                                                      {">=", "<"}, {"==", "!="}, {"!=", "=="}};
+        const Node& node = *place.node;
+        if (node.kind != Kind::Binary || !opposites.contains(node.text))
+            return {};
+        const bool equality = node.text == u"==" || node.text == u"!=";
+        if (!equality && !(isOrdered(node.children[0], slot.listing) && isOrdered(node.children[1], slot.listing)))
+            return {};
+        const int level = canonical_c::precedence(node);
+        return {text.replaced(place,
+                              QStringLiteral("!(") + text.operand(node.children[0], level) +
+                                  opposites.value(node.text) + text.operand(node.children[1], level + 1) +
+                                  QLatin1Char(')'),
+                              14)};
+    };
+    const Rewrite address = [&](const Place& place) -> QStringList {
+        const Node& node = *place.node;
+        const bool literal = node.kind == Kind::String || node.kind == Kind::Number || node.kind == Kind::Character;
+        const bool sum = node.kind == Kind::Binary && node.text == u"+";
+        const auto type = canonical_c::typeOf(node, slot.listing);
+        if (!isExpression(node) || literal || sum || hasEffects(node) || !readAsValue(place) || !type ||
+            !(type->arrays & 1))
+            return {};
+        return {text.replaced(place, QLatin1Char('&') + text.operand(node, 15) + QStringLiteral("[0]"), 14)};
+    };
+    const Rewrite firstValue = [&](const Place& place) -> QStringList {
+        const Node& node = *place.node;
+        if (node.kind != Kind::Declarator || !node.children.empty() || !slot.listing.setFirst.contains(node.text))
+            return {};
+        return {text.replaced(place, text.source(node) + QStringLiteral("=0"), 16)};
+    };
     const Rewrite increment = [&](const Place& place) -> QStringList {
         if (place.node->kind != Kind::ExpressionStatement)
             return {};
@@ -244,6 +327,10 @@ QList<Rewritten> of(const canonical_c::Slot& slot, const QString& answer)
                                                   {QStringLiteral("mirror"), mirror},
                                                   {QStringLiteral("index/pointer"), indexPointer},
                                                   {QStringLiteral("constant"), constant},
+                                                  {QStringLiteral("floating"), floating},
+                                                  {QStringLiteral("negation"), negation},
+                                                  {QStringLiteral("address"), address},
+                                                  {QStringLiteral("first value"), firstValue},
                                                   {QStringLiteral("increment"), increment}};
     QList<Rewritten> forms;
     for (const auto& [name, rewrite] : rewrites) {
@@ -257,6 +344,9 @@ QList<Rewritten> of(const canonical_c::Slot& slot, const QString& answer)
                 break;
         }
     }
+    // A statement that ends with "}" closed by a ";".
+    if (answer.trimmed().endsWith(QLatin1Char('}')) && canonical_c::filledIn(slot, answer + QLatin1Char(';')))
+        forms << Rewritten{QStringLiteral("closing ;"), answer + QLatin1Char(';')};
     return forms;
 }
 

@@ -252,6 +252,178 @@ QString fixedElement(const PaperSet& set, const FixedText& fixed)
 
 }  // namespace
 
+// How a form of a code blank runs in its program (the fill check of its question), beside the blank's expected
+// answer: alike (it prints what the answer prints), otherwise (it prints something else, or fails to compile or
+// to end), or not at all (no fill check owns the blank).
+enum class Runs { Alike, Otherwise, NoProgram };
+
+struct CodeForm {
+    int setNumber;
+    int blank;
+    const char* typed;
+    paper_scoring::Verdict verdict;
+    Runs runs;
+    const char* input = nullptr;  // the program's input in place of the question's, under which the answer
+                                  // prints its expected output too
+};
+
+constexpr auto Right = paper_scoring::Verdict::Right;
+constexpr auto Wrong = paper_scoring::Verdict::Wrong;
+
+// The forms of the code blanks of the ten papers that C read by value and by meaning makes right, and close
+// forms beside them that stay wrong: a floating constant by its value (not a float for a double, nor an
+// integer), a comparison negated where the listing's types make that exact (not the other comparison, not the
+// negation of one operand alone, not floating sides, which a NaN tells apart), the address of an array's first
+// element (not of another element or row, not the element itself, not of a pointer's, as a pointer may be null),
+// a statement's closing ";" (not two), a first value of a declaration (not another type, not a second
+// variable). A wrong form that runs alike is wrong by what it says in C, which its program does not show:
+// another type, another pointer whose value the program does not need, a pointer that is not null here, a NaN
+// that the question's input lacks.
+const CodeForm CodeForms[] = {
+    {1, 8, "p=(double*)malloc(sizeof(double));;", Wrong, Runs::NoProgram},
+    {1, 10, "t*10.0", Wrong, Runs::Alike},
+    {1, 13, "!(*t=='\\0')", Right, Runs::Alike},
+    {1, 13, "!(*t==0)", Right, Runs::Alike},
+    {1, 13, "!(t[0]=='\\0')", Right, Runs::Alike},
+    {1, 13, "*&t[0]", Wrong, Runs::Alike},
+    {1, 13, "!(*t!='\\0')", Wrong, Runs::Otherwise},
+    {1, 13, "!*t", Wrong, Runs::Otherwise},
+    {1, 13, "*&t[1]", Wrong, Runs::Otherwise},
+    {1, 19, "(&a[0][0])[i]", Right, Runs::Alike},
+    {1, 19, "*(&a[0][0]+i)", Right, Runs::Alike},
+    {1, 19, "(&a[1][0])[i]", Wrong, Runs::Otherwise},
+    {1, 20, "(&b[i][0])[0]", Right, Runs::Alike},
+    {1, 20, "*&b[i][0]", Right, Runs::Alike},
+    {1, 20, "(&b[i][1])[0]", Wrong, Runs::Otherwise},
+    {1, 20, "&b[i][0]", Wrong, Runs::Otherwise},
+    {2, 12, "*&s[0]-*t", Wrong, Runs::Alike},
+    {2, 12, "*&s[1]-*t", Wrong, Runs::Otherwise},
+    {2, 19, "n/16.0", Wrong, Runs::Alike},
+    {2, 20, "(&c[0])[i]", Right, Runs::Alike},
+    {2, 20, "*(&c[0]+i)", Right, Runs::Alike},
+    {2, 20, "*&c[0]", Wrong, Runs::Otherwise},
+    {3, 9, "6.60", Right, Runs::Alike},
+    {3, 9, "6.600", Right, Runs::Alike},
+    {3, 9, "0.66e1", Right, Runs::Alike},
+    {3, 9, "66e-1", Right, Runs::Alike},
+    {3, 9, ".66e1", Right, Runs::Alike},
+    {3, 9, "6.6e0", Right, Runs::Alike},
+    {3, 9, "6.60E0", Right, Runs::Alike},
+    {3, 9, "6.06", Wrong, Runs::Otherwise},
+    {3, 9, "66", Wrong, Runs::Otherwise},
+    {3, 9, "6", Wrong, Runs::Otherwise},
+    {3, 9, "6.5", Wrong, Runs::Otherwise},
+    {3, 9, "6.6f", Wrong, Runs::Alike},
+    {3, 13, "(&a[i][0])[j]+b[i][j]", Right, Runs::Alike},
+    {3, 13, "(&a[0][0])[j]+b[i][j]", Wrong, Runs::Otherwise},
+    {3, 14, "strlen(&str[0])-1", Wrong, Runs::Alike},
+    {3, 14, "strlen(&str[1])-1", Wrong, Runs::Otherwise},
+    {3, 17, "0.0", Wrong, Runs::Alike},
+    {3, 18, "&s[0]", Right, Runs::Alike},
+    {3, 18, "&*s", Right, Runs::Alike},
+    {3, 18, "&s[1]", Wrong, Runs::Otherwise},
+    {3, 18, "&s", Wrong, Runs::Alike},
+    {3, 20, "n++;;", Wrong, Runs::Alike},
+    {4, 11, "!(i%2==0)", Right, Runs::Alike},
+    {4, 11, "!(i%2!=1)", Right, Runs::Alike},
+    {4, 11, "!(1!=i%2)", Right, Runs::Alike},
+    {4, 11, "!(i%2==1)", Wrong, Runs::Otherwise},
+    {4, 11, "!(i%2)", Wrong, Runs::Otherwise},
+    {4, 11, "!i%2==0", Wrong, Runs::Otherwise},
+    {4, 16, "!(*++t=='\\0')", Right, Runs::Alike},
+    {4, 16, "!(*(++t)==0)", Right, Runs::Alike},
+    {4, 16, "!(*++t!='\\0')", Wrong, Runs::Otherwise},
+    {4, 16, "!(*t++=='\\0')", Wrong, Runs::Otherwise},
+    {4, 19, "&s[0]-1", Wrong, Runs::Alike},
+    {4, 19, "&s[0]-2", Wrong, Runs::Otherwise},
+    {4, 19, "&s[-1]", Wrong, Runs::Alike},
+    {5, 13, "(&t[0])[3]", Wrong, Runs::Alike},
+    {5, 13, "(&t[1])[3]", Wrong, Runs::Otherwise},
+    {5, 15, "sp=&str[0][0]", Right, Runs::Alike},
+    {5, 15, "sp=&str[0][0];", Right, Runs::Alike},
+    {5, 15, "sp=&**str", Right, Runs::Alike},
+    {5, 15, "sp=&*str[0]", Right, Runs::Alike},
+    {5, 15, "sp=&str[0][1]", Wrong, Runs::Alike},
+    {5, 16, "sp=&str[i][0]", Right, Runs::Alike},
+    {5, 16, "sp=&*str[i]", Right, Runs::Alike},
+    {5, 16, "sp=&(*(str+i))[0]", Right, Runs::Alike},
+    {5, 16, "sp=&str[i+1][0]", Wrong, Runs::Otherwise},
+    {5, 16, "sp=&str[i][1]", Wrong, Runs::Otherwise},
+    {5, 19, "float y=0;", Wrong, Runs::Otherwise},
+    {5, 19, "double y=0;", Wrong, Runs::Otherwise},
+    {6, 7, "(a+b>c)&&(a+c>b)&&(b+c>a)", Right, Runs::Alike, "nan 3 4"},
+    {6, 7, "!(a+b<=c)&&!(a+c<=b)&&!(b+c<=a)", Wrong, Runs::Otherwise, "nan 3 4"},
+    {6, 7, "!(a+b<=c)&&!(a+c<=b)&&!(b+c<=a)", Wrong, Runs::Alike},
+    {6, 12, "&*p+n", Wrong, Runs::Alike},
+    {6, 12, "&p[1]+n", Wrong, Runs::Otherwise},
+    {6, 15, "!(i>=10)", Right, Runs::Alike},
+    {6, 15, "!(10<=i)", Right, Runs::Alike},
+    {6, 15, "!(i>9)", Right, Runs::Alike},
+    {6, 15, "!(i>=9)", Wrong, Runs::Otherwise},
+    {6, 15, "!(i<10)", Wrong, Runs::Otherwise},
+    {6, 16, "!(j%3==0)", Right, Runs::Alike},
+    {6, 16, "!(0==j%3)", Right, Runs::Alike},
+    {6, 16, "!(j%3!=0)", Wrong, Runs::Otherwise},
+    {6, 16, "!j%3==0", Wrong, Runs::Otherwise},
+    {6, 16, "!(j%3)", Wrong, Runs::Otherwise},
+    {7, 6, "max=!(a<=b)?a:b;", Wrong, Runs::NoProgram},
+    {7, 15, "*&pk[0]=a[i]", Wrong, Runs::Alike},
+    {7, 16, "pk", Right, Runs::Alike},
+    {7, 16, "&pk[0]", Right, Runs::Alike},
+    {7, 16, "&*pk", Right, Runs::Alike},
+    {7, 19, "!(p==NULL)", Right, Runs::Alike},
+    {7, 19, "!(NULL==p)", Right, Runs::Alike},
+    {7, 19, "!(p!=NULL)", Wrong, Runs::Otherwise},
+    {7, 19, "!p==NULL", Wrong, Runs::Alike},
+    {7, 20, "(&*p)->next", Wrong, Runs::Alike},
+    {8, 7, "p=(double *)malloc(sizeof(double));;", Wrong, Runs::NoProgram},
+    {8, 15, "strlen(&a[0])", Right, Runs::Alike},
+    {8, 15, "strlen(&*a)", Right, Runs::Alike},
+    {8, 15, "strlen(&a[1])", Wrong, Runs::Otherwise},
+    {8, 16, "!(a[i]<=a[j])", Right, Runs::Alike},
+    {8, 16, "!(a[j]>=a[i])", Right, Runs::Alike},
+    {8, 16, "(&a[0])[i]>a[j]", Right, Runs::Alike},
+    {8, 16, "!(a[i]>=a[j])", Wrong, Runs::Otherwise},
+    {8, 16, "!(a[i]<a[j])", Wrong, Runs::Alike},
+    {8, 17, "!(i>=n)", Right, Runs::Alike},
+    {8, 17, "!(n<=i)", Right, Runs::Alike},
+    {8, 17, "!(i<n)", Wrong, Runs::Otherwise},
+    {8, 18, "(&a[0])[i]", Wrong, Runs::Alike},
+    {8, 18, "*&a[0]", Wrong, Runs::Otherwise},
+    {8, 19, "(!(feof(fp)!=0))", Right, Runs::Alike},
+    {8, 19, "(!(feof(fp)==0))", Wrong, Runs::Otherwise},
+    {9, 9, "k=p;;", Wrong, Runs::Alike},
+    {9, 12, "!(low<high)", Right, Runs::Alike},
+    {9, 12, "!(high>low)", Right, Runs::Alike},
+    {9, 12, "!(low>high)", Wrong, Runs::Otherwise},
+    {9, 12, "!(low<=high)", Wrong, Runs::Alike},
+    {10, 8, "while(head!=NULL){n++;head=head->next;};", Right, Runs::Alike},
+    {10, 8, "while(!(head==NULL)){n++;head=head->next;};", Right, Runs::Alike},
+    {10, 8, "while(head!=NULL){n++;head=head->next;};;", Wrong, Runs::Alike},
+    {10, 8, "while(!(head!=NULL)){n++;head=head->next;};", Wrong, Runs::Otherwise},
+    {10, 13, "!(q>=p+n)", Right, Runs::Alike},
+    {10, 13, "!(p+n<=q)", Right, Runs::Alike},
+    {10, 13, "!(q<p+n)", Wrong, Runs::Otherwise},
+    {10, 15, "!(b[i][t]<=b[i][j])", Right, Runs::Alike},
+    {10, 15, "!(b[i][j]>=b[i][t])", Right, Runs::Alike},
+    {10, 15, "(&b[i][0])[t]>b[i][j]", Right, Runs::Alike},
+    {10, 15, "!(b[i][t]>=b[i][j])", Wrong, Runs::Otherwise},
+    {10, 16, "(&b[i][0])[t]", Right, Runs::Alike},
+    {10, 16, "*(&b[i][0]+t)", Right, Runs::Alike},
+    {10, 16, "(&b[0][0])[t]", Wrong, Runs::Otherwise},
+    {10, 17, "int z=0;", Right, Runs::Alike},
+    {10, 17, "int z = 0 ;", Right, Runs::Alike},
+    {10, 17, "int z=1;", Right, Runs::Alike},
+    {10, 17, "int z=-1;", Right, Runs::Alike},
+    {10, 17, "int z='\\0';", Right, Runs::Alike},
+    {10, 17, "int z=0", Wrong, Runs::Otherwise},
+    {10, 17, "long z=0;", Wrong, Runs::Alike},
+    {10, 17, "int z=0,w;", Wrong, Runs::Alike},
+    {10, 17, "int z=*x;", Wrong, Runs::Alike},
+    {10, 18, "sub(&*t1,&*t2);", Wrong, Runs::Alike},
+    {10, 18, "sub(&t1[0],&t1[0]);", Wrong, Runs::Otherwise},
+};
+
 class PaperSetContentTest : public QObject {
     Q_OBJECT
 private slots:
@@ -395,13 +567,13 @@ private slots:
     // Wrong keys (also one that fills a gap), options that say the same, compile errors that are none,
     // programs that never end, wrong fill-in answers (also an accepted one, a form with one more ";", a form
     // of a condition and the rewritten forms of a wrong answer, its constant in each spelling, also on the
-    // right side of an assignment), a rewritten form that the marking takes but that runs otherwise
-    // (brackets in a macro's argument), missing marks, accepted answers on an output check, a named gap that
-    // the listing lacks, code left out of a listing without its mark, a file outside the program's folder and
-    // a blank marked as an expression whose form is none are all named; sound programs pass, also with input,
-    // arguments, files (a header and a second source file among them), a file that holds the answer, a gap
-    // the question names, code a listing leaves out, an old-style main, missing headers, typographic quotes,
-    // a blank filled in the driver and the rewritten forms of a right answer.
+    // right side of an assignment, a floating constant in its other spellings, a comparison negated), a rewritten form
+    // that the marking takes but that runs otherwise (brackets in a macro's argument), missing marks, accepted answers
+    // on an output check, a named gap that the listing lacks, code left out of a listing without its mark, a file
+    // outside the program's folder and a blank marked as an expression whose form is none are all named; sound programs
+    // pass, also with input, arguments, files (a header and a second source file among them), a file that holds the
+    // answer, a gap the question names, code a listing leaves out, an old-style main, missing headers, typographic
+    // quotes, a blank filled in the driver and the rewritten forms of a right answer.
     void faultsAreNamed()
     {
         const program_check::Bank bank =
@@ -418,6 +590,14 @@ private slots:
                                                                QStringLiteral("choice 7"),
                                                                QStringLiteral("fill-in 10 ((a>0)&&(b>0)&&(c>=0))"),
                                                                QStringLiteral("fill-in 11 [13] brackets ((1+2))"),
+                                                               QStringLiteral("fill-in 13"),
+                                                               QStringLiteral("fill-in 13 [15] brackets ((1.5))"),
+                                                               QStringLiteral("fill-in 13 [15] floating (0.15e1)"),
+                                                               QStringLiteral("fill-in 13 [15] floating (1.50)"),
+                                                               QStringLiteral("fill-in 14"),
+                                                               QStringLiteral("fill-in 14 [16] brackets ((i<n))"),
+                                                               QStringLiteral("fill-in 14 [16] mirror (n>i)"),
+                                                               QStringLiteral("fill-in 14 [16] negation (!(i>=n))"),
                                                                QStringLiteral("fill-in 2 (<0)"),
                                                                QStringLiteral("fill-in 3 (n%16)"),
                                                                QStringLiteral("fill-in 3 [4] brackets ((n%16))"),
@@ -436,6 +616,51 @@ private slots:
                      .first()
                      .contains(QStringLiteral("prints \"14\", expected \"15\"")),
                  qPrintable(failures.join(QLatin1Char('\n'))));
+    }
+
+    // Each form of the table above is marked as it says in its blank's place, and runs in its program as it
+    // says beside the blank's expected answer.
+    void codeFormsRunAsTheyAreMarked()
+    {
+        QMap<int, PaperSet> sets;
+        QList<program_check::Program> programs;
+        QStringList faults;
+        for (const CodeForm& form : CodeForms) {
+            if (!sets.contains(form.setNumber) && !loadBuiltInSet(form.setNumber, sets[form.setNumber]))
+                return;
+            const PaperSet& set = sets[form.setNumber];
+            const int item = PaperSet::ChoiceCount + form.blank;
+            const QString typed = QString::fromUtf8(form.typed);
+            const QString where = QStringLiteral("set %1 [%2] %3%4")
+                                      .arg(form.setNumber)
+                                      .arg(form.blank)
+                                      .arg(typed, form.input ? QStringLiteral(" with the input ") + form.input : "");
+            if (form.verdict == Right && form.runs == Runs::Otherwise)
+                faults << where + QStringLiteral(": a right form runs as the answer does");
+            if (paper_scoring::judgeBlank(typed, set.answerKey(item), set.blankMarking(item),
+                                          paper_scoring::placeOf(set, item)) != form.verdict)
+                faults << where + QStringLiteral(": is not marked %1")
+                                      .arg(form.verdict == Right ? QStringLiteral("right") : QStringLiteral("wrong"));
+            auto program = program_check::filledProgram(bankPath(form.setNumber), form.blank, typed);
+            if (program.has_value() != (form.runs != Runs::NoProgram)) {
+                faults << where + (program ? QStringLiteral(": has a program") : QStringLiteral(": has no program"));
+                continue;
+            }
+            if (!program)
+                continue;
+            program->label = where;
+            if (form.input)
+                program->input = QByteArray(form.input) + '\n';
+            if (form.runs == Runs::Otherwise) {
+                program->expect = program_check::Program::Expect::Fails;
+                for (const QString& output : std::as_const(program->accepted))
+                    program->rejected << qMakePair(QStringLiteral("the answer's output"), output);
+                program->accepted.clear();
+            }
+            programs << *program;
+        }
+        faults << program_check::run(programs, m_compiler, 5000);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
     void everyMarkedProgramOfABank_data() { addSetRows(); }

@@ -7,14 +7,26 @@
 using namespace canonical_c;
 
 Q_DECLARE_METATYPE(canonical_c::Grammar)
+Q_DECLARE_METATYPE(canonical_c::Type::Kind)
 
 namespace {
 
-// A text read alone, as a statement asked for in words is read: statements, else one expression.
-std::optional<QString> alone(const QString& text)
+// A text read alone, as a statement asked for in words is read: statements, else one expression; the names
+// typed as the declarations of `listing` say.
+std::optional<QString> alone(const QString& text, const QString& listing = {})
 {
     Slot slot;
     slot.grammar = Grammar::StatementsOrExpression;
+    slot.listing.types = declaredTypes(listing);
+    return canonicalIn(slot, text);
+}
+
+// A declaration read alone, before the code that follows it in its block.
+std::optional<QString> declaration(const QString& text, const QString& codeAfter)
+{
+    Slot slot;
+    slot.grammar = Grammar::Declaration;
+    slot.listing.setFirst = setFirstAfter(codeAfter);
     return canonicalIn(slot, text);
 }
 
@@ -225,6 +237,359 @@ private slots:
         const auto other = alone(second);
         QVERIFY2(one && other, "both texts read as C");
         QCOMPARE(*one == *other, same);
+    }
+
+    // The rewrites that read a constant by its value, a negated comparison, an address and a closing ";" of
+    // a statement; a negated comparison of < <= > >= by the types that the listing declares.
+    void sameCByMeaning_data()
+    {
+        QTest::addColumn<QString>("listing");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<bool>("same");
+        const QString none;
+
+        // A floating constant without a suffix is its value where an integer constant would be.
+        QTest::newRow("a trailing zero") << none << "x=6.6"
+                                         << "x=6.60" << true;
+        QTest::newRow("two trailing zeros") << none << "x=6.6"
+                                            << "x=6.600" << true;
+        QTest::newRow("a power of ten") << none << "x=6.6"
+                                        << "x=0.66e1" << true;
+        QTest::newRow("a negative power of ten") << none << "x=6.6"
+                                                 << "x=66e-1" << true;
+        QTest::newRow("a power of ten with its sign, no leading digit") << none << "x=6.6"
+                                                                        << "x=.66E+1" << true;
+        QTest::newRow("a negated floating constant") << none << "x=-6.6"
+                                                     << "x=-6.60" << true;
+        QTest::newRow("a whole floating number") << none << "x=66.0"
+                                                 << "x=6.6e1" << true;
+        QTest::newRow("floating zeros") << none << "x=0.0"
+                                        << "x=0e5" << true;
+        QTest::newRow("a floating divisor") << none << "y=x/3.0"
+                                            << "y=x/3.00" << true;
+        QTest::newRow("a digit left out") << none << "x=6.6"
+                                          << "x=6.06" << false;
+        QTest::newRow("the decimal point left out") << none << "x=6.6"
+                                                    << "x=66" << false;
+        QTest::newRow("a float for a double") << none << "x=6.6"
+                                              << "x=6.6f" << false;
+        QTest::newRow("a long double for a double") << none << "x=6.6"
+                                                    << "x=6.6L" << false;
+        QTest::newRow("a float divisor for a double one") << none << "y=x/3.0"
+                                                          << "y=x/3.0f" << false;
+        QTest::newRow("a floating number for an integer") << none << "x=6"
+                                                          << "x=6.0" << false;
+        QTest::newRow("a floating constant passed") << none << "f(6.6)"
+                                                    << "f(6.60)" << false;
+
+        // A negated comparison is the opposite one: always for == and !=, for the others where both operands
+        // are whole numbers or pointers.
+        const QString whole = QStringLiteral("int i,j,n,low,high;  char a[10],*t;  int *p,*q;");
+        const QString floating = QStringLiteral("float a,b,c;  double d[3];  int i;");
+        QTest::newRow("a remainder not zero") << none << "!(j%3==0)"
+                                              << "j%3!=0" << true;
+        QTest::newRow("a remainder not unequal to zero") << none << "!(j%3!=0)"
+                                                         << "j%3==0" << true;
+        QTest::newRow("a remainder negated the other way") << none << "!(j%3!=0)"
+                                                           << "j%3!=0" << false;
+        QTest::newRow("a negation of the remainder alone") << none << "!j%3==0"
+                                                           << "j%3!=0" << false;
+        QTest::newRow("a pointer not null") << none << "!(p==NULL)"
+                                            << "p!=NULL" << true;
+        QTest::newRow("floating numbers not equal") << floating << "!(a==b)"
+                                                    << "a!=b" << true;
+        QTest::newRow("a character negated with a step") << whole << "!(*++t=='\\0')"
+                                                         << "*++t!='\\0'" << true;
+        QTest::newRow("whole numbers not less") << whole << "!(low<high)"
+                                                << "low>=high" << true;
+        QTest::newRow("whole numbers not less, mirrored") << whole << "!(low<high)"
+                                                          << "high<=low" << true;
+        QTest::newRow("whole numbers not at most") << whole << "!(low<=high)"
+                                                   << "low>=high" << false;
+        QTest::newRow("whole numbers not greater") << whole << "!(i>=n)"
+                                                   << "i<n" << true;
+        QTest::newRow("whole numbers not at least, the other way") << whole << "!(i>n)"
+                                                                   << "i<n" << false;
+        QTest::newRow("characters not at most") << whole << "!(a[i]<=a[j])"
+                                                << "a[i]>a[j]" << true;
+        QTest::newRow("pointers not at least") << whole << "!(q>=p+n)"
+                                               << "q<p+n" << true;
+        QTest::newRow("whole members not less") << "struct node { int data; struct node *next; };  struct node *p,*q;"
+                                                << "!(p->data<q->next->data)"
+                                                << "p->data>=q->next->data" << true;
+        QTest::newRow("a step negated keeps its place") << whole << "!(i++<n)"
+                                                        << "i++>=n" << true;
+        QTest::newRow("floating numbers not less") << floating << "!(a<b)"
+                                                   << "a>=b" << false;
+        QTest::newRow("floating sums not at most") << floating << "!(a+b<=c)"
+                                                   << "a+b>c" << false;
+        QTest::newRow("floating elements not less") << floating << "!(d[0]<d[1])"
+                                                    << "d[0]>=d[1]" << false;
+        QTest::newRow("a whole number and a floating one") << floating << "!(i<a)"
+                                                           << "i>=a" << false;
+        QTest::newRow("a floating sum and a whole number") << floating << "!(a+d[0]<i)"
+                                                           << "a+d[0]>=i" << false;
+        QTest::newRow("a whole number and a floating constant") << floating << "!(i<2.5)"
+                                                                << "i>=2.5" << false;
+        QTest::newRow("a whole number cast to double") << floating << "!((double)i<1)"
+                                                       << "(double)i>=1" << false;
+        QTest::newRow("names that the listing does not declare") << none << "!(x<y)"
+                                                                 << "x>=y" << false;
+        QTest::newRow("a call of a function that the listing does not declare") << whole << "!(i<f(n))"
+                                                                                << "i>=f(n)" << false;
+        QTest::newRow("a call of a function that the listing declares") << whole + "int f(int x);"
+                                                                        << "!(i<f(n))"
+                                                                        << "i>=f(n)" << true;
+
+        // &*x is x where x is an array and the address a value; a pointer may be null, so &p[0] is no p.
+        const QString arrays = QStringLiteral("char str[10][80],s[21],*sp,*p,*q;  int *pk,n;");
+        QTest::newRow("the first element of a row") << arrays << "sp=&str[0][0]"
+                                                    << "sp=str[0]" << true;
+        QTest::newRow("the first element of row i") << arrays << "sp=&str[i][0]"
+                                                    << "sp=str[i]" << true;
+        QTest::newRow("the first element of the first row") << arrays << "sp=&**str"
+                                                            << "sp=*str" << true;
+        QTest::newRow("the first element of an array") << arrays << "p=&s[0]"
+                                                       << "p=s" << true;
+        QTest::newRow("the first element of an array, written the other way") << arrays << "p=&0[s]"
+                                                                              << "p=s" << true;
+        QTest::newRow("the first element's address plus one") << arrays << "p=&s[0]+1"
+                                                              << "p=s+1" << true;
+        QTest::newRow("a row of a parameter of arrays") << "void rotate(int a[][4])"
+                                                        << "p=&a[i][0]"
+                                                        << "p=a[i]" << true;
+        QTest::newRow("the address of what a pointer points to") << arrays << "f(&*pk)"
+                                                                 << "f(pk)" << false;
+        QTest::newRow("the first element of a pointer") << arrays << "q=&p[0]"
+                                                        << "q=p" << false;
+        QTest::newRow("the first element of a parameter written as an array") << "void f(char s[])"
+                                                                              << "p=&s[0]"
+                                                                              << "p=s" << false;
+        QTest::newRow("the first element of an array's pointer element") << "char *s[10],*p;"
+                                                                         << "p=&s[i][0]"
+                                                                         << "p=s[i]" << false;
+        QTest::newRow("the first element of an undeclared array") << none << "p=&s[0]"
+                                                                  << "p=s" << false;
+        QTest::newRow("the second element of a row") << arrays << "sp=&str[0][1]"
+                                                     << "sp=str[0]" << false;
+        QTest::newRow("the first element of the next row") << arrays << "sp=&str[i+1][0]"
+                                                           << "sp=str[i]" << false;
+        QTest::newRow("the first element, not its address") << arrays << "sp=str[i][0]"
+                                                            << "sp=str[i]" << false;
+        QTest::newRow("the address of the second element and a sum") << arrays << "p=&s[1]"
+                                                                     << "p=s+1" << false;
+        QTest::newRow("the address of the row") << arrays << "p=&str[0]"
+                                                << "p=str[0]" << false;
+        QTest::newRow("the size of an address and of an array") << arrays << "n=sizeof(&s[0])"
+                                                                << "n=sizeof(s)" << false;
+        QTest::newRow("an address is no target") << arrays << "&*s=q"
+                                                 << "s=q" << false;
+        QTest::newRow("an address is not stepped") << arrays << "(&*s)++"
+                                                   << "s++" << false;
+
+        // An empty statement after a statement that ends with "}" is none; another stays.
+        const QString loop = QStringLiteral("while(p){n++;p=p->next;}");
+        QTest::newRow("a loop with a closing ;") << none << loop + ";" << loop << true;
+        QTest::newRow("a loop with two closing ;") << none << loop + ";;" << loop << false;
+        QTest::newRow("an if with a closing ;") << none << "if(a){x=1;};"
+                                                << "if(a){x=1;}" << true;
+        QTest::newRow("a block with a closing ;") << none << "{x=1;};y=2;"
+                                                  << "{x=1;}y=2;" << true;
+        QTest::newRow("a statement with a ; more") << none << "x=1;;"
+                                                   << "x=1;" << false;
+        QTest::newRow("a loop whose statement is empty") << none << "while(p);{n++;p=p->next;}"
+                                                         << "while(p){n++;p=p->next;}" << false;
+    }
+
+    void sameCByMeaning()
+    {
+        QFETCH(QString, listing);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(bool, same);
+        const auto one = alone(first, listing);
+        const auto other = alone(second, listing);
+        QVERIFY2(one && other, "both texts read as C");
+        QCOMPARE(*one == *other, same);
+    }
+
+    // A declaration keeps its type and declarators; it may give a first value to a name that the code after it
+    // sets before it reads it.
+    void declarations_data()
+    {
+        QTest::addColumn<QString>("codeAfter");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<bool>("same");
+        const QString swapped = QStringLiteral("\n  z=*x;  *x=*y;  *y=z;\n}");
+        QTest::newRow("blanks") << swapped << "int z;"
+                                << " int  z ; " << true;
+        QTest::newRow("a first value of zero") << swapped << "int z=0;"
+                                               << "int z;" << true;
+        QTest::newRow("a first value of one") << swapped << "int z = 1 ;"
+                                              << "int z;" << true;
+        QTest::newRow("a negative first value") << swapped << "int z=-1;"
+                                                << "int z;" << true;
+        QTest::newRow("a character as the first value") << swapped << "int z='\\0';"
+                                                        << "int z;" << true;
+        QTest::newRow("another type") << swapped << "long z=0;"
+                                      << "int z;" << false;
+        QTest::newRow("a pointer") << swapped << "int *z=0;"
+                                   << "int z;" << false;
+        QTest::newRow("a second variable") << swapped << "int z=0,w;"
+                                           << "int z;" << false;
+        QTest::newRow("a first value that is no constant") << swapped << "int z=*x;"
+                                                           << "int z;" << false;
+        QTest::newRow("a first value read before it is set") << "\n  *y=z;  z=*x;"
+                                                             << "int z=0;"
+                                                             << "int z;" << false;
+        QTest::newRow("a first value set only on a condition") << "\n  if(*x>0) z=*x;  *y=z;"
+                                                               << "int z=0;"
+                                                               << "int z;" << false;
+        QTest::newRow("a first value that its setting reads") << "\n  z=z+*x;"
+                                                              << "int z=0;"
+                                                              << "int z;" << false;
+        QTest::newRow("a first value of a member") << "\n  double next;  };"
+                                                   << "float y=0;"
+                                                   << "float y;" << false;
+        QTest::newRow("a first value of a name set in a nested block") << "\n  {  z=*x;  }"
+                                                                       << "int z=0;"
+                                                                       << "int z;" << false;
+        QTest::newRow("a first value of a name whose block ends") << "\n}\nz=1;"
+                                                                  << "int z=0;"
+                                                                  << "int z;" << false;
+    }
+
+    void declarations()
+    {
+        QFETCH(QString, codeAfter);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(bool, same);
+        const auto one = declaration(first, codeAfter);
+        const auto other = declaration(second, codeAfter);
+        QVERIFY2(one && other, "both texts read as declarations");
+        QCOMPARE(*one == *other, same);
+    }
+
+    // A declaration is read only where the answer is one, and a text is no declaration there unless it is one
+    // whole declaration of a variable.
+    void notADeclaration_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("a declaration without its ;") << "int z";
+        QTest::newRow("a declaration with a statement") << "int z; z=1;";
+        QTest::newRow("a function") << "int f(int x);";
+        QTest::newRow("a list of values") << "int a[2]={1,2};";
+        QTest::newRow("no type") << "z;";
+        QTest::newRow("a structure's members") << "struct s { int x; } v;";
+    }
+
+    void notADeclaration()
+    {
+        QFETCH(QString, text);
+        QVERIFY(!declaration(text, {}));
+    }
+
+    // The types that a listing declares: of variables, parameters, members and functions, through pointers and
+    // arrays; a name declared with two types, or only in a cast or a line of words, has none.
+    void declaredTypes_data()
+    {
+        QTest::addColumn<QString>("listing");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("known");
+        QTest::addColumn<Type::Kind>("kind");
+        QTest::addColumn<int>("indirection");
+        QTest::addColumn<bool>("function");
+        QTest::addColumn<uint>("arrays");
+        const auto whole = Type::Kind::Whole;
+        const auto floating = Type::Kind::Floating;
+        const auto other = Type::Kind::Other;
+        QTest::newRow("the second variable") << "int i,j;"
+                                             << "j" << true << whole << 0 << false << 0u;
+        QTest::newRow("after an initializer") << "int b[3][4]={{1,2},{3,4}},m[3],t;"
+                                              << "m" << true << whole << 1 << false << 1u;
+        QTest::newRow("an array of pointers") << "char *s[10];"
+                                              << "s" << true << whole << 2 << false << 1u;
+        QTest::newRow("a pointer to arrays") << "int (*p)[3]=a;"
+                                             << "p" << true << whole << 2 << false << 2u;
+        QTest::newRow("an array of arrays") << "char str[10][80],*sp;"
+                                            << "str" << true << whole << 2 << false << 3u;
+        QTest::newRow("a parameter of arrays") << "void rotate(int a[][4],int b[][4])"
+                                               << "b" << true << whole << 2 << false << 2u;
+        QTest::newRow("a floating variable") << "float x=1.5,y;"
+                                             << "y" << true << floating << 0 << false << 0u;
+        QTest::newRow("a long double") << "long double y;"
+                                       << "y" << true << floating << 0 << false << 0u;
+        QTest::newRow("an unsigned variable") << "static unsigned n;"
+                                              << "n" << true << whole << 0 << false << 0u;
+        QTest::newRow("a function") << "double fun(double x)\n{  return x;  }"
+                                    << "fun" << true << floating << 0 << true << 0u;
+        QTest::newRow("a parameter") << "double fun(double x)"
+                                     << "x" << true << floating << 0 << false << 0u;
+        QTest::newRow("a later parameter") << "void reverse(char s[],int low,int high)"
+                                           << "high" << true << whole << 0 << false << 0u;
+        QTest::newRow("an array parameter") << "void reverse(char s[],int low,int high)"
+                                            << "s" << true << whole << 1 << false << 0u;
+        QTest::newRow("a member") << "struct node\n{  int data;  struct node *next;  };"
+                                  << "data" << true << whole << 0 << false << 0u;
+        QTest::newRow("a pointer member") << "struct node\n{  int data;  struct node *next;  };"
+                                          << "next" << true << other << 1 << false << 0u;
+        QTest::newRow("a pointer to a function") << "int (*rd)();"
+                                                 << "rd" << true << other << 0 << false << 0u;
+        QTest::newRow("a name in a cast") << "y=(int)x;"
+                                          << "x" << false << other << 0 << false << 0u;
+        QTest::newRow("a name declared with two types") << "int a;\nfloat a;"
+                                                        << "a" << false << other << 0 << false << 0u;
+        QTest::newRow("a name declared in a line of words") << "若有定义 int k;"
+                                                            << "k" << false << other << 0 << false << 0u;
+        QTest::newRow("a name of a type the reader does not know") << "FILE *fp;"
+                                                                   << "fp" << false << other << 0 << false << 0u;
+    }
+
+    void declaredTypes()
+    {
+        QFETCH(QString, listing);
+        QFETCH(QString, name);
+        QFETCH(bool, known);
+        const QHash<QString, Type> types = canonical_c::declaredTypes(listing);
+        QCOMPARE(types.contains(name), known);
+        if (!known)
+            return;
+        QFETCH(Type::Kind, kind);
+        QFETCH(int, indirection);
+        QFETCH(bool, function);
+        QFETCH(uint, arrays);
+        QCOMPARE(types.value(name), (Type{kind, indirection, function, arrays}));
+    }
+
+    // The names that the code after a blank sets before it reads them.
+    void namesSetFirst_data()
+    {
+        QTest::addColumn<QString>("codeAfter");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("a swap") << "\n  z=*x;  *x=*y;  *y=z;\n}" << QStringList{"z"};
+        QTest::newRow("two names, one read first") << "  y=z;  z=1;" << QStringList{"y"};
+        QTest::newRow("a member first, then the name") << "  p->z=1;  z=2;" << QStringList{"z"};
+        QTest::newRow("after a statement of words") << "  z=1;\n以下程序" << QStringList{"z"};
+        QTest::newRow("a name set on a condition") << "  if(c) z=1;" << QStringList{};
+        QTest::newRow("a name set after else") << "  if(c) ; else z=1;" << QStringList{};
+        QTest::newRow("a name set in a nested block") << "  {  z=1;  }" << QStringList{};
+        QTest::newRow("a name that its setting reads") << "  z=z+1;" << QStringList{};
+        QTest::newRow("a name set in a for header") << "  for(z=0;z<3;z++) ;" << QStringList{};
+        QTest::newRow("a name compared") << "  if(z==1) z=2;" << QStringList{};
+        QTest::newRow("after the end of the block") << "\n}\nz=1;" << QStringList{};
+        QTest::newRow("a name set by another blank") << "  z= goto ;" << QStringList{};
+        QTest::newRow("after another blank") << "  goto ;  z=1;" << QStringList{};
+        QTest::newRow("after a line of words") << "\n以下程序\n  z=1;" << QStringList{};
+    }
+
+    void namesSetFirst()
+    {
+        QFETCH(QString, codeAfter);
+        QFETCH(QStringList, names);
+        QCOMPARE(setFirstAfter(codeAfter), names);
     }
 
     void notC_data()

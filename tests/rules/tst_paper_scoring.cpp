@@ -61,6 +61,17 @@ BlankMarking triangle()
     return marking;
 }
 
+// The columns of a code blank's test: the question text that holds blank 1, its expected answer and marking,
+// the typed text and its verdict.
+void addCodeBlankColumns()
+{
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<BlankMarking>("marking");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<Verdict>("verdict");
+}
+
 }  // namespace
 
 class PaperScoringTest : public QObject {
@@ -330,11 +341,7 @@ private slots:
     // the program line of blank 1.
     void codeBlank_data()
     {
-        QTest::addColumn<QString>("question");
-        QTest::addColumn<QString>("expected");
-        QTest::addColumn<BlankMarking>("marking");
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<Verdict>("verdict");
+        addCodeBlankColumns();
         const auto right = Verdict::Right;
         const auto wrong = Verdict::Wrong;
         const BlankMarking none;
@@ -723,6 +730,80 @@ private slots:
         QFETCH(Verdict, verdict);
         QCOMPARE(judgeBlank(typed, expected, marking, placeOf(question, 1, expected, marking)), verdict);
     }
+
+    // The rewrites that read C by value and by meaning, in questions whose listings declare the names: a
+    // floating constant by its value, a negated comparison by the types of the listing, an address, a
+    // statement's closing ";" and a declaration's first value. Each question holds blank 1.
+    void codeBlankByMeaning_data()
+    {
+        addCodeBlankColumns();
+        const auto right = Verdict::Right;
+        const auto wrong = Verdict::Wrong;
+        const BlankMarking none;
+
+        const QString initial =
+            QStringLiteral("9.请填入x的初值。\r\nmain()\r\n{  int a=9,b=2;  float x=___【1】___,y=1.1,z;\r\n}");
+        QTest::newRow("an initial value with a trailing zero") << initial << "6.6" << none << "6.60" << right;
+        QTest::newRow("an initial value with a power of ten") << initial << "6.6" << none << "0.66e1" << right;
+        QTest::newRow("an initial value in full-width digits") << initial << "6.6" << none << "６.６０" << right;
+        QTest::newRow("an initial value as a float") << initial << "6.6" << none << "6.6f" << wrong;
+        QTest::newRow("an initial value with a digit left out") << initial << "6.6" << none << "6.06" << wrong;
+        QTest::newRow("an initial value without its point") << initial << "6.6" << none << "66" << wrong;
+        QTest::newRow("an exact blank is not read by value") << "   x=____【1】____;"
+                                                             << "6.6" << exact() << "6.60" << wrong;
+
+        const auto sides = [](const QString& type) {
+            return QStringLiteral("7.请填空。\r\nmain()\r\n{  %1 a,b,c;\r\n   if(____【1】____) printf(“yes\\n”);\r\n}")
+                .arg(type);
+        };
+        QTest::newRow("whole sides negated") << sides("int") << "a+b>c" << none << "!(a+b<=c)" << right;
+        QTest::newRow("floating sides negated") << sides("float") << "a+b>c" << none << "!(a+b<=c)" << wrong;
+        QTest::newRow("floating sides negated in its own brackets")
+            << sides("double") << "a+b>c" << none << "(!(a+b<=c))" << wrong;
+        QTest::newRow("floating sides unequal") << sides("float") << "a!=b" << none << "!(a==b)" << right;
+        QTest::newRow("whole sides negated the other way") << sides("int") << "a+b>c" << none << "!(a+b<c)" << wrong;
+        const QString reverse = QStringLiteral(
+            "12.请填空。\r\nvoid reverse(char s[],int low,int high)\r\n{  char t;\r\n   if(___【1】__) return;\r\n}");
+        QTest::newRow("parameters negated") << reverse << "low>=high" << none << "!(low<high)" << right;
+        QTest::newRow("parameters negated, at most") << reverse << "low>=high" << none << "!(low<=high)" << wrong;
+        QTest::newRow("parameters negated, full-width") << reverse << "low>=high" << none << "！（low＜high）" << right;
+
+        const QString pointer = QStringLiteral("18.请填空。\r\nmain()\r\n{  char s[21],*p;\r\n   p=___【1】___;\r\n}");
+        QTest::newRow("the first element's address") << pointer << "s" << none << "&s[0]" << right;
+        QTest::newRow("the second element's address") << pointer << "s" << none << "&s[1]" << wrong;
+
+        const QString loop = QStringLiteral("while(head!=NULL){n++;head=head->next;}");
+        const QString count =
+            QStringLiteral("8.以下函数中的if语句和do-while语句可以合写为一个while语句：__【1】__。\r\n"
+                           "int count(struct node *head)\r\n{  int n=0;\r\n   return n; }");
+        QTest::newRow("a statement in words with its closing ;") << count << loop << none << loop + ";" << right;
+        QTest::newRow("a statement in words with a full-width closing ;")
+            << count << loop << none << loop + "；" << right;
+        QTest::newRow("a statement in words with two closing ;") << count << loop << none << loop + ";;" << wrong;
+        QTest::newRow("a statement in words with a full stop after its ;")
+            << count << loop << none << loop + ";。" << wrong;
+        QTest::newRow("a statement in words, negated, with its closing ;")
+            << count << loop << none << "while(!(head==NULL)){n++;head=head->next;};" << right;
+
+        const QString swap =
+            QStringLiteral("16.请填空。\r\nvoid sub(int *x,int *y)\r\n{__【1】__\r\n  z=*x;  *x=*y;  *y=z;\r\n}");
+        QTest::newRow("a declaration with a first value") << swap << "int z;" << none << "int z=0;" << right;
+        QTest::newRow("a declaration with a first value and blanks")
+            << swap << "int z;" << none << "int z = 0 ;" << right;
+        QTest::newRow("a declaration with a first value in full-width signs")
+            << swap << "int z;" << none << "int z＝0；" << right;
+        QTest::newRow("a declaration with a first value, without its ;")
+            << swap << "int z;" << none << "int z=0" << wrong;
+        QTest::newRow("a declaration of another type") << swap << "int z;" << none << "long z=0;" << wrong;
+        QTest::newRow("a declaration of a second variable") << swap << "int z;" << none << "int z=0,w;" << wrong;
+        QTest::newRow("a declaration of the names run together") << swap << "int z;" << none << "intz=0;" << wrong;
+        const QString member =
+            QStringLiteral("17.请填空。\r\nstruct stu\r\n{  int x;\r\n   ____【1】____\r\n   struct stu *next;  };");
+        QTest::newRow("a member declared with blanks") << member << "float y;" << none << "float  y ;" << right;
+        QTest::newRow("a member with a first value") << member << "float y;" << none << "float y=0;" << wrong;
+    }
+
+    void codeBlankByMeaning() { codeBlank(); }
 
     // The chosen bubble by its place in the row: 1 "[A]" to 4 "[D]", 0 for none.
     void choice_data()
