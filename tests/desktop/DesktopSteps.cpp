@@ -24,7 +24,7 @@ void clickOn(MachineRun& run, const QString& form, const QString& control)
 
 void answerWith(QMessageBox& box, const QString& key)
 {
-    QTRY_VERIFY_WITH_TIMEOUT(wm::isActive(&box), wm::StepLimit);
+    QVERIFY2(QTest::qWaitFor([&] { return wm::isActive(&box); }, wm::StepLimit), "the box does not have the keyboard");
     wm::pressKeys(key);
 }
 

@@ -64,7 +64,9 @@ QString nameOf(QWidget* widget)
 void expectKeyboardOn(MachineRun& run, const QString& form, const QString& control)
 {
     FormWindow* window = run.form(form);
-    QTRY_VERIFY2_WITH_TIMEOUT(wm::isActive(window), qPrintable(form + QStringLiteral(" is not active")), wm::StepLimit);
+    // One wait: a QTRY macro that fails waits twice as long again.
+    QVERIFY2(QTest::qWaitFor([&] { return wm::isActive(window); }, wm::StepLimit),
+             qPrintable(form + QStringLiteral(" is not active")));
     QWidget* expected = control.isEmpty() ? static_cast<QWidget*>(window) : run.control(form, control);
     QCOMPARE(nameOf(keyboardTarget()), nameOf(expected));
     // A text box takes what is typed, where its caret stands: after what it holds.
