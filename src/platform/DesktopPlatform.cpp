@@ -74,8 +74,24 @@ void DesktopPlatform::keepOnTop(QWidget* window)
         window->show();  // changing the flags hides a visible window
 }
 
+namespace {
+
+// Once a box has gone, the keyboard goes back to the window that had it when the box opened, as a desktop gives it
+// back to the window that a box came over; the window manager would hand it to a window of its own choice, and
+// passes over a window kept out of the task bar. That window comes to the front, active, on the control of it that
+// has the focus: the one that had it before the box, unless something moved it meanwhile. The handler that opened
+// the box may then move the focus within the window, or show another window, which comes up active.
+void giveKeyboardBack(QWidget* window)
+{
+    if (window && window->isVisible() && !window->isMinimized())
+        window->activateWindow();
+}
+
+}  // namespace
+
 int DesktopPlatform::messageBox(QWidget* parent, const QString& text, int flags, const QString& title)
 {
+    const QPointer<QWidget> hadKeyboard = QApplication::activeWindow();
     // Counted open until the box is gone and its answer is on its way back.
     const OpenBox open;
     // A child of its window, on the heap: should the window be deleted while the box is open, the box goes
@@ -137,6 +153,7 @@ int DesktopPlatform::messageBox(QWidget* parent, const QString& text, int flags,
     const int result = box->exec();
     const auto chosen = box ? static_cast<QMessageBox::StandardButton>(result) : QMessageBox::NoButton;
     delete box;
+    giveKeyboardBack(hadKeyboard);
     for (const Choice& choice : choices) {
         if (choice.button == chosen)
             return choice.answer;

@@ -152,7 +152,8 @@ public:
 
     // A modal message box with plain text, a child of `parent`, that lives as long as this call; returns one of
     // mb::Answer. A box closed by its title bar, by Escape or from outside (its window goes) gives the answer of
-    // its cancelling button, or OK when it has none.
+    // its cancelling button, or OK when it has none. Once it has gone, the window that had the keyboard when it opened
+    // has it again, on the same control unless something moved the focus meanwhile.
     virtual int messageBox(QWidget* parent, const QString& text, int flags, const QString& title) = 0;
 
     // Seeds the random source from the time of day.

@@ -9,12 +9,12 @@ namespace window_manager {
 
 namespace {
 
-// Runs a tool of the desktop and returns what it wrote; fails the test when it does not end well within 10 s.
+// Runs a tool of the desktop and returns what it wrote; fails the test when it does not end well within a step.
 QString run(const QString& tool, const QStringList& arguments)
 {
     QProcess process;
     process.start(tool, arguments);
-    const bool ended = process.waitForFinished(10000);
+    const bool ended = process.waitForFinished(StepLimit);
     if (!ended)
         process.kill();
     if (!ended || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
@@ -46,15 +46,25 @@ QStringList netState(QWidget* window)
     return atoms;
 }
 
+// What xwininfo says of the window.
+QString windowInfo(QWidget* window)
+{
+    return run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), idOf(window)});
+}
+
+// One line of what xwininfo said, after its name ("Map State:").
+QString field(const QString& info, const QString& name)
+{
+    const qsizetype at = info.indexOf(name);
+    return at < 0 ? QString() : info.mid(at + name.size()).section(QLatin1Char('\n'), 0, 0).trimmed();
+}
+
 // Where the X server has the window's client area, on the screen.
 QPoint placeOnScreen(QWidget* window)
 {
-    const QString shown = run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), idOf(window)});
-    const auto value = [&shown](const QString& name) {
-        const qsizetype at = shown.indexOf(name);
-        return at < 0 ? -1 : shown.mid(at + name.size()).section(QLatin1Char('\n'), 0, 0).trimmed().toInt();
-    };
-    return {value(QStringLiteral("Absolute upper-left X:")), value(QStringLiteral("Absolute upper-left Y:"))};
+    const QString info = windowInfo(window);
+    return {field(info, QStringLiteral("Absolute upper-left X:")).toInt(),
+            field(info, QStringLiteral("Absolute upper-left Y:")).toInt()};
 }
 
 }  // namespace
@@ -87,7 +97,7 @@ void settle(QWidget* window)
     const QPoint target = place + QPoint(place.x() > 40 ? -20 : 20, place.y() > 40 ? -20 : 20);
     run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-r"), idOf(window), QStringLiteral("-e"),
                                    QStringLiteral("0,%1,%2,-1,-1").arg(target.x()).arg(target.y())});
-    QTRY_VERIFY_WITH_TIMEOUT(window->pos() != before, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(window->pos() != before, StepLimit);
 }
 
 void click(QWidget* control)
@@ -138,6 +148,18 @@ bool isActive(QWidget* window)
     bool read = false;
     const quint64 active = id.toULongLong(&read, 0);
     return read && active == quint64(window->winId());
+}
+
+QString stateOf(QWidget* window)
+{
+    if (!window->windowHandle())
+        return QStringLiteral("%1 has no window on the X server").arg(window->objectName());
+    const QString info = windowInfo(window);
+    return QStringLiteral("%1: %2 at %3, %4, %5 x %6; _NET_WM_STATE %7")
+        .arg(window->objectName(), field(info, QStringLiteral("Map State:")),
+             field(info, QStringLiteral("Absolute upper-left X:")),
+             field(info, QStringLiteral("Absolute upper-left Y:")), field(info, QStringLiteral("Width:")),
+             field(info, QStringLiteral("Height:")), netState(window).join(QLatin1Char(' ')));
 }
 
 }  // namespace window_manager

@@ -9,6 +9,10 @@
 
 namespace window_manager {
 
+// How long the window manager, the X server or one of their tools may take for a step on a machine kept busy:
+// every wait for what they do is a poll that ends as soon as it is done, bounded by this.
+constexpr int StepLimit = 20000;
+
 // The manager minimizes the window, as its title-bar button or a task bar does.
 void minimize(QWidget* window);
 // The manager maximizes the window, as its title-bar button does.
@@ -34,5 +38,8 @@ bool shownMinimized(QWidget* window);
 bool shownMaximized(QWidget* window);
 // Whether the window has the focus, by the manager's account.
 bool isActive(QWidget* window);
+// What the X server and the manager have of the window, in words, for a test that fails: whether it is mapped,
+// where and how large, and the state that the manager keeps.
+QString stateOf(QWidget* window);
 
 }  // namespace window_manager

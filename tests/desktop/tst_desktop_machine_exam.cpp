@@ -1,8 +1,7 @@
 // The machine exam on a real desktop, the window manager doing what it does: minimizing the exam window and
 // bringing it back, close requests beneath a message box, and the roads of the hand-in and of the way out,
 // walked with the pointer and the keyboard. Boxes are real and answered with keys.
-#include "MachineRun.h"
-#include "ShippedSettings.h"
+#include "DesktopSteps.h"
 #include "WindowManager.h"
 
 #include <QApplication>
@@ -10,91 +9,7 @@
 #include <QMessageBox>
 
 namespace wm = window_manager;
-
-namespace {
-
-const QString Bar = QStringLiteral("Form32");
-const QString Window = QStringLiteral("Form16");
-const QString HandIn = QStringLiteral("Form38");
-const QString Review = QStringLiteral("Form39");
-const QString Splash = QStringLiteral("Form12");
-
-// How long the window manager and the X server may take for a step.
-constexpr int Wait = 5000;
-
-// Waits until the window manager has put the window on screen.
-void waitOnScreen(MachineRun& run, const QString& form)
-{
-    QVERIFY2(QTest::qWaitForWindowExposed(run.form(form), Wait), qPrintable(form));
-}
-
-void clickOn(MachineRun& run, const QString& form, const QString& control)
-{
-    waitOnScreen(run, form);
-    wm::click(run.control(form, control));
-}
-
-// Answers a box with Enter, once the box has the keyboard.
-void answerWithEnter(QMessageBox& box)
-{
-    QTRY_VERIFY_WITH_TIMEOUT(wm::isActive(&box), Wait);
-    wm::pressKeys(QStringLiteral("Return"));
-}
-
-// The bar's 交卷 clicked and its question answered with Enter: the hand-in screen comes up, processing.
-void confirmHandIn(MachineRun& run)
-{
-    clickOn(run, Bar, QStringLiteral("Label6"));
-    QTRY_VERIFY_WITH_TIMEOUT(run.isLoaded(HandIn), Wait);
-    waitOnScreen(run, HandIn);
-    QCOMPARE(run.text(HandIn, QStringLiteral("Label1")), QStringLiteral("系统正在进行交卷处理，请稍候！"));
-}
-
-// The processing over, the password clicked into, typed and sent with Enter: the review prompt comes up beside
-// the bar.
-void enterPassword(MachineRun& run)
-{
-    run.fireTimer(HandIn, QStringLiteral("Timer2"));
-    clickOn(run, HandIn, QStringLiteral("Text1"));
-    QTRY_VERIFY_WITH_TIMEOUT(run.control(HandIn, QStringLiteral("Text1"))->hasFocus(), Wait);
-    wm::typeText(shipped::InvigilatorPassword);
-    wm::pressKeys(QStringLiteral("Return"));
-    QTRY_VERIFY_WITH_TIMEOUT(run.isLoaded(Review), Wait);
-    waitOnScreen(run, Review);
-    waitOnScreen(run, Bar);
-}
-
-// A timed exam on 第14套 with the exam window and the bar on screen; boxes are answered with Enter.
-void startExam(MachineRun& run)
-{
-    run.platform.meetRealBox = answerWithEnter;
-    // The steps of the manager beneath a box may take a few of their waits on a busy machine.
-    run.platform.realBoxTimeLimit = 4 * Wait;
-    run.startExam(QStringLiteral("第14套"));
-    waitOnScreen(run, Window);
-    waitOnScreen(run, Bar);
-}
-
-// Machine training from the paper-set window's 确定, the exam window and the bar on screen.
-void startTraining(MachineRun& run)
-{
-    run.chooseMachineRoad(true);
-    clickOn(run, QStringLiteral("Form10"), QStringLiteral("Command2"));
-    QTRY_VERIFY_WITH_TIMEOUT(run.isLoaded(Window), Wait);
-    waitOnScreen(run, Window);
-    waitOnScreen(run, Bar);
-}
-
-// Once every request made so far has reached the program (a window that the manager can move is moved): the
-// program goes on without ending.
-void expectNoEnd(MachineRun& run, QWidget* onScreen)
-{
-    wm::settle(onScreen);
-    Harness::flushDeletes();
-    QCOMPARE(run.platform.endProcessCalls, 0);
-}
-
-}  // namespace
+using namespace desktop_steps;
 
 class DesktopMachineExamTest : public QObject {
     Q_OBJECT
@@ -122,28 +37,28 @@ private slots:
         FormWindow* window = run.form(Window);
         if (maximized) {
             wm::maximize(window);
-            QTRY_VERIFY_WITH_TIMEOUT(window->isMaximized(), Wait);
+            QTRY_VERIFY_WITH_TIMEOUT(window->isMaximized(), wm::StepLimit);
         }
         QCOMPARE(run.text(Bar, QStringLiteral("Label1")), QStringLiteral("隐藏窗口"));
 
         wm::minimize(window);
-        QTRY_VERIFY_WITH_TIMEOUT(wm::shownMinimized(window), Wait);
-        QTRY_COMPARE_WITH_TIMEOUT(run.text(Bar, QStringLiteral("Label1")), QStringLiteral("显示窗口"), Wait);
+        QTRY_VERIFY_WITH_TIMEOUT(wm::shownMinimized(window), wm::StepLimit);
+        QTRY_COMPARE_WITH_TIMEOUT(run.text(Bar, QStringLiteral("Label1")), QStringLiteral("显示窗口"), wm::StepLimit);
         if (byTheBar)
             clickOn(run, Bar, QStringLiteral("Label1"));
         else
             wm::activate(window);
-        QTRY_VERIFY_WITH_TIMEOUT(!wm::shownMinimized(window), Wait);
-        QTRY_COMPARE_WITH_TIMEOUT(run.text(Bar, QStringLiteral("Label1")), QStringLiteral("隐藏窗口"), Wait);
-        QTRY_VERIFY_WITH_TIMEOUT(wm::isActive(window), Wait);
+        QTRY_VERIFY_WITH_TIMEOUT(!wm::shownMinimized(window), wm::StepLimit);
+        QTRY_COMPARE_WITH_TIMEOUT(run.text(Bar, QStringLiteral("Label1")), QStringLiteral("隐藏窗口"), wm::StepLimit);
+        QTRY_VERIFY_WITH_TIMEOUT(wm::isActive(window), wm::StepLimit);
         QVERIFY(!window->isMinimized());
-        QTRY_COMPARE_WITH_TIMEOUT(wm::shownMaximized(window), maximized, Wait);
+        QTRY_COMPARE_WITH_TIMEOUT(wm::shownMaximized(window), maximized, wm::StepLimit);
 
         clickOn(run, Bar, QStringLiteral("Label1"));
-        QTRY_VERIFY_WITH_TIMEOUT(!window->isVisible(), Wait);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->isVisible(), wm::StepLimit);
         QCOMPARE(run.text(Bar, QStringLiteral("Label1")), QStringLiteral("显示窗口"));
         clickOn(run, Bar, QStringLiteral("Label1"));
-        QTRY_VERIFY_WITH_TIMEOUT(wm::isActive(window), Wait);
+        QTRY_VERIFY_WITH_TIMEOUT(wm::isActive(window), wm::StepLimit);
         QCOMPARE(run.text(Bar, QStringLiteral("Label1")), QStringLiteral("隐藏窗口"));
         expectNoEnd(run, run.form(Bar));
     }
@@ -176,7 +91,7 @@ private slots:
             if (altF4) {
                 // Behind an open box the program hands the focus back to the box, sooner or later: the window is
                 // brought forward again until the manager has it active.
-                QTRY_VERIFY_WITH_TIMEOUT((wm::activate(window), wm::isActive(window)), Wait);
+                QTRY_VERIFY_WITH_TIMEOUT((wm::activate(window), wm::isActive(window)), wm::StepLimit);
                 wm::pressKeys(QStringLiteral("alt+F4"));
             } else {
                 wm::requestClose(window);
@@ -184,13 +99,13 @@ private slots:
         };
         if (box.isEmpty()) {
             // Another window of the program may take the focus between the manager's activation and the keys (the
-            // bar, which came on screen last): the keys then reach that window. A window that refuses the close
-            // stays loaded however often it is asked.
+            // bar, which came on screen last): the keys then reach that window. Once the manager has moved the bar,
+            // whatever came of the request has reached the program. A window that refuses the close stays loaded
+            // however often it is asked.
             for (int attempt = 0; attempt < 3 && run.isLoaded(Window); ++attempt) {
                 wm::settle(window);
                 requestClose();
-                if (QTest::qWaitFor([&] { return !run.isLoaded(Window); }, Wait))
-                    break;
+                wm::settle(run.form(Bar));
             }
             QVERIFY(!run.isLoaded(Window));
             QCOMPARE(run.visibleForms(), visible);
@@ -201,7 +116,7 @@ private slots:
         bool met = false;
         run.platform.meetRealBox = [&](QMessageBox& realBox) {
             met = true;
-            QTRY_VERIFY_WITH_TIMEOUT(wm::isActive(&realBox), Wait);
+            QTRY_VERIFY_WITH_TIMEOUT(wm::isActive(&realBox), wm::StepLimit);
             requestClose();
             wm::settle(&realBox);
             QVERIFY(window->isVisible());
@@ -215,8 +130,8 @@ private slots:
             run.platform.shellStarts = false;
             run.trigger(Window, QStringLiteral("QDML"));
         }
-        QTRY_VERIFY_WITH_TIMEOUT(met, Wait);
-        QTRY_COMPARE_WITH_TIMEOUT(run.visibleForms(), visible, Wait);
+        QTRY_VERIFY_WITH_TIMEOUT(met, wm::StepLimit);
+        QTRY_COMPARE_WITH_TIMEOUT(run.visibleForms(), visible, wm::StepLimit);
         expectNoEnd(run, window);
         QCOMPARE(run.visibleForms(), visible);
         QCOMPARE(run.loaded(Window), window);
@@ -247,7 +162,7 @@ private slots:
         enterPassword(run);
         QCOMPARE(run.visibleForms(), (QStringList{Window, Bar, Review}));
         clickOn(run, Review, QStringLiteral("Command2"));
-        QTRY_COMPARE_WITH_TIMEOUT(run.visibleForms(), QStringList{Splash}, Wait);
+        QTRY_COMPARE_WITH_TIMEOUT(run.visibleForms(), QStringList{Splash}, wm::StepLimit);
         for (const QString& form : {Window, Bar, HandIn, Review})
             QVERIFY2(!run.isLoaded(form), qPrintable(form));
         expectNoEnd(run, run.form(Splash));
@@ -265,11 +180,11 @@ private slots:
         QCOMPARE(run.visibleForms(), (QStringList{Window, Bar, Review}));
 
         run.platform.meetRealBox = [](QMessageBox& box) {
-            QTRY_VERIFY_WITH_TIMEOUT(wm::isActive(&box), Wait);
+            QTRY_VERIFY_WITH_TIMEOUT(wm::isActive(&box), wm::StepLimit);
             wm::pressKeys(QStringLiteral("Escape"));
         };
         clickOn(run, Bar, QStringLiteral("Label6"));
-        QTRY_COMPARE_WITH_TIMEOUT(run.visibleForms(), (QStringList{Window, Bar}), Wait);
+        QTRY_COMPARE_WITH_TIMEOUT(run.visibleForms(), (QStringList{Window, Bar}), wm::StepLimit);
         QVERIFY(!run.isLoaded(Review));
         QVERIFY(!run.isLoaded(HandIn));
         QCOMPARE(run.text(Bar, QStringLiteral("Label6")), QStringLiteral("交卷"));
@@ -303,11 +218,11 @@ private slots:
             enterPassword(run);
             clickOn(run, Review, QStringLiteral("Command1"));
         }
-        QTRY_COMPARE_WITH_TIMEOUT(run.text(Bar, QStringLiteral("Label6")), QStringLiteral("退出"), Wait);
-        QTRY_COMPARE_WITH_TIMEOUT(run.visibleForms().contains(Window), true, Wait);
+        QTRY_COMPARE_WITH_TIMEOUT(run.text(Bar, QStringLiteral("Label6")), QStringLiteral("退出"), wm::StepLimit);
+        QTRY_COMPARE_WITH_TIMEOUT(run.visibleForms().contains(Window), true, wm::StepLimit);
 
         clickOn(run, Bar, QStringLiteral("Label6"));
-        QTRY_COMPARE_WITH_TIMEOUT(run.visibleForms(), QStringList{shown}, Wait);
+        QTRY_COMPARE_WITH_TIMEOUT(run.visibleForms(), QStringList{shown}, wm::StepLimit);
         for (const QString& form : {Window, Bar, HandIn, Review})
             QVERIFY2(!run.isLoaded(form), qPrintable(form));
         expectNoEnd(run, run.form(shown));
@@ -329,27 +244,27 @@ private slots:
         QCOMPARE(run.platform.messages.last().text, QStringLiteral("时间已到，考试结束！"));
         enterPassword(run);
         clickOn(run, Review, QStringLiteral("Command2"));
-        QTRY_COMPARE_WITH_TIMEOUT(run.visibleForms(), (QStringList{Splash, QStringLiteral("Form15")}), Wait);
+        QTRY_COMPARE_WITH_TIMEOUT(run.visibleForms(), (QStringList{Splash, QStringLiteral("Form15")}), wm::StepLimit);
 
         clickOn(run, Splash, QStringLiteral("Label1"));
-        QTRY_VERIFY_WITH_TIMEOUT(run.isLoaded(QStringLiteral("Form33")), Wait);
+        QTRY_VERIFY_WITH_TIMEOUT(run.isLoaded(QStringLiteral("Form33")), wm::StepLimit);
         for (const char* control : {"Option2_0", "Option1_0", "Command4"})
             clickOn(run, QStringLiteral("Form33"), QString::fromLatin1(control));
         QTRY_COMPARE_WITH_TIMEOUT(run.visibleForms(), (QStringList{QStringLiteral("Form10"), QStringLiteral("Form15")}),
-                                  Wait);
+                                  wm::StepLimit);
         waitOnScreen(run, QStringLiteral("Form10"));
         wm::requestClose(run.form(QStringLiteral("Form10")));
-        QTRY_COMPARE_WITH_TIMEOUT(run.visibleForms(), QStringList{QStringLiteral("Form15")}, Wait);
+        QTRY_COMPARE_WITH_TIMEOUT(run.visibleForms(), QStringList{QStringLiteral("Form15")}, wm::StepLimit);
 
         clickOn(run, QStringLiteral("Form15"), QStringLiteral("Label1"));
-        QTRY_COMPARE_WITH_TIMEOUT(run.visibleForms(), (QStringList{Window, Bar}), Wait);
+        QTRY_COMPARE_WITH_TIMEOUT(run.visibleForms(), (QStringList{Window, Bar}), wm::StepLimit);
         confirmHandIn(run);
         enterPassword(run);
         clickOn(run, Review, QStringLiteral("Command1"));
-        QTRY_COMPARE_WITH_TIMEOUT(run.text(Bar, QStringLiteral("Label6")), QStringLiteral("退出"), Wait);
+        QTRY_COMPARE_WITH_TIMEOUT(run.text(Bar, QStringLiteral("Label6")), QStringLiteral("退出"), wm::StepLimit);
 
         clickOn(run, Bar, QStringLiteral("Label6"));
-        QTRY_COMPARE_WITH_TIMEOUT(run.platform.endProcessCalls, 1, Wait);
+        QTRY_COMPARE_WITH_TIMEOUT(run.platform.endProcessCalls, 1, wm::StepLimit);
         QCOMPARE(run.visibleForms(), QStringList());
     }
 };
