@@ -10,7 +10,7 @@ namespace wm = window_manager;
 
 namespace desktop_steps {
 
-void waitOnScreen(MachineRun& run, const QString& form)
+void waitOnScreen(Harness& run, const QString& form)
 {
     FormWindow* window = run.form(form);
     QVERIFY2(QTest::qWaitForWindowExposed(window, wm::StepLimit), qPrintable(wm::stateOf(window)));

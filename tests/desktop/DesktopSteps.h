@@ -17,7 +17,7 @@ const QString Review = QStringLiteral("Form39");
 const QString Splash = QStringLiteral("Form12");
 
 // Waits until the window manager has put the window on screen.
-void waitOnScreen(MachineRun& run, const QString& form);
+void waitOnScreen(Harness& run, const QString& form);
 // A click with the pointer in the middle of a control of a window on screen.
 void clickOn(MachineRun& run, const QString& form, const QString& control);
 // Answers a box with a key (xdotool's name), once the box has the keyboard.

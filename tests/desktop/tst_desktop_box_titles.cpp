@@ -12,7 +12,7 @@ namespace wm = window_manager;
 
 namespace {
 
-constexpr int Wait = 5000;
+constexpr int Wait = wm::StepLimit;
 
 const QString ApplicationTitle = QStringLiteral("二级C语言模拟考试系统");
 

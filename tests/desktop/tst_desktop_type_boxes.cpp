@@ -1,5 +1,6 @@
 // The trainers' "习题类型" boxes on a real desktop: a pick from the list that opens the trainer of the other type,
 // and the keys typed next, as the learner presses them. The window manager decides which window has the keyboard.
+#include "DesktopSteps.h"
 #include "TestSupport.h"
 #include "WindowManager.h"
 
@@ -14,12 +15,8 @@ namespace wm = window_manager;
 namespace {
 
 // How long the window manager and the X server may take for a step.
-constexpr int Wait = 5000;
-
-void waitOnScreen(Harness& run, const QString& form)
-{
-    QVERIFY2(QTest::qWaitForWindowExposed(run.form(form), Wait), qPrintable(form));
-}
+constexpr int Wait = wm::StepLimit;
+using desktop_steps::waitOnScreen;
 
 // The chapter browser's "本章节同步习题训练" on a chapter and section, its hint closed by "关闭提示": the trainer on
 // screen.
