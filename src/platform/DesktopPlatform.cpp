@@ -58,6 +58,17 @@ void widenForTitle(QMessageBox* box)
                       grid->columnCount());
 }
 
+// Once a box has gone, the keyboard goes back to the window that had it when the box opened, as a desktop gives it
+// back to the window that a box came over; the window manager would hand it to a window of its own choice, and
+// passes over a window kept out of the task bar. That window comes to the front, active, on the control of it that
+// has the focus: the one that had it before the box, unless something moved it meanwhile. The handler that opened
+// the box may then move the focus within the window, or show another window, which comes up active.
+void giveKeyboardBack(QWidget* window)
+{
+    if (window && window->isVisible() && !window->isMinimized())
+        window->activateWindow();
+}
+
 }  // namespace
 
 bool DesktopPlatform::openDocument(const QString& target, int, QWidget*)
@@ -73,21 +84,6 @@ void DesktopPlatform::keepOnTop(QWidget* window)
     if (wasVisible)
         window->show();  // changing the flags hides a visible window
 }
-
-namespace {
-
-// Once a box has gone, the keyboard goes back to the window that had it when the box opened, as a desktop gives it
-// back to the window that a box came over; the window manager would hand it to a window of its own choice, and
-// passes over a window kept out of the task bar. That window comes to the front, active, on the control of it that
-// has the focus: the one that had it before the box, unless something moved it meanwhile. The handler that opened
-// the box may then move the focus within the window, or show another window, which comes up active.
-void giveKeyboardBack(QWidget* window)
-{
-    if (window && window->isVisible() && !window->isMinimized())
-        window->activateWindow();
-}
-
-}  // namespace
 
 int DesktopPlatform::messageBox(QWidget* parent, const QString& text, int flags, const QString& title)
 {
