@@ -674,14 +674,14 @@ Form binary(QString op, Form left, Form right)
         left = byValue(std::move(left));
         right = byValue(std::move(right));
     }
-    if (!left.effects && !right.effects) {
-        if (op == u">" || op == u">=") {
-            op = op == u">" ? QStringLiteral("<") : QStringLiteral("<=");
-            std::swap(left, right);
-        }
-        if (isCommutative(op) && right.text < left.text)
-            std::swap(left, right);
+    // C evaluates the two operands in an order it leaves open, so their side effects allow the same runs
+    // either way round.
+    if (op == u">" || op == u">=") {
+        op = op == u">" ? QStringLiteral("<") : QStringLiteral("<=");
+        std::swap(left, right);
     }
+    if (isCommutative(op) && right.text < left.text)
+        std::swap(left, right);
     const int level = binaryLevel(op);
     QString text = bracketed(left, level) + QLatin1Char(' ') + op + QLatin1Char(' ') + bracketed(right, level + 1);
     return operation(Kind::Binary, op, {std::move(left), std::move(right)}, std::move(text));
@@ -845,6 +845,12 @@ Form declarationForm(const Node& node, const Listing& listing)
                      node.text + QLatin1Char(' ') + declarators.join(QStringLiteral(" , ")) + QStringLiteral(" ;"));
 }
 
+// A statement that holds no statement: braces around it alone change nothing, as no else can bind to it.
+bool isSimpleStatement(Kind kind)
+{
+    return kind == Kind::ExpressionStatement || kind == Kind::Return || kind == Kind::Break || kind == Kind::Continue;
+}
+
 Form statementForm(const Node& node, const Listing& listing)
 {
     std::vector<Form> parts;
@@ -881,8 +887,11 @@ Form statementForm(const Node& node, const Listing& listing)
         printed = QStringLiteral(";");
         break;
     case Kind::Block:
-        printed = parts.empty() ? QStringLiteral("{ }")
-                                : QStringLiteral("{ ") + joined(parts, QStringLiteral(" ")) + QStringLiteral(" }");
+        if (parts.size() == 1 && isSimpleStatement(parts[0].kind))
+            printed = text(0);
+        else
+            printed = parts.empty() ? QStringLiteral("{ }")
+                                    : QStringLiteral("{ ") + joined(parts, QStringLiteral(" ")) + QStringLiteral(" }");
         break;
     case Kind::Return:
         printed =
@@ -970,6 +979,14 @@ Form canonical(const Node& node, const Listing& listing, bool asValue)
             const auto type = array ? typeOf(*array, listing) : std::nullopt;
             if (type && (type->arrays & 1))
                 return canonical(*array, listing);
+        }
+        // sizeof of an expression of a declared type, no array, is sizeof of its type name.
+        if (node.text == u"sizeof") {
+            const auto type = typeOf(inner, listing);
+            if (type && !type->words.isEmpty() && !type->function && !(type->arrays & 1)) {
+                const QString name = type->words + QStringLiteral(" *").repeated(type->indirection);
+                return operation(Kind::SizeofType, name, {}, QStringLiteral("sizeof ( ") + name + QStringLiteral(" )"));
+            }
         }
         const bool operandIsValue =
             node.text != u"&" && node.text != u"sizeof" && node.text != u"++" && node.text != u"--";
@@ -1096,8 +1113,33 @@ size_t closingOf(const std::vector<Token>& tokens, size_t open)
     return tokens.size();
 }
 
-// What tokensOfLines does with a line that is no C (words, a preprocessor line).
-enum class Lines { SkipOthers, EndAtOther };
+// What tokensOfLines does with a line that is no C (words, a preprocessor line): it ends the tokens, or the C
+// that stands between its words is read, each run of it on its own.
+enum class Lines { RunsOfOthers, EndAtOther };
+
+// The runs of C of a line that is no C: the tokens of each part between its words (characters past ASCII) and
+// its quotes, for a part that is C, each part ended by a ";" of its own so that no two parts make one
+// statement. A preprocessor line, whose "#" is no token, gives none.
+std::vector<Token> runsOfC(QStringView line)
+{
+    std::vector<Token> tokens;
+    if (line.trimmed().startsWith(u'#'))
+        return tokens;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= line.size(); ++i) {
+        if (i < line.size() && line[i].unicode() <= 127 && line[i] != u'"')
+            continue;
+        const auto own = tokensOf(line.sliced(start, i - start));
+        if (own && !own->empty()) {
+            tokens.insert(tokens.end(), own->begin(), own->end());
+            Token end;
+            end.text = QStringLiteral(";");
+            tokens.push_back(end);
+        }
+        start = i + 1;
+    }
+    return tokens;
+}
 
 // The tokens of a text's lines, one after the other.
 std::vector<Token> tokensOfLines(QStringView text, Lines others)
@@ -1107,8 +1149,8 @@ std::vector<Token> tokensOfLines(QStringView text, Lines others)
         const auto own = tokensOf(line);
         if (!own && others == Lines::EndAtOther)
             break;
-        if (own)
-            tokens.insert(tokens.end(), own->begin(), own->end());
+        const std::vector<Token> read = own ? *own : runsOfC(line);
+        tokens.insert(tokens.end(), read.begin(), read.end());
     }
     return tokens;
 }
@@ -1266,13 +1308,15 @@ std::optional<QString> floatingValueOf(const QString& token)
 
 QHash<QString, Type> declaredTypes(QStringView listing)
 {
-    const std::vector<Token> tokens = tokensOfLines(listing, Lines::SkipOthers);
+    const std::vector<Token> tokens = tokensOfLines(listing, Lines::RunsOfOthers);
     QHash<QString, Type> types;
-    QStringList twice;  // names declared with two different types
-    const auto declare = [&](const QString& name, const Type& type) {
+    QStringList twice;  // names declared with two different sorts of values
+    const auto declare = [&](const QString& name, Type type) {
         const auto known = types.constFind(name);
-        if (known != types.constEnd() && !(*known == type))
+        if (known != types.constEnd() && !known->sameSort(type))
             twice << name;
+        else if (known != types.constEnd() && known->words != type.words)
+            type.words.clear();
         types.insert(name, type);
     };
     const size_t size = tokens.size();
@@ -1293,6 +1337,7 @@ QHash<QString, Type> declaredTypes(QStringView listing)
         bool whole = false;
         bool floating = false;
         bool other = false;
+        QStringList named;  // the type words as a cast writes them
         size_t j = i;
         while (declarationWordAt(j)) {
             const QString& word = tokens[j].text;
@@ -1300,14 +1345,24 @@ QHash<QString, Type> declaredTypes(QStringView listing)
             whole = whole || word == u"char" || word == u"short" || word == u"int" || word == u"long" ||
                     word == u"signed" || word == u"unsigned";
             other = other || word == u"void" || word == u"struct" || word == u"union" || word == u"enum";
+            if (word != u"const" && word != u"volatile" && typeWords().contains(word))
+                named << word;
             ++j;
             if ((word == u"struct" || word == u"union" || word == u"enum") && j < size &&
                 tokens[j].kind == Token::Kind::Name)
-                ++j;
+                named << tokens[j++].text;
         }
         const Type::Kind kind = floating          ? Type::Kind::Floating
                                 : whole && !other ? Type::Kind::Whole
                                                   : Type::Kind::Other;
+        const QString words = named.join(QLatin1Char(' '));
+        // A structure's members, read as declarations of their own after it, come before its declarators:
+        // "struct aa {int x; char c;} *p;".
+        size_t next = 0;
+        if (other && sign(j, u"{")) {
+            next = j + 1;
+            j = closingOf(tokens, j) + 1;
+        }
         // A parameter written as an array is a pointer.
         const bool parameter = i > 0 && (sign(i - 1, u"(") || sign(i - 1, u","));
         // Its declarators: the members of a structure and the parameters of a function are declarations of
@@ -1335,7 +1390,7 @@ QHash<QString, Type> declaredTypes(QStringView listing)
                 j = closingOf(tokens, j) + 1;
             }
             if (sign(j, u"(") && !grouped) {
-                declare(name, Type{kind, stars, true});
+                declare(name, Type{kind, stars, true, 0, words});
                 break;  // its parameters follow
             }
             if (sign(j, u"(")) {
@@ -1345,7 +1400,7 @@ QHash<QString, Type> declaredTypes(QStringView listing)
                 quint32 levels = innerStars < 16 ? ((quint32(1) << arrays) - 1) << innerStars : 0;
                 if (parameter)
                     levels &= ~quint32(1);
-                declare(name, Type{kind, innerStars + arrays + stars, false, levels});
+                declare(name, Type{kind, innerStars + arrays + stars, false, levels, words});
             }
             if (sign(j, u"=")) {
                 int depth = 0;
@@ -1361,7 +1416,7 @@ QHash<QString, Type> declaredTypes(QStringView listing)
                 more = true;
             }
         }
-        i = std::max(j, i + 1);
+        i = next > 0 ? next : std::max(j, i + 1);
     }
     for (const QString& name : std::as_const(twice))
         types.remove(name);
@@ -1417,12 +1472,12 @@ std::optional<Type> typeOf(const Node& expression, const Listing& listing)
         const auto found = listing.types.constFind(name);
         if (found == listing.types.constEnd() || found->function != function)
             return std::nullopt;
-        return Type{found->kind, found->indirection, false, found->arrays};
+        return Type{found->kind, found->indirection, false, found->arrays, found->words};
     };
     const auto pointedTo = [](const std::optional<Type>& pointer) -> std::optional<Type> {
         if (!pointer || pointer->indirection == 0)
             return std::nullopt;
-        return Type{pointer->kind, pointer->indirection - 1, false, pointer->arrays >> 1};
+        return Type{pointer->kind, pointer->indirection - 1, false, pointer->arrays >> 1, pointer->words};
     };
     // An array read as a value is the address of its first element.
     const auto decayed = [](std::optional<Type> type) {
@@ -1461,7 +1516,7 @@ std::optional<Type> typeOf(const Node& expression, const Listing& listing)
             return pointedTo(operand);
         if (op == u"&")
             return operand ? std::optional<Type>(Type{operand->kind, operand->indirection + 1, false,
-                                                      (operand->arrays << 1) & ~quint32(1)})
+                                                      (operand->arrays << 1) & ~quint32(1), operand->words})
                            : std::nullopt;
         if (op == u"!" || op == u"sizeof")
             return whole;

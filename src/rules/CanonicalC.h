@@ -5,9 +5,9 @@
 // The canonical form rewrites what it reads in these ways, and in no other:
 // - brackets that the precedence makes redundant are dropped (a reader keeps no brackets);
 // - a comparison is mirrored into one direction (a>b is b<a, a>=b is b<=a), and the two operands of
-//   + * == != & | ^ are put in one order, when neither has a side effect (++, --, an assignment or a
-//   call); && and || chains lose their inner brackets, (a&&b)&&c is a&&(b&&c), but keep their order, and
-//   - / % , and the shifts keep theirs;
+//   + * == != & | ^ are put in one order, side effects or not: C leaves open which operand of these it
+//   evaluates first, so 0==feof(fp) and feof(fp)==0 allow the same runs; && and || chains lose their inner
+//   brackets, (a&&b)&&c is a&&(b&&c), but keep their order, and - / % , and the shifts keep theirs;
 // - a negated comparison is the opposite comparison: !(a==b) is a!=b and !(a!=b) a==b always, and !(a<b)
 //   is a>=b (likewise for <= > >=) where both operands are whole numbers or pointers by the types that the
 //   listing declares (Listing::types); a floating operand may be a NaN, for which neither a<b nor a>=b holds,
@@ -23,8 +23,12 @@
 //   suffix there: 6.6, 6.60 and 0.66e1 alike, but never an integer (6.0 is no 6); a suffix makes another
 //   constant (6.6f is a float, 10L a long), and a string literal is always read as written. The value of a
 //   declaration's initializer is read as such a right side (slotAround, and a declaration read whole);
+// - sizeof of an expression whose type the listing declares (Type::words), and which is no array, is sizeof of
+//   that type: sizeof(*p) and sizeof p[0] are sizeof(double) where p is a double *, sizeof p sizeof(double *);
 // - a whole expression statement x++; ++x; x+=1; or x=x+1; (x without side effects for the last) is one
 //   statement, and likewise for --; inside a larger expression they stay apart;
+// - a block that holds one expression statement, return, break or continue is that statement: if(c) {k=p;}
+//   is if(c) k=p; (a block around an if, or around a declaration, stays a block);
 // - an empty statement right after a statement that ends with "}" is none: while(p){...}; is the loop;
 // - a declaration (read only where the blank's answer is one, Grammar::Declaration) keeps its type words and
 //   declarators as written; a constant that initializes a name which the listing sets before it reads it
@@ -134,22 +138,27 @@ std::optional<QString> floatingValueOf(const QString& token);
 
 // What a listing declares of a name: whether its values are whole numbers (char, int and the other integer
 // types), floating numbers (float, double) or other (a structure, a type the reader does not know), through how
-// many pointers or arrays (char *s[10]: 2), whether it names a function (whose values are what it returns), and
+// many pointers or arrays (char *s[10]: 2), whether it names a function (whose values are what it returns),
 // which of those levels, from the outermost (bit 0) in, are arrays rather than pointers: an array always holds
 // its elements, where a pointer may be null. char str[10][80] has two (0b11), char *s[10] the outer one (0b01),
-// int (*p)[3] the inner one (0b10), and a parameter written char s[] none, as it is a pointer.
+// int (*p)[3] the inner one (0b10), and a parameter written char s[] none, as it is a pointer. `words` are the
+// type words that a cast writes for what the pointers and arrays lead to ("double", "struct aa", "unsigned
+// int"; no storage class, no const or volatile), empty where two declarations of the name write them apart.
 struct Type {
     enum class Kind { Whole, Floating, Other };
     Kind kind = Kind::Other;
     int indirection = 0;
     bool function = false;
     quint32 arrays = 0;
+    QString words = {};
 
-    bool operator==(const Type& other) const
+    // Whether two types hold the same sort of values, their type words aside.
+    bool sameSort(const Type& other) const
     {
         return kind == other.kind && indirection == other.indirection && function == other.function &&
                arrays == other.arrays;
     }
+    bool operator==(const Type& other) const { return sameSort(other) && words == other.words; }
 };
 
 // What the program around a blank tells of its names, for the rewrites that depend on it.
@@ -161,8 +170,9 @@ struct Listing {
 };
 
 // The types of the names that a listing declares: its variables, parameters, structure members and
-// functions, read from each line that is C (a line of words or a preprocessor line is left out). A name
-// declared twice with different types is left out too: its type is unknown.
+// functions, read from each line that is C and from the C that a line of words holds between its words
+// ("设有定义“double *p;”"), each run of it on its own; a preprocessor line is left out. A name declared twice
+// with different types is left out too: its type is unknown.
 QHash<QString, Type> declaredTypes(QStringView listing);
 
 // The names that the code after a blank (the rest of its line and the lines after it, up to the end of the

@@ -289,9 +289,11 @@ bool WordedBlank::takes(const QString& typed) const
     if (!m_inWords)
         return false;
     QString text = wordedForm(typed);
-    static const QRegularExpression spacedLetters(u"^[A-Z]+( [A-Z]+)+$"_s);
-    if (m_letters && spacedLetters.match(text).hasMatch())
-        text.remove(u' ');
+    // Node letters parted by blanks, commas or the enumeration comma "、", as a sequence is printed.
+    static const QRegularExpression partedLetters(u"^[A-Z]+([ ,、][A-Z]+)+$"_s);
+    static const QRegularExpression parts(u"[ ,、]"_s);
+    if (m_letters && partedLetters.match(text).hasMatch())
+        text.remove(parts);
     if (text.isEmpty())
         return false;
     if (takesWords(text))

@@ -17,7 +17,8 @@
 // - a count (a number, or a letter and a number as n/2) may be followed by the unit the question asks it in
 //   (WordedAnswers' units: "共输出____行" asks in 行, "字节数为____" in 字节);
 // - an answer may give a second right form in brackets after the first ("一对多（1:N）", also "（或1:N）");
-// - a sequence of node letters (an expected answer of capital letters alone) may have blanks between them.
+// - a sequence of node letters (an expected answer of capital letters alone) may have blanks, commas or the
+//   enumeration comma "、" between them.
 // A final full stop "。" is read as every blank reads it (PaperScoring.cpp), and also after an answer of a
 // blank in words that is no operator sign alone (takesFullStop).
 #pragma once

@@ -206,7 +206,7 @@ QList<Rewritten> of(const canonical_c::Slot& slot, const QString& answer)
                                                      {"==", "=="}, {"!=", "!="}, {"+", "+"},   {"*", "*"},
                                                      {"&", "&"},   {"|", "|"},   {"^", "^"}};
         const Node& node = *place.node;
-        if (node.kind != Kind::Binary || !mirrored.contains(node.text) || hasEffects(node))
+        if (node.kind != Kind::Binary || !mirrored.contains(node.text))
             return {};
         const int level = canonical_c::precedence(node);
         return {text.replaced(place,
@@ -322,6 +322,12 @@ QList<Rewritten> of(const canonical_c::Slot& slot, const QString& answer)
         return {text.replaced(expression,
                               text.operand(target, 15) + (adds ? QStringLiteral("++") : QStringLiteral("--")), 15)};
     };
+    const Rewrite block = [&](const Place& place) -> QStringList {
+        static const QList<Kind> simple{Kind::ExpressionStatement, Kind::Return, Kind::Break, Kind::Continue};
+        if (!simple.contains(place.node->kind) || !text.within(*place.node))
+            return {};
+        return {text.replaced(place, QLatin1Char('{') + text.source(*place.node) + QLatin1Char('}'), 16)};
+    };
 
     const QList<QPair<QString, Rewrite>> rewrites{{QStringLiteral("brackets"), brackets},
                                                   {QStringLiteral("mirror"), mirror},
@@ -331,7 +337,8 @@ QList<Rewritten> of(const canonical_c::Slot& slot, const QString& answer)
                                                   {QStringLiteral("negation"), negation},
                                                   {QStringLiteral("address"), address},
                                                   {QStringLiteral("first value"), firstValue},
-                                                  {QStringLiteral("increment"), increment}};
+                                                  {QStringLiteral("increment"), increment},
+                                                  {QStringLiteral("block"), block}};
     QList<Rewritten> forms;
     for (const auto& [name, rewrite] : rewrites) {
         for (const Place& place : places) {

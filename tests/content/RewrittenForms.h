@@ -13,14 +13,14 @@ namespace rewritten_forms {
 
 struct Rewritten {
     QString rewrite;  // "brackets", "mirror", "index/pointer", "constant", "floating", "negation", "address",
-                      // "first value", "increment" or "closing ;"
+                      // "first value", "increment", "block" or "closing ;"
     QString text;     // the answer with that rewrite applied at its first place
 };
 
 // The forms of each rewrite that applies to the answer (with ASCII quotes) in its slot, at the first place in
 // the answer where it applies, outermost first (one form of each, save the constant's and the floating one's):
 //   brackets       brackets around an expression of the answer;
-//   mirror         a comparison mirrored, or the operands of + * == != & | ^ swapped, neither with a side effect;
+//   mirror         a comparison mirrored, or the operands of + * == != & | ^ swapped, side effects or not;
 //   index/pointer  x[i] as *(x+i), *p as p[0], p->m as (*p).m, (*p).m as p->m;
 //   constant       a character or integer constant read by its value (an operand of arithmetic or of a
 //                  comparison, the right side of an assignment) written each other way: in decimal, octal,
@@ -33,6 +33,7 @@ struct Rewritten {
 //                  the address of its first element (str[i] as &str[i][0], s as &s[0]);
 //   first value    a declarator of a name that the listing sets first given the first value 0 (int z; as int z=0;);
 //   increment      a whole statement x++ as x+=1, ++x as x++, x+=1 as ++x, x=x+1 as x++ (and likewise for --);
+//   block          an expression statement, return, break or continue of the answer in braces of its own;
 //   closing ;      an answer that ends with "}" closed by one ";" more.
 // None when the answer does not read as C in its slot.
 QList<Rewritten> of(const canonical_c::Slot& slot, const QString& answer);

@@ -276,11 +276,18 @@ constexpr auto Wrong = paper_scoring::Verdict::Wrong;
 // negation of one operand alone, not floating sides, which a NaN tells apart), the address of an array's first
 // element (not of another element or row, not the element itself, not of a pointer's, as a pointer may be null),
 // a statement's closing ";" (not two), a first value of a declaration (not another type, not a second
-// variable). A wrong form that runs alike is wrong by what it says in C, which its program does not show:
-// another type, another pointer whose value the program does not need, a pointer that is not null here, a NaN
-// that the question's input lacks.
+// variable), the size of what a pointer points to for its type (not the pointer's size, not a member's), the
+// operands of a comparison mirrored with their side effects (not the other comparison), a statement in a block
+// of its own (not another statement). A wrong form that runs alike is wrong by what it says in C, which its
+// program does not show: another type, another pointer whose value the program does not need, a pointer that
+// is not null here, a NaN that the question's input lacks.
 const CodeForm CodeForms[] = {
     {1, 8, "p=(double*)malloc(sizeof(double));;", Wrong, Runs::NoProgram},
+    {1, 8, "p=(double *)malloc(sizeof(*p))", Right, Runs::NoProgram},
+    {1, 8, "p=malloc(sizeof *p);", Right, Runs::NoProgram},
+    {1, 8, "p=(double *)malloc(sizeof(p[0]))", Right, Runs::NoProgram},
+    {1, 8, "p=(double *)malloc(sizeof(p))", Wrong, Runs::NoProgram},
+    {1, 8, "p=(double *)malloc(sizeof(*&p))", Wrong, Runs::NoProgram},
     {1, 10, "t*10.0", Wrong, Runs::Alike},
     {1, 13, "!(*t=='\\0')", Right, Runs::Alike},
     {1, 13, "!(*t==0)", Right, Runs::Alike},
@@ -309,6 +316,10 @@ const CodeForm CodeForms[] = {
     {3, 9, ".66e1", Right, Runs::Alike},
     {3, 9, "6.6e0", Right, Runs::Alike},
     {3, 9, "6.60E0", Right, Runs::Alike},
+    {3, 8, "p=(struct aa *)malloc(sizeof(*p));", Right, Runs::NoProgram},
+    {3, 8, "p=malloc(sizeof *p)", Right, Runs::NoProgram},
+    {3, 8, "p=(struct aa *)malloc(sizeof(p));", Wrong, Runs::NoProgram},
+    {3, 8, "p=(struct aa *)malloc(sizeof(p->x));", Wrong, Runs::NoProgram},
     {3, 9, "6.06", Wrong, Runs::Otherwise},
     {3, 9, "66", Wrong, Runs::Otherwise},
     {3, 9, "6", Wrong, Runs::Otherwise},
@@ -324,6 +335,8 @@ const CodeForm CodeForms[] = {
     {3, 18, "&s[1]", Wrong, Runs::Otherwise},
     {3, 18, "&s", Wrong, Runs::Alike},
     {3, 20, "n++;;", Wrong, Runs::Alike},
+    {3, 20, "{n++;}", Right, Runs::Alike},
+    {3, 20, "{n--;}", Wrong, Runs::Otherwise},
     {4, 11, "!(i%2==0)", Right, Runs::Alike},
     {4, 11, "!(i%2!=1)", Right, Runs::Alike},
     {4, 11, "!(1!=i%2)", Right, Runs::Alike},
@@ -333,6 +346,10 @@ const CodeForm CodeForms[] = {
     {4, 16, "!(*++t=='\\0')", Right, Runs::Alike},
     {4, 16, "!(*(++t)==0)", Right, Runs::Alike},
     {4, 16, "!(*++t!='\\0')", Wrong, Runs::Otherwise},
+    {4, 16, "'\\0'!=*++t", Right, Runs::Alike},
+    {4, 16, "0!=*(++t)", Right, Runs::Alike},
+    {4, 16, "'\\0'==*++t", Wrong, Runs::Otherwise},
+    {4, 16, "'\\0'!=*t++", Wrong, Runs::Otherwise},
     {4, 16, "!(*t++=='\\0')", Wrong, Runs::Otherwise},
     {4, 19, "&s[0]-1", Wrong, Runs::Alike},
     {4, 19, "&s[0]-2", Wrong, Runs::Otherwise},
@@ -377,6 +394,9 @@ const CodeForm CodeForms[] = {
     {7, 19, "!p==NULL", Wrong, Runs::Alike},
     {7, 20, "(&*p)->next", Wrong, Runs::Alike},
     {8, 7, "p=(double *)malloc(sizeof(double));;", Wrong, Runs::NoProgram},
+    {8, 7, "p=(double *)malloc(sizeof *p)", Right, Runs::NoProgram},
+    {8, 7, "p=malloc(sizeof(*p));", Right, Runs::NoProgram},
+    {8, 7, "p=(double *)malloc(sizeof(&p))", Wrong, Runs::NoProgram},
     {8, 15, "strlen(&a[0])", Right, Runs::Alike},
     {8, 15, "strlen(&*a)", Right, Runs::Alike},
     {8, 15, "strlen(&a[1])", Wrong, Runs::Otherwise},
@@ -392,7 +412,13 @@ const CodeForm CodeForms[] = {
     {8, 18, "*&a[0]", Wrong, Runs::Otherwise},
     {8, 19, "(!(feof(fp)!=0))", Right, Runs::Alike},
     {8, 19, "(!(feof(fp)==0))", Wrong, Runs::Otherwise},
+    {8, 19, "(0==feof(fp))", Right, Runs::Alike},
+    {8, 19, "(0!=feof(fp))", Wrong, Runs::Otherwise},
     {9, 9, "k=p;;", Wrong, Runs::Alike},
+    {9, 9, "{k=p;}", Right, Runs::Alike},
+    {9, 9, "{k=p;};", Right, Runs::Alike},
+    {9, 9, "{k=s[p];}", Wrong, Runs::Otherwise},
+    {9, 9, "{k=p}", Wrong, Runs::Otherwise},
     {9, 12, "!(low<high)", Right, Runs::Alike},
     {9, 12, "!(high>low)", Right, Runs::Alike},
     {9, 12, "!(low>high)", Wrong, Runs::Otherwise},
@@ -421,6 +447,8 @@ const CodeForm CodeForms[] = {
     {10, 17, "int z=0,w;", Wrong, Runs::Alike},
     {10, 17, "int z=*x;", Wrong, Runs::Alike},
     {10, 18, "sub(&*t1,&*t2);", Wrong, Runs::Alike},
+    {10, 18, "{sub(t1,t2);}", Right, Runs::Alike},
+    {10, 18, "{sub(t1,t1);}", Wrong, Runs::Otherwise},
     {10, 18, "sub(&t1[0],&t1[0]);", Wrong, Runs::Otherwise},
 };
 

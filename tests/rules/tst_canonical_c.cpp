@@ -74,7 +74,8 @@ private slots:
         QTest::newRow("a comma operator as one argument") << "f(a,b)"
                                                           << "f((a,b))" << false;
 
-        // Mirrored comparisons and swapped operands, without side effects.
+        // Mirrored comparisons and swapped operands, side effects or not: C leaves open which operand of these
+        // it evaluates first.
         QTest::newRow("less, mirrored") << "a<b"
                                         << "b>a" << true;
         QTest::newRow("at most, mirrored") << "a<=b"
@@ -104,11 +105,21 @@ private slots:
         QTest::newRow("a comma") << "a,b"
                                  << "b,a" << false;
         QTest::newRow("a step on one side") << "a[i++]<b"
-                                            << "b>a[i++]" << false;
+                                            << "b>a[i++]" << true;
+        QTest::newRow("a step on one side, its sides swapped") << "a[i++]<b"
+                                                               << "b<a[i++]" << false;
         QTest::newRow("a call on one side") << "f(x)==y"
-                                            << "y==f(x)" << false;
+                                            << "y==f(x)" << true;
+        QTest::newRow("a call on each side") << "f(x)-g(y)==0"
+                                             << "0==f(x)-g(y)" << true;
+        QTest::newRow("a difference of calls the other way round") << "f(x)-g(y)"
+                                                                   << "g(y)-f(x)" << false;
         QTest::newRow("an assignment on one side") << "(c=getchar())!=EOF"
-                                                   << "EOF!=(c=getchar())" << false;
+                                                   << "EOF!=(c=getchar())" << true;
+        QTest::newRow("an assignment on one side and the other comparison") << "(c=getchar())!=EOF"
+                                                                            << "EOF==(c=getchar())" << false;
+        QTest::newRow("a call before && keeps its place") << "f(x)&&y"
+                                                          << "y&&f(x)" << false;
         QTest::newRow("a sum of sums keeps its grouping") << "a+(b+c)"
                                                           << "(a+b)+c" << false;
         QTest::newRow("a sum of sums, each swapped") << "a+(b+c)"
@@ -226,6 +237,23 @@ private slots:
                                                        << "while(p){p=p->next;n++;}" << false;
         QTest::newRow("a statement and an expression") << "x=1;"
                                                        << "x=1" << false;
+
+        // Braces around one statement that holds none change nothing; around more, or around an if that an
+        // else follows, they do.
+        QTest::newRow("a block around an assignment") << "if(s[p]>s[k]) k=p;"
+                                                      << "if(s[p]>s[k]) {k=p;}" << true;
+        QTest::newRow("a block around a return and after else") << "if(a==0) return 0; else x=1;"
+                                                                << "if(a==0) {return 0;} else {x=1;}" << true;
+        QTest::newRow("a block around a step in a loop") << "while(p) n++;"
+                                                         << "while(p) {n+=1;}" << true;
+        QTest::newRow("a block of one statement in a block") << "{fputc(ch,fp); n++;}"
+                                                             << "{fputc(ch,fp); {n++;}}" << true;
+        QTest::newRow("a block around another assignment") << "if(s[p]>s[k]) k=p;"
+                                                           << "if(s[p]>s[k]) {k=s[p];}" << false;
+        QTest::newRow("a block around two statements") << "if(c) {k=p; n++;}"
+                                                       << "if(c) k=p; n++;" << false;
+        QTest::newRow("a block around an if before else") << "if(a) {if(b) x=1;} else y=2;"
+                                                          << "if(a) if(b) x=1; else y=2;" << false;
     }
 
     void sameC()
@@ -388,6 +416,42 @@ private slots:
         QTest::newRow("an address is not stepped") << arrays << "(&*s)++"
                                                    << "s++" << false;
 
+        // sizeof of an expression whose type the listing declares, no array, is sizeof of that type.
+        const QString sized =
+            QStringLiteral("double *p;  float f;  struct aa {int x; char c;} *q;  char s[10],*t[3];  int a[3][4],n;");
+        QTest::newRow("the size of what a pointer points to") << sized << "p=malloc(sizeof(*p))"
+                                                              << "p=malloc(sizeof(double))" << true;
+        QTest::newRow("the size of what a pointer points to, without brackets") << sized << "n=sizeof *p"
+                                                                                << "n=sizeof(double)" << true;
+        QTest::newRow("the size of a pointer's first element") << sized << "n=sizeof(p[0])"
+                                                               << "n=sizeof(double)" << true;
+        QTest::newRow("the size of a pointer") << sized << "n=sizeof(p)"
+                                               << "n=sizeof(double *)" << true;
+        QTest::newRow("the size of a structure by its pointer") << sized << "q=malloc(sizeof(*q))"
+                                                                << "q=malloc(sizeof(struct aa))" << true;
+        QTest::newRow("the size of a member") << sized << "n=sizeof(q->c)"
+                                              << "n=sizeof(char)" << true;
+        QTest::newRow("the size of an array's pointer element") << sized << "n=sizeof(t[1])"
+                                                                << "n=sizeof(char *)" << true;
+        QTest::newRow("the size of a pointer and of what it points to") << sized << "n=sizeof(p)"
+                                                                        << "n=sizeof(double)" << false;
+        QTest::newRow("the size of a float and of a double") << sized << "n=sizeof(f)"
+                                                             << "n=sizeof(double)" << false;
+        QTest::newRow("the size of a member and of another type") << sized << "n=sizeof(q->c)"
+                                                                  << "n=sizeof(int)" << false;
+        QTest::newRow("the size of an array and of a pointer") << sized << "n=sizeof(s)"
+                                                               << "n=sizeof(char *)" << false;
+        QTest::newRow("the size of a row and of a pointer") << sized << "n=sizeof(a[0])"
+                                                            << "n=sizeof(int *)" << false;
+        QTest::newRow("the size of an undeclared name's element") << sized << "n=sizeof(*r)"
+                                                                  << "n=sizeof(double)" << false;
+        QTest::newRow("the size of a pointer declared in words") << "设有定义“double *p;”，则"
+                                                                 << "p=malloc(sizeof *p)"
+                                                                 << "p=malloc(sizeof(double))" << true;
+        QTest::newRow("the size of a name beside a type word in words") << "设p为double型变量"
+                                                                        << "n=sizeof(p)"
+                                                                        << "n=sizeof(double)" << false;
+
         // An empty statement after a statement that ends with "}" is none; another stays.
         const QString loop = QStringLiteral("while(p){n++;p=p->next;}");
         QTest::newRow("a loop with a closing ;") << none << loop + ";" << loop << true;
@@ -493,7 +557,8 @@ private slots:
     }
 
     // The types that a listing declares: of variables, parameters, members and functions, through pointers and
-    // arrays; a name declared with two types, or only in a cast or a line of words, has none.
+    // arrays, with their type words; also in the C between the words of a line of words. A name declared with
+    // two types, or only in a cast, has none.
     void declaredTypes_data()
     {
         QTest::addColumn<QString>("listing");
@@ -503,49 +568,72 @@ private slots:
         QTest::addColumn<int>("indirection");
         QTest::addColumn<bool>("function");
         QTest::addColumn<uint>("arrays");
+        QTest::addColumn<QString>("words");
         const auto whole = Type::Kind::Whole;
         const auto floating = Type::Kind::Floating;
         const auto other = Type::Kind::Other;
         QTest::newRow("the second variable") << "int i,j;"
-                                             << "j" << true << whole << 0 << false << 0u;
+                                             << "j" << true << whole << 0 << false << 0u << QString("int");
         QTest::newRow("after an initializer") << "int b[3][4]={{1,2},{3,4}},m[3],t;"
-                                              << "m" << true << whole << 1 << false << 1u;
+                                              << "m" << true << whole << 1 << false << 1u << QString("int");
         QTest::newRow("an array of pointers") << "char *s[10];"
-                                              << "s" << true << whole << 2 << false << 1u;
+                                              << "s" << true << whole << 2 << false << 1u << QString("char");
         QTest::newRow("a pointer to arrays") << "int (*p)[3]=a;"
-                                             << "p" << true << whole << 2 << false << 2u;
+                                             << "p" << true << whole << 2 << false << 2u << QString("int");
         QTest::newRow("an array of arrays") << "char str[10][80],*sp;"
-                                            << "str" << true << whole << 2 << false << 3u;
+                                            << "str" << true << whole << 2 << false << 3u << QString("char");
         QTest::newRow("a parameter of arrays") << "void rotate(int a[][4],int b[][4])"
-                                               << "b" << true << whole << 2 << false << 2u;
+                                               << "b" << true << whole << 2 << false << 2u << QString("int");
         QTest::newRow("a floating variable") << "float x=1.5,y;"
-                                             << "y" << true << floating << 0 << false << 0u;
+                                             << "y" << true << floating << 0 << false << 0u << QString("float");
         QTest::newRow("a long double") << "long double y;"
-                                       << "y" << true << floating << 0 << false << 0u;
+                                       << "y" << true << floating << 0 << false << 0u << QString("long double");
         QTest::newRow("an unsigned variable") << "static unsigned n;"
-                                              << "n" << true << whole << 0 << false << 0u;
+                                              << "n" << true << whole << 0 << false << 0u << QString("unsigned");
         QTest::newRow("a function") << "double fun(double x)\n{  return x;  }"
-                                    << "fun" << true << floating << 0 << true << 0u;
+                                    << "fun" << true << floating << 0 << true << 0u << QString("double");
         QTest::newRow("a parameter") << "double fun(double x)"
-                                     << "x" << true << floating << 0 << false << 0u;
+                                     << "x" << true << floating << 0 << false << 0u << QString("double");
         QTest::newRow("a later parameter") << "void reverse(char s[],int low,int high)"
-                                           << "high" << true << whole << 0 << false << 0u;
+                                           << "high" << true << whole << 0 << false << 0u << QString("int");
         QTest::newRow("an array parameter") << "void reverse(char s[],int low,int high)"
-                                            << "s" << true << whole << 1 << false << 0u;
+                                            << "s" << true << whole << 1 << false << 0u << QString("char");
         QTest::newRow("a member") << "struct node\n{  int data;  struct node *next;  };"
-                                  << "data" << true << whole << 0 << false << 0u;
+                                  << "data" << true << whole << 0 << false << 0u << QString("int");
         QTest::newRow("a pointer member") << "struct node\n{  int data;  struct node *next;  };"
-                                          << "next" << true << other << 1 << false << 0u;
+                                          << "next" << true << other << 1 << false << 0u << QString("struct node");
         QTest::newRow("a pointer to a function") << "int (*rd)();"
-                                                 << "rd" << true << other << 0 << false << 0u;
+                                                 << "rd" << true << other << 0 << false << 0u << QString();
         QTest::newRow("a name in a cast") << "y=(int)x;"
-                                          << "x" << false << other << 0 << false << 0u;
+                                          << "x" << false << other << 0 << false << 0u << QString();
         QTest::newRow("a name declared with two types") << "int a;\nfloat a;"
-                                                        << "a" << false << other << 0 << false << 0u;
-        QTest::newRow("a name declared in a line of words") << "若有定义 int k;"
-                                                            << "k" << false << other << 0 << false << 0u;
-        QTest::newRow("a name of a type the reader does not know") << "FILE *fp;"
-                                                                   << "fp" << false << other << 0 << false << 0u;
+                                                        << "a" << false << other << 0 << false << 0u << QString();
+        QTest::newRow("a name declared in a line of words")
+            << "若有定义 int k;"
+            << "k" << true << whole << 0 << false << 0u << QString("int");
+        QTest::newRow("a declaration between quotes in a line of words")
+            << "8.设有定义“double *p;”，则使p指向一个double型存储单元"
+            << "p" << true << floating << 1 << false << 0u << QString("double");
+        QTest::newRow("a name after a type word in a line of words")
+            << "定义int型变量x"
+            << "x" << false << other << 0 << false << 0u << QString();
+        QTest::newRow("a string of a preprocessor line") << "#define PR printf(“int k;”)"
+                                                         << "k" << false << other << 0 << false << 0u << QString();
+        QTest::newRow("a structure's declarator after its members")
+            << "struct aa {int x; char c;} *p;"
+            << "p" << true << other << 1 << false << 0u << QString("struct aa");
+        QTest::newRow("a member of a structure declared with its variable")
+            << "struct aa {int x; char c;} *p;"
+            << "c" << true << whole << 0 << false << 0u << QString("char");
+        QTest::newRow("type words without storage class and qualifier")
+            << "static const unsigned int n;"
+            << "n" << true << whole << 0 << false << 0u << QString("unsigned int");
+        QTest::newRow("a name declared with two sorts of whole numbers")
+            << "int i;\nlong i;"
+            << "i" << true << whole << 0 << false << 0u << QString();
+        QTest::newRow("a name of a type the reader does not know")
+            << "FILE *fp;"
+            << "fp" << false << other << 0 << false << 0u << QString();
     }
 
     void declaredTypes()
@@ -561,7 +649,8 @@ private slots:
         QFETCH(int, indirection);
         QFETCH(bool, function);
         QFETCH(uint, arrays);
-        QCOMPARE(types.value(name), (Type{kind, indirection, function, arrays}));
+        QFETCH(QString, words);
+        QCOMPARE(types.value(name), (Type{kind, indirection, function, arrays, words}));
     }
 
     // The names that the code after a blank sets before it reads them.

@@ -388,9 +388,14 @@ private slots:
         QTest::newRow("a difference the other way round") << assigned << "10-t" << none << "t-10" << wrong;
         QTest::newRow("a quotient the other way round") << assigned << "a/b" << none << "b/a" << wrong;
         QTest::newRow("a comparison with a step mirrored") << "   if(____【1】____)"
-                                                           << "a[i++]<b" << none << "b>a[i++]" << wrong;
+                                                           << "a[i++]<b" << none << "b>a[i++]" << right;
+        QTest::newRow("a comparison with a step, its sides swapped") << "   if(____【1】____)"
+                                                                     << "a[i++]<b" << none << "b<a[i++]" << wrong;
         QTest::newRow("a comparison with a call swapped") << "   if(____【1】____)"
-                                                          << "feof(fp)==0" << none << "0==feof(fp)" << wrong;
+                                                          << "feof(fp)==0" << none << "0==feof(fp)" << right;
+        QTest::newRow("a comparison with a call, the other comparison")
+            << "   if(____【1】____)"
+            << "feof(fp)==0" << none << "0!=feof(fp)" << wrong;
 
         QTest::newRow("an element as a pointer") << "      printf(“%c”,____【1】____);"
                                                  << "c[i]" << none << "*(c+i)" << right;
@@ -473,6 +478,18 @@ private slots:
             << "8.应使用语句____【1】____;"
             << "p=(double *)malloc(sizeof(double))" << semicolonAfter() << "p=((double*)malloc(sizeof(double)))"
             << right;
+        const QString allocated =
+            QStringLiteral("8.设有定义“double *p;”，则使p指向一个double型存储单元的语句是“____【1】____;”。");
+        QTest::newRow("a statement in words, the size of what its pointer points to")
+            << allocated << "p=(double *)malloc(sizeof(double))" << semicolonAfter() << "p=(double *)malloc(sizeof *p)"
+            << right;
+        QTest::newRow("a statement in words, the size of its pointer")
+            << allocated << "p=(double *)malloc(sizeof(double))" << semicolonAfter() << "p=(double *)malloc(sizeof(p))"
+            << wrong;
+        QTest::newRow("a statement in a block of its own") << "   if(s[p]>s[k]) __【1】__"
+                                                           << "k=p;" << none << "{k=p;}" << right;
+        QTest::newRow("another statement in a block of its own") << "   if(s[p]>s[k]) __【1】__"
+                                                                 << "k=p;" << none << "{k=s[p];}" << wrong;
         QTest::newRow("an output in words") << "14.输出结果是__【1】__。"
                                             << "a=6" << none << "(a)=6" << wrong;
 

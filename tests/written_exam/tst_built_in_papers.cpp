@@ -36,17 +36,18 @@ QStringList countingLoops()
 // order or form, a worded answer with a full stop, the forms of the table of worded answers, the words of the
 // question beside a blank in words, a count with its unit, and code that is the same C in the blank's place:
 // redundant brackets, a mirrored comparison or swapped operands, an index for a pointer, a constant by its
-// value, a step of one written another way.
+// value, a step of one written another way, the size of what a pointer points to, a statement in braces.
 const QMap<int, QMap<int, QStringList>> OtherForms{
     {1,
      {
          {2, {"物理结构", "数据的存储结构"}},
          {3, {"封装性"}},
-         {4, {"G D B F K C A", "GDBFKCA。"}},
+         {4, {"G D B F K C A", "GDBFKCA。", "G、D、B、F、K、C、A"}},
          {5, {"驱动程序"}},
          {8,
           {"p=(double*)malloc(sizeof(double))", "p = (double *) malloc(sizeof(double))",
-           "p=(double*)malloc(sizeof(double));", "p=malloc(sizeof(double))", "p=malloc(sizeof(double));"}},
+           "p=(double*)malloc(sizeof(double));", "p=malloc(sizeof(double))", "p=malloc(sizeof(double));",
+           "p=(double *)malloc(sizeof(*p))"}},
          {10, {"10*t", "(t*10)", "(10*t)"}},
          {13, {"*t!='\\0'", "*t!=0", "*t != '\\0'", "'\\0'!=*t", "t[0]", "*t!='\\000'", "0!=t[0]"}},
          {17, {">=1", "!=0", ">'\\0'"}},
@@ -99,7 +100,8 @@ const QMap<int, QMap<int, QStringList>> OtherForms{
          {10, {"n/=10", "n=n/10", "n/=10;", "n=n/10;", "n/=012", "n/=0xA"}},
          {11, {"i%2!=0", "i%2", "i%2==1", "(i%2==1)", "1==i%2", "0!=i%2"}},
          {15, {"\"rb\""}},
-         {16, {"*++t", "*(++t)!='\\0'", "*++t!='\\0'", "*(++t)!=0", "*++t!=0", "*++t != '\\0'", "(++t)[0]"}},
+         {16,
+          {"*++t", "*(++t)!='\\0'", "*++t!='\\0'", "*(++t)!=0", "*++t!=0", "*++t != '\\0'", "(++t)[0]", "'\\0'!=*++t"}},
          {17, {"(x+8)", "( x + 8 )", "8+x"}},
          {20, {"*(s++)"}},
      }},
@@ -181,13 +183,14 @@ const QMap<int, QMap<int, QStringList>> OtherForms{
          {14, {"*n=j;"}},
          {16, {"a[j]<a[i]", "*(a+i)>*(a+j)"}},
          {17, {"i<=n-1"}},
-         {19, {"(feof(fp)==0)", "( !feof(fp) )"}},
+         {19, {"(feof(fp)==0)", "( !feof(fp) )", "(0==feof(fp))"}},
          {20, {"getc(fp)", "fgetc(fp);", "getc(fp);"}},
      }},
     {9,
      {
          {2, {"层次数据模型"}},
          {5, {"数据的物理独立性"}},
+         {9, {"{k=p;}"}},
          {11, {"#include \"a:\\myfile.txt\"", "#include <a:\\myfile.txt>"}},
          {12, {"high<=low", "(low>=high)"}},
          {15, {"p*=i", "p=p*i;", "p*=i;", "p=i*p"}},
@@ -212,10 +215,10 @@ const QMap<int, QMap<int, QStringList>> OtherForms{
 // Forms that a careless folding or rewriting would take and the marking must not: the blanks of an exact
 // blank changed (a blank before a keyboard input line or an output too: scanf reads it, and no program here
 // prints one), a blank put inside a literal, a header name, an operator or a number, a full-width sign inside
-// a literal (the program holds that sign, not its ASCII form); operands swapped where C does not allow it; and
-// a form that the question's own words rule out (set 7 [1] names the storage first, so the two terms come in
-// that order; set 2 [4] names 确认测试 and asks for its other name); a sequence of nodes reversed, another
-// relation, a sum for an average, and an output with a full stop.
+// a literal (the program holds that sign, not its ASCII form); operands swapped where C does not allow it; a
+// statement in braces without its ";"; and a form that the question's own words rule out (set 7 [1] names the
+// storage first, so the two terms come in that order; set 2 [4] names 确认测试 and asks for its other name); a
+// sequence of nodes reversed, another relation, a sum for an average, and an output with a full stop.
 const QMap<int, QMap<int, QStringList>> WrongForms{
     {1, {{4, {"ACKFBDG", "A C K F B D G"}}, {6, {"88。"}}}},
     {2,
@@ -237,7 +240,7 @@ const QMap<int, QMap<int, QStringList>> WrongForms{
       {10, {"ar=9 ar=9 ar=11", "　ar=9  ar=9  ar=11  "}},
       {11, {"#include < stdio.h>"}},
       {13, {"求数组元素之和"}}}},
-    {9, {{16, {"p=i/p"}}}},
+    {9, {{9, {"{k=p}"}}, {16, {"p=i/p"}}}},
 };
 
 // A timed exam of one built-in set in its own exam window, opened by the exam notes.
