@@ -377,60 +377,55 @@ Verdict judgeChoice(int chosenBubble, const QString& key)
 
 canonical_c::Slot placeOf(const QString& questionText, int blank, const QString& expected, const BlankMarking& marking)
 {
-    static const QRegularExpression marker(QStringLiteral("_*【(\\d+)】_*"));
-    for (const QRegularExpressionMatch& match : marker.globalMatch(questionText)) {
-        if (match.captured(1).toInt() != blank)
-            continue;
-        const qsizetype start = match.capturedStart();
-        const qsizetype lineStart = start == 0 ? 0 : questionText.lastIndexOf(QLatin1Char('\n'), start - 1) + 1;
-        qsizetype lineEnd = match.capturedEnd();
-        while (lineEnd < questionText.size() && questionText[lineEnd] != u'\r' && questionText[lineEnd] != u'\n')
-            ++lineEnd;
-        // The marker of another blank on the line stands as a word that no expression or statement holds: a
-        // place that takes it in is no place.
-        const auto code = [&](qsizetype from, qsizetype to) {
-            return markedForms(questionText.mid(from, to - from).replace(marker, QStringLiteral(" goto ")));
-        };
-        canonical_c::Slot slot = canonical_c::slotAround(code(lineStart, start), code(match.capturedEnd(), lineEnd));
-        // A blank in words that asks for a whole statement stands alone, before the ";" of a listing's; so does
-        // one that asks for an expression.
-        const QString key = markedForms(expected).trimmed();
-        if (slot.grammar == canonical_c::Grammar::None && marking.expression) {
-            slot.grammar = canonical_c::Grammar::Expression;
-        } else if (slot.grammar == canonical_c::Grammar::None &&
-                   (marking.semicolonAfter || key.endsWith(QLatin1Char(';')) || key.endsWith(QLatin1Char('}')))) {
-            slot.grammar = canonical_c::Grammar::StatementsOrExpression;
-            slot.after = marking.semicolonAfter ? QStringLiteral(";") : QString();
-        }
-        // What the listing declares, and what the code after the blank sets before it reads it; each line read
-        // in the marking's characters.
-        const auto lines = [&](qsizetype from) {
-            QStringList text =
-                questionText.mid(from).replace(marker, QStringLiteral(" goto ")).split(QLatin1Char('\n'));
-            for (QString& line : text)
-                line = markedForms(line);
-            return text.join(QLatin1Char('\n'));
-        };
-        slot.listing.types = canonical_c::declaredTypes(lines(0));
-        slot.listing.setFirst = canonical_c::setFirstAfter(lines(match.capturedEnd()));
-        // A blank whose answer is a declaration is read as one.
-        canonical_c::Slot declaration = slot;
-        declaration.grammar = canonical_c::Grammar::Declaration;
-        if (slot.grammar != canonical_c::Grammar::None && canonical_c::canonicalIn(declaration, key))
-            slot = declaration;
-        return slot;
+    const auto [start, end] = markerOf(questionText, blank);
+    if (start < 0)
+        return {};
+    const qsizetype lineStart = start == 0 ? 0 : questionText.lastIndexOf(QLatin1Char('\n'), start - 1) + 1;
+    qsizetype lineEnd = end;
+    while (lineEnd < questionText.size() && questionText[lineEnd] != u'\r' && questionText[lineEnd] != u'\n')
+        ++lineEnd;
+    // The marker of another blank on the line stands as a word that no expression or statement holds: a
+    // place that takes it in is no place.
+    const auto code = [&](qsizetype from, qsizetype to) {
+        return markedForms(questionText.mid(from, to - from).replace(blankMarker(), QStringLiteral(" goto ")));
+    };
+    canonical_c::Slot slot = canonical_c::slotAround(code(lineStart, start), code(end, lineEnd));
+    // A blank in words that asks for a whole statement stands alone, before the ";" of a listing's; so does
+    // one that asks for an expression.
+    const QString key = markedForms(expected).trimmed();
+    if (slot.grammar == canonical_c::Grammar::None && marking.expression) {
+        slot.grammar = canonical_c::Grammar::Expression;
+    } else if (slot.grammar == canonical_c::Grammar::None &&
+               (marking.semicolonAfter || key.endsWith(QLatin1Char(';')) || key.endsWith(QLatin1Char('}')))) {
+        slot.grammar = canonical_c::Grammar::StatementsOrExpression;
+        slot.after = marking.semicolonAfter ? QStringLiteral(";") : QString();
     }
-    return {};
+    // What the listing declares, and what the code after the blank sets before it reads it; each line read
+    // in the marking's characters.
+    const auto lines = [&](qsizetype from) {
+        QStringList text =
+            questionText.mid(from).replace(blankMarker(), QStringLiteral(" goto ")).split(QLatin1Char('\n'));
+        for (QString& line : text)
+            line = markedForms(line);
+        return text.join(QLatin1Char('\n'));
+    };
+    slot.listing.types = canonical_c::declaredTypes(lines(0));
+    slot.listing.setFirst = canonical_c::setFirstAfter(lines(end));
+    // A blank whose answer is a declaration is read as one.
+    canonical_c::Slot declaration = slot;
+    declaration.grammar = canonical_c::Grammar::Declaration;
+    if (slot.grammar != canonical_c::Grammar::None && canonical_c::canonicalIn(declaration, key))
+        slot = declaration;
+    return slot;
 }
 
 canonical_c::Slot placeOf(const PaperSet& set, int item)
 {
     const int blank = item - PaperSet::ChoiceCount;
-    for (int k = 1; k <= set.blankQuestionCount(); ++k) {
-        if (set.blanksOf(k).contains(blank))
-            return placeOf(set.blankQuestionText(k), blank, set.answerKey(item), set.blankMarking(item));
-    }
-    return {};
+    const int question = set.questionOf(blank);
+    if (question == 0)
+        return {};
+    return placeOf(set.blankQuestionText(question), blank, set.answerKey(item), set.blankMarking(item));
 }
 
 Verdict judgeBlank(const QString& typed, const QString& expected, const BlankMarking& marking,

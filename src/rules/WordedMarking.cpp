@@ -145,10 +145,15 @@ QString wordedForm(const QString& text)
     return foldedForMarking(text).remove(QChar(u'的'));
 }
 
-std::pair<qsizetype, qsizetype> markerOf(const QString& question, int blank)
+const QRegularExpression& blankMarker()
 {
     static const QRegularExpression marker(u"_*【(\\d+)】_*"_s);
-    for (const QRegularExpressionMatch& match : marker.globalMatch(question)) {
+    return marker;
+}
+
+std::pair<qsizetype, qsizetype> markerOf(const QString& question, int blank)
+{
+    for (const QRegularExpressionMatch& match : blankMarker().globalMatch(question)) {
         if (match.captured(1).toInt() == blank)
             return {match.capturedStart(), match.capturedEnd()};
     }

@@ -28,6 +28,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QRegularExpression>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -71,8 +72,10 @@ struct Wording {
 // changes nothing between the words of an answer ("一对多的联系" is "一对多联系").
 QString wordedForm(const QString& text);
 
-// Where the marker of blank `blank` ("____【j】____", its underscores with it) stands in a question's text:
-// its first character and the one after it; -1, -1 when the text has none.
+// The marker of a blank in its question's text: "____【j】____", its underscores with it, the number j captured.
+const QRegularExpression& blankMarker();
+// Where the marker of blank `blank` stands in a question's text: its first character and the one after it; -1, -1
+// when the text has none.
 std::pair<qsizetype, qsizetype> markerOf(const QString& question, int blank);
 
 // One blank as the rules of worded answers read it.
