@@ -222,12 +222,7 @@ private slots:
 
     void designTexts_data() { shown_texts::addWindowRows(machineWindows()); }
 
-    void designTexts()
-    {
-        QFETCH(QString, window);
-        const QStringList faults = shown_texts::designDifferences(window, machineWindows());
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
-    }
+    void designTexts() { shown_texts::verifyDesign(machineWindows()); }
 
     void textsAfterSteps_data()
     {
@@ -404,12 +399,7 @@ private slots:
                        48, settings::applicationTitle()}}};
     }
 
-    void textsAfterSteps()
-    {
-        QFETCH(Scene, scene);
-        const QStringList faults = shown_texts::walk(scene, machineWindows());
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
-    }
+    void textsAfterSteps() { shown_texts::verifyScene(machineWindows()); }
 
 private:
     // The root of the candidate folders of the roads whose boxes name the folder.

@@ -181,12 +181,7 @@ private slots:
 
     void designTexts_data() { shown_texts::addWindowRows(quizWindows()); }
 
-    void designTexts()
-    {
-        QFETCH(QString, window);
-        const QStringList faults = shown_texts::designDifferences(window, quizWindows());
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
-    }
+    void designTexts() { shown_texts::verifyDesign(quizWindows()); }
 
     void textsAfterSteps_data()
     {
@@ -254,12 +249,7 @@ private slots:
                      {}};
     }
 
-    void textsAfterSteps()
-    {
-        QFETCH(Scene, scene);
-        const QStringList faults = shown_texts::walk(scene, quizWindows());
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
-    }
+    void textsAfterSteps() { shown_texts::verifyScene(quizWindows()); }
 };
 
 EXAM_TEST(QuizTextsTest)

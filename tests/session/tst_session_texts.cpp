@@ -57,12 +57,7 @@ private slots:
 
     void designTexts_data() { shown_texts::addWindowRows(smallWindows()); }
 
-    void designTexts()
-    {
-        QFETCH(QString, window);
-        const QStringList faults = shown_texts::designDifferences(window, smallWindows());
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
-    }
+    void designTexts() { shown_texts::verifyDesign(smallWindows()); }
 };
 
 EXAM_TEST(SessionTextsTest)

@@ -179,12 +179,7 @@ private slots:
 
     void designTexts_data() { shown_texts::addWindowRows(shellWindows()); }
 
-    void designTexts()
-    {
-        QFETCH(QString, window);
-        const QStringList faults = shown_texts::designDifferences(window, shellWindows());
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
-    }
+    void designTexts() { shown_texts::verifyDesign(shellWindows()); }
 
     void textsAfterSteps_data()
     {
@@ -278,12 +273,7 @@ private slots:
                      linkBoxes(true, true)};
     }
 
-    void textsAfterSteps()
-    {
-        QFETCH(Scene, scene);
-        const QStringList faults = shown_texts::walk(scene, shellWindows());
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
-    }
+    void textsAfterSteps() { shown_texts::verifyScene(shellWindows()); }
 };
 
 EXAM_TEST(ShellTextsTest)

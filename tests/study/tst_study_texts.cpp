@@ -265,12 +265,7 @@ private slots:
 
     void designTexts_data() { shown_texts::addWindowRows(studyWindows()); }
 
-    void designTexts()
-    {
-        QFETCH(QString, window);
-        const QStringList faults = shown_texts::designDifferences(window, studyWindows());
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
-    }
+    void designTexts() { shown_texts::verifyDesign(studyWindows()); }
 
     void textsAfterSteps_data()
     {
@@ -396,12 +391,7 @@ private slots:
                   {}});
     }
 
-    void textsAfterSteps()
-    {
-        QFETCH(Scene, scene);
-        const QStringList faults = shown_texts::walk(scene, studyWindows());
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
-    }
+    void textsAfterSteps() { shown_texts::verifyScene(studyWindows()); }
 };
 
 EXAM_TEST(StudyTextsTest)

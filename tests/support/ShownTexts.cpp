@@ -282,6 +282,20 @@ QStringList walk(const Scene& scene, const QMap<QString, Texts>& area)
     return differences(run, windows, scene.boxes);
 }
 
+void verifyDesign(const QMap<QString, Texts>& area)
+{
+    QFETCH(QString, window);
+    const QStringList faults = designDifferences(window, area);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void verifyScene(const QMap<QString, Texts>& area)
+{
+    QFETCH(Scene, scene);
+    const QStringList faults = walk(scene, area);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
 QStringList namesOf(const FormRegistrations& forms)
 {
     QStringList names;

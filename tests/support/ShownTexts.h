@@ -98,6 +98,11 @@ struct Scene {
 // their tables here, so that a window the road brings up cannot show a text unseen.
 QStringList walk(const Scene& scene, const QMap<QString, Texts>& area);
 
+// The test of a row of addWindowRows: its window shows its table as it loads (designDifferences finds nothing).
+void verifyDesign(const QMap<QString, Texts>& area);
+// The test of a row with the column "scene": the road leaves what the scene says (walk finds nothing).
+void verifyScene(const QMap<QString, Texts>& area);
+
 // The windows of a list of registrations by name, sorted.
 QStringList namesOf(const FormRegistrations& forms);
 

@@ -174,12 +174,7 @@ private slots:
 
     void designTexts_data() { shown_texts::addWindowRows(writtenExamWindows()); }
 
-    void designTexts()
-    {
-        QFETCH(QString, window);
-        const QStringList faults = shown_texts::designDifferences(window, writtenExamWindows());
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
-    }
+    void designTexts() { shown_texts::verifyDesign(writtenExamWindows()); }
 
     void textsAfterSteps_data()
     {
@@ -314,12 +309,7 @@ private slots:
             {}};
     }
 
-    void textsAfterSteps()
-    {
-        QFETCH(Scene, scene);
-        const QStringList faults = shown_texts::walk(scene, writtenExamWindows());
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
-    }
+    void textsAfterSteps() { shown_texts::verifyScene(writtenExamWindows()); }
 };
 
 EXAM_TEST(WrittenTextsTest)
