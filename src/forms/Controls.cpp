@@ -15,12 +15,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
+#include <QSignalBlocker>
 #include <QStyleOptionGroupBox>
 #include <QStyledItemDelegate>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTextLayout>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QtMath>
 
 namespace forms {
@@ -373,11 +375,106 @@ void selectPicked(QLineEdit* field)
     field->setSelection(int(field->text().size()), -int(field->text().size()));
 }
 
+// A drop-down box whose current item is the item it shows: the first item of the text in its field, or none when no
+// item has that text. A key (up, down, page up, page down) or a turn of the wheel steps from it, and the list opens
+// on it. Qt keeps the item last picked or set as the current one while the program writes another text into the
+// field or the learner types one, and steps from that; it also puts an item's text into the field when the first
+// items come into an empty list, or when items go. Here a change of the list never changes the text.
+class DropDownBox : public QComboBox {
+public:
+    explicit DropDownBox(QWidget* parent) : QComboBox(parent)
+    {
+        const QAbstractItemModel* items = model();
+        const auto keep = [this] { m_textBeforeChange = currentText(); };
+        connect(items, &QAbstractItemModel::rowsAboutToBeInserted, this, keep);
+        connect(items, &QAbstractItemModel::rowsAboutToBeRemoved, this, keep);
+        connect(items, &QAbstractItemModel::modelAboutToBeReset, this, keep);
+        const auto restore = [this] { restoreText(); };
+        connect(items, &QAbstractItemModel::rowsInserted, this, restore);
+        connect(items, &QAbstractItemModel::rowsRemoved, this, restore);
+        connect(items, &QAbstractItemModel::modelReset, this, restore);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        switch (event->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+            followShownText();
+            break;
+        default:
+            break;
+        }
+        QComboBox::keyPressEvent(event);
+    }
+    void wheelEvent(QWheelEvent* event) override
+    {
+        followShownText();
+        QComboBox::wheelEvent(event);
+    }
+    void showPopup() override
+    {
+        followShownText();
+        QComboBox::showPopup();
+    }
+
+private:
+    // Makes the item that the box shows its current one, the text staying as it is, as typed.
+    void followShownText()
+    {
+        const QString shown = currentText();
+        if (currentIndex() >= 0 && itemText(currentIndex()) == shown)
+            return;
+        const int item = findText(shown);
+        QLineEdit* field = lineEdit();
+        if (item >= 0 || !field) {
+            // The field already shows the item's text, which stays untouched.
+            setCurrentIndex(item);
+            return;
+        }
+        if (currentIndex() < 0)
+            return;
+        // No item: Qt empties the field when the box holds none, so the text goes back at once, as it stood, the
+        // change told to nobody.
+        const int cursor = field->cursorPosition();
+        const int selectionStart = field->selectionStart();
+        const int selectionLength = int(field->selectedText().size());
+        const bool modified = field->isModified();
+        const QSignalBlocker boxSignals(this);
+        const QSignalBlocker fieldSignals(field);
+        setCurrentIndex(-1);
+        field->setText(shown);
+        if (selectionStart >= 0)
+            field->setSelection(selectionStart == cursor ? selectionStart + selectionLength : selectionStart,
+                                selectionStart == cursor ? -selectionLength : selectionLength);
+        else
+            field->setCursorPosition(cursor);
+        field->setModified(modified);
+    }
+
+    void restoreText()
+    {
+        if (isEditable() && currentText() != m_textBeforeChange) {
+            setCurrentIndex(findText(m_textBeforeChange));
+            if (currentText() != m_textBeforeChange)
+                setEditText(m_textBeforeChange);
+        }
+        followShownText();
+    }
+
+    QString m_textBeforeChange;
+};
+
 }  // namespace
 
 QComboBox* addComboBox(QWidget* parent, const QString& name, Box box, bool editable)
 {
-    auto combo = named(new QComboBox(parent), name, box);
+    auto combo = named(new DropDownBox(parent), name, box);
     if (!editable)
         return combo;
     combo->setEditable(true);
