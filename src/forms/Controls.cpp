@@ -403,8 +403,6 @@ protected:
         case Qt::Key_Down:
         case Qt::Key_PageUp:
         case Qt::Key_PageDown:
-        case Qt::Key_Home:
-        case Qt::Key_End:
             followShownText();
             break;
         default:
