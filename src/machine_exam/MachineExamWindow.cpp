@@ -55,8 +55,9 @@ MachineExamWindow::MachineExamWindow(FormRegistry& registry) : FormWindow(regist
     QGroupBox* folderFrame = addFrame(area, QStringLiteral("Frame3"), QString(), {120, 120, 3255, 855});
     Label* folderTitle =
         addLabel(folderFrame, QStringLiteral("Label1"), QStringLiteral("考生文件夹"), {1080, 240, 1335, 255});
-    // Without direction controls, which would turn the path around in the label.
-    const QString folder = mb::withoutDirectionControls(QDir::toNativeSeparators(candidateFolder()));
+    // Characters that cannot be seen by their codes, as the boxes show them: a direction control would turn the
+    // path around in the label, and a path without it is none that exists.
+    const QString folder = mb::visibleText(QDir::toNativeSeparators(candidateFolder()));
     // The label was drawn for the short path of the exam machines ("C:\WEXAM\" and the folder's name); the real
     // path is longer, so it gets the frame's width, centred. A path too long for it shows "…" and its end, the
     // candidate folder's own name; the tool tip shows all of it.
