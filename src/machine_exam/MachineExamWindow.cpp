@@ -214,11 +214,16 @@ void MachineExamWindow::onCandidateFolderTriggered()
 {
     if (!prepareCandidateFolder())
         return;
-    if (!registry().platform().startShell(QDir::toNativeSeparators(candidateFolder())))
+    // The answer may come a moment later, when a terminal fails at once: the box then comes while the window is
+    // still on screen.
+    registry().platform().startShell(QDir::toNativeSeparators(candidateFolder()), this, [this](bool started) {
+        if (started || !isVisible())
+            return;
         registry().platform().messageBox(this,
                                          QStringLiteral("无法打开命令窗口，请在文件管理器中进入考生文件夹 %1。")
                                              .arg(mb::pathText(candidateFolder())),
                                          mb::OkOnly | mb::Exclamation, settings::applicationTitle());
+    });
 }
 
 void MachineExamWindow::onAboutTriggered()

@@ -160,9 +160,11 @@ public:
     // The next random fraction, 0 <= r < 1.
     virtual double randomFraction() = 0;
 
-    // Starts the command shell minimized with the given folder as its working directory.
-    // Returns false when no shell could be started.
-    virtual bool startShell(const QString& folder) = 0;
+    // Starts the command shell minimized with the given folder as its working directory, and tells `answered`
+    // whether it started: not when no shell could be started, nor when the one started ended at once with a
+    // failure. The answer comes within this call or a moment later, from the event loop; none comes once `context`
+    // is gone. A shell that started runs on when the program ends.
+    virtual void startShell(const QString& folder, QObject* context, std::function<void(bool started)> answered) = 0;
 
     // The folder under which candidate folders are made, or why there is none.
     virtual CandidateRoot candidateRoot() const = 0;
