@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -176,6 +177,7 @@ QPushButton* addColourButton(QWidget* parent, const QString& name, const QString
 QLineEdit* addTextBox(QWidget* parent, const QString& name, const QString& text, Box box)
 {
     auto edit = named(new QLineEdit(parent), name, box);
+    edit->setMaxLength(TypingLimit);
     edit->setText(text);
     edit->setCursorPosition(0);
     return edit;
@@ -187,15 +189,29 @@ namespace {
 // word after them does not fit on it, and the word starts the next one, so that it stays inside the box. Qt keeps
 // the first word of a line on it however wide the blanks before it are, and lets it run out of the box; it breaks
 // after blanks only when they are wider than the line by themselves. So such blanks are spaced apart (they show
-// nothing) just enough to be; the text itself stays as it is.
+// nothing) just enough to be; the text itself stays as it is. A box that is not locked takes TypingLimit
+// characters: a paste or a drop is cut to the room left before it goes in, and whatever else goes past the limit
+// (a key, an input method) loses what it added beyond it.
 class TextBox : public QTextEdit {
 public:
     explicit TextBox(QWidget* parent) : QTextEdit(parent)
     {
         connect(this, &QTextEdit::textChanged, this, &TextBox::layOutLeadingBlanks);
+        connect(this, &QTextEdit::textChanged, this, &TextBox::keepWithinLimit);
     }
 
 protected:
+    void insertFromMimeData(const QMimeData* source) override
+    {
+        const int length = document()->characterCount() - 1;
+        const int room = qMax(0, TypingLimit - length + int(textCursor().selectedText().size()));
+        QString text = source->text();
+        if (text.size() > room)
+            text.truncate(room > 0 && text.at(room - 1).isHighSurrogate() ? room - 1 : room);
+        QMimeData within;
+        within.setText(text);
+        QTextEdit::insertFromMimeData(&within);
+    }
     void resizeEvent(QResizeEvent* event) override
     {
         QTextEdit::resizeEvent(event);
@@ -209,6 +225,30 @@ protected:
     }
 
 private:
+    // Takes back what went past the limit: the characters just before the cursor, where they came in, and those at
+    // the end for what is left.
+    void keepWithinLimit()
+    {
+        const int excess = document()->characterCount() - 1 - TypingLimit;
+        if (isReadOnly() || excess <= 0)
+            return;
+        QTextCursor cut = textCursor();
+        const int end = cut.position();
+        int before = qMin(excess, end);
+        if (before < end && document()->characterAt(end - before).isLowSurrogate())
+            ++before;
+        cut.joinPreviousEditBlock();
+        cut.setPosition(end - before);
+        cut.setPosition(end, QTextCursor::KeepAnchor);
+        cut.removeSelectedText();
+        if (excess > before) {
+            cut.movePosition(QTextCursor::End);
+            cut.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor, excess - before);
+            cut.removeSelectedText();
+        }
+        cut.endEditBlock();
+    }
+
     void layOutLeadingBlanks()
     {
         if (m_busy || !isReadOnly() || document()->textWidth() <= 0)
@@ -482,6 +522,7 @@ QComboBox* addComboBox(QWidget* parent, const QString& name, Box box, bool edita
     combo->setCompleter(nullptr);
     // Typed text never becomes an item either.
     combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->lineEdit()->setMaxLength(TypingLimit);
     // A text that the program or a pick puts into the field shows from its beginning, as in a desktop combo
     // box; typing, which marks the field modified, keeps its cursor where it types.
     QLineEdit* field = combo->lineEdit();

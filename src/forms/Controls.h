@@ -80,6 +80,11 @@ enum Alignment { AlignLeft = 0, AlignRight = 1, AlignCenter = 2 };
 void setAlignment(QWidget* control, int alignment);
 int alignment(const QWidget* control);
 
+// The most characters that a box takes from the learner, as many as a one-line box of the desktop takes: typing or
+// a paste beyond them is cut off. Every box that takes typing has it: those of addTextBox and addComboBox, and those
+// of addMultiLineBox that are not locked.
+constexpr int TypingLimit = 32767;
+
 // Every label is a forms::Label (Label.h), which lays its text out as the design's faces did.
 Label* addLabel(QWidget* parent, const QString& name, const QString& caption, Box box);
 ClickableLabel* addClickableLabel(QWidget* parent, const QString& name, const QString& caption, Box box);
@@ -88,7 +93,7 @@ void setLabelBorder(QLabel* label);
 QPushButton* addButton(QWidget* parent, const QString& name, const QString& caption, Box box);
 // A button drawn in its own back colour.
 QPushButton* addColourButton(QWidget* parent, const QString& name, const QString& caption, Box box, const QColor& back);
-// A one-line text box the user types into.
+// A one-line text box the user types into, of TypingLimit characters.
 QLineEdit* addTextBox(QWidget* parent, const QString& name, const QString& text, Box box);
 // A multi-line text box with a vertical scroll bar; a locked box can be selected and scrolled, not edited. A
 // locked box gives the blanks that open a paragraph a line of their own when the word after them does not fit
