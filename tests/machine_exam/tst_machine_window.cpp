@@ -52,6 +52,33 @@ QStringList everythingIn(const QString& folder)
     return paths;
 }
 
+// An environment variable set to a value, or unset for a null one, for as long as this lives; then as it was.
+class Variable {
+public:
+    Variable(const char* name, const QByteArray& value)
+        : m_name(name), m_wasSet(qEnvironmentVariableIsSet(name)), m_was(qgetenv(name))
+    {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+    ~Variable()
+    {
+        if (m_wasSet)
+            qputenv(m_name, m_was);
+        else
+            qunsetenv(m_name);
+    }
+    Variable(const Variable&) = delete;
+    Variable& operator=(const Variable&) = delete;
+
+private:
+    const char* m_name;
+    bool m_wasSet;
+    QByteArray m_was;
+};
+
 // While it lives, this thread looks at files and makes them with the rights of the user nobody (group nogroup), as
 // a candidate without privileges runs the program, also when the tests run as root: a change of the file user
 // from root clears root's rights over files (CAP_DAC_OVERRIDE and the like) until it changes back. The rest of
@@ -572,21 +599,11 @@ private slots:
             script.close();
             QVERIFY(script.setPermissions(script.permissions() | QFile::ExeOwner));
         }
-        const QByteArray savedPath = qgetenv("PATH");
-        const QByteArray savedTerminal = qgetenv("TERMINAL");
-        const bool terminalWasSet = qEnvironmentVariableIsSet("TERMINAL");
-        const auto restore = qScopeGuard([&] {
-            qputenv("PATH", savedPath);
-            if (terminalWasSet)
-                qputenv("TERMINAL", savedTerminal);
-            else
-                qunsetenv("TERMINAL");
-        });
-        qputenv("PATH", QFile::encodeName(terminals.path()));
-        if (terminal.isEmpty())
-            qunsetenv("TERMINAL");
-        else
-            qputenv("TERMINAL", QFile::encodeName(QString(terminal).replace(QLatin1Char('@'), terminals.path())));
+        const Variable path("PATH", QFile::encodeName(terminals.path()));
+        const Variable chosen("TERMINAL",
+                              terminal.isEmpty()
+                                  ? QByteArray()
+                                  : QFile::encodeName(QString(terminal).replace(QLatin1Char('@'), terminals.path())));
 
         MachineRun run;
         run.platform.realShell = true;
@@ -624,15 +641,7 @@ private slots:
                      "\"\nexec /bin/sleep 300\n");
         script.close();
         QVERIFY(script.setPermissions(script.permissions() | QFile::ExeOwner));
-        const QByteArray savedTerminal = qgetenv("TERMINAL");
-        const bool terminalWasSet = qEnvironmentVariableIsSet("TERMINAL");
-        const auto restore = qScopeGuard([&] {
-            if (terminalWasSet)
-                qputenv("TERMINAL", savedTerminal);
-            else
-                qunsetenv("TERMINAL");
-        });
-        qputenv("TERMINAL", QFile::encodeName(script.fileName()));
+        const Variable chosen("TERMINAL", QFile::encodeName(script.fileName()));
 
         pid_t terminal = 0;
         const auto endTerminal = qScopeGuard([&] {

@@ -148,12 +148,6 @@ QString textOf(const char* text)
     return QString::fromUtf8(text);
 }
 
-bool isMove(const QString& action)
-{
-    return !action.startsWith(QLatin1String("click")) && !action.startsWith(QLatin1String("type ")) &&
-           !action.startsWith(QLatin1String("press "));
-}
-
 // A click into the box's field, as the learner gives it the keyboard.
 void clickInto(QComboBox* box)
 {
@@ -189,6 +183,31 @@ void pressKey(const QString& action)
     QWidget* focused = QApplication::focusWidget();
     QVERIFY(focused);
     QTest::keyClick(focused, keys.value(action));
+}
+
+// Takes a step in the window on screen, the box showing `shown` before it. A move (a key or the wheel) goes by the
+// keys and the wheel, or, by the mouse, as a pick of the item it leads to from the list, or as nothing where it
+// leads to none.
+void take(Harness& run, const QString& box, const Step& step, const QString& shown, bool byMouse)
+{
+    const QString action = textOf(step.action);
+    const QString at = run.visibleForms().value(0);
+    auto combo = run.control<QComboBox>(at, box);
+    QVERIFY(combo);
+    if (action == QLatin1String("click"))
+        clickInto(combo);
+    else if (action.startsWith(QLatin1String("type ")))
+        run.typeHere(action.mid(5));
+    else if (action.startsWith(QLatin1String("press ")))
+        run.click(at, action.mid(6));
+    else if (byMouse && (textOf(step.shows) != shown || textOf(step.holder) != at))
+        run.pickFromList(at, box, textOf(step.shows));
+    else if (byMouse)
+        return;
+    else if (action.startsWith(QLatin1String("wheel ")))
+        turnWheel(combo, action.endsWith(QLatin1String("down")));
+    else
+        pressKey(action);
 }
 
 // What the learner has before them: the windows on screen and loaded, the question number, every text of the
@@ -241,52 +260,23 @@ private slots:
     {
         QFETCH(int, road);
         const Road& walk = roads()[road];
-        const QString box = textOf(walk.box);
-
-        // With the keys and the wheel, where the learner stands after each step.
+        // With the keys and the wheel, where the learner stands after each step; then with the mouse, where each
+        // step to another item is a pick of that item from the list, and the screen is the same after each step.
         QList<QStringList> byKeys;
-        {
+        for (const bool byMouse : {false, true}) {
             Harness run;
             walk.open(run);
-            for (const Step& step : walk.steps) {
-                const QString action = textOf(step.action);
-                const QString at = run.visibleForms().value(0);
-                auto combo = run.control<QComboBox>(at, box);
-                QVERIFY(combo);
-                if (action == QLatin1String("click"))
-                    clickInto(combo);
-                else if (action.startsWith(QLatin1String("type ")))
-                    run.typeHere(action.mid(5));
-                else if (action.startsWith(QLatin1String("press ")))
-                    run.click(at, action.mid(6));
-                else if (action.startsWith(QLatin1String("wheel ")))
-                    turnWheel(combo, action.endsWith(QLatin1String("down")));
+            QString shown;  // what the box shows before the step
+            for (int i = 0; i < walk.steps.size(); ++i) {
+                const Step& step = walk.steps[i];
+                take(run, textOf(walk.box), step, shown, byMouse);
+                verifyBox(run, step, textOf(walk.box), !byMouse);
+                shown = textOf(step.shows);
+                if (byMouse)
+                    QCOMPARE(screen(run), byKeys.value(i));
                 else
-                    pressKey(action);
-                verifyBox(run, step, box, true);
-                byKeys << screen(run);
+                    byKeys << screen(run);
             }
-        }
-
-        // With the mouse: each step to another item is a pick of that item from the list.
-        Harness run;
-        walk.open(run);
-        QString shown;  // what the box shows before the step
-        for (int i = 0; i < walk.steps.size(); ++i) {
-            const Step& step = walk.steps[i];
-            const QString action = textOf(step.action);
-            const QString at = run.visibleForms().value(0);
-            if (action == QLatin1String("click"))
-                clickInto(run.control<QComboBox>(at, box));
-            else if (action.startsWith(QLatin1String("type ")))
-                run.typeHere(action.mid(5));
-            else if (action.startsWith(QLatin1String("press ")))
-                run.click(at, action.mid(6));
-            else if (isMove(action) && (textOf(step.shows) != shown || textOf(step.holder) != at))
-                run.pickFromList(at, box, textOf(step.shows));
-            verifyBox(run, step, box, false);
-            shown = textOf(step.shows);
-            QCOMPARE(screen(run), byKeys.value(i));
         }
     }
 };
