@@ -5,6 +5,7 @@
 #include "ShownTexts.h"
 #include "TestSupport.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -17,7 +18,8 @@ namespace {
 // A step of the learner and what it leaves: the windows on screen (the one that shows the box), and the box's text. The
 // steps: "click" into the box; the keys "up", "down", "page up", "page down"; "wheel up" and "wheel down", one
 // turn over the box; "type <text>" where the cursor stands; "press <button>" of the window on screen, after which
-// the box is not on screen.
+// the box is not on screen; "list down", the list opened with F4 and the item below the one it opens on taken with
+// the keys.
 struct Step {
     const char* action;
     const char* holder;
@@ -55,7 +57,8 @@ const QList<Road>& roads()
           {"down", "Form5", "填空题"},
           {"up", "Form6", "选择题"},
           {"page down", "Form5", "填空题"},
-          {"page up", "Form6", "选择题"}}},
+          {"page up", "Form6", "选择题"},
+          {"list down", "Form5", "填空题"}}},
         {"数组, the wheel on a trainer just opened",
          "Combo3",
          training(8, 0),
@@ -97,7 +100,7 @@ const QList<Road>& roads()
           {"up", "Form4", "选择结构"},
           // A chapter typed in whole is no pick, but the box steps from it, here to a chapter of the twin.
           {"type 数组", "Form4", "数组"},
-          {"down", "Form29", "字符串"},
+          {"list down", "Form29", "字符串"},
           {"down", "Form29", "对函数的进一步讨论"},
           {"up", "Form29", "字符串"},
           {"up", "Form29", "数组"},
@@ -173,6 +176,19 @@ void turnWheel(QComboBox* box, bool down)
     QApplication::instance()->notify(window->windowHandle(), &turn);
 }
 
+// F4 opens the box's list; the key down and Return take the item below the one the list opens on.
+void pickBelow(QComboBox* box)
+{
+    QWidget* focused = QApplication::focusWidget();
+    QVERIFY(focused);
+    QTest::keyClick(focused, Qt::Key_F4);
+    QAbstractItemView* list = box->view();
+    QVERIFY(list->isVisible());
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+    QVERIFY(!list->isVisible());
+}
+
 void pressKey(const QString& action)
 {
     const QMap<QString, Qt::Key> keys{{QStringLiteral("up"), Qt::Key_Up},
@@ -206,6 +222,8 @@ void take(Harness& run, const QString& box, const Step& step, const QString& sho
         return;
     else if (action.startsWith(QLatin1String("wheel ")))
         turnWheel(combo, action.endsWith(QLatin1String("down")));
+    else if (action == QLatin1String("list down"))
+        pickBelow(combo);
     else
         pressKey(action);
 }
