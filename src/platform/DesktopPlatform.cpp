@@ -110,13 +110,14 @@ void startTerminal(QStringList candidates, const QString& folder, const QPointer
     process->setInputChannelMode(QProcess::ForwardedInputChannel);
     runningTerminals().insert(process);
     const auto decided = std::make_shared<bool>(false);
+    // Once the window that asked is gone, nothing more is started or told.
     const auto decide = [=](bool started) {
-        if (std::exchange(*decided, true))
+        if (std::exchange(*decided, true) || !context)
             return;
-        if (!started)
-            startTerminal(candidates, folder, context, answered);
-        else if (context)
+        if (started)
             answered(true);
+        else
+            startTerminal(candidates, folder, context, answered);
     };
     const auto ended = [process] {
         runningTerminals().remove(process);

@@ -637,11 +637,12 @@ private slots:
         const QString pidFile = terminals.filePath(QStringLiteral("pid"));
         QFile script(terminals.filePath(QStringLiteral("terminal")));
         QVERIFY(script.open(QIODevice::WriteOnly));
-        script.write("#!/bin/sh\necho $$ > \"$0.pid.new\"\nmv \"$0.pid.new\" \"" + QFile::encodeName(pidFile) +
+        script.write("#!/bin/sh\necho $$ > \"$0.pid.new\"\n/bin/mv \"$0.pid.new\" \"" + QFile::encodeName(pidFile) +
                      "\"\nexec /bin/sleep 300\n");
         script.close();
         QVERIFY(script.setPermissions(script.permissions() | QFile::ExeOwner));
         const Variable chosen("TERMINAL", QFile::encodeName(script.fileName()));
+        const Variable path("PATH", QFile::encodeName(terminals.path()));
 
         pid_t terminal = 0;
         const auto endTerminal = qScopeGuard([&] {
