@@ -205,7 +205,6 @@ private slots:
             took.start();
             QTest::keyClick(focused, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClick(focused, Qt::Key_V, Qt::ControlModifier);
-            QCoreApplication::processEvents();
             QVERIFY2(took.elapsed() < 3000, qPrintable(QStringLiteral("%1: %2 ms").arg(name).arg(took.elapsed())));
             QCOMPARE(forms::textOf(box), pasted.left(Limit));
             took.start();
