@@ -39,7 +39,7 @@ public:
     }
     void randomize() override {}
     double randomFraction() override { return 0.0; }
-    bool startShell(const QString&) override { return true; }
+    void startShell(const QString&, QObject*, std::function<void(bool)> answered) override { answered(true); }
     platform::CandidateRoot candidateRoot() const override
     {
         return {QDir::temp().filePath(QStringLiteral("exam_screenshots_root")), {}};

@@ -10,17 +10,20 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
+#include <QSignalBlocker>
 #include <QStyleOptionGroupBox>
 #include <QStyledItemDelegate>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTextLayout>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QtMath>
 
 namespace forms {
@@ -174,6 +177,7 @@ QPushButton* addColourButton(QWidget* parent, const QString& name, const QString
 QLineEdit* addTextBox(QWidget* parent, const QString& name, const QString& text, Box box)
 {
     auto edit = named(new QLineEdit(parent), name, box);
+    edit->setMaxLength(TypingLimit);
     edit->setText(text);
     edit->setCursorPosition(0);
     return edit;
@@ -185,15 +189,29 @@ namespace {
 // word after them does not fit on it, and the word starts the next one, so that it stays inside the box. Qt keeps
 // the first word of a line on it however wide the blanks before it are, and lets it run out of the box; it breaks
 // after blanks only when they are wider than the line by themselves. So such blanks are spaced apart (they show
-// nothing) just enough to be; the text itself stays as it is.
+// nothing) just enough to be; the text itself stays as it is. A box that is not locked takes TypingLimit
+// characters: a paste or a drop is cut to the room left before it goes in, and whatever else goes past the limit
+// (a key, an input method) loses what it added beyond it.
 class TextBox : public QTextEdit {
 public:
     explicit TextBox(QWidget* parent) : QTextEdit(parent)
     {
         connect(this, &QTextEdit::textChanged, this, &TextBox::layOutLeadingBlanks);
+        connect(this, &QTextEdit::textChanged, this, &TextBox::keepWithinLimit);
     }
 
 protected:
+    void insertFromMimeData(const QMimeData* source) override
+    {
+        const int length = document()->characterCount() - 1;
+        const int room = qMax(0, TypingLimit - length + int(textCursor().selectedText().size()));
+        QString text = source->text();
+        if (text.size() > room)
+            text.truncate(room > 0 && text.at(room - 1).isHighSurrogate() ? room - 1 : room);
+        QMimeData within;
+        within.setText(text);
+        QTextEdit::insertFromMimeData(&within);
+    }
     void resizeEvent(QResizeEvent* event) override
     {
         QTextEdit::resizeEvent(event);
@@ -207,6 +225,30 @@ protected:
     }
 
 private:
+    // Takes back what went past the limit: the characters just before the cursor, where they came in, and those at
+    // the end for what is left.
+    void keepWithinLimit()
+    {
+        const int excess = document()->characterCount() - 1 - TypingLimit;
+        if (isReadOnly() || excess <= 0)
+            return;
+        QTextCursor cut = textCursor();
+        const int end = cut.position();
+        int before = qMin(excess, end);
+        if (before < end && document()->characterAt(end - before).isLowSurrogate())
+            ++before;
+        cut.joinPreviousEditBlock();
+        cut.setPosition(end - before);
+        cut.setPosition(end, QTextCursor::KeepAnchor);
+        cut.removeSelectedText();
+        if (excess > before) {
+            cut.movePosition(QTextCursor::End);
+            cut.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor, excess - before);
+            cut.removeSelectedText();
+        }
+        cut.endEditBlock();
+    }
+
     void layOutLeadingBlanks()
     {
         if (m_busy || !isReadOnly() || document()->textWidth() <= 0)
@@ -373,11 +415,104 @@ void selectPicked(QLineEdit* field)
     field->setSelection(int(field->text().size()), -int(field->text().size()));
 }
 
+// A drop-down box whose current item is the item it shows: the first item of the text in its field, or none when no
+// item has that text. A key (up, down, page up, page down) or a turn of the wheel steps from it, and the list opens
+// on it. Qt keeps the item last picked or set as the current one while the program writes another text into the
+// field or the learner types one, and steps from that; it also puts an item's text into the field when the first
+// items come into an empty list, or when items go. Here a change of the list never changes the text.
+class DropDownBox : public QComboBox {
+public:
+    explicit DropDownBox(QWidget* parent) : QComboBox(parent)
+    {
+        const QAbstractItemModel* items = model();
+        const auto keep = [this] { m_textBeforeChange = currentText(); };
+        connect(items, &QAbstractItemModel::rowsAboutToBeInserted, this, keep);
+        connect(items, &QAbstractItemModel::rowsAboutToBeRemoved, this, keep);
+        connect(items, &QAbstractItemModel::modelAboutToBeReset, this, keep);
+        const auto restore = [this] { restoreText(); };
+        connect(items, &QAbstractItemModel::rowsInserted, this, restore);
+        connect(items, &QAbstractItemModel::rowsRemoved, this, restore);
+        connect(items, &QAbstractItemModel::modelReset, this, restore);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        switch (event->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            followShownText();
+            break;
+        default:
+            break;
+        }
+        QComboBox::keyPressEvent(event);
+    }
+    void wheelEvent(QWheelEvent* event) override
+    {
+        followShownText();
+        QComboBox::wheelEvent(event);
+    }
+    void showPopup() override
+    {
+        followShownText();
+        QComboBox::showPopup();
+    }
+
+private:
+    // Makes the item that the box shows its current one, the text staying as it is, as typed.
+    void followShownText()
+    {
+        const QString shown = currentText();
+        if (currentIndex() >= 0 && itemText(currentIndex()) == shown)
+            return;
+        const int item = findText(shown);
+        QLineEdit* field = lineEdit();
+        if (item >= 0 || !field) {
+            // The field already shows the item's text, which stays untouched.
+            setCurrentIndex(item);
+            return;
+        }
+        if (currentIndex() < 0)
+            return;
+        // No item: Qt empties the field when the box holds none, so the text goes back at once, as it stood, the
+        // change told to nobody.
+        const int cursor = field->cursorPosition();
+        const int selectionStart = field->selectionStart();
+        const int selectionLength = int(field->selectedText().size());
+        const bool modified = field->isModified();
+        const QSignalBlocker boxSignals(this);
+        const QSignalBlocker fieldSignals(field);
+        setCurrentIndex(-1);
+        field->setText(shown);
+        if (selectionStart >= 0)
+            field->setSelection(selectionStart == cursor ? selectionStart + selectionLength : selectionStart,
+                                selectionStart == cursor ? -selectionLength : selectionLength);
+        else
+            field->setCursorPosition(cursor);
+        field->setModified(modified);
+    }
+
+    void restoreText()
+    {
+        if (isEditable() && currentText() != m_textBeforeChange) {
+            setCurrentIndex(findText(m_textBeforeChange));
+            if (currentText() != m_textBeforeChange)
+                setEditText(m_textBeforeChange);
+        }
+        followShownText();
+    }
+
+    QString m_textBeforeChange;
+};
+
 }  // namespace
 
 QComboBox* addComboBox(QWidget* parent, const QString& name, Box box, bool editable)
 {
-    auto combo = named(new QComboBox(parent), name, box);
+    auto combo = named(new DropDownBox(parent), name, box);
     if (!editable)
         return combo;
     combo->setEditable(true);
@@ -387,6 +522,7 @@ QComboBox* addComboBox(QWidget* parent, const QString& name, Box box, bool edita
     combo->setCompleter(nullptr);
     // Typed text never becomes an item either.
     combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->lineEdit()->setMaxLength(TypingLimit);
     // A text that the program or a pick puts into the field shows from its beginning, as in a desktop combo
     // box; typing, which marks the field modified, keeps its cursor where it types.
     QLineEdit* field = combo->lineEdit();

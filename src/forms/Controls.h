@@ -80,6 +80,11 @@ enum Alignment { AlignLeft = 0, AlignRight = 1, AlignCenter = 2 };
 void setAlignment(QWidget* control, int alignment);
 int alignment(const QWidget* control);
 
+// The most characters that a box takes from the learner, as many as a one-line box of the desktop takes: typing or
+// a paste beyond them is cut off. Every box that takes typing has it: those of addTextBox and addComboBox, and those
+// of addMultiLineBox that are not locked.
+constexpr int TypingLimit = 32767;
+
 // Every label is a forms::Label (Label.h), which lays its text out as the design's faces did.
 Label* addLabel(QWidget* parent, const QString& name, const QString& caption, Box box);
 ClickableLabel* addClickableLabel(QWidget* parent, const QString& name, const QString& caption, Box box);
@@ -88,7 +93,7 @@ void setLabelBorder(QLabel* label);
 QPushButton* addButton(QWidget* parent, const QString& name, const QString& caption, Box box);
 // A button drawn in its own back colour.
 QPushButton* addColourButton(QWidget* parent, const QString& name, const QString& caption, Box box, const QColor& back);
-// A one-line text box the user types into.
+// A one-line text box the user types into, of TypingLimit characters.
 QLineEdit* addTextBox(QWidget* parent, const QString& name, const QString& text, Box box);
 // A multi-line text box with a vertical scroll bar; a locked box can be selected and scrolled, not edited. A
 // locked box gives the blanks that open a paragraph a line of their own when the word after them does not fit
@@ -98,13 +103,16 @@ QTextEdit* addMultiLineBox(QWidget* parent, const QString& name, const QString& 
 QGroupBox* addFrame(QWidget* parent, const QString& name, const QString& caption, Box box);
 // An OptionButton.
 QRadioButton* addOptionButton(QWidget* parent, const QString& name, const QString& caption, Box box);
-// An editable combo box keeps what is typed as it is typed: it never completes it from its list and never
-// adds it to the list; only a pick from the list puts an item's text into it. A text that a pick or the program
-// puts into it shows from its beginning. A pick selects the text, so that typing after it replaces it.
+// A combo box's current item is the item it shows, the first of the text in its field, or none; a key (up, down,
+// page up, page down) or a turn of the wheel steps from it to the next item or the one before, which is a pick, and
+// its list opens on it. Adding or removing items never changes its text. An editable combo box keeps what is typed
+// as it is typed: it never completes it from its list and never adds it to the list; only a pick puts an item's
+// text into it. A text that a pick or the program puts into it shows from its beginning. A pick selects the text,
+// so that typing after it replaces it.
 QComboBox* addComboBox(QWidget* parent, const QString& name, Box box, bool editable);
-// Runs the handler with the index of the item when the user picks an item of an editable combo box from its
-// drop-down list (or steps to one with the arrow keys). Typing is no pick, not even a whole item confirmed with
-// Return or left by a change of focus.
+// Runs the handler with the index of the item when the user picks an item of an editable combo box: from its
+// drop-down list, with a key or with the wheel. Typing is no pick, not even a whole item confirmed with Return or
+// left by a change of focus.
 void onListPick(QComboBox* combo, const std::function<void(int index)>& handler);
 // Puts a text that the learner picked in another box into an editable combo box as its own pick puts it: shown
 // from its beginning and selected, the box taking the focus of its window, so that typing replaces it.

@@ -213,10 +213,10 @@ void setTextOf(QWidget* widget, const QString& text)
     } else if (auto plain = qobject_cast<QPlainTextEdit*>(widget)) {
         plain->setPlainText(toLf(text));
     } else if (auto combo = qobject_cast<QComboBox*>(widget)) {
-        if (combo->isEditable())
+        // The box's current item is the item it shows: the first of that text, or none, from which a key steps.
+        combo->setCurrentIndex(combo->findText(text));
+        if (combo->isEditable() && combo->currentText() != text)
             combo->setEditText(text);
-        else
-            combo->setCurrentText(text);
     } else if (widget->isWindow()) {
         widget->setWindowTitle(text);
     }

@@ -64,7 +64,8 @@ inline const QString Hei = QStringLiteral("黑体");
 // The caption or text of a control of any kind (label, button, text box, combo box, frame, option
 // button, window), as the user sees it; multi-line text is read back with LF line breaks.
 QString textOf(const QWidget* widget);
-// Sets the caption or text of a control of any kind. Text is always plain: "<" and "&" show as written.
+// Sets the caption or text of a control of any kind. Text is always plain: "<" and "&" show as written. A combo box
+// holds the item of that text as its current one, or none.
 void setTextOf(QWidget* widget, const QString& text);
 
 // CR LF to LF, for comparing a stored text with what a widget reads back.

@@ -55,8 +55,9 @@ MachineExamWindow::MachineExamWindow(FormRegistry& registry) : FormWindow(regist
     QGroupBox* folderFrame = addFrame(area, QStringLiteral("Frame3"), QString(), {120, 120, 3255, 855});
     Label* folderTitle =
         addLabel(folderFrame, QStringLiteral("Label1"), QStringLiteral("考生文件夹"), {1080, 240, 1335, 255});
-    // Without direction controls, which would turn the path around in the label.
-    const QString folder = mb::withoutDirectionControls(QDir::toNativeSeparators(candidateFolder()));
+    // Characters that cannot be seen by their codes, as the boxes show them: a direction control would turn the
+    // path around in the label, and a path without it is none that exists.
+    const QString folder = mb::visibleText(QDir::toNativeSeparators(candidateFolder()));
     // The label was drawn for the short path of the exam machines ("C:\WEXAM\" and the folder's name); the real
     // path is longer, so it gets the frame's width, centred. A path too long for it shows "…" and its end, the
     // candidate folder's own name; the tool tip shows all of it.
@@ -213,11 +214,16 @@ void MachineExamWindow::onCandidateFolderTriggered()
 {
     if (!prepareCandidateFolder())
         return;
-    if (!registry().platform().startShell(QDir::toNativeSeparators(candidateFolder())))
+    // The answer may come a moment later, when a terminal fails at once: the box then comes while the window is
+    // still on screen.
+    registry().platform().startShell(QDir::toNativeSeparators(candidateFolder()), this, [this](bool started) {
+        if (started || !isVisible())
+            return;
         registry().platform().messageBox(this,
                                          QStringLiteral("无法打开命令窗口，请在文件管理器中进入考生文件夹 %1。")
                                              .arg(mb::pathText(candidateFolder())),
                                          mb::OkOnly | mb::Exclamation, settings::applicationTitle());
+    });
 }
 
 void MachineExamWindow::onAboutTriggered()

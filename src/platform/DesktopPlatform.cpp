@@ -13,11 +13,16 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QSet>
 #include <QSpacerItem>
 #include <QStandardPaths>
 #include <QTime>
+#include <QTimer>
 #include <QUrl>
 #include <QWidget>
+
+#include <memory>
+#include <utility>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -68,6 +73,76 @@ void giveKeyboardBack(QWidget* window)
     if (window && window->isVisible() && !window->isMinimized())
         window->activateWindow();
 }
+
+#ifndef Q_OS_WIN
+// How long a terminal may run and still have failed at once: one that ends with a failure this soon after it
+// started could not open its window (no display, a broken installation); one that ends well, as a terminal that
+// hands the window to a server of its own does, has started.
+constexpr int FailsAtOnceMs = 2000;
+
+// The terminals that run. Each keeps the process that runs it, which would end the terminal if it were deleted,
+// until the terminal ends by itself; when the program ends first, the terminals run on.
+QSet<QProcess*>& runningTerminals()
+{
+    static auto* const running = new QSet<QProcess*>;
+    return *running;
+}
+
+// Starts the first of the candidate terminals that is there, in the folder, with no arguments and no shell in
+// between; when it cannot start or fails at once, the next one. `answered` learns whether one started.
+void startTerminal(QStringList candidates, const QString& folder, const QPointer<QObject>& context,
+                   std::function<void(bool started)> answered)
+{
+    QString program;
+    while (program.isEmpty() && !candidates.isEmpty())
+        program = QStandardPaths::findExecutable(candidates.takeFirst());
+    if (program.isEmpty()) {
+        if (context)
+            answered(false);
+        return;
+    }
+    auto* process = new QProcess;
+    process->setProgram(program);
+    process->setWorkingDirectory(folder);
+    // As a program started from the desktop: the terminal gets the program's own input and output, no pipes that
+    // would close when the program ends.
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    process->setInputChannelMode(QProcess::ForwardedInputChannel);
+    runningTerminals().insert(process);
+    const auto decided = std::make_shared<bool>(false);
+    // Once the window that asked is gone, nothing more is started or told.
+    const auto decide = [=](bool started) {
+        if (std::exchange(*decided, true) || !context)
+            return;
+        if (started)
+            answered(true);
+        else
+            startTerminal(candidates, folder, context, answered);
+    };
+    const auto ended = [process] {
+        runningTerminals().remove(process);
+        process->deleteLater();
+    };
+    QObject::connect(process, &QProcess::errorOccurred, process, [=](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return;
+        ended();
+        decide(false);
+    });
+    QObject::connect(process, &QProcess::finished, process, [=](int exitCode, QProcess::ExitStatus status) {
+        ended();
+        decide(status == QProcess::NormalExit && exitCode == 0);
+    });
+    // Still running a while after it started: started. An end that has come but is not told yet is told first.
+    QObject::connect(process, &QProcess::started, process, [=] {
+        QTimer::singleShot(FailsAtOnceMs, process, [=] {
+            if (!process->waitForFinished(0))
+                decide(true);
+        });
+    });
+    process->start();
+}
+#endif
 
 }  // namespace
 
@@ -173,7 +248,7 @@ double DesktopPlatform::randomFraction()
     return m_random.generateDouble();
 }
 
-bool DesktopPlatform::startShell(const QString& folder)
+void DesktopPlatform::startShell(const QString& folder, QObject* context, std::function<void(bool started)> answered)
 {
 #ifdef Q_OS_WIN
     QProcess process;
@@ -184,7 +259,8 @@ bool DesktopPlatform::startShell(const QString& folder)
         args->startupInfo->dwFlags |= STARTF_USESHOWWINDOW;
         args->startupInfo->wShowWindow = SW_SHOWMINIMIZED;
     });
-    return process.startDetached();
+    Q_UNUSED(context)
+    answered(process.startDetached());
 #else
     // The desktop's terminal: the one the user chose in $TERMINAL, else the system's default terminal.
     QStringList candidates;
@@ -192,12 +268,7 @@ bool DesktopPlatform::startShell(const QString& folder)
     if (!chosen.isEmpty())
         candidates << chosen;
     candidates << QStringLiteral("x-terminal-emulator");
-    for (const QString& candidate : candidates) {
-        const QString program = QStandardPaths::findExecutable(candidate);
-        if (!program.isEmpty() && QProcess::startDetached(program, {}, folder))
-            return true;
-    }
-    return false;
+    startTerminal(candidates, folder, context, std::move(answered));
 #endif
 }
 

@@ -14,7 +14,7 @@ public:
     int messageBox(QWidget* parent, const QString& text, int flags, const QString& title) override;
     void randomize() override;
     double randomFraction() override;
-    bool startShell(const QString& folder) override;
+    void startShell(const QString& folder, QObject* context, std::function<void(bool started)> answered) override;
     CandidateRoot candidateRoot() const override;
     void endProcess() override;
 

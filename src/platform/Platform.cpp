@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPointer>
 
+#include <algorithm>
 #include <utility>
 
 #ifdef Q_OS_UNIX
@@ -26,58 +27,7 @@ int defaultAnswer(int flags)
     return answers[buttons][index];
 }
 
-QString withoutDirectionControls(const QString& text)
-{
-    QString result;
-    result.reserve(text.size());
-    for (const QChar c : text) {
-        switch (c.direction()) {
-        case QChar::DirLRE:
-        case QChar::DirLRO:
-        case QChar::DirRLE:
-        case QChar::DirRLO:
-        case QChar::DirPDF:
-        case QChar::DirLRI:
-        case QChar::DirRLI:
-        case QChar::DirFSI:
-        case QChar::DirPDI:
-            continue;
-        case QChar::DirB:
-            result += QLatin1Char(' ');
-            continue;
-        default:
-            break;
-        }
-        // The marks: left-to-right, right-to-left and the Arabic letter mark.
-        if (c.unicode() == 0x200E || c.unicode() == 0x200F || c.unicode() == 0x061C)
-            continue;
-        result += c;
-    }
-    return result;
-}
-
 namespace {
-
-// The text as its characters: a pair of surrogates is one.
-QList<QStringView> charactersOf(const QString& text)
-{
-    QList<QStringView> characters;
-    for (qsizetype at = 0; at < text.size();) {
-        const qsizetype length =
-            text.at(at).isHighSurrogate() && at + 1 < text.size() && text.at(at + 1).isLowSurrogate() ? 2 : 1;
-        characters << QStringView(text).mid(at, length);
-        at += length;
-    }
-    return characters;
-}
-
-QString joined(const QList<QStringView>& characters, qsizetype from, qsizetype count)
-{
-    QString text;
-    for (qsizetype i = from; i < from + count; ++i)
-        text += characters.at(i);
-    return text;
-}
 
 QString isolated(const QString& text)
 {
@@ -104,37 +54,93 @@ bool cannotBeSeen(char32_t character)
            within(0xFFF0, 0xFFF8) || within(0xE0000, 0xE0FFF);
 }
 
+// A character of a text as a box shows it, and how many characters it takes there.
+struct ShownCharacter {
+    QString text;
+    qsizetype width = 1;
+};
+
+// The characters of a text as a box shows them (a pair of surrogates is one): each that cannot be seen by its
+// code, "<U+200B>", a left-to-right isolate of its own, so that it reads as written within any text; the rest as
+// they are.
+QList<ShownCharacter> shownCharacters(const QString& text)
+{
+    QList<ShownCharacter> characters;
+    for (qsizetype at = 0; at < text.size();) {
+        const bool pair = text.at(at).isHighSurrogate() && at + 1 < text.size() && text.at(at + 1).isLowSurrogate();
+        const char32_t code = pair ? QChar::surrogateToUcs4(text.at(at), text.at(at + 1)) : text.at(at).unicode();
+        if (cannotBeSeen(code)) {
+            const QString seen = QStringLiteral("<U+%1>").arg(uint(code), 4, 16, QLatin1Char('0')).toUpper();
+            characters.append({QChar(0x2066) + seen + QChar(0x2069), seen.size()});
+        } else {
+            characters.append({text.mid(at, pair ? 2 : 1), 1});
+        }
+        at += pair ? 2 : 1;
+    }
+    return characters;
+}
+
+QString joined(const QList<ShownCharacter>& characters)
+{
+    QString text;
+    for (const ShownCharacter& character : characters)
+        text += character.text;
+    return text;
+}
+
+qsizetype widthOf(const QList<ShownCharacter>& characters)
+{
+    qsizetype width = 0;
+    for (const ShownCharacter& character : characters)
+        width += character.width;
+    return width;
+}
+
+// The first characters that take no more than `width` in a box, never a part of a code.
+QList<ShownCharacter> firstWithin(const QList<ShownCharacter>& characters, qsizetype width)
+{
+    QList<ShownCharacter> first;
+    for (const ShownCharacter& character : characters) {
+        if (width < character.width)
+            break;
+        width -= character.width;
+        first.append(character);
+    }
+    return first;
+}
+
+QList<ShownCharacter> lastWithin(QList<ShownCharacter> characters, qsizetype width)
+{
+    std::reverse(characters.begin(), characters.end());
+    QList<ShownCharacter> last = firstWithin(characters, width);
+    std::reverse(last.begin(), last.end());
+    return last;
+}
+
 }  // namespace
 
 QString typedText(const QString& typed)
 {
-    QString shown;
-    qsizetype length = 0;  // the characters that the box shows
-    for (const QStringView character : charactersOf(typed)) {
-        const char32_t code = character.size() == 2 ? QChar::surrogateToUcs4(character[0], character[1])
-                                                    : char32_t(character[0].unicode());
-        const bool unseen = cannotBeSeen(code);
-        const QString seen =
-            unseen ? QStringLiteral("<U+%1>").arg(uint(code), 4, 16, QLatin1Char('0')).toUpper() : character.toString();
-        const qsizetype width = unseen ? seen.size() : 1;
-        if (length + width > TypedLength)
-            return isolated(shown + QChar(0x2026));
-        length += width;
-        shown += unseen ? QChar(0x2066) + seen + QChar(0x2069) : seen;
-    }
-    return isolated(shown);
+    const QList<ShownCharacter> characters = shownCharacters(typed);
+    if (widthOf(characters) <= TypedLength)
+        return isolated(joined(characters));
+    return isolated(joined(firstWithin(characters, TypedLength)) + QChar(0x2026));
 }
 
 QString pathText(const QString& path)
 {
-    const QString clean = withoutDirectionControls(QDir::toNativeSeparators(path));
-    const QList<QStringView> characters = charactersOf(clean);
-    if (characters.size() <= PathLength)
-        return isolated(clean);
+    const QList<ShownCharacter> characters = shownCharacters(QDir::toNativeSeparators(path));
+    if (widthOf(characters) <= PathLength)
+        return isolated(joined(characters));
     // The end names the folder itself: it keeps the larger part.
     const qsizetype head = (PathLength - 1) / 3;
     const qsizetype tail = PathLength - 1 - head;
-    return isolated(joined(characters, 0, head) + QChar(0x2026) + joined(characters, characters.size() - tail, tail));
+    return isolated(joined(firstWithin(characters, head)) + QChar(0x2026) + joined(lastWithin(characters, tail)));
+}
+
+QString visibleText(const QString& text)
+{
+    return joined(shownCharacters(text));
 }
 
 }  // namespace platform::mb

@@ -40,23 +40,22 @@ int defaultAnswer(int flags);
 constexpr int TypedLength = 40;
 // The longest path that a box shows whole.
 constexpr int PathLength = 60;
-// The text without the marks, embeddings, overrides and isolates that set the direction of text (U+200E, U+200F,
-// U+061C, U+202A-U+202E, U+2066-U+2069), and with a blank for each break of paragraph (a line feed among them),
-// which would end an isolate around it: what is left of it cannot turn the text around it.
-QString withoutDirectionControls(const QString& text);
-// What the user typed, put into a box's text among the box's own words, as the user can see it: every character
-// that cannot be seen where it stands shown by its code, "<U+200B>" (each code a left-to-right isolate of its own,
-// so that it reads as written within any text), the rest as typed. Those characters are the controls, the format
-// characters (the zero-width spaces and joiners, the byte order mark, the soft hyphen, the marks, embeddings,
-// overrides and isolates of the direction of text, the tags), the line and paragraph separators, half a surrogate
-// pair standing alone, and the other characters that Unicode has a text ignore by default (the combining grapheme
-// joiner, the variation selectors, the Hangul and Mongolian fillers). The whole is isolated from the words
-// (Unicode's first-strong isolate and its end), so that they read as written whatever was typed, and cut after
-// TypedLength characters of what it shows with "…", never inside a code, so that the box and its buttons stay on
-// the screen.
+// A text as the user can see it: every character that cannot be seen where it stands shown by its code, "<U+200B>"
+// (each code a left-to-right isolate of its own, so that it reads as written within any text), the rest as it is.
+// Those characters are the controls, the format characters (the zero-width spaces and joiners, the byte order mark,
+// the soft hyphen, the marks, embeddings, overrides and isolates of the direction of text, the tags), the line and
+// paragraph separators, half a surrogate pair standing alone, and the other characters that Unicode has a text
+// ignore by default (the combining grapheme joiner, the variation selectors, the Hangul and Mongolian fillers).
+// None of them is left to turn the text around it, or to hide a character of it.
+QString visibleText(const QString& text);
+// What the user typed, put into a box's text among the box's own words, as visibleText shows it, isolated from the
+// words (Unicode's first-strong isolate and its end), so that they read as written whatever was typed, and cut
+// after TypedLength characters of what it shows with "…", never inside a code, so that the box and its buttons stay
+// on the screen.
 QString typedText(const QString& typed);
-// A path put into a box's text, with the system's separators: isolated as typed text is, and when longer than
-// PathLength characters cut in the middle with "…", so that its beginning and its last folders show.
+// A path put into a box's text, with the system's separators, as visibleText shows it: isolated as typed text is,
+// and when longer than PathLength characters of what it shows cut in the middle with "…", never inside a code, so
+// that its beginning and its last folders show.
 QString pathText(const QString& path);
 }  // namespace mb
 
@@ -161,9 +160,11 @@ public:
     // The next random fraction, 0 <= r < 1.
     virtual double randomFraction() = 0;
 
-    // Starts the command shell minimized with the given folder as its working directory.
-    // Returns false when no shell could be started.
-    virtual bool startShell(const QString& folder) = 0;
+    // Starts the command shell minimized with the given folder as its working directory, and tells `answered`
+    // whether it started: not when no shell could be started, nor when the one started ended at once with a
+    // failure. The answer comes within this call or a moment later, from the event loop; none comes once `context`
+    // is gone. A shell that started runs on when the program ends.
+    virtual void startShell(const QString& folder, QObject* context, std::function<void(bool started)> answered) = 0;
 
     // The folder under which candidate folders are made, or why there is none.
     virtual CandidateRoot candidateRoot() const = 0;

@@ -162,8 +162,6 @@ void QuizWindow::onLoad()
     const ChapterTable& chapters = ChapterTable::of(registry().content());
     for (int index : chapters.quizOrder())
         m_chapterBox->addItem(chapters.byIndex(index)->caption);
-    m_chapterBox->setCurrentIndex(-1);
-    m_chapterBox->setEditText(QString());
     clearAnswerSheet();
 }
 

@@ -123,12 +123,9 @@ void PaperSetWindow::setPaperSetName(const QString& name)
 void PaperSetWindow::fillPaperSetList(const QString& frameCaption, int count)
 {
     setTextOf(m_listFrame, frameCaption);
-    // The first item added to an empty box would become its text; the chosen set must not change.
-    const QString chosen = m_paperSetName;
+    // The chosen set stays: adding items never changes a box's text.
     for (int k = 1; k <= count; ++k)
         m_setBox->addItem(paper_sets::name(k));
-    m_setBox->setCurrentIndex(m_setBox->findText(chosen));
-    setPaperSetName(chosen);
 }
 
 bool PaperSetWindow::enterTrainingMode(WindowId examWindow)

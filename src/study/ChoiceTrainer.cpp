@@ -163,8 +163,6 @@ void ChoiceTrainer::onLoad()
     if (m_profile.setItemOnLoad)
         m_setList->addItem(SingleSetItem);
     m_typeBox->addItems(ExerciseTypeItems);
-    // Adding items selects none: the box keeps its empty text until an opener writes it.
-    m_typeBox->setCurrentIndex(-1);
 }
 
 void ChoiceTrainer::setChapter(const QString& caption)

@@ -39,7 +39,6 @@ void ExerciseTrainer::listTypesAndSets(int (*listedSets)(int chapterIndex))
     m_typeBox->clear();
     m_setList->clear();
     m_typeBox->addItems({captionOf(Type::Fix), captionOf(Type::Program)});
-    m_typeBox->setEditText(QString());
     const auto browser = dynamic_cast<const study_windows::ChapterChoice*>(registry().get(WindowId::ChapterBrowser));
     const int chapter = browser ? browser->selectedChapter() : -1;
     const int sets = chapter < 0 ? 0 : listedSets(chapter);

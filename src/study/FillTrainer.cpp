@@ -104,8 +104,6 @@ void FillTrainer::onLoad()
     m_typeBox->clear();
     m_setList->clear();
     m_typeBox->addItems(ExerciseTypeItems);
-    // Adding items selects none: the box keeps its empty text until an opener writes it.
-    m_typeBox->setCurrentIndex(-1);
 }
 
 void FillTrainer::startSection(const QString& chapter, const QString& section)

@@ -21,6 +21,7 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
+#include <csignal>
 #include <sys/stat.h>
 #include <unistd.h>
 #ifdef Q_OS_LINUX
@@ -50,6 +51,33 @@ QStringList everythingIn(const QString& folder)
     paths.sort();
     return paths;
 }
+
+// An environment variable set to a value, or unset for a null one, for as long as this lives; then as it was.
+class Variable {
+public:
+    Variable(const char* name, const QByteArray& value)
+        : m_name(name), m_wasSet(qEnvironmentVariableIsSet(name)), m_was(qgetenv(name))
+    {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+    ~Variable()
+    {
+        if (m_wasSet)
+            qputenv(m_name, m_was);
+        else
+            qunsetenv(m_name);
+    }
+    Variable(const Variable&) = delete;
+    Variable& operator=(const Variable&) = delete;
+
+private:
+    const char* m_name;
+    bool m_wasSet;
+    QByteArray m_was;
+};
 
 // While it lives, this thread looks at files and makes them with the rights of the user nobody (group nogroup), as
 // a candidate without privileges runs the program, also when the tests run as root: a change of the file user
@@ -525,6 +553,120 @@ private slots:
         QCOMPARE(run.platform.messages.size(), 1);
         QVERIFY(run.platform.messages[0].text.contains(QStringLiteral("无法打开命令窗口")));
         QVERIFY(run.form(Window)->isVisible());
+    }
+
+    // 进入考生文件夹 starts the desktop's terminal in the candidate folder: the one TERMINAL names, else the system's
+    // x-terminal-emulator. A terminal that is not there, that cannot start or that ends at once with a failure gets
+    // the box of no command window, also when the answer comes a moment later, and the window keeps working. Each
+    // run's PATH holds only the terminals of its row, which record where they ran and end, so that no real terminal
+    // opens.
+    void terminalThatFailsGetsTheBox_data()
+    {
+        QTest::addColumn<QString>("terminal");      // TERMINAL; "@" stands for the run's own folder of terminals
+        QTest::addColumn<QByteArray>("systemOne");  // the script of the x-terminal-emulator in PATH; none when empty
+        QTest::addColumn<bool>("started");          // whether a terminal started
+        QTest::addColumn<QString>("ranIn");         // the terminal that ran in the candidate folder, by its name
+        const QByteArray recordsAndSucceeds = "#!/bin/sh\npwd > \"$0.ran\"\nexit 0\n";
+        const QByteArray recordsAndFails = "#!/bin/sh\npwd > \"$0.ran\"\nexit 3\n";
+        QTest::newRow("a terminal that fails at once") << "/bin/false" << QByteArray() << false << "";
+        QTest::newRow("a terminal that is not there") << "/nowhere/terminal" << QByteArray() << false << "";
+        QTest::newRow("a file that is no program") << "@/garbage" << QByteArray() << false << "";
+        QTest::newRow("a terminal that hands its window over and ends well")
+            << "/bin/true" << QByteArray() << true << "";
+        QTest::newRow("the chosen terminal fails, the system's starts")
+            << "/bin/false" << recordsAndSucceeds << true << "x-terminal-emulator";
+        QTest::newRow("no terminal chosen, the system's fails at once")
+            << "" << recordsAndFails << false << "x-terminal-emulator";
+        QTest::newRow("no terminal at all") << "" << QByteArray() << false << "";
+    }
+
+    void terminalThatFailsGetsTheBox()
+    {
+        QFETCH(QString, terminal);
+        QFETCH(QByteArray, systemOne);
+        QFETCH(bool, started);
+        QFETCH(QString, ranIn);
+        QTemporaryDir terminals;
+        QFile garbage(terminals.filePath(QStringLiteral("garbage")));
+        QVERIFY(garbage.open(QIODevice::WriteOnly));
+        garbage.write("\x7f\x01 no program\n");
+        garbage.close();
+        QVERIFY(garbage.setPermissions(garbage.permissions() | QFile::ExeOwner));
+        if (!systemOne.isEmpty()) {
+            QFile script(terminals.filePath(QStringLiteral("x-terminal-emulator")));
+            QVERIFY(script.open(QIODevice::WriteOnly));
+            script.write(systemOne);
+            script.close();
+            QVERIFY(script.setPermissions(script.permissions() | QFile::ExeOwner));
+        }
+        const Variable path("PATH", QFile::encodeName(terminals.path()));
+        const Variable chosen("TERMINAL",
+                              terminal.isEmpty()
+                                  ? QByteArray()
+                                  : QFile::encodeName(QString(terminal).replace(QLatin1Char('@'), terminals.path())));
+
+        MachineRun run;
+        run.platform.realShell = true;
+        run.setSession(QStringLiteral("上机"), QStringLiteral("训练"), QStringLiteral("第1套"));
+        run.show(Window);
+        run.trigger(Window, QStringLiteral("QDML"));
+        QTRY_COMPARE_WITH_TIMEOUT(run.platform.shellAnswers.size(), 1, 20000);
+        QCOMPARE(run.platform.shellAnswers, QList<bool>{started});
+        if (started) {
+            QVERIFY(run.platform.messages.isEmpty());
+        } else {
+            QCOMPARE(run.platform.messages.size(), 1);
+            QVERIFY(run.platform.messages[0].text.startsWith(
+                QStringLiteral("无法打开命令窗口，请在文件管理器中进入考生文件夹 ")));
+            QCOMPARE(run.platform.messages[0].flags, 48);
+        }
+        if (!ranIn.isEmpty()) {
+            QFile ran(terminals.filePath(ranIn + QStringLiteral(".ran")));
+            QVERIFY(ran.open(QIODevice::ReadOnly));
+            QCOMPARE(QString::fromLocal8Bit(ran.readAll()).trimmed(), run.candidateFolder());
+        }
+        // The window keeps working.
+        run.click(Window, QStringLiteral("Command5"));
+        QVERIFY(run.text(Window, QStringLiteral("Text1")).contains(QStringLiteral("PROG1.C")));
+    }
+
+    // A terminal that has started runs on when the program that started it is gone.
+    void terminalRunsOnAfterTheProgram()
+    {
+        QTemporaryDir terminals;
+        const QString pidFile = terminals.filePath(QStringLiteral("pid"));
+        QFile script(terminals.filePath(QStringLiteral("terminal")));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\necho $$ > \"$0.pid.new\"\n/bin/mv \"$0.pid.new\" \"" + QFile::encodeName(pidFile) +
+                     "\"\nexec /bin/sleep 300\n");
+        script.close();
+        QVERIFY(script.setPermissions(script.permissions() | QFile::ExeOwner));
+        const Variable chosen("TERMINAL", QFile::encodeName(script.fileName()));
+        const Variable path("PATH", QFile::encodeName(terminals.path()));
+
+        pid_t terminal = 0;
+        const auto endTerminal = qScopeGuard([&] {
+            if (terminal > 0)
+                ::kill(terminal, SIGKILL);
+        });
+        {
+            MachineRun run;
+            run.platform.realShell = true;
+            run.setSession(QStringLiteral("上机"), QStringLiteral("训练"), QStringLiteral("第1套"));
+            run.show(Window);
+            run.trigger(Window, QStringLiteral("QDML"));
+            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(pidFile), 20000);
+            QFile pid(pidFile);
+            QVERIFY(pid.open(QIODevice::ReadOnly));
+            terminal = pid_t(pid.readAll().trimmed().toInt());
+            QVERIFY(terminal > 0);
+            QVERIFY(run.platform.messages.isEmpty());
+        }
+        // The run's windows and platform are gone; the terminal is still there, and no zombie.
+        QCOMPARE(::kill(terminal, 0), 0);
+        QFile status(QStringLiteral("/proc/%1/stat").arg(terminal));
+        if (status.open(QIODevice::ReadOnly))
+            QVERIFY(!status.readAll().contains(") Z "));
     }
 
     // Answers are open in machine training and from the review on, also when the window loads again.

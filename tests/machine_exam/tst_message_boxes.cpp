@@ -204,15 +204,29 @@ void answerWithEnter(QMessageBox& box)
 
 enum Closing { WindowManager, FromCode, Unload };
 
-// Whether a box shows `shown` for the path: whole, or cut in the middle with "…" to 60 characters, its beginning
-// and its end kept.
+// The characters that a text takes in a box: the marks of the isolates around a code take none.
+qsizetype widthOf(QString text)
+{
+    return text.remove(QChar(0x2066)).remove(QChar(0x2069)).size();
+}
+
+// Whether a box shows `shown` for the path, in which each character that cannot be seen stands as its code, as the
+// box shows it: whole, or cut in the middle with "…" to 60 characters, its beginning and its end kept. A cut never
+// falls inside a code, so that a path with codes may show a few characters less.
 bool showsPath(const QString& shown, const QString& path)
 {
     if (shown == path)
         return true;
     const QStringList parts = shown.split(QChar(0x2026));
-    return path.size() > 60 && shown.size() == 60 && parts.size() == 2 && !parts[0].isEmpty() && !parts[1].isEmpty() &&
-           path.startsWith(parts[0]) && path.endsWith(parts[1]);
+    if (widthOf(path) <= 60 || parts.size() != 2 || parts[0].isEmpty() || parts[1].isEmpty() ||
+        !path.startsWith(parts[0]) || !path.endsWith(parts[1]))
+        return false;
+    const auto wholeCodes = [](const QString& part) { return part.count(QChar(0x2066)) == part.count(QChar(0x2069)); };
+    if (!wholeCodes(parts[0]) || !wholeCodes(parts[1]))
+        return false;
+    const int codeWidth = 8;  // "<U+200B>"
+    return path.contains(QChar(0x2066)) ? widthOf(shown) <= 60 && widthOf(shown) > 60 - 2 * codeWidth
+                                        : widthOf(shown) == 60;
 }
 
 // Whether a box's text is the expected one, in which "[[path]]" stands for the path between the marks of an
@@ -231,8 +245,17 @@ bool matches(const QString& text, const QString& expected)
             return at == text.size();
         const qsizetype close = expected.indexOf(QLatin1String("]]"), open);
         const QString path = QDir::toNativeSeparators(expected.mid(open + 2, close - open - 2));
-        const qsizetype end = text.indexOf(QChar(0x2069), at);
-        if (text.mid(at, 1) != QChar(0x2068) || end < 0 || !showsPath(text.mid(at + 1, end - at - 1), path))
+        if (text.mid(at, 1) != QChar(0x2068))
+            return false;
+        // The end of the isolate, past those of the codes inside it.
+        qsizetype end = at + 1;
+        for (int depth = 1; end < text.size(); ++end) {
+            const char16_t c = text.at(end).unicode();
+            depth += c >= 0x2066 && c <= 0x2068 ? 1 : c == 0x2069 ? -1 : 0;
+            if (depth == 0)
+                break;
+        }
+        if (end == text.size() || !showsPath(text.mid(at + 1, end - at - 1), path))
             return false;
         at = end + 1;
         from = close + 2;
@@ -547,24 +570,34 @@ private slots:
         QCOMPARE(run.platform.endProcessCalls, 0);
     }
 
-    // The candidate folder's path comes from the home folder's name, and the boxes quote it: without its direction
-    // controls, in an isolate of its own, cleaned, and cut in the middle when long, so that the box's own words
-    // read as written and the box with its button lies on the screen. A path that the system cannot take gets the
-    // reason of its length. The boxes: the exam window's load and 进入考生文件夹, where no command window starts.
+    // The candidate folder's path comes from the home folder's name, and the boxes quote it: each character of it
+    // that cannot be seen by its code, in an isolate of its own, cleaned, and cut in the middle when long, so that
+    // the box's own words read as written, the path shown is the one that exists and the box with its button lies
+    // on the screen. A path that the system cannot take gets the reason of its length. The boxes: the exam
+    // window's load and 进入考生文件夹, where no command window starts.
     void folderPathInTheBoxes_data()
     {
         // "@" stands for a scratch folder, "#" for the candidate folder's name, "<3400>" for 3,400 letters and
         // "<deep>" for folders so deep that the home folder's path has 4,085 characters: its root can be made in
-        // it, the candidate folder in the root no longer. A path in a box's text is written "[[path]]".
+        // it, the candidate folder in the root no longer; "<12 ZWSP>" for twelve zero-width spaces, "<12 codes>" for
+        // them as the window shows them. A path in a box's text is written "[[path]]".
         QTest::addColumn<QByteArray>("home");
         QTest::addColumn<QString>("made");    // a folder made in the scratch folder first
         QTest::addColumn<QString>("folder");  // the candidate folder as the exam window shows it
         QTest::addColumn<QStringList>("boxes");
         const QString noCommandWindow =
             QStringLiteral("无法打开命令窗口，请在文件管理器中进入考生文件夹 [[@/home/wexam/#]]。");
+        const QString override = QStringLiteral("\u2066<U+202E>\u2069");
         QTest::newRow("a home folder named with a right-to-left override")
-            << QByteArray("@/\xE2\x80\xAEhome") << "\u202Ehome"
-            << "@/home/wexam/#" << QStringList{noCommandWindow};
+            << QByteArray("@/考生 目录/\xE2\x80\xAErtl") << "考生 目录/\u202Ertl"
+            << "@/考生 目录/" + override + "rtl/wexam/#"
+            << QStringList{QStringLiteral("无法打开命令窗口，请在文件管理器中进入考生文件夹 [[@/考生 目录/") +
+                           override + "rtl/wexam/#]]。"};
+        QTest::newRow("a long home folder named with characters that cannot be seen")
+            << QByteArray("@/<12 ZWSP>end") << "<12 ZWSP>end"
+            << "@/<12 codes>end/wexam/#"
+            << QStringList{
+                   QStringLiteral("无法打开命令窗口，请在文件管理器中进入考生文件夹 [[@/<12 codes>end/wexam/#]]。")};
         QTest::newRow("a home folder that climbs above the top") << QByteArray("/../..@/home") << "home"
                                                                  << "@/home/wexam/#" << QStringList{noCommandWindow};
         const QString tooLongHome = QStringLiteral("无法建立考生文件夹 [[@/<3400>/wexam/#]]\n主文件夹 "
@@ -592,6 +625,8 @@ private slots:
         const QString deep = deepFolders(4085 - QFile::encodeName(scratch.path()).size() - 1);
         const auto expand = [&](QString text) {
             return text.replace(QLatin1String("<3400>"), QString(3400, QLatin1Char('n')))
+                .replace(QLatin1String("<12 ZWSP>"), QString(12, QChar(0x200B)))
+                .replace(QLatin1String("<12 codes>"), QStringLiteral("\u2066<U+200B>\u2069").repeated(12))
                 .replace(QLatin1String("<deep>"), deep)
                 .replace(QLatin1Char('@'), scratch.path())
                 .replace(QLatin1Char('#'), QStringLiteral("35807953"));

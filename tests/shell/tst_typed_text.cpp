@@ -1,11 +1,17 @@
 // What the user types stays as typed in every box of the program that takes typing: no box completes a
 // text from its list, corrects it or changes it in any other way, and a typed name that is only the
-// beginning of a list item is no choice of that item.
+// beginning of a list item is no choice of that item. Every such box takes as many characters as a one-line box
+// of the desktop, and a long paste is cut to them at once.
 #include "TestSupport.h"
 
 #include "session/MockExamSession.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QTextEdit>
 
 namespace {
 
@@ -13,6 +19,34 @@ namespace {
 const QString SetPrefix = QStringLiteral("第1");
 // Letters of both cases, digits, blanks, brackets, ASCII and typographic quotes, full-width forms.
 const QString Mixed = QStringLiteral("第1套 a<B>=\"x\"; “Ｃ”（１）'z'");
+
+// The most characters that a box takes, as a one-line box of the desktop takes them.
+constexpr int Limit = 32767;
+
+// The windows with boxes that take typing.
+const QStringList TypingWindows{"Form3",  "Form4",  "Form5",  "Form6",  "Form7",  "Form8",
+                                "Form9",  "Form10", "Form14", "Form20", "Form21", "Form22",
+                                "Form23", "Form24", "Form29", "Form31", "Form38"};
+
+const QStringList WrittenExamWindows{"Form20", "Form21", "Form22", "Form23", "Form24"};
+
+// The boxes of a window that take typing, shown or not: the one-line boxes, the fields of the combo boxes (by their
+// box, which takes the keys) and the multi-line boxes that are not locked.
+QList<QWidget*> typingBoxes(const QWidget* window)
+{
+    QList<QWidget*> boxes;
+    for (QLineEdit* line : window->findChildren<QLineEdit*>()) {
+        if (line->isReadOnly())
+            continue;
+        auto combo = qobject_cast<QComboBox*>(line->parentWidget());
+        boxes << (combo ? static_cast<QWidget*>(combo) : line);
+    }
+    for (QTextEdit* edit : window->findChildren<QTextEdit*>()) {
+        if (!edit->isReadOnly())
+            boxes << edit;
+    }
+    return boxes;
+}
 
 // Puts a window on screen as the learner reaches it: the paper-set window by "确定" on written training, with ten
 // sets in its list; any other window by itself. Returns whether it is on screen.
@@ -115,6 +149,69 @@ private slots:
             QCOMPARE(run.loadedForms(), loaded);
             QCOMPARE(run.visibleForms(), QStringList{window});
             QCOMPARE(run.text(window, box), text);
+        }
+    }
+
+    // Every window with a box that takes typing is in the list that the paste walks.
+    void typingWindowsAreListed()
+    {
+        QStringList found;
+        for (const QString& window : windowNames()) {
+            Harness run;
+            if (!typingBoxes(run.form(window)).isEmpty())
+                found << window;
+        }
+        found.sort();
+        QStringList listed = TypingWindows;
+        listed.sort();
+        QCOMPARE(found, listed);
+    }
+
+    // A text of two million characters pasted into each box that takes typing, all that it holds replaced, leaves
+    // the first 32,767 of them there, within moments; a key after it adds nothing and takes a moment too. Of the
+    // twenty blanks of a written exam window, which its answer card makes alike, the first and the last: a box full
+    // of text takes a moment to lay out, and a hundred of them would hold the tests up.
+    void longPasteIsCutToTheLimit_data()
+    {
+        QTest::addColumn<QString>("window");
+        for (const QString& window : TypingWindows)
+            QTest::newRow(qPrintable(window)) << window;
+    }
+
+    void longPasteIsCutToTheLimit()
+    {
+        QFETCH(QString, window);
+        Harness run;
+        QVERIFY(showWindow(run, window));
+        if (window == QLatin1String("Form38"))
+            run.fireTimer(window, QStringLiteral("Timer2"));
+        QWidget* shown = run.form(window);
+        shown->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(shown));
+        const QString pasted = QStringLiteral("int a=1; 考生 ").repeated(2000000 / 12);
+        QApplication::clipboard()->setText(pasted);
+        const QList<QWidget*> boxes = typingBoxes(shown);
+        QVERIFY(!boxes.isEmpty());
+        const bool writtenExam = WrittenExamWindows.contains(window);
+        for (QWidget* box : boxes) {
+            const QString name = box->objectName();
+            if (writtenExam && name != QLatin1String("Text3") && name != QLatin1String("Text23"))
+                continue;
+            QVERIFY2(box->isVisible(), qPrintable(name));
+            box->setFocus(Qt::OtherFocusReason);
+            QWidget* focused = QApplication::focusWidget();
+            QVERIFY2(focused == box || focused == box->focusProxy(), qPrintable(name));
+            QElapsedTimer took;
+            took.start();
+            QTest::keyClick(focused, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(focused, Qt::Key_V, Qt::ControlModifier);
+            QVERIFY2(took.elapsed() < 3000, qPrintable(QStringLiteral("%1: %2 ms").arg(name).arg(took.elapsed())));
+            QCOMPARE(forms::textOf(box), pasted.left(Limit));
+            took.start();
+            QTest::keyClick(focused, Qt::Key_Z);
+            QCoreApplication::processEvents();
+            QVERIFY2(took.elapsed() < 1000, qPrintable(QStringLiteral("%1: %2 ms").arg(name).arg(took.elapsed())));
+            QCOMPARE(forms::textOf(box), pasted.left(Limit));
         }
     }
 

@@ -44,8 +44,15 @@ double FakePlatform::randomFraction()
     return randomFractions.isEmpty() ? 0.0 : randomFractions.dequeue();
 }
 
-bool FakePlatform::startShell(const QString& folder)
+void FakePlatform::startShell(const QString& folder, QObject* context, std::function<void(bool started)> answered)
 {
     shellFolders.append(folder);
-    return shellStarts;
+    if (!realShell) {
+        answered(shellStarts);
+        return;
+    }
+    platform::DesktopPlatform().startShell(folder, context, [this, answered](bool started) {
+        shellAnswers.append(started);
+        answered(started);
+    });
 }

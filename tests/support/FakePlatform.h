@@ -32,7 +32,7 @@ public:
     int messageBox(QWidget* parent, const QString& text, int flags, const QString& title) override;
     void randomize() override { ++randomizeCalls; }
     double randomFraction() override;
-    bool startShell(const QString& folder) override;
+    void startShell(const QString& folder, QObject* context, std::function<void(bool started)> answered) override;
     platform::CandidateRoot candidateRoot() const override { return {candidateRootPath, candidateRootProblem}; }
     void endProcess() override { ++endProcessCalls; }
 
@@ -48,6 +48,10 @@ public:
     // What the fake answers.
     bool openSucceeds = true;
     bool shellStarts = true;
+    // When set, the shell starts as the desktop starts it, with the terminals that TERMINAL and PATH name; its
+    // answers, as they come, are kept here.
+    bool realShell = false;
+    QList<bool> shellAnswers;
     QString candidateRootPath;
     platform::FolderProblem candidateRootProblem;
     // Answers of the coming message boxes, in order; without one a box answers with its default button.
