@@ -1,5 +1,5 @@
 // What every benchmark runs on: the program's windows offscreen on the desktop platform, with the banks
-// that are compiled in, and the median of its figures.
+// that are compiled in, the processor time a run takes and the median of its figures.
 #pragma once
 
 #include "content/ContentLibrary.h"
@@ -14,6 +14,7 @@
 #include <QApplication>
 
 #include <algorithm>
+#include <ctime>
 #include <vector>
 
 namespace bench {
@@ -56,6 +57,17 @@ public:
     platform::DesktopPlatform desktop;
     ContentLibrary content;
     FormRegistry registry;
+};
+
+// The processor time that the program takes from the clock's start, in milliseconds: a busy machine, which makes a run
+// wait for its turn, adds none.
+class Clock {
+public:
+    Clock() : m_start(std::clock()) {}
+    double elapsedMs() const { return double(std::clock() - m_start) * 1000.0 / CLOCKS_PER_SEC; }
+
+private:
+    std::clock_t m_start;
 };
 
 inline double median(std::vector<double> values)

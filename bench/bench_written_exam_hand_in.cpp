@@ -1,10 +1,12 @@
-// How long a hand-in of a written paper takes when every blank holds the longest text its box takes: 20
-// blanks of 32,767 characters, each a letter inside 16,383 pairs of nested brackets (as a learner might
-// paste), marked by the exam window's own "交卷". The set is 第6套, whose blanks take further right forms
-// of every kind: accepted answers, one ";" more, conditions in any order. A text this long is past what
-// the reader of C reads (canonical_c::MaxLength), so the code blanks are marked by the folding alone here.
-// The marking of one blank must take time in proportion to its text. Runs offscreen; prints the first
-// hand-in and the median of the hand-ins after it, and fails when that median is not below the budget.
+// How long a hand-in of a written paper takes when every blank holds the longest text its box takes: 20 blanks of
+// 32,767 characters, each a letter inside 16,383 pairs of nested brackets (as a learner might paste), marked by the
+// exam window's own "交卷". The set is 第6套, whose blanks take further right forms of every kind: accepted answers,
+// one ";" more, conditions in any order. A text this long is past what the reader of C reads (canonical_c::MaxLength),
+// so the code blanks are marked by the folding alone here. The marking of one blank must take time in proportion to
+// its text: the baseline, measured in the same run, is the same hand-in with texts an eighth as long (2,047 pairs of
+// brackets). Runs offscreen; prints the processor time of the first hand-in and the medians of the hand-ins after it,
+// the long and the short texts in turn, and fails when the long texts' median is not below Budget times the short
+// ones'.
 //
 //     build/bench/bench_written_exam_hand_in [hand-ins]
 #include "BenchProgram.h"
@@ -15,7 +17,6 @@
 #include "written_exam/CardLayout.h"
 #include "written_exam/WrittenExamWindow.h"
 
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextStream>
@@ -24,22 +25,37 @@
 
 namespace {
 
-constexpr double BudgetMs = 100.0;
+// Eight times the text: time in proportion to it takes some eight times (five to ten, as the fixed part of a hand-in
+// and the caches weigh), and a marking that grows with the square of the text some sixty.
+constexpr double Budget = 20.0;
 constexpr int Set = 6;
-constexpr int Layers = 16383;
+constexpr int LongLayers = 16383;
+constexpr int ShortLayers = 2047;
 
-// The box's whole length: a letter inside brackets nested as deep as the box allows.
-QString nestedBrackets()
+// A letter inside brackets nested that deep: LongLayers fill the box.
+QString nestedBrackets(int layers)
 {
-    return QString(Layers, QLatin1Char('(')) + QLatin1Char('a') + QString(Layers, QLatin1Char(')'));
+    return QString(layers, QLatin1Char('(')) + QLatin1Char('a') + QString(layers, QLatin1Char(')'));
+}
+
+// Puts the text into every blank's box, found by its name as the learner finds it on screen.
+void fillBlanks(WrittenExamWindow& window, const QString& text)
+{
+    for (int j = 1; j <= PaperSet::BlankCount; ++j) {
+        auto box = window.findChild<QLineEdit*>(CardLayout::blankBoxName(j));
+        if (!box)
+            qFatal("no box of blank %d", j);
+        box->setText(text);
+        if (box->text() != text)
+            qFatal("blank %d does not hold the whole text", j);
+    }
 }
 
 double handInOnce(QPushButton& handIn)
 {
-    QElapsedTimer clock;
-    clock.start();
+    const bench::Clock clock;
     handIn.click();
-    return double(clock.nsecsElapsed()) / 1e6;
+    return clock.elapsedMs();
 }
 
 }  // namespace
@@ -54,31 +70,33 @@ int main(int argc, char* argv[])
     auto window = registry.show<WrittenExamWindow>(form);
     if (!window)
         qFatal("the exam window did not open");
-    const QString text = nestedBrackets();
-    for (int j = 1; j <= PaperSet::BlankCount; ++j) {
-        // The card's controls by their names, as the learner finds them on screen.
-        auto box = window->findChild<QLineEdit*>(CardLayout::blankBoxName(j));
-        if (!box)
-            qFatal("no box of blank %d", j);
-        box->setText(text);
-        if (box->text().size() != 32767)
-            qFatal("blank %d does not hold the whole text", j);
-    }
-
     auto handInButton = window->findChild<QPushButton*>(QStringLiteral("Command2"));
     if (!handInButton)
         qFatal("no hand-in button");
     QPushButton& handIn = *handInButton;
+
+    const QString longText = nestedBrackets(LongLayers);
+    const QString shortText = nestedBrackets(ShortLayers);
+    if (longText.size() != 32767)
+        qFatal("the long text does not fill the box");
+    fillBlanks(*window, longText);
     const double first = handInOnce(handIn);
-    std::vector<double> times;
-    for (int i = 0; i < handIns; ++i)
-        times.push_back(handInOnce(handIn));
+    std::vector<double> longTimes;
+    std::vector<double> shortTimes;
+    for (int i = 0; i < handIns; ++i) {
+        fillBlanks(*window, longText);
+        longTimes.push_back(handInOnce(handIn));
+        fillBlanks(*window, shortText);
+        shortTimes.push_back(handInOnce(handIn));
+    }
+    const double ratio = bench::median(longTimes) / bench::median(shortTimes);
 
     QTextStream out(stdout);
     out << Qt::fixed << qSetRealNumberPrecision(1);
-    out << form.name() << " on " << paper_sets::name(Set) << ", 20 blanks of " << text.size() << " characters each, "
-        << handIns << " hand-ins after the first:\n";
-    out << "  marked: first " << first << " ms, median " << bench::median(times) << " ms (budget " << BudgetMs
-        << " ms)\n";
-    return bench::median(times) < BudgetMs ? 0 : 1;
+    out << form.name() << " on " << paper_sets::name(Set) << ", 20 blanks of " << longText.size() << " and of "
+        << shortText.size() << " characters each, " << handIns << " hand-ins of each after the first:\n";
+    out << "  marked: first " << first << " ms, median " << bench::median(longTimes) << " ms, of the short texts "
+        << bench::median(shortTimes) << " ms\n";
+    out << "  the long texts take " << ratio << " times the short ones (budget " << Budget << ")\n";
+    return ratio < Budget ? 0 : 1;
 }

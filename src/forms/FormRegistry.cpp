@@ -21,6 +21,8 @@ FormRegistry::~FormRegistry()
         delete window.data();
 }
 
+FormRegistrationKey::FormRegistrationKey() = default;
+
 void FormRegistry::registerForm(const FormRegistrationKey&, const FormRegistration& registration)
 {
     m_factories.insert(registration.window, registration.factory);

@@ -50,13 +50,16 @@ private:
 };
 
 // What a registration of a window with a registry needs. The program's one registration of every window
-// (registerAllForms, src/shell/AllForms.cpp) and the tests' harness, which puts stand-ins in place of windows, alone
-// can make one: a registration anywhere else does not compile.
+// (registerAllForms, src/shell/AllForms.cpp) makes one, and so does a class derived from it, for a registry outside
+// the program: a registration that makes none does not compile. In src/, AllForms.cpp alone calls the constructor,
+// which stands out of line so that each call leaves a symbol (tools/check-layers.sh).
 class FormRegistrationKey {
-    FormRegistrationKey() {}  // user-provided, so that no brace initialisation makes one either
+protected:
+    FormRegistrationKey();  // user-provided, so that no brace initialisation makes one either
+
+private:
     FormRegistrationKey(const FormRegistrationKey&) = delete;
     friend void registerAllForms(FormRegistry& registry);
-    friend class Harness;
 };
 
 class FormRegistry : public QObject {

@@ -204,6 +204,11 @@ bool FormWindow::delayedStepIsDue(QTimer* timer)
     return true;
 }
 
+QObject* FormWindow::controlOfClass(const QString& name, const QMetaObject& type) const
+{
+    return qt_qFindChild_helper(this, name, type, Qt::FindChildrenRecursively);
+}
+
 QMenu* FormWindow::readOnlyMenu()
 {
     if (!m_readOnlyMenu) {

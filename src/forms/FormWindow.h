@@ -63,10 +63,13 @@ protected:
     QWidget* client() const { return m_client; }
 
     // The control of that name anywhere in the window, or nullptr.
-    template <class T = QWidget> T* control(const QString& name) const { return findChild<T*>(name); }
+    template <class T = QWidget> T* control(const QString& name) const
+    {
+        return static_cast<T*>(controlOfClass(name, T::staticMetaObject));
+    }
     template <class T = QWidget> T* control(const QString& name, int index) const
     {
-        return findChild<T*>(forms::arrayName(name, index));
+        return control<T>(forms::arrayName(name, index));
     }
 
     // The design of the window: caption, client area (twips, on the screen) and border.
@@ -94,6 +97,10 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    // The first control of that name whose class is or derives from `type`, as findChild finds it. Out of line, so
+    // that the lookup stays in the window framework's objects (tools/check-layers.sh).
+    QObject* controlOfClass(const QString& name, const QMetaObject& type) const;
+
     FormRegistry& m_registry;
     std::optional<WindowId> m_id;
     QWidget* m_client;

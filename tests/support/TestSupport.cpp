@@ -321,9 +321,16 @@ QStringList Harness::windowsAlive() const
     return namesOf(registry, [](const FormWindow*) { return true; });
 }
 
+namespace {
+
+// The harness's own key: it registers stand-ins with registries of its runs.
+struct StandInKey : FormRegistrationKey {};
+
+}  // namespace
+
 void Harness::standIn(FormRegistry& registry, WindowId window, FormFactory factory)
 {
-    registry.registerForm(FormRegistrationKey(), {window, std::move(factory)});
+    registry.registerForm(StandInKey(), {window, std::move(factory)});
 }
 
 void Harness::flushDeletes()

@@ -1,0 +1,2 @@
+// A header of Qt Core.
+#pragma once

@@ -1,0 +1,2 @@
+// A stand-in of toml++.
+#pragma once

@@ -1,0 +1,4 @@
+// A reader header of the paper sets.
+#pragma once
+
+#include "content/TomlReader.h"

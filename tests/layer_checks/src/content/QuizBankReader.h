@@ -1,0 +1,4 @@
+// A reader header of the quiz bank.
+#pragma once
+
+#include "content/TomlReader.h"

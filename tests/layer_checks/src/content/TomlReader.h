@@ -1,0 +1,4 @@
+// A reader header: it alone reaches toml++.
+#pragma once
+
+#include <toml++/toml.h>

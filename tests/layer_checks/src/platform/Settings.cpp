@@ -1,0 +1,2 @@
+// A layer includes its own generated header.
+#include "exam_settings.h"

@@ -1,0 +1,2 @@
+// A break: a file outside src/.
+#include "../../tests/Helper.h"

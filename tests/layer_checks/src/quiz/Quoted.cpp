@@ -1,0 +1,2 @@
+// A break: toml++ included directly.
+#include "toml++/toml.h"

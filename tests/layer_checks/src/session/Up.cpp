@@ -1,0 +1,2 @@
+// A break: up a layer with "..".
+#include "../shell/MainMenu.h"

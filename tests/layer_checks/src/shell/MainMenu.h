@@ -1,0 +1,2 @@
+// A header of the shell: the main menu.
+#pragma once

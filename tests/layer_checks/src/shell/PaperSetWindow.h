@@ -1,0 +1,2 @@
+// A header of the shell: the paper-set window.
+#pragma once

@@ -1,0 +1,2 @@
+// A break: across areas with "..".
+#include "../quiz/QuizWindow.h"

@@ -1,0 +1,3 @@
+// A break: toml++ reached through a macro.
+#define TOML_HEADER <toml++/toml.h>
+#include TOML_HEADER

@@ -1,0 +1,4 @@
+// The registrations of the area.
+#include "study/StudyForms.h"
+
+void registerStudyForms() {}

@@ -1,0 +1,4 @@
+// The registrations of the area, which the shell calls.
+#pragma once
+
+void registerStudyForms();

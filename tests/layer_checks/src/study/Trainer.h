@@ -1,0 +1,2 @@
+// A header of chapter study.
+#pragma once

@@ -1,0 +1,4 @@
+// A test reaches toml++ through a reader header.
+#include "content/QuizBankReader.h"
+
+#include <toml++/toml.h>
