@@ -10,7 +10,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
-#include <QMenu>
 #include <QPointer>
 
 namespace scrambled_captions {
@@ -110,15 +109,6 @@ void scrambleToolTip(QWidget* widget)
         scramble(widget, Kind::ToolTip);
 }
 
-bool insideComboBox(const QWidget* widget, const QWidget* window)
-{
-    for (const QWidget* up = widget->parentWidget(); up && up != window; up = up->parentWidget()) {
-        if (qobject_cast<const QComboBox*>(up))
-            return true;
-    }
-    return false;
-}
-
 void scrambleControl(QWidget* control)
 {
     scrambleToolTip(control);
@@ -148,9 +138,9 @@ void scrambleWindow(FormWindow* window)
     scramble(window, Kind::Title);
     scrambleToolTip(window);
     for (QWidget* control : window->findChildren<QWidget*>()) {
-        if (control->isWindow() && !qobject_cast<QMenu*>(control))
-            continue;
-        if (!insideComboBox(control, window))
+        // The windows within (a menu, whose texts are those of its items; the list of a drop-down box) hold no
+        // caption of their own.
+        if (!control->isWindow())
             scrambleControl(control);
     }
     for (QAction* item : window->findChildren<QAction*>()) {
