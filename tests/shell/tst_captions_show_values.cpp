@@ -1,11 +1,13 @@
-// Captions only show what the program holds. Wherever a decision could be taken on a caption read back (the
+// Captions only show what the program holds. The runs with scrambled captions (ScrambledCaptions.h) give every
+// caption a text that no decision expects; here, wherever a decision could be taken on a caption read back (the
 // chosen bubble of the answer card, what the timer bar's and the login's label buttons do, the session that the
 // paper-set window shows, the section chosen in the chapter browser, the chapter and section of a trainer, the
-// type picked from a trainer's "习题类型" list), each road is walked twice: as it is, and with those captions
-// overwritten by a wrong text, the caption of another value where there is one. The next action must do the
-// same both times, and what it does is written out beside the road. The written exam window's Label132, the
-// quiz window's answer sheet, the review window's chapter and the choice trainer's captions have the same test
-// beside the rest of their window's (tst_hand_in, tst_quiz_windows, tst_trainers).
+// type picked from a trainer's "习题类型" list, whose items those runs leave as what a pick enters), each road is
+// walked twice: as it is, and with those captions overwritten by a wrong text, the caption of another value where
+// there is one. The next action must do the same both times, and what it does is written out beside the road.
+// The written exam window's Label132, the quiz window's answer sheet, the review window's chapter and the choice
+// trainer's captions have the same test beside the rest of their window's (tst_hand_in, tst_quiz_windows,
+// tst_trainers).
 #include "ShippedSettings.h"
 #include "TestSupport.h"
 

@@ -1,5 +1,7 @@
 #include "TestSupport.h"
 
+#include "ScrambledCaptions.h"
+
 #include "rules/ExamWindows.h"
 #include "session/MockExamSession.h"
 #include "shell/AllForms.h"
@@ -41,18 +43,21 @@ FormWindow* Harness::form(const QString& name)
 
 FormWindow* Harness::show(const QString& name)
 {
+    const scrambled_captions::Step step;
     const std::optional<WindowId> window = windowId(name);
     return window ? registry.show(*window) : nullptr;
 }
 
 void Harness::hide(const QString& name)
 {
+    const scrambled_captions::Step step;
     if (const std::optional<WindowId> window = windowId(name))
         registry.hide(*window);
 }
 
 void Harness::unload(const QString& name)
 {
+    const scrambled_captions::Step step;
     if (const std::optional<WindowId> window = windowId(name))
         registry.unload(*window);
 }
@@ -92,6 +97,7 @@ void Harness::click(const QString& form, const QString& name)
 
 void Harness::type(const QString& form, const QString& name, const QString& text)
 {
+    const scrambled_captions::Step step;
     QWidget* widget = control(form, name);
     if (auto line = qobject_cast<QLineEdit*>(widget)) {
         line->setFocus();
@@ -108,6 +114,7 @@ void Harness::type(const QString& form, const QString& name, const QString& text
 
 void Harness::typeKeys(const QString& form, const QString& name, const QString& text)
 {
+    const scrambled_captions::Step step;
     QWidget* widget = control(form, name);
     if (!widget)
         return;
@@ -133,6 +140,7 @@ void Harness::typeKeys(const QString& form, const QString& name, const QString& 
 
 void Harness::typeHere(const QString& text)
 {
+    const scrambled_captions::Step step;
     QWidget* focused = QApplication::focusWidget();
     if (!focused) {
         QTest::qFail("no control has the focus", __FILE__, __LINE__);
@@ -154,6 +162,7 @@ void Harness::choose(const QString& form, const QString& name, const QString& it
         QTest::qFail(qPrintable(QStringLiteral("no item %1 in %2 of %3").arg(item, name, form)), __FILE__, __LINE__);
         return;
     }
+    const scrambled_captions::Step step;
     box->setCurrentIndex(index);
     emit box->activated(index);
 }
@@ -166,6 +175,7 @@ void Harness::pickFromList(const QString& form, const QString& name, const QStri
         QTest::qFail(qPrintable(QStringLiteral("no item %1 in %2 of %3").arg(item, name, form)), __FILE__, __LINE__);
         return;
     }
+    const scrambled_captions::Step step;
     QWidget* window = box->window();
     window->activateWindow();
     if (!window->isVisible() || !QTest::qWaitForWindowActive(window)) {
@@ -193,6 +203,7 @@ void Harness::pickFromList(const QString& form, const QString& name, const QStri
 
 void Harness::trigger(const QString& form, const QString& item)
 {
+    const scrambled_captions::Step step;
     FormWindow* window = this->form(form);
     QAction* action = window ? window->findChild<QAction*>(item) : nullptr;
     if (!action) {
@@ -249,8 +260,10 @@ void Harness::openBrowserOn(int chapter, int section)
     const QString browser = QStringLiteral("Form2");
     show(browser);
     click(browser, forms::arrayName(QStringLiteral("Optton"), chapter));
-    if (auto sections = control<QListWidget>(browser, QStringLiteral("List1")))
+    if (auto sections = control<QListWidget>(browser, QStringLiteral("List1"))) {
+        const scrambled_captions::Step step;
         sections->setCurrentRow(section);
+    }
 }
 
 void Harness::chooseMockExam(const QString& typeOption, const QString& modeOption)
@@ -370,6 +383,7 @@ void addWrittenPaperReturnRows()
 
 void clickWidget(QWidget* widget)
 {
+    const scrambled_captions::Step step;
     // The mouse reaches only what is on screen: a control that is hidden, or in a window that is, cannot be
     // clicked, and a test that tries fails. A disabled control takes the click and does nothing.
     if (!widget->isVisible()) {
@@ -391,12 +405,14 @@ void clickWidget(QWidget* widget)
 
 void emitTimeout(QTimer* timer)
 {
+    const scrambled_captions::Step step;
     // The signal is private to QTimer: only its meta-object can emit it from outside.
     QMetaObject::invokeMethod(timer, "timeout");
 }
 
 bool requestClose(QWidget* window)
 {
+    const scrambled_captions::Step step;
     QWindow* handle = window->windowHandle();
     if (!handle) {
         QTest::qFail("the window is not on screen", __FILE__, __LINE__);

@@ -21,7 +21,8 @@
 
 class QTimer;
 
-// One run of the program: a fake platform, a content library and the registry with every window known.
+// One run of the program: a fake platform, a content library and the registry with every window known. Each action
+// of the learner is a step of scrambled_captions (ScrambledCaptions.h).
 class Harness {
 public:
     // contentRoot: a folder of fixture banks laid out like content/, or the built-in banks.
