@@ -1,5 +1,6 @@
 #include "forms/FormWindow.h"
 
+#include "exam_settings.h"
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
 #include "platform/Platform.h"
@@ -118,7 +119,7 @@ void FormWindow::setId(WindowId window)
 void FormWindow::setDesign(const QString& caption, int left, int top, int width, int height, forms::Border border,
                            bool minButton, bool maxButton)
 {
-    setWindowTitle(caption);
+    setWindowTitle(caption.isEmpty() ? settings::applicationTitle() : caption);
     m_designRect = forms::twipsRect(left, top, width, height);
     m_border = border;
     m_minButton = minButton;

@@ -69,7 +69,8 @@ protected:
         return findChild<T*>(forms::arrayName(name, index));
     }
 
-    // The design of the window: caption, client area (twips, on the screen) and border.
+    // The design of the window: caption, client area (twips, on the screen) and border. The desktop lists the window
+    // under its caption; a window whose design has none (an empty caption) is listed under the application's title.
     void setDesign(const QString& caption, int left, int top, int width, int height,
                    forms::Border border = forms::Border::Sizable, bool minButton = true, bool maxButton = true);
     // Whether the window has a button in the taskbar; one without is made a tool window.

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStyleHints>
 #include <QTest>
 
@@ -131,6 +132,20 @@ void typeText(const QString& text)
 bool shownMinimized(QWidget* window)
 {
     return netState(window).contains(QStringLiteral("_NET_WM_STATE_HIDDEN"));
+}
+
+QString listedTitle(QWidget* window)
+{
+    // "0x00400006  0 host title" a window; -u writes the titles in UTF-8 whatever the locale.
+    const QRegularExpression line(QStringLiteral("^(0x[0-9a-f]+) +-?[0-9]+ +\\S+ (.*)$"));
+    const QStringList listed = run(QStringLiteral("wmctrl"), {QStringLiteral("-l"), QStringLiteral("-u")})
+                                   .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString& entry : listed) {
+        const QRegularExpressionMatch match = line.match(entry);
+        if (match.hasMatch() && match.captured(1).toULongLong(nullptr, 16) == quint64(window->winId()))
+            return match.captured(2);
+    }
+    return QStringLiteral("(not listed)");
 }
 
 bool shownMaximized(QWidget* window)

@@ -34,6 +34,8 @@ void typeText(const QString& text);
 
 // Whether the manager shows the window minimized (off the screen, kept in the task bar).
 bool shownMinimized(QWidget* window);
+// The title under which the manager lists the window among the windows it manages, as its switcher lists them.
+QString listedTitle(QWidget* window);
 // Whether the manager shows the window maximized.
 bool shownMaximized(QWidget* window);
 // Whether the window has the focus, by the manager's account.

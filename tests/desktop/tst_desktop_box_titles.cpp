@@ -1,6 +1,6 @@
 // Message boxes' titles as the window manager draws them: whole, never cut short with an ellipsis. A title is
 // whole when the bar of a box shows the same pixels of text as the bar of a window far wider than the title.
-#include "MachineRun.h"
+#include "DesktopSteps.h"
 #include "WindowManager.h"
 
 #include <QMessageBox>
@@ -13,8 +13,7 @@ namespace wm = window_manager;
 namespace {
 
 constexpr int Wait = wm::StepLimit;
-
-const QString ApplicationTitle = QStringLiteral("二级C语言模拟考试系统");
+using desktop_steps::ApplicationTitle;
 
 // The title bar of a window on screen as the window manager draws it: the strip of the screen above the client
 // area, across the frame.
