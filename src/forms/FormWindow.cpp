@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShowEvent>
 #include <QSvgRenderer>
 #include <QTimer>
 
@@ -238,8 +239,22 @@ void FormWindow::closeEvent(QCloseEvent* event)
         m_registry.closedByUser(this);
 }
 
+void FormWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    m_registry.windowCameOrWent();
+}
+
 void FormWindow::hideEvent(QHideEvent* event)
 {
     QMainWindow::hideEvent(event);
-    m_registry.windowHidden();
+    m_registry.windowCameOrWent();
+}
+
+void FormWindow::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    // Minimized or restored, by the desktop or by the program.
+    if (event->type() == QEvent::WindowStateChange)
+        m_registry.windowCameOrWent();
 }

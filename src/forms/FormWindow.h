@@ -47,6 +47,8 @@ public:
     bool switchTo(WindowId target);
     // True once the registry has let go of this window; its handlers may still be finishing.
     bool isUnloaded() const { return m_unloaded; }
+    // Whether the window has a button in the task bar, a way back once it is minimized.
+    bool hasTaskbarEntry() const { return m_showInTaskbar; }
 
     // The invisible pop-up menu "快捷菜单" with its one inert item "内容不可改动".
     QMenu* readOnlyMenu();
@@ -92,7 +94,9 @@ protected:
     bool delayedStepIsDue(QTimer* timer);
 
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     FormRegistry& m_registry;

@@ -91,6 +91,11 @@ void requestClose(QWidget* window)
     run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-c"), idOf(window)});
 }
 
+void showDesktop(bool on)
+{
+    run(QStringLiteral("wmctrl"), {QStringLiteral("-k"), on ? QStringLiteral("on") : QStringLiteral("off")});
+}
+
 void settle(QWidget* window)
 {
     const QPoint before = window->pos();
@@ -132,6 +137,12 @@ void typeText(const QString& text)
 bool shownMinimized(QWidget* window)
 {
     return netState(window).contains(QStringLiteral("_NET_WM_STATE_HIDDEN"));
+}
+
+bool shownOnScreen(QWidget* window)
+{
+    return field(windowInfo(window), QStringLiteral("Map State:")) == QLatin1String("IsViewable") &&
+           !shownMinimized(window);
 }
 
 QString listedTitle(QWidget* window)

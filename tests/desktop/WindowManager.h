@@ -21,6 +21,8 @@ void maximize(QWidget* window);
 void activate(QWidget* window);
 // A close request through the manager, as its title-bar button sends it.
 void requestClose(QWidget* window);
+// The manager's "show desktop": every window out of the way (on), or back (off).
+void showDesktop(bool on);
 // The manager moves the window; returns once the program has seen it move. Requests are carried out in order, so
 // every request made before has reached the program by then, whether or not it took it.
 void settle(QWidget* window);
@@ -34,6 +36,8 @@ void typeText(const QString& text);
 
 // Whether the manager shows the window minimized (off the screen, kept in the task bar).
 bool shownMinimized(QWidget* window);
+// Whether the window is on the screen: mapped, and not minimized by the manager's account.
+bool shownOnScreen(QWidget* window);
 // The title under which the manager lists the window among the windows it manages, as its switcher lists them.
 QString listedTitle(QWidget* window);
 // Whether the manager shows the window maximized.

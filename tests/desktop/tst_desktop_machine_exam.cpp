@@ -11,6 +11,36 @@
 namespace wm = window_manager;
 using namespace desktop_steps;
 
+namespace {
+
+// Whether the window manager has minimized a window since the watch began, as the program saw it.
+class MinimizeWatch : public QObject {
+public:
+    explicit MinimizeWatch(QWidget* window) : m_window(window) { window->installEventFilter(this); }
+    bool seen = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_window && event->type() == QEvent::WindowStateChange && m_window->isMinimized())
+            seen = true;
+        return false;
+    }
+
+private:
+    QWidget* m_window;
+};
+
+// Minimizes a window with the manager, then waits until the program has seen it minimized.
+void minimizeBy(QWidget* window)
+{
+    MinimizeWatch watch(window);
+    wm::minimize(window);
+    QVERIFY2(QTest::qWaitFor([&] { return watch.seen; }, wm::StepLimit), qPrintable(wm::stateOf(window)));
+}
+
+}  // namespace
+
 class DesktopMachineExamTest : public QObject {
     Q_OBJECT
 private slots:
@@ -61,6 +91,111 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(wm::isActive(window), wm::StepLimit);
         QCOMPARE(run.text(Bar, QStringLiteral("Label1")), QStringLiteral("隐藏窗口"));
         expectNoEnd(run, run.form(Bar));
+    }
+
+    // A window without a task bar entry that the window manager minimizes has no way back of its own: beside a window
+    // of the program on screen it comes back at once, and the window that has the keyboard keeps it. Minimized with
+    // a window that has an entry, it comes back with that window. Also when "show desktop" ends with a window brought
+    // back, for which the manager minimizes the others.
+    void minimizedWindowWithoutTaskbarEntry_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("how");
+        QTest::newRow("the bar, minimized") << Bar << "minimized";
+        QTest::newRow("the bar, show desktop, the exam window activated") << Bar << "show desktop, activated";
+        QTest::newRow("the bar, show desktop and back") << Bar << "show desktop and back";
+        QTest::newRow("the bar with the exam window, the exam window activated") << Bar << "with the exam window";
+        QTest::newRow("the hand-in screen, minimized") << HandIn << "minimized";
+        QTest::newRow("the hand-in screen, show desktop, the exam window activated")
+            << HandIn << "show desktop, activated";
+        QTest::newRow("the splash alone, minimized") << Splash << "minimized";
+    }
+
+    void minimizedWindowWithoutTaskbarEntry()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, how);
+        MachineRun run;
+        if (form == Splash) {
+            run.show(Splash);
+        } else {
+            startExam(run);
+            if (form == HandIn)
+                confirmHandIn(run);
+        }
+        waitOnScreen(run, form);
+        FormWindow* window = run.form(form);
+        FormWindow* examWindow = form == Splash ? window : run.form(Window);
+        QTRY_VERIFY_WITH_TIMEOUT((wm::activate(examWindow), wm::isActive(examWindow)), wm::StepLimit);
+        MinimizeWatch watch(window);
+
+        if (how == QLatin1String("minimized")) {
+            minimizeBy(window);
+        } else if (how == QLatin1String("show desktop and back")) {
+            wm::showDesktop(true);
+            QTRY_VERIFY_WITH_TIMEOUT(!wm::shownOnScreen(window), wm::StepLimit);
+            wm::showDesktop(false);
+        } else if (how == QLatin1String("show desktop, activated")) {
+            wm::showDesktop(true);
+            QTRY_VERIFY_WITH_TIMEOUT(!wm::shownOnScreen(window), wm::StepLimit);
+            wm::activate(examWindow);
+            QTRY_VERIFY_WITH_TIMEOUT(watch.seen, wm::StepLimit);
+        } else {
+            minimizeBy(examWindow);
+            minimizeBy(window);
+            // Nothing of the program is on screen: once the step is over, the bar waits for the exam window, which
+            // the learner brings back.
+            Harness::flushDeletes();
+            QVERIFY2(window->isMinimized(), qPrintable(wm::stateOf(window)));
+            wm::activate(examWindow);
+        }
+        QTRY_VERIFY2_WITH_TIMEOUT(wm::shownOnScreen(window), qPrintable(wm::stateOf(window)), wm::StepLimit);
+        QTRY_VERIFY2_WITH_TIMEOUT(wm::shownOnScreen(examWindow), qPrintable(wm::stateOf(examWindow)), wm::StepLimit);
+        QTRY_VERIFY_WITH_TIMEOUT(wm::isActive(examWindow), wm::StepLimit);
+        // The hand-in screen, maximized, stays where it is: the manager moves the exam window.
+        expectNoEnd(run, examWindow);
+        QVERIFY(window->isVisible() && !window->isMinimized());
+    }
+
+    // The time runs out while the bar is minimized (alone, or with the exam window); the start screen and the alarm
+    // are closed with Alt+F4. The bar is left on screen, with its clock and 交卷, so the program never runs on with
+    // no window that the learner can reach.
+    void timeUpWithTheBarMinimized_data()
+    {
+        QTest::addColumn<bool>("withTheExamWindow");
+        QTest::newRow("the bar minimized") << false;
+        QTest::newRow("the exam window and the bar minimized") << true;
+    }
+
+    void timeUpWithTheBarMinimized()
+    {
+        QFETCH(bool, withTheExamWindow);
+        MachineRun run;
+        startExam(run);
+        FormWindow* bar = run.form(Bar);
+        if (withTheExamWindow)
+            minimizeBy(run.form(Window));
+        minimizeBy(bar);
+        run.fireTimer(Bar, QStringLiteral("Timer1"), 55);
+        run.fireTimer(Bar, QStringLiteral("Timer1"), 4);
+        QCOMPARE(run.platform.messages.last().text, QStringLiteral("时间已到，考试结束！"));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            run.visibleForms(), (QStringList{QStringLiteral("Form15"), QStringLiteral("Form17"), Bar}), wm::StepLimit);
+        for (const QString& form : {QStringLiteral("Form15"), QStringLiteral("Form17")}) {
+            FormWindow* window = run.form(form);
+            waitOnScreen(run, form);
+            for (int attempt = 0; attempt < 3 && window->isVisible(); ++attempt) {
+                QTRY_VERIFY_WITH_TIMEOUT((wm::activate(window), wm::isActive(window)), wm::StepLimit);
+                wm::pressKeys(QStringLiteral("alt+F4"));
+                wm::settle(bar);
+            }
+            QVERIFY2(!run.isLoaded(form), qPrintable(form));
+        }
+        QCOMPARE(run.visibleForms(), QStringList{Bar});
+        QTRY_VERIFY2_WITH_TIMEOUT(wm::shownOnScreen(bar), qPrintable(wm::stateOf(bar)), wm::StepLimit);
+        expectNoEnd(run, bar);
+        QCOMPARE(run.text(Bar, QStringLiteral("Label6")), QStringLiteral("交卷"));
+        confirmHandIn(run);
     }
 
     // A close request to the exam window through the window manager: it closes the window, but beneath an open
