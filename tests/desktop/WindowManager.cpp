@@ -1,5 +1,7 @@
 #include "WindowManager.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QRegularExpression>
@@ -68,7 +70,67 @@ QPoint placeOnScreen(QWidget* window)
             field(info, QStringLiteral("Absolute upper-left Y:")).toInt()};
 }
 
+// The desktops' names, as the manager keeps them on the root window.
+QStringList desktopNames()
+{
+    const QString shown = run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_DESKTOP_NAMES")});
+    const qsizetype equals = shown.indexOf(QLatin1Char('='));
+    if (equals < 0)
+        return {};
+    QStringList names;
+    for (const QString& name : shown.mid(equals + 1).split(QLatin1Char(','), Qt::SkipEmptyParts))
+        names << name.trimmed().remove(QLatin1Char('"'));
+    return names;
+}
+
 }  // namespace
+
+bool answers()
+{
+    // A pager that names fewer desktops than there are has the manager name the rest: the first desktop is named
+    // afresh, and the manager answers by writing the names of all.
+    static int trips = 0;
+    const QString name = QStringLiteral("desktop-test-%1").arg(++trips);
+    run(QStringLiteral("xprop"),
+        {QStringLiteral("-root"), QStringLiteral("-f"), QStringLiteral("_NET_DESKTOP_NAMES"), QStringLiteral("8u"),
+         QStringLiteral("-set"), QStringLiteral("_NET_DESKTOP_NAMES"), name});
+    QElapsedTimer waited;
+    waited.start();
+    do {
+        const QStringList names = desktopNames();
+        if (names.size() > 1 && names.first() == name)
+            return true;
+        QTest::qSleep(10);
+    } while (waited.elapsed() < StepLimit);
+    return false;
+}
+
+bool waitFor(const std::function<bool()>& condition, QString* why)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!QTest::qWaitFor(condition, StepLimit)) {
+        QElapsedTimer trip;
+        trip.start();
+        const bool answered = answers();
+        // Whatever the manager did before it answered has reached the program once it handles its events.
+        QCoreApplication::processEvents();
+        if (condition())
+            return true;
+        if (answered || waited.elapsed() >= BusyLimit) {
+            if (why) {
+                *why = answered ? QStringLiteral("(not in %1 s, though the window manager answers in %2 ms)")
+                                      .arg(waited.elapsed() / 1000)
+                                      .arg(trip.elapsed())
+                                : QStringLiteral("(not in %1 s; the window manager does not answer: the machine is "
+                                                 "too busy)")
+                                      .arg(waited.elapsed() / 1000);
+            }
+            return false;
+        }
+    }
+    return true;
+}
 
 void minimize(QWidget* window)
 {
@@ -103,7 +165,7 @@ void settle(QWidget* window)
     const QPoint target = place + QPoint(place.x() > 40 ? -20 : 20, place.y() > 40 ? -20 : 20);
     run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-r"), idOf(window), QStringLiteral("-e"),
                                    QStringLiteral("0,%1,%2,-1,-1").arg(target.x()).arg(target.y())});
-    QTRY_VERIFY_WITH_TIMEOUT(window->pos() != before, StepLimit);
+    WM_TRY_VERIFY2(window->pos() != before, stateOf(window));
 }
 
 void click(QWidget* control)

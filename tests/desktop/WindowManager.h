@@ -5,13 +5,27 @@
 #pragma once
 
 #include <QString>
+#include <QTest>
 #include <QWidget>
+
+#include <functional>
 
 namespace window_manager {
 
 // How long the window manager, the X server or one of their tools may take for a step on a machine kept busy:
-// every wait for what they do is a poll that ends as soon as it is done, bounded by this.
+// every wait for what they do is a poll that ends as soon as it is done (waitFor).
 constexpr int StepLimit = 20000;
+// How long a wait goes on in all while the manager is too busy to answer.
+constexpr int BusyLimit = 3 * StepLimit;
+
+// Whether the manager answers a round trip through its event loop within StepLimit: a request that it carries
+// out after every request made before it.
+bool answers();
+// Waits until the condition holds, the program handling its events meanwhile. When StepLimit runs out, a round
+// trip to the manager tells a fault from a busy machine: if the manager answers (and the condition still fails
+// once its answer is in), what the test waits for is not coming, and the wait fails; if it does not, the wait goes
+// on, up to BusyLimit. Returns whether the condition held; `why` says why not.
+bool waitFor(const std::function<bool()>& condition, QString* why = nullptr);
 
 // The manager minimizes the window, as its title-bar button or a task bar does.
 void minimize(QWidget* window);
@@ -49,3 +63,20 @@ bool isActive(QWidget* window);
 QString stateOf(QWidget* window);
 
 }  // namespace window_manager
+
+// QTRY_VERIFY2, QTRY_VERIFY and QTRY_COMPARE for what the window manager and the program do on the desktop, waiting as
+// waitFor waits.
+#define WM_TRY_VERIFY2(condition, message)                                                                             \
+    do {                                                                                                               \
+        QString wmWhy;                                                                                                 \
+        if (!window_manager::waitFor([&] { return bool(condition); }, &wmWhy))                                         \
+            QVERIFY2(condition, qPrintable(QString(message) + QLatin1Char(' ') + wmWhy));                              \
+    } while (false)
+#define WM_TRY_VERIFY(condition) WM_TRY_VERIFY2(condition, QString())
+#define WM_TRY_COMPARE(actual, expected)                                                                               \
+    do {                                                                                                               \
+        QString wmWhy;                                                                                                 \
+        if (!window_manager::waitFor([&] { return (actual) == (expected); }, &wmWhy))                                  \
+            qWarning("%s", qPrintable(wmWhy));                                                                         \
+        QCOMPARE(actual, expected);                                                                                    \
+    } while (false)

@@ -12,7 +12,6 @@ namespace wm = window_manager;
 
 namespace {
 
-constexpr int Wait = wm::StepLimit;
 using desktop_steps::ApplicationTitle;
 
 // The title bar of a window on screen as the window manager draws it: the strip of the screen above the client
@@ -20,8 +19,9 @@ using desktop_steps::ApplicationTitle;
 QImage titleBar(QWidget* window)
 {
     // The frame is known once the manager has put the window in it.
-    if (!QTest::qWaitFor([window] { return window->frameGeometry().top() < window->geometry().top(); }, Wait)) {
-        QTest::qFail("the window has no title bar", __FILE__, __LINE__);
+    QString why;
+    if (!wm::waitFor([window] { return window->frameGeometry().top() < window->geometry().top(); }, &why)) {
+        QTest::qFail(qPrintable(QStringLiteral("the window has no title bar ") + why), __FILE__, __LINE__);
         return {};
     }
     const QRect frame = window->frameGeometry();
@@ -75,14 +75,14 @@ void wholeTitle(const QString& title, QList<QImage>& texts)
     wide.setWindowTitle(title);
     wide.setGeometry(100, 700, 1000, 60);
     wide.show();
-    QTRY_VERIFY_WITH_TIMEOUT(wm::isActive(&wide), Wait);
+    WM_TRY_VERIFY(wm::isActive(&wide));
     texts << titleText(titleBar(&wide));
     QWidget other;
     other.setGeometry(100, 100, 100, 60);
     other.show();
-    QTRY_VERIFY_WITH_TIMEOUT(wm::isActive(&other), Wait);
+    WM_TRY_VERIFY(wm::isActive(&other));
     // The manager draws the bar anew once the window has lost the focus.
-    QTRY_VERIFY_WITH_TIMEOUT(titleText(titleBar(&wide)) != texts.first(), Wait);
+    WM_TRY_VERIFY(titleText(titleBar(&wide)) != texts.first());
     texts << titleText(titleBar(&wide));
     for (const QImage& text : texts)
         QVERIFY2(!text.isNull(), qPrintable(title));
@@ -92,7 +92,7 @@ void wholeTitle(const QString& title, QList<QImage>& texts)
 // with Enter.
 void readTitle(QMessageBox& box, const QList<QImage>& whole, bool& shown, QString& fault)
 {
-    QTRY_VERIFY_WITH_TIMEOUT(wm::isActive(&box), Wait);
+    WM_TRY_VERIFY(wm::isActive(&box));
     const QImage bar = titleBar(&box);
     shown = std::any_of(whole.begin(), whole.end(), [&bar](const QImage& text) { return shows(bar, text); });
     fault = boxFault(box);
@@ -115,13 +115,13 @@ private slots:
         bool met = false;
         bool shown = false;
         QString fault;
-        run.platform.realBoxTimeLimit = 4 * Wait;
+        run.platform.realBoxTimeLimit = 4 * wm::StepLimit;
         run.platform.meetRealBox = [&](QMessageBox& box) {
             met = box.text() == QStringLiteral("时间已到，考试结束！");
             readTitle(box, whole, shown, fault);
         };
         run.startExam(QStringLiteral("第14套"));
-        QTRY_VERIFY_WITH_TIMEOUT(QTest::qWaitForWindowExposed(run.form(QStringLiteral("Form32"))), Wait);
+        desktop_steps::waitOnScreen(run, desktop_steps::Bar);
         run.fireTimer(QStringLiteral("Form32"), QStringLiteral("Timer1"), 59);
         QVERIFY(met);
         QVERIFY(shown);
@@ -152,9 +152,9 @@ private slots:
         QWidget window;
         window.setGeometry(400, 300, 400, 300);
         window.show();
-        QTRY_VERIFY_WITH_TIMEOUT(wm::isActive(&window), Wait);
+        WM_TRY_VERIFY(wm::isActive(&window));
         FakePlatform platform;
-        platform.realBoxTimeLimit = 4 * Wait;
+        platform.realBoxTimeLimit = 4 * wm::StepLimit;
         bool met = false;
         bool shown = false;
         QString fault;

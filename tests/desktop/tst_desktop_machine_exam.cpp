@@ -36,7 +36,7 @@ void minimizeBy(QWidget* window)
 {
     MinimizeWatch watch(window);
     wm::minimize(window);
-    QVERIFY2(QTest::qWaitFor([&] { return watch.seen; }, wm::StepLimit), qPrintable(wm::stateOf(window)));
+    WM_TRY_VERIFY2(watch.seen, wm::stateOf(window));
 }
 
 }  // namespace
@@ -67,28 +67,28 @@ private slots:
         FormWindow* window = run.form(Window);
         if (maximized) {
             wm::maximize(window);
-            QTRY_VERIFY_WITH_TIMEOUT(window->isMaximized(), wm::StepLimit);
+            WM_TRY_VERIFY(window->isMaximized());
         }
         QCOMPARE(run.text(Bar, QStringLiteral("Label1")), QStringLiteral("隐藏窗口"));
 
         wm::minimize(window);
-        QTRY_VERIFY_WITH_TIMEOUT(wm::shownMinimized(window), wm::StepLimit);
-        QTRY_COMPARE_WITH_TIMEOUT(run.text(Bar, QStringLiteral("Label1")), QStringLiteral("显示窗口"), wm::StepLimit);
+        WM_TRY_VERIFY(wm::shownMinimized(window));
+        WM_TRY_COMPARE(run.text(Bar, QStringLiteral("Label1")), QStringLiteral("显示窗口"));
         if (byTheBar)
             clickOn(run, Bar, QStringLiteral("Label1"));
         else
             wm::activate(window);
-        QTRY_VERIFY_WITH_TIMEOUT(!wm::shownMinimized(window), wm::StepLimit);
-        QTRY_COMPARE_WITH_TIMEOUT(run.text(Bar, QStringLiteral("Label1")), QStringLiteral("隐藏窗口"), wm::StepLimit);
-        QTRY_VERIFY_WITH_TIMEOUT(wm::isActive(window), wm::StepLimit);
+        WM_TRY_VERIFY(!wm::shownMinimized(window));
+        WM_TRY_COMPARE(run.text(Bar, QStringLiteral("Label1")), QStringLiteral("隐藏窗口"));
+        WM_TRY_VERIFY(wm::isActive(window));
         QVERIFY(!window->isMinimized());
-        QTRY_COMPARE_WITH_TIMEOUT(wm::shownMaximized(window), maximized, wm::StepLimit);
+        WM_TRY_COMPARE(wm::shownMaximized(window), maximized);
 
         clickOn(run, Bar, QStringLiteral("Label1"));
-        QTRY_VERIFY_WITH_TIMEOUT(!window->isVisible(), wm::StepLimit);
+        WM_TRY_VERIFY(!window->isVisible());
         QCOMPARE(run.text(Bar, QStringLiteral("Label1")), QStringLiteral("显示窗口"));
         clickOn(run, Bar, QStringLiteral("Label1"));
-        QTRY_VERIFY_WITH_TIMEOUT(wm::isActive(window), wm::StepLimit);
+        WM_TRY_VERIFY(wm::isActive(window));
         QCOMPARE(run.text(Bar, QStringLiteral("Label1")), QStringLiteral("隐藏窗口"));
         expectNoEnd(run, run.form(Bar));
     }
@@ -126,20 +126,20 @@ private slots:
         waitOnScreen(run, form);
         FormWindow* window = run.form(form);
         FormWindow* examWindow = form == Splash ? window : run.form(Window);
-        QTRY_VERIFY_WITH_TIMEOUT((wm::activate(examWindow), wm::isActive(examWindow)), wm::StepLimit);
+        WM_TRY_VERIFY((wm::activate(examWindow), wm::isActive(examWindow)));
         MinimizeWatch watch(window);
 
         if (how == QLatin1String("minimized")) {
             minimizeBy(window);
         } else if (how == QLatin1String("show desktop and back")) {
             wm::showDesktop(true);
-            QTRY_VERIFY_WITH_TIMEOUT(!wm::shownOnScreen(window), wm::StepLimit);
+            WM_TRY_VERIFY(!wm::shownOnScreen(window));
             wm::showDesktop(false);
         } else if (how == QLatin1String("show desktop, activated")) {
             wm::showDesktop(true);
-            QTRY_VERIFY_WITH_TIMEOUT(!wm::shownOnScreen(window), wm::StepLimit);
+            WM_TRY_VERIFY(!wm::shownOnScreen(window));
             wm::activate(examWindow);
-            QTRY_VERIFY_WITH_TIMEOUT(watch.seen, wm::StepLimit);
+            WM_TRY_VERIFY(watch.seen);
         } else {
             minimizeBy(examWindow);
             minimizeBy(window);
@@ -149,9 +149,9 @@ private slots:
             QVERIFY2(window->isMinimized(), qPrintable(wm::stateOf(window)));
             wm::activate(examWindow);
         }
-        QTRY_VERIFY2_WITH_TIMEOUT(wm::shownOnScreen(window), qPrintable(wm::stateOf(window)), wm::StepLimit);
-        QTRY_VERIFY2_WITH_TIMEOUT(wm::shownOnScreen(examWindow), qPrintable(wm::stateOf(examWindow)), wm::StepLimit);
-        QTRY_VERIFY_WITH_TIMEOUT(wm::isActive(examWindow), wm::StepLimit);
+        WM_TRY_VERIFY2(wm::shownOnScreen(window), wm::stateOf(window));
+        WM_TRY_VERIFY2(wm::shownOnScreen(examWindow), wm::stateOf(examWindow));
+        WM_TRY_VERIFY(wm::isActive(examWindow));
         // The hand-in screen, maximized, stays where it is: the manager moves the exam window.
         expectNoEnd(run, examWindow);
         QVERIFY(window->isVisible() && !window->isMinimized());
@@ -179,20 +179,19 @@ private slots:
         run.fireTimer(Bar, QStringLiteral("Timer1"), 55);
         run.fireTimer(Bar, QStringLiteral("Timer1"), 4);
         QCOMPARE(run.platform.messages.last().text, QStringLiteral("时间已到，考试结束！"));
-        QTRY_COMPARE_WITH_TIMEOUT(
-            run.visibleForms(), (QStringList{QStringLiteral("Form15"), QStringLiteral("Form17"), Bar}), wm::StepLimit);
+        WM_TRY_COMPARE(run.visibleForms(), (QStringList{QStringLiteral("Form15"), QStringLiteral("Form17"), Bar}));
         for (const QString& form : {QStringLiteral("Form15"), QStringLiteral("Form17")}) {
             FormWindow* window = run.form(form);
             waitOnScreen(run, form);
             for (int attempt = 0; attempt < 3 && window->isVisible(); ++attempt) {
-                QTRY_VERIFY_WITH_TIMEOUT((wm::activate(window), wm::isActive(window)), wm::StepLimit);
+                WM_TRY_VERIFY((wm::activate(window), wm::isActive(window)));
                 wm::pressKeys(QStringLiteral("alt+F4"));
                 wm::settle(bar);
             }
             QVERIFY2(!run.isLoaded(form), qPrintable(form));
         }
         QCOMPARE(run.visibleForms(), QStringList{Bar});
-        QTRY_VERIFY2_WITH_TIMEOUT(wm::shownOnScreen(bar), qPrintable(wm::stateOf(bar)), wm::StepLimit);
+        WM_TRY_VERIFY2(wm::shownOnScreen(bar), wm::stateOf(bar));
         expectNoEnd(run, bar);
         QCOMPARE(run.text(Bar, QStringLiteral("Label6")), QStringLiteral("交卷"));
         confirmHandIn(run);
@@ -226,7 +225,7 @@ private slots:
             if (altF4) {
                 // Behind an open box the program hands the focus back to the box, sooner or later: the window is
                 // brought forward again until the manager has it active.
-                QTRY_VERIFY_WITH_TIMEOUT((wm::activate(window), wm::isActive(window)), wm::StepLimit);
+                WM_TRY_VERIFY((wm::activate(window), wm::isActive(window)));
                 wm::pressKeys(QStringLiteral("alt+F4"));
             } else {
                 wm::requestClose(window);
@@ -251,7 +250,7 @@ private slots:
         bool met = false;
         run.platform.meetRealBox = [&](QMessageBox& realBox) {
             met = true;
-            QTRY_VERIFY_WITH_TIMEOUT(wm::isActive(&realBox), wm::StepLimit);
+            WM_TRY_VERIFY(wm::isActive(&realBox));
             requestClose();
             wm::settle(&realBox);
             QVERIFY(window->isVisible());
@@ -265,8 +264,8 @@ private slots:
             run.platform.shellStarts = false;
             run.trigger(Window, QStringLiteral("QDML"));
         }
-        QTRY_VERIFY_WITH_TIMEOUT(met, wm::StepLimit);
-        QTRY_COMPARE_WITH_TIMEOUT(run.visibleForms(), visible, wm::StepLimit);
+        WM_TRY_VERIFY(met);
+        WM_TRY_COMPARE(run.visibleForms(), visible);
         expectNoEnd(run, window);
         QCOMPARE(run.visibleForms(), visible);
         QCOMPARE(run.loaded(Window), window);
@@ -297,7 +296,7 @@ private slots:
         enterPassword(run);
         QCOMPARE(run.visibleForms(), (QStringList{Window, Bar, Review}));
         clickOn(run, Review, QStringLiteral("Command2"));
-        QTRY_COMPARE_WITH_TIMEOUT(run.visibleForms(), QStringList{Splash}, wm::StepLimit);
+        WM_TRY_COMPARE(run.visibleForms(), QStringList{Splash});
         for (const QString& form : {Window, Bar, HandIn, Review})
             QVERIFY2(!run.isLoaded(form), qPrintable(form));
         expectNoEnd(run, run.form(Splash));
@@ -315,11 +314,11 @@ private slots:
         QCOMPARE(run.visibleForms(), (QStringList{Window, Bar, Review}));
 
         run.platform.meetRealBox = [](QMessageBox& box) {
-            QTRY_VERIFY_WITH_TIMEOUT(wm::isActive(&box), wm::StepLimit);
+            WM_TRY_VERIFY(wm::isActive(&box));
             wm::pressKeys(QStringLiteral("Escape"));
         };
         clickOn(run, Bar, QStringLiteral("Label6"));
-        QTRY_COMPARE_WITH_TIMEOUT(run.visibleForms(), (QStringList{Window, Bar}), wm::StepLimit);
+        WM_TRY_COMPARE(run.visibleForms(), (QStringList{Window, Bar}));
         QVERIFY(!run.isLoaded(Review));
         QVERIFY(!run.isLoaded(HandIn));
         QCOMPARE(run.text(Bar, QStringLiteral("Label6")), QStringLiteral("交卷"));
@@ -353,11 +352,11 @@ private slots:
             enterPassword(run);
             clickOn(run, Review, QStringLiteral("Command1"));
         }
-        QTRY_COMPARE_WITH_TIMEOUT(run.text(Bar, QStringLiteral("Label6")), QStringLiteral("退出"), wm::StepLimit);
-        QTRY_COMPARE_WITH_TIMEOUT(run.visibleForms().contains(Window), true, wm::StepLimit);
+        WM_TRY_COMPARE(run.text(Bar, QStringLiteral("Label6")), QStringLiteral("退出"));
+        WM_TRY_COMPARE(run.visibleForms().contains(Window), true);
 
         clickOn(run, Bar, QStringLiteral("Label6"));
-        QTRY_COMPARE_WITH_TIMEOUT(run.visibleForms(), QStringList{shown}, wm::StepLimit);
+        WM_TRY_COMPARE(run.visibleForms(), QStringList{shown});
         for (const QString& form : {Window, Bar, HandIn, Review})
             QVERIFY2(!run.isLoaded(form), qPrintable(form));
         expectNoEnd(run, run.form(shown));
@@ -379,27 +378,26 @@ private slots:
         QCOMPARE(run.platform.messages.last().text, QStringLiteral("时间已到，考试结束！"));
         enterPassword(run);
         clickOn(run, Review, QStringLiteral("Command2"));
-        QTRY_COMPARE_WITH_TIMEOUT(run.visibleForms(), (QStringList{Splash, QStringLiteral("Form15")}), wm::StepLimit);
+        WM_TRY_COMPARE(run.visibleForms(), (QStringList{Splash, QStringLiteral("Form15")}));
 
         clickOn(run, Splash, QStringLiteral("Label1"));
-        QTRY_VERIFY_WITH_TIMEOUT(run.isLoaded(QStringLiteral("Form33")), wm::StepLimit);
+        WM_TRY_VERIFY(run.isLoaded(QStringLiteral("Form33")));
         for (const char* control : {"Option2_0", "Option1_0", "Command4"})
             clickOn(run, QStringLiteral("Form33"), QString::fromLatin1(control));
-        QTRY_COMPARE_WITH_TIMEOUT(run.visibleForms(), (QStringList{QStringLiteral("Form10"), QStringLiteral("Form15")}),
-                                  wm::StepLimit);
+        WM_TRY_COMPARE(run.visibleForms(), (QStringList{QStringLiteral("Form10"), QStringLiteral("Form15")}));
         waitOnScreen(run, QStringLiteral("Form10"));
         wm::requestClose(run.form(QStringLiteral("Form10")));
-        QTRY_COMPARE_WITH_TIMEOUT(run.visibleForms(), QStringList{QStringLiteral("Form15")}, wm::StepLimit);
+        WM_TRY_COMPARE(run.visibleForms(), QStringList{QStringLiteral("Form15")});
 
         clickOn(run, QStringLiteral("Form15"), QStringLiteral("Label1"));
-        QTRY_COMPARE_WITH_TIMEOUT(run.visibleForms(), (QStringList{Window, Bar}), wm::StepLimit);
+        WM_TRY_COMPARE(run.visibleForms(), (QStringList{Window, Bar}));
         confirmHandIn(run);
         enterPassword(run);
         clickOn(run, Review, QStringLiteral("Command1"));
-        QTRY_COMPARE_WITH_TIMEOUT(run.text(Bar, QStringLiteral("Label6")), QStringLiteral("退出"), wm::StepLimit);
+        WM_TRY_COMPARE(run.text(Bar, QStringLiteral("Label6")), QStringLiteral("退出"));
 
         clickOn(run, Bar, QStringLiteral("Label6"));
-        QTRY_COMPARE_WITH_TIMEOUT(run.platform.endProcessCalls, 1, wm::StepLimit);
+        WM_TRY_COMPARE(run.platform.endProcessCalls, 1);
         QCOMPARE(run.visibleForms(), QStringList());
     }
 };
