@@ -24,6 +24,13 @@ QImage titleBar(QWidget* window)
         QTest::qFail(qPrintable(QStringLiteral("the window has no title bar ") + why), __FILE__, __LINE__);
         return {};
     }
+    // Once the manager answers a round trip, it has placed and drawn what it was asked to before, and the program
+    // knows where the window is when it has handled its events.
+    if (!wm::answers()) {
+        QTest::qFail("the window manager does not answer", __FILE__, __LINE__);
+        return {};
+    }
+    QCoreApplication::processEvents();
     const QRect frame = window->frameGeometry();
     return window->screen()
         ->grabWindow(0, frame.x(), frame.y(), frame.width(), window->geometry().top() - frame.top())
@@ -93,8 +100,10 @@ void wholeTitle(const QString& title, QList<QImage>& texts)
 void readTitle(QMessageBox& box, const QList<QImage>& whole, bool& shown, QString& fault)
 {
     WM_TRY_VERIFY(wm::isActive(&box));
-    const QImage bar = titleBar(&box);
-    shown = std::any_of(whole.begin(), whole.end(), [&bar](const QImage& text) { return shows(bar, text); });
+    shown = wm::waitFor([&] {
+        const QImage bar = titleBar(&box);
+        return std::any_of(whole.begin(), whole.end(), [&bar](const QImage& text) { return shows(bar, text); });
+    });
     fault = boxFault(box);
     wm::pressKeys(QStringLiteral("Return"));
 }
