@@ -157,9 +157,9 @@ private slots:
         QVERIFY(window->isVisible() && !window->isMinimized());
     }
 
-    // The time runs out while the bar is minimized (alone, or with the exam window); the start screen and the alarm
-    // are closed with Alt+F4. The bar is left on screen, with its clock and 交卷, so the program never runs on with
-    // no window that the learner can reach.
+    // The window manager minimizes the bar (alone, or with the exam window), then the time runs out; the start screen
+    // and the alarm are closed with Alt+F4. The bar is on screen, with its clock and 交卷: the program never runs on
+    // with no window that the learner can reach.
     void timeUpWithTheBarMinimized_data()
     {
         QTest::addColumn<bool>("withTheExamWindow");
@@ -183,7 +183,8 @@ private slots:
         for (const QString& form : {QStringLiteral("Form15"), QStringLiteral("Form17")}) {
             FormWindow* window = run.form(form);
             waitOnScreen(run, form);
-            for (int attempt = 0; attempt < 3 && window->isVisible(); ++attempt) {
+            // Closed, the window is deleted at the end of the step; another window may have taken the keys.
+            for (int attempt = 0; attempt < 3 && run.loaded(form) == window; ++attempt) {
                 WM_TRY_VERIFY((wm::activate(window), wm::isActive(window)));
                 wm::pressKeys(QStringLiteral("alt+F4"));
                 wm::settle(bar);
