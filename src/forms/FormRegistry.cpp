@@ -3,8 +3,25 @@
 #include "forms/FormWindow.h"
 #include "platform/Platform.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QTimer>
+
+namespace {
+
+// A minimized window comes back as it was before (normal or maximized).
+void restoreFromMinimized(FormWindow* window)
+{
+    if (window->isMinimized())
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+}
+
+bool withinReach(const FormWindow* window)
+{
+    return window->isVisible() && (!window->isMinimized() || window->hasTaskbarEntry());
+}
+
+}  // namespace
 
 FormRegistry::FormRegistry(platform::Platform& platform, ContentLibrary& content)
     : m_platform(platform), m_content(content)
@@ -65,8 +82,7 @@ FormWindow* FormRegistry::show(WindowId id)
     // A window that comes up is in front already; one that is up is brought to the front. A minimized window
     // is not on screen: it comes back as it was before (normal or maximized).
     const bool wasVisible = window->isVisible();
-    if (window->isMinimized())
-        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    restoreFromMinimized(window);
     window->show();
     if (wasVisible)
         window->raise();
@@ -134,7 +150,7 @@ void FormRegistry::closedByUser(FormWindow* window)
         unload(window->id());
 }
 
-void FormRegistry::windowHidden()
+void FormRegistry::windowCameOrWent()
 {
     scheduleEndCheck();
 }
@@ -153,7 +169,10 @@ void FormRegistry::scheduleEndCheck()
 
 void FormRegistry::endWhenNothingShows()
 {
-    if (m_ended || anyWindowVisible())
+    if (m_ended)
+        return;
+    bringBackStrandedWindows();
+    if (anyWindowVisible())
         return;
     // A message box open on screen is a window of the program too: the check waits until it is gone.
     if (platform::OpenBox::any()) {
@@ -161,6 +180,32 @@ void FormRegistry::endWhenNothingShows()
         return;
     }
     exitProgram();
+}
+
+void FormRegistry::bringBackStrandedWindows()
+{
+    QList<FormWindow*> stranded;
+    bool onScreen = false;
+    bool backByTheTaskbar = false;
+    for (const QPointer<FormWindow>& window : std::as_const(m_loaded)) {
+        if (!window || !window->isVisible())
+            continue;
+        if (!window->isMinimized())
+            onScreen = true;
+        else if (window->hasTaskbarEntry())
+            backByTheTaskbar = true;
+        else
+            stranded.append(window);
+    }
+    // Everything minimized, the desktop's way: the windows come back with the one that the task bar brings back.
+    if (stranded.isEmpty() || (backByTheTaskbar && !onScreen))
+        return;
+    // A window that comes back takes the keyboard on some desktops; the window that has it keeps it.
+    const QPointer<QWidget> active = QApplication::activeWindow();
+    for (FormWindow* window : stranded)
+        restoreFromMinimized(window);
+    if (active && !stranded.contains(qobject_cast<FormWindow*>(active.data())))
+        active->activateWindow();
 }
 
 bool FormRegistry::anyWindowVisible() const
@@ -171,7 +216,7 @@ bool FormRegistry::anyWindowVisible() const
 bool FormRegistry::anyWindowVisibleBesides(const FormWindow* window) const
 {
     for (const QPointer<FormWindow>& loaded : m_loaded) {
-        if (loaded && loaded != window && loaded->isVisible())
+        if (loaded && loaded != window && withinReach(loaded))
             return true;
     }
     return false;

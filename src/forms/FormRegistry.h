@@ -96,11 +96,14 @@ public:
     void exitProgram();
     // A window closed by its title bar: it alone is unloaded.
     void closedByUser(FormWindow* window);
-    // A window of the program went out of sight, by whatever way (its own button, the title bar, an
-    // unload, a hide). At the end of the current step, once the handler that hid it and everything it
-    // called have returned, the program ends when no window of it is visible and no message box of it is
-    // open: a window that hides itself and shows the next one in the same step never ends it.
-    void windowHidden();
+    // A window of the program went out of sight or came back, by whatever way (its own button, the title bar, an
+    // unload, a hide, the desktop minimizing or restoring it). At the end of the current step, once the handler
+    // that hid it and everything it called have returned, a minimized window without a task bar entry, which the
+    // learner has no way back to, comes back (it waits only while every window of the program is minimized and one
+    // of them has an entry, to come back with it); then the program ends when no window of it is within reach and
+    // no message box of it is open: a window that hides itself and shows the next one in the same step never ends it.
+    void windowCameOrWent();
+    // Whether a window is within the learner's reach: visible, and not minimized unless it has a task bar entry.
     bool anyWindowVisible() const;
     bool anyWindowVisibleBesides(const FormWindow* window) const;
 
@@ -115,6 +118,7 @@ public:
 private:
     void scheduleEndCheck();
     void endWhenNothingShows();
+    void bringBackStrandedWindows();
     void deleteWhenNoBoxIsOpen(FormWindow* window);
 
     platform::Platform& m_platform;

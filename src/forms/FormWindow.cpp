@@ -1,5 +1,6 @@
 #include "forms/FormWindow.h"
 
+#include "exam_settings.h"
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
 #include "platform/Platform.h"
@@ -11,6 +12,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShowEvent>
 #include <QSvgRenderer>
 #include <QTimer>
 
@@ -118,7 +120,7 @@ void FormWindow::setId(WindowId window)
 void FormWindow::setDesign(const QString& caption, int left, int top, int width, int height, forms::Border border,
                            bool minButton, bool maxButton)
 {
-    setWindowTitle(caption);
+    setWindowTitle(caption.isEmpty() ? settings::applicationTitle() : caption);
     m_designRect = forms::twipsRect(left, top, width, height);
     m_border = border;
     m_minButton = minButton;
@@ -242,8 +244,22 @@ void FormWindow::closeEvent(QCloseEvent* event)
         m_registry.closedByUser(this);
 }
 
+void FormWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    m_registry.windowCameOrWent();
+}
+
 void FormWindow::hideEvent(QHideEvent* event)
 {
     QMainWindow::hideEvent(event);
-    m_registry.windowHidden();
+    m_registry.windowCameOrWent();
+}
+
+void FormWindow::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    // Minimized or restored, by the desktop or by the program.
+    if (event->type() == QEvent::WindowStateChange)
+        m_registry.windowCameOrWent();
 }

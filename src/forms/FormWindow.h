@@ -47,6 +47,8 @@ public:
     bool switchTo(WindowId target);
     // True once the registry has let go of this window; its handlers may still be finishing.
     bool isUnloaded() const { return m_unloaded; }
+    // Whether the window has a button in the task bar, a way back once it is minimized.
+    bool hasTaskbarEntry() const { return m_showInTaskbar; }
 
     // The invisible pop-up menu "快捷菜单" with its one inert item "内容不可改动".
     QMenu* readOnlyMenu();
@@ -72,7 +74,8 @@ protected:
         return control<T>(forms::arrayName(name, index));
     }
 
-    // The design of the window: caption, client area (twips, on the screen) and border.
+    // The design of the window: caption, client area (twips, on the screen) and border. The desktop lists the window
+    // under its caption; a window whose design has none (an empty caption) is listed under the application's title.
     void setDesign(const QString& caption, int left, int top, int width, int height,
                    forms::Border border = forms::Border::Sizable, bool minButton = true, bool maxButton = true);
     // Whether the window has a button in the taskbar; one without is made a tool window.
@@ -94,7 +97,9 @@ protected:
     bool delayedStepIsDue(QTimer* timer);
 
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // The first control of that name whose class is or derives from `type`, as findChild finds it. Out of line, so

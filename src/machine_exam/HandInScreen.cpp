@@ -16,7 +16,8 @@ namespace mb = platform::mb;
 
 HandInScreen::HandInScreen(FormRegistry& registry) : FormWindow(registry)
 {
-    setDesign(WindowId::MachineHandIn.name(), 0, 0, 11475, 4995, Border::None);
+    // No title bar shows a caption: the desktop lists the window under the application's title.
+    setDesign(QString(), 0, 0, 11475, 4995, Border::None);
     setShowInTaskbar(false);
     // Only the invigilator's password leads on to the review.
     ignoreCloseRequests();

@@ -8,7 +8,8 @@ using namespace forms;
 
 SplashWindow::SplashWindow(FormRegistry& registry) : FormWindow(registry)
 {
-    setDesign(WindowId::MachineSplash.name(), 1500, 1500, 9240, 6705, Border::None);
+    // No title bar shows a caption: the desktop lists the window under the application's title.
+    setDesign(QString(), 1500, 1500, 9240, 6705, Border::None);
     setShowInTaskbar(false);
     setBackgroundPicture(QStringLiteral(":/pictures/machine_splash.svg"));
 

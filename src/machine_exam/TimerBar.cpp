@@ -30,7 +30,8 @@ const QString ExitCaption = QStringLiteral("退出");
 
 TimerBar::TimerBar(FormRegistry& registry) : FormWindow(registry)
 {
-    setDesign(WindowId::TimerBar.name(), 3750, 0, 6585, 690, Border::None);
+    // No title bar shows a caption: the desktop lists the window under the application's title.
+    setDesign(QString(), 3750, 0, 6585, 690, Border::None);
     setShowInTaskbar(false);
     // Without the bar the exam could not be handed in: only its own 交卷 or 退出 takes it away.
     ignoreCloseRequests();

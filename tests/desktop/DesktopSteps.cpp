@@ -13,7 +13,7 @@ namespace desktop_steps {
 void waitOnScreen(Harness& run, const QString& form)
 {
     FormWindow* window = run.form(form);
-    QVERIFY2(QTest::qWaitForWindowExposed(window, wm::StepLimit), qPrintable(wm::stateOf(window)));
+    WM_TRY_VERIFY2(window->windowHandle() && window->windowHandle()->isExposed(), wm::stateOf(window));
 }
 
 void clickOn(MachineRun& run, const QString& form, const QString& control)
@@ -24,7 +24,7 @@ void clickOn(MachineRun& run, const QString& form, const QString& control)
 
 void answerWith(QMessageBox& box, const QString& key)
 {
-    QVERIFY2(QTest::qWaitFor([&] { return wm::isActive(&box); }, wm::StepLimit), "the box does not have the keyboard");
+    WM_TRY_VERIFY2(wm::isActive(&box), "the box does not have the keyboard");
     wm::pressKeys(key);
 }
 
@@ -47,7 +47,7 @@ void startTraining(MachineRun& run)
 {
     run.chooseMachineRoad(true);
     clickOn(run, QStringLiteral("Form10"), QStringLiteral("Command2"));
-    QTRY_VERIFY_WITH_TIMEOUT(run.isLoaded(Window), wm::StepLimit);
+    WM_TRY_VERIFY(run.isLoaded(Window));
     waitOnScreen(run, Window);
     waitOnScreen(run, Bar);
 }
@@ -55,7 +55,7 @@ void startTraining(MachineRun& run)
 void confirmHandIn(MachineRun& run)
 {
     clickOn(run, Bar, QStringLiteral("Label6"));
-    QTRY_VERIFY_WITH_TIMEOUT(run.isLoaded(HandIn), wm::StepLimit);
+    WM_TRY_VERIFY(run.isLoaded(HandIn));
     waitOnScreen(run, HandIn);
     QCOMPARE(run.text(HandIn, QStringLiteral("Label1")), QStringLiteral("系统正在进行交卷处理，请稍候！"));
 }
@@ -64,10 +64,10 @@ void enterPassword(MachineRun& run)
 {
     run.fireTimer(HandIn, QStringLiteral("Timer2"));
     clickOn(run, HandIn, QStringLiteral("Text1"));
-    QTRY_VERIFY_WITH_TIMEOUT(run.control(HandIn, QStringLiteral("Text1"))->hasFocus(), wm::StepLimit);
+    WM_TRY_VERIFY(run.control(HandIn, QStringLiteral("Text1"))->hasFocus());
     wm::typeText(shipped::InvigilatorPassword);
     wm::pressKeys(QStringLiteral("Return"));
-    QTRY_VERIFY_WITH_TIMEOUT(run.isLoaded(Review), wm::StepLimit);
+    WM_TRY_VERIFY(run.isLoaded(Review));
     waitOnScreen(run, Review);
     waitOnScreen(run, Bar);
 }

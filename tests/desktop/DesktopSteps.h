@@ -15,6 +15,8 @@ const QString Window = QStringLiteral("Form16");
 const QString HandIn = QStringLiteral("Form38");
 const QString Review = QStringLiteral("Form39");
 const QString Splash = QStringLiteral("Form12");
+// The application's title as the program ships it: the title of a box or a window that has none of its own.
+const QString ApplicationTitle = QStringLiteral("二级C语言模拟考试系统");
 
 // Waits until the window manager has put the window on screen.
 void waitOnScreen(Harness& run, const QString& form);

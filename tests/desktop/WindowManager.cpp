@@ -1,7 +1,10 @@
 #include "WindowManager.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStyleHints>
 #include <QTest>
 
@@ -67,7 +70,67 @@ QPoint placeOnScreen(QWidget* window)
             field(info, QStringLiteral("Absolute upper-left Y:")).toInt()};
 }
 
+// The desktops' names, as the manager keeps them on the root window.
+QStringList desktopNames()
+{
+    const QString shown = run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_DESKTOP_NAMES")});
+    const qsizetype equals = shown.indexOf(QLatin1Char('='));
+    if (equals < 0)
+        return {};
+    QStringList names;
+    for (const QString& name : shown.mid(equals + 1).split(QLatin1Char(','), Qt::SkipEmptyParts))
+        names << name.trimmed().remove(QLatin1Char('"'));
+    return names;
+}
+
 }  // namespace
+
+bool answers()
+{
+    // A pager that names fewer desktops than there are has the manager name the rest: the first desktop is named
+    // afresh, and the manager answers by writing the names of all.
+    static int trips = 0;
+    const QString name = QStringLiteral("desktop-test-%1").arg(++trips);
+    run(QStringLiteral("xprop"),
+        {QStringLiteral("-root"), QStringLiteral("-f"), QStringLiteral("_NET_DESKTOP_NAMES"), QStringLiteral("8u"),
+         QStringLiteral("-set"), QStringLiteral("_NET_DESKTOP_NAMES"), name});
+    QElapsedTimer waited;
+    waited.start();
+    do {
+        const QStringList names = desktopNames();
+        if (names.size() > 1 && names.first() == name)
+            return true;
+        QTest::qSleep(10);
+    } while (waited.elapsed() < StepLimit);
+    return false;
+}
+
+bool waitFor(const std::function<bool()>& condition, QString* why)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!QTest::qWaitFor(condition, StepLimit)) {
+        QElapsedTimer trip;
+        trip.start();
+        const bool answered = answers();
+        // Whatever the manager did before it answered has reached the program once it handles its events.
+        QCoreApplication::processEvents();
+        if (condition())
+            return true;
+        if (answered || waited.elapsed() >= BusyLimit) {
+            if (why) {
+                *why = answered ? QStringLiteral("(not in %1 s, though the window manager answers in %2 ms)")
+                                      .arg(waited.elapsed() / 1000)
+                                      .arg(trip.elapsed())
+                                : QStringLiteral("(not in %1 s; the window manager does not answer: the machine is "
+                                                 "too busy)")
+                                      .arg(waited.elapsed() / 1000);
+            }
+            return false;
+        }
+    }
+    return true;
+}
 
 void minimize(QWidget* window)
 {
@@ -90,6 +153,11 @@ void requestClose(QWidget* window)
     run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-c"), idOf(window)});
 }
 
+void showDesktop(bool on)
+{
+    run(QStringLiteral("wmctrl"), {QStringLiteral("-k"), on ? QStringLiteral("on") : QStringLiteral("off")});
+}
+
 void settle(QWidget* window)
 {
     const QPoint before = window->pos();
@@ -97,7 +165,7 @@ void settle(QWidget* window)
     const QPoint target = place + QPoint(place.x() > 40 ? -20 : 20, place.y() > 40 ? -20 : 20);
     run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-r"), idOf(window), QStringLiteral("-e"),
                                    QStringLiteral("0,%1,%2,-1,-1").arg(target.x()).arg(target.y())});
-    QTRY_VERIFY_WITH_TIMEOUT(window->pos() != before, StepLimit);
+    WM_TRY_VERIFY2(window->pos() != before, stateOf(window));
 }
 
 void click(QWidget* control)
@@ -131,6 +199,26 @@ void typeText(const QString& text)
 bool shownMinimized(QWidget* window)
 {
     return netState(window).contains(QStringLiteral("_NET_WM_STATE_HIDDEN"));
+}
+
+bool shownOnScreen(QWidget* window)
+{
+    return field(windowInfo(window), QStringLiteral("Map State:")) == QLatin1String("IsViewable") &&
+           !shownMinimized(window);
+}
+
+QString listedTitle(QWidget* window)
+{
+    // "0x00400006  0 host title" a window; -u writes the titles in UTF-8 whatever the locale.
+    const QRegularExpression line(QStringLiteral("^(0x[0-9a-f]+) +-?[0-9]+ +\\S+ (.*)$"));
+    const QStringList listed = run(QStringLiteral("wmctrl"), {QStringLiteral("-l"), QStringLiteral("-u")})
+                                   .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString& entry : listed) {
+        const QRegularExpressionMatch match = line.match(entry);
+        if (match.hasMatch() && match.captured(1).toULongLong(nullptr, 16) == quint64(window->winId()))
+            return match.captured(2);
+    }
+    return QStringLiteral("(not listed)");
 }
 
 bool shownMaximized(QWidget* window)

@@ -5,13 +5,27 @@
 #pragma once
 
 #include <QString>
+#include <QTest>
 #include <QWidget>
+
+#include <functional>
 
 namespace window_manager {
 
 // How long the window manager, the X server or one of their tools may take for a step on a machine kept busy:
-// every wait for what they do is a poll that ends as soon as it is done, bounded by this.
+// every wait for what they do is a poll that ends as soon as it is done (waitFor).
 constexpr int StepLimit = 20000;
+// How long a wait goes on in all while the manager is too busy to answer.
+constexpr int BusyLimit = 3 * StepLimit;
+
+// Whether the manager answers a round trip through its event loop within StepLimit: a request that it carries
+// out after every request made before it.
+bool answers();
+// Waits until the condition holds, the program handling its events meanwhile. When StepLimit runs out, a round
+// trip to the manager tells a fault from a busy machine: if the manager answers (and the condition still fails
+// once its answer is in), what the test waits for is not coming, and the wait fails; if it does not, the wait goes
+// on, up to BusyLimit. Returns whether the condition held; `why` says why not.
+bool waitFor(const std::function<bool()>& condition, QString* why = nullptr);
 
 // The manager minimizes the window, as its title-bar button or a task bar does.
 void minimize(QWidget* window);
@@ -21,6 +35,8 @@ void maximize(QWidget* window);
 void activate(QWidget* window);
 // A close request through the manager, as its title-bar button sends it.
 void requestClose(QWidget* window);
+// The manager's "show desktop": every window out of the way (on), or back (off).
+void showDesktop(bool on);
 // The manager moves the window; returns once the program has seen it move. Requests are carried out in order, so
 // every request made before has reached the program by then, whether or not it took it.
 void settle(QWidget* window);
@@ -34,6 +50,10 @@ void typeText(const QString& text);
 
 // Whether the manager shows the window minimized (off the screen, kept in the task bar).
 bool shownMinimized(QWidget* window);
+// Whether the window is on the screen: mapped, and not minimized by the manager's account.
+bool shownOnScreen(QWidget* window);
+// The title under which the manager lists the window among the windows it manages, as its switcher lists them.
+QString listedTitle(QWidget* window);
 // Whether the manager shows the window maximized.
 bool shownMaximized(QWidget* window);
 // Whether the window has the focus, by the manager's account.
@@ -43,3 +63,20 @@ bool isActive(QWidget* window);
 QString stateOf(QWidget* window);
 
 }  // namespace window_manager
+
+// QTRY_VERIFY2, QTRY_VERIFY and QTRY_COMPARE for what the window manager and the program do on the desktop, waiting as
+// waitFor waits.
+#define WM_TRY_VERIFY2(condition, message)                                                                             \
+    do {                                                                                                               \
+        QString wmWhy;                                                                                                 \
+        if (!window_manager::waitFor([&] { return bool(condition); }, &wmWhy))                                         \
+            QVERIFY2(condition, qPrintable(QString(message) + QLatin1Char(' ') + wmWhy));                              \
+    } while (false)
+#define WM_TRY_VERIFY(condition) WM_TRY_VERIFY2(condition, QString())
+#define WM_TRY_COMPARE(actual, expected)                                                                               \
+    do {                                                                                                               \
+        QString wmWhy;                                                                                                 \
+        if (!window_manager::waitFor([&] { return (actual) == (expected); }, &wmWhy))                                  \
+            qWarning("%s", qPrintable(wmWhy));                                                                         \
+        QCOMPARE(actual, expected);                                                                                    \
+    } while (false)

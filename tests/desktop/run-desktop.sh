@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs a test program on a desktop of its own: a virtual X server on a free display with the openbox window
 # manager, so that minimizing, close requests, focus, keys and clicks go through a real window manager.
-# Usage: run-desktop.sh PROGRAM [ARGUMENTS...]. Everything it starts is ended when it ends, and the program
-# is given a time limit. A desktop that cannot be had fails the test: it never passes without one.
+# Usage: run-desktop.sh PROGRAM [ARGUMENTS...]. Everything it starts is ended when it ends, and the desktop and
+# the program together are given a time limit. A desktop that cannot be had fails the test: it never passes
+# without one.
 set -euo pipefail
 [ $# -ge 1 ] || { echo "usage: $0 program [arguments...]" >&2; exit 2; }
 program=$1
@@ -33,7 +34,7 @@ mkfifo "$scratch/display"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$scratch/display" 2>"$scratch/xvfb.log" &
 started+=($!)
 display=
-read -r -t 20 display <"$scratch/display" || true
+read -r -t $((limit / 3)) display <"$scratch/display" || true
 if [ -z "$display" ]; then
     echo "desktop test: the X server did not start" >&2
     cat "$scratch/xvfb.log" >&2
@@ -45,26 +46,33 @@ export DISPLAY=":$display"
 export XDG_CONFIG_HOME="$scratch/config" XDG_CACHE_HOME="$scratch/cache" XDG_DATA_HOME="$scratch/data"
 export XDG_RUNTIME_DIR="$scratch/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
+# The manager names itself on the display before it has taken over the windows already there, and a window that
+# the program maps in between may never be managed. So the program starts once the manager has run its start-up
+# command, which it runs when it is ready to manage windows.
+openbox --sm-disable --startup "touch $(printf %q "$scratch/ready")" >"$scratch/openbox.log" 2>&1 &
 started+=($!)
-for ((i = 0; i < 200; i++)); do
-    wmctrl -m >/dev/null 2>&1 && break
-    kill -0 "${started[-1]}" 2>/dev/null || break
+until [ -e "$scratch/ready" ]; do
+    if ! kill -0 "${started[-1]}" 2>/dev/null; then
+        echo "desktop test: the window manager ended while it started" >&2
+        cat "$scratch/openbox.log" >&2
+        exit 1
+    fi
+    if ((SECONDS > limit / 3)); then
+        echo "desktop test: the window manager runs, but did not finish starting in $SECONDS seconds: the machine is too busy" >&2
+        exit 1
+    fi
     sleep 0.05
 done
-if ! wmctrl -m >/dev/null 2>&1; then
-    echo "desktop test: the window manager did not come up" >&2
-    cat "$scratch/openbox.log" >&2
-    exit 1
-fi
 
 # The desktop has no session bus: the program reaches nothing of the user's session (nor the global menu or
 # portal services that Qt would look for there, whose library leaves memory behind under the sanitizers).
 export DBUS_SESSION_BUS_ADDRESS=disabled:
-# In the background, so that a signal to this script ends it at once, and the program with it.
-QT_QPA_PLATFORM=xcb NO_AT_BRIDGE=1 timeout --kill-after=5 "$limit" "$program" "$@" &
+# The program has what is left of the time limit; in the background, so that a signal to this script ends it at
+# once, and the program with it.
+left=$((limit - SECONDS))
+QT_QPA_PLATFORM=xcb NO_AT_BRIDGE=1 timeout --kill-after=5 "$left" "$program" "$@" &
 started=("$!" "${started[@]}")
 status=0
 wait "${started[0]}" || status=$?
-[ "$status" -eq 124 ] && echo "desktop test: $program ran out of its $limit seconds" >&2
+[ "$status" -eq 124 ] && echo "desktop test: $program ran out of its $left seconds" >&2
 exit "$status"

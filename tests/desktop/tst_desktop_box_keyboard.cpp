@@ -45,7 +45,7 @@ QWidget* keyboardTarget()
 {
     KeyWatch watch;
     wm::pressKeys(QStringLiteral("ctrl"));
-    if (!QTest::qWaitFor([&] { return !watch.reached.isNull(); }, wm::StepLimit))
+    if (!wm::waitFor([&] { return !watch.reached.isNull(); }))
         return nullptr;
     return watch.reached;
 }
@@ -64,16 +64,14 @@ QString nameOf(QWidget* widget)
 void expectKeyboardOn(MachineRun& run, const QString& form, const QString& control)
 {
     FormWindow* window = run.form(form);
-    // One wait: a QTRY macro that fails waits twice as long again.
-    QVERIFY2(QTest::qWaitFor([&] { return wm::isActive(window); }, wm::StepLimit),
-             qPrintable(form + QStringLiteral(" is not active")));
+    WM_TRY_VERIFY2(wm::isActive(window), form + QStringLiteral(" is not active"));
     QWidget* expected = control.isEmpty() ? static_cast<QWidget*>(window) : run.control(form, control);
     QCOMPARE(nameOf(keyboardTarget()), nameOf(expected));
     // A text box takes what is typed, where its caret stands: after what it holds.
     if (auto box = qobject_cast<QLineEdit*>(expected); box && box->echoMode() == QLineEdit::Normal) {
         const QString held = box->text();
         wm::typeText(QStringLiteral("7"));
-        QTRY_COMPARE_WITH_TIMEOUT(box->text(), held + QLatin1Char('7'), wm::StepLimit);
+        WM_TRY_COMPARE(box->text(), held + QLatin1Char('7'));
     }
 }
 
@@ -82,10 +80,10 @@ void typeAtTheLogin(MachineRun& run, const QString& number)
 {
     run.show(Login);
     clickOn(run, Login, QStringLiteral("Text1"));
-    QTRY_VERIFY_WITH_TIMEOUT(run.control(Login, QStringLiteral("Text1"))->hasFocus(), wm::StepLimit);
+    WM_TRY_VERIFY(run.control(Login, QStringLiteral("Text1"))->hasFocus());
     if (!number.isEmpty())
         wm::typeText(number);
-    QTRY_COMPARE_WITH_TIMEOUT(run.text(Login, QStringLiteral("Text1")), number, wm::StepLimit);
+    WM_TRY_COMPARE(run.text(Login, QStringLiteral("Text1")), number);
 }
 
 }  // namespace
@@ -127,14 +125,14 @@ private slots:
                 return;
             if (!attempt.isEmpty())
                 wm::typeText(attempt);
-            QTRY_COMPARE_WITH_TIMEOUT(run.text(HandIn, Password), attempt, wm::StepLimit);
+            WM_TRY_COMPARE(run.text(HandIn, Password), attempt);
             const int before = boxes;
             if (byEnter)
                 wm::pressKeys(QStringLiteral("Return"));
             else
                 clickOn(run, HandIn, QStringLiteral("Command1"));
-            QTRY_COMPARE_WITH_TIMEOUT(boxes, before + 1, wm::StepLimit);
-            QTRY_COMPARE_WITH_TIMEOUT(run.text(HandIn, Password), QString(), wm::StepLimit);
+            WM_TRY_COMPARE(boxes, before + 1);
+            WM_TRY_COMPARE(run.text(HandIn, Password), QString());
         }
 
         expectKeyboardOn(run, HandIn, Password);
@@ -142,7 +140,7 @@ private slots:
             return;
         wm::typeText(shipped::InvigilatorPassword);
         wm::pressKeys(QStringLiteral("Return"));
-        QTRY_VERIFY_WITH_TIMEOUT(run.isLoaded(Review), wm::StepLimit);
+        WM_TRY_VERIFY(run.isLoaded(Review));
         QCOMPARE(boxes, wrong.size());
         waitOnScreen(run, Review);
     }
@@ -222,7 +220,7 @@ private slots:
         }
         if (QTest::currentTestFailed())
             return;
-        QTRY_VERIFY_WITH_TIMEOUT(met, wm::StepLimit);
+        WM_TRY_VERIFY(met);
         waitOnScreen(run, form);
         expectKeyboardOn(run, form, control);
     }

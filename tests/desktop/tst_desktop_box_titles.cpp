@@ -1,6 +1,6 @@
 // Message boxes' titles as the window manager draws them: whole, never cut short with an ellipsis. A title is
 // whole when the bar of a box shows the same pixels of text as the bar of a window far wider than the title.
-#include "MachineRun.h"
+#include "DesktopSteps.h"
 #include "WindowManager.h"
 
 #include <QMessageBox>
@@ -12,19 +12,25 @@ namespace wm = window_manager;
 
 namespace {
 
-constexpr int Wait = wm::StepLimit;
-
-const QString ApplicationTitle = QStringLiteral("二级C语言模拟考试系统");
+using desktop_steps::ApplicationTitle;
 
 // The title bar of a window on screen as the window manager draws it: the strip of the screen above the client
 // area, across the frame.
 QImage titleBar(QWidget* window)
 {
     // The frame is known once the manager has put the window in it.
-    if (!QTest::qWaitFor([window] { return window->frameGeometry().top() < window->geometry().top(); }, Wait)) {
-        QTest::qFail("the window has no title bar", __FILE__, __LINE__);
+    QString why;
+    if (!wm::waitFor([window] { return window->frameGeometry().top() < window->geometry().top(); }, &why)) {
+        QTest::qFail(qPrintable(QStringLiteral("the window has no title bar ") + why), __FILE__, __LINE__);
         return {};
     }
+    // Once the manager answers a round trip, it has placed and drawn what it was asked to before, and the program
+    // knows where the window is when it has handled its events.
+    if (!wm::answers()) {
+        QTest::qFail("the window manager does not answer", __FILE__, __LINE__);
+        return {};
+    }
+    QCoreApplication::processEvents();
     const QRect frame = window->frameGeometry();
     return window->screen()
         ->grabWindow(0, frame.x(), frame.y(), frame.width(), window->geometry().top() - frame.top())
@@ -76,14 +82,14 @@ void wholeTitle(const QString& title, QList<QImage>& texts)
     wide.setWindowTitle(title);
     wide.setGeometry(100, 700, 1000, 60);
     wide.show();
-    QTRY_VERIFY_WITH_TIMEOUT(wm::isActive(&wide), Wait);
+    WM_TRY_VERIFY(wm::isActive(&wide));
     texts << titleText(titleBar(&wide));
     QWidget other;
     other.setGeometry(100, 100, 100, 60);
     other.show();
-    QTRY_VERIFY_WITH_TIMEOUT(wm::isActive(&other), Wait);
+    WM_TRY_VERIFY(wm::isActive(&other));
     // The manager draws the bar anew once the window has lost the focus.
-    QTRY_VERIFY_WITH_TIMEOUT(titleText(titleBar(&wide)) != texts.first(), Wait);
+    WM_TRY_VERIFY(titleText(titleBar(&wide)) != texts.first());
     texts << titleText(titleBar(&wide));
     for (const QImage& text : texts)
         QVERIFY2(!text.isNull(), qPrintable(title));
@@ -93,9 +99,11 @@ void wholeTitle(const QString& title, QList<QImage>& texts)
 // with Enter.
 void readTitle(QMessageBox& box, const QList<QImage>& whole, bool& shown, QString& fault)
 {
-    QTRY_VERIFY_WITH_TIMEOUT(wm::isActive(&box), Wait);
-    const QImage bar = titleBar(&box);
-    shown = std::any_of(whole.begin(), whole.end(), [&bar](const QImage& text) { return shows(bar, text); });
+    WM_TRY_VERIFY(wm::isActive(&box));
+    shown = wm::waitFor([&] {
+        const QImage bar = titleBar(&box);
+        return std::any_of(whole.begin(), whole.end(), [&bar](const QImage& text) { return shows(bar, text); });
+    });
     fault = boxFault(box);
     wm::pressKeys(QStringLiteral("Return"));
 }
@@ -116,13 +124,13 @@ private slots:
         bool met = false;
         bool shown = false;
         QString fault;
-        run.platform.realBoxTimeLimit = 4 * Wait;
+        run.platform.realBoxTimeLimit = 4 * wm::StepLimit;
         run.platform.meetRealBox = [&](QMessageBox& box) {
             met = box.text() == QStringLiteral("时间已到，考试结束！");
             readTitle(box, whole, shown, fault);
         };
         run.startExam(QStringLiteral("第14套"));
-        QTRY_VERIFY_WITH_TIMEOUT(QTest::qWaitForWindowExposed(run.form(QStringLiteral("Form32"))), Wait);
+        desktop_steps::waitOnScreen(run, desktop_steps::Bar);
         run.fireTimer(QStringLiteral("Form32"), QStringLiteral("Timer1"), 59);
         QVERIFY(met);
         QVERIFY(shown);
@@ -153,9 +161,9 @@ private slots:
         QWidget window;
         window.setGeometry(400, 300, 400, 300);
         window.show();
-        QTRY_VERIFY_WITH_TIMEOUT(wm::isActive(&window), Wait);
+        WM_TRY_VERIFY(wm::isActive(&window));
         FakePlatform platform;
-        platform.realBoxTimeLimit = 4 * Wait;
+        platform.realBoxTimeLimit = 4 * wm::StepLimit;
         bool met = false;
         bool shown = false;
         QString fault;

@@ -11,6 +11,36 @@
 namespace wm = window_manager;
 using namespace desktop_steps;
 
+namespace {
+
+// Whether the window manager has minimized a window since the watch began, as the program saw it.
+class MinimizeWatch : public QObject {
+public:
+    explicit MinimizeWatch(QWidget* window) : m_window(window) { window->installEventFilter(this); }
+    bool seen = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_window && event->type() == QEvent::WindowStateChange && m_window->isMinimized())
+            seen = true;
+        return false;
+    }
+
+private:
+    QWidget* m_window;
+};
+
+// Minimizes a window with the manager, then waits until the program has seen it minimized.
+void minimizeBy(QWidget* window)
+{
+    MinimizeWatch watch(window);
+    wm::minimize(window);
+    WM_TRY_VERIFY2(watch.seen, wm::stateOf(window));
+}
+
+}  // namespace
+
 class DesktopMachineExamTest : public QObject {
     Q_OBJECT
 private slots:
@@ -37,30 +67,135 @@ private slots:
         FormWindow* window = run.form(Window);
         if (maximized) {
             wm::maximize(window);
-            QTRY_VERIFY_WITH_TIMEOUT(window->isMaximized(), wm::StepLimit);
+            WM_TRY_VERIFY(window->isMaximized());
         }
         QCOMPARE(run.text(Bar, QStringLiteral("Label1")), QStringLiteral("隐藏窗口"));
 
         wm::minimize(window);
-        QTRY_VERIFY_WITH_TIMEOUT(wm::shownMinimized(window), wm::StepLimit);
-        QTRY_COMPARE_WITH_TIMEOUT(run.text(Bar, QStringLiteral("Label1")), QStringLiteral("显示窗口"), wm::StepLimit);
+        WM_TRY_VERIFY(wm::shownMinimized(window));
+        WM_TRY_COMPARE(run.text(Bar, QStringLiteral("Label1")), QStringLiteral("显示窗口"));
         if (byTheBar)
             clickOn(run, Bar, QStringLiteral("Label1"));
         else
             wm::activate(window);
-        QTRY_VERIFY_WITH_TIMEOUT(!wm::shownMinimized(window), wm::StepLimit);
-        QTRY_COMPARE_WITH_TIMEOUT(run.text(Bar, QStringLiteral("Label1")), QStringLiteral("隐藏窗口"), wm::StepLimit);
-        QTRY_VERIFY_WITH_TIMEOUT(wm::isActive(window), wm::StepLimit);
+        WM_TRY_VERIFY(!wm::shownMinimized(window));
+        WM_TRY_COMPARE(run.text(Bar, QStringLiteral("Label1")), QStringLiteral("隐藏窗口"));
+        WM_TRY_VERIFY(wm::isActive(window));
         QVERIFY(!window->isMinimized());
-        QTRY_COMPARE_WITH_TIMEOUT(wm::shownMaximized(window), maximized, wm::StepLimit);
+        WM_TRY_COMPARE(wm::shownMaximized(window), maximized);
 
         clickOn(run, Bar, QStringLiteral("Label1"));
-        QTRY_VERIFY_WITH_TIMEOUT(!window->isVisible(), wm::StepLimit);
+        WM_TRY_VERIFY(!window->isVisible());
         QCOMPARE(run.text(Bar, QStringLiteral("Label1")), QStringLiteral("显示窗口"));
         clickOn(run, Bar, QStringLiteral("Label1"));
-        QTRY_VERIFY_WITH_TIMEOUT(wm::isActive(window), wm::StepLimit);
+        WM_TRY_VERIFY(wm::isActive(window));
         QCOMPARE(run.text(Bar, QStringLiteral("Label1")), QStringLiteral("隐藏窗口"));
         expectNoEnd(run, run.form(Bar));
+    }
+
+    // A window without a task bar entry that the window manager minimizes has no way back of its own: beside a window
+    // of the program on screen it comes back at once, and the window that has the keyboard keeps it. Minimized with
+    // a window that has an entry, it comes back with that window. Also when "show desktop" ends with a window brought
+    // back, for which the manager minimizes the others.
+    void minimizedWindowWithoutTaskbarEntry_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("how");
+        QTest::newRow("the bar, minimized") << Bar << "minimized";
+        QTest::newRow("the bar, show desktop, the exam window activated") << Bar << "show desktop, activated";
+        QTest::newRow("the bar, show desktop and back") << Bar << "show desktop and back";
+        QTest::newRow("the bar with the exam window, the exam window activated") << Bar << "with the exam window";
+        QTest::newRow("the hand-in screen, minimized") << HandIn << "minimized";
+        QTest::newRow("the hand-in screen, show desktop, the exam window activated")
+            << HandIn << "show desktop, activated";
+        QTest::newRow("the splash alone, minimized") << Splash << "minimized";
+    }
+
+    void minimizedWindowWithoutTaskbarEntry()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, how);
+        MachineRun run;
+        if (form == Splash) {
+            run.show(Splash);
+        } else {
+            startExam(run);
+            if (form == HandIn)
+                confirmHandIn(run);
+        }
+        waitOnScreen(run, form);
+        FormWindow* window = run.form(form);
+        FormWindow* examWindow = form == Splash ? window : run.form(Window);
+        WM_TRY_VERIFY((wm::activate(examWindow), wm::isActive(examWindow)));
+        MinimizeWatch watch(window);
+
+        if (how == QLatin1String("minimized")) {
+            minimizeBy(window);
+        } else if (how == QLatin1String("show desktop and back")) {
+            wm::showDesktop(true);
+            WM_TRY_VERIFY(!wm::shownOnScreen(window));
+            wm::showDesktop(false);
+        } else if (how == QLatin1String("show desktop, activated")) {
+            wm::showDesktop(true);
+            WM_TRY_VERIFY(!wm::shownOnScreen(window));
+            wm::activate(examWindow);
+            WM_TRY_VERIFY(watch.seen);
+        } else {
+            minimizeBy(examWindow);
+            minimizeBy(window);
+            // Nothing of the program is on screen: once the step is over, the bar waits for the exam window, which
+            // the learner brings back.
+            Harness::flushDeletes();
+            QVERIFY2(window->isMinimized(), qPrintable(wm::stateOf(window)));
+            wm::activate(examWindow);
+        }
+        WM_TRY_VERIFY2(wm::shownOnScreen(window), wm::stateOf(window));
+        WM_TRY_VERIFY2(wm::shownOnScreen(examWindow), wm::stateOf(examWindow));
+        WM_TRY_VERIFY(wm::isActive(examWindow));
+        // The hand-in screen, maximized, stays where it is: the manager moves the exam window.
+        expectNoEnd(run, examWindow);
+        QVERIFY(window->isVisible() && !window->isMinimized());
+    }
+
+    // The window manager minimizes the bar (alone, or with the exam window), then the time runs out; the start screen
+    // and the alarm are closed with Alt+F4. The bar is on screen, with its clock and 交卷: the program never runs on
+    // with no window that the learner can reach.
+    void timeUpWithTheBarMinimized_data()
+    {
+        QTest::addColumn<bool>("withTheExamWindow");
+        QTest::newRow("the bar minimized") << false;
+        QTest::newRow("the exam window and the bar minimized") << true;
+    }
+
+    void timeUpWithTheBarMinimized()
+    {
+        QFETCH(bool, withTheExamWindow);
+        MachineRun run;
+        startExam(run);
+        FormWindow* bar = run.form(Bar);
+        if (withTheExamWindow)
+            minimizeBy(run.form(Window));
+        minimizeBy(bar);
+        run.fireTimer(Bar, QStringLiteral("Timer1"), 55);
+        run.fireTimer(Bar, QStringLiteral("Timer1"), 4);
+        QCOMPARE(run.platform.messages.last().text, QStringLiteral("时间已到，考试结束！"));
+        WM_TRY_COMPARE(run.visibleForms(), (QStringList{QStringLiteral("Form15"), QStringLiteral("Form17"), Bar}));
+        for (const QString& form : {QStringLiteral("Form15"), QStringLiteral("Form17")}) {
+            FormWindow* window = run.form(form);
+            waitOnScreen(run, form);
+            // Closed, the window is deleted at the end of the step; another window may have taken the keys.
+            for (int attempt = 0; attempt < 3 && run.loaded(form) == window; ++attempt) {
+                WM_TRY_VERIFY((wm::activate(window), wm::isActive(window)));
+                wm::pressKeys(QStringLiteral("alt+F4"));
+                wm::settle(bar);
+            }
+            QVERIFY2(!run.isLoaded(form), qPrintable(form));
+        }
+        QCOMPARE(run.visibleForms(), QStringList{Bar});
+        WM_TRY_VERIFY2(wm::shownOnScreen(bar), wm::stateOf(bar));
+        expectNoEnd(run, bar);
+        QCOMPARE(run.text(Bar, QStringLiteral("Label6")), QStringLiteral("交卷"));
+        confirmHandIn(run);
     }
 
     // A close request to the exam window through the window manager: it closes the window, but beneath an open
@@ -91,7 +226,7 @@ private slots:
             if (altF4) {
                 // Behind an open box the program hands the focus back to the box, sooner or later: the window is
                 // brought forward again until the manager has it active.
-                QTRY_VERIFY_WITH_TIMEOUT((wm::activate(window), wm::isActive(window)), wm::StepLimit);
+                WM_TRY_VERIFY((wm::activate(window), wm::isActive(window)));
                 wm::pressKeys(QStringLiteral("alt+F4"));
             } else {
                 wm::requestClose(window);
@@ -116,7 +251,7 @@ private slots:
         bool met = false;
         run.platform.meetRealBox = [&](QMessageBox& realBox) {
             met = true;
-            QTRY_VERIFY_WITH_TIMEOUT(wm::isActive(&realBox), wm::StepLimit);
+            WM_TRY_VERIFY(wm::isActive(&realBox));
             requestClose();
             wm::settle(&realBox);
             QVERIFY(window->isVisible());
@@ -130,8 +265,8 @@ private slots:
             run.platform.shellStarts = false;
             run.trigger(Window, QStringLiteral("QDML"));
         }
-        QTRY_VERIFY_WITH_TIMEOUT(met, wm::StepLimit);
-        QTRY_COMPARE_WITH_TIMEOUT(run.visibleForms(), visible, wm::StepLimit);
+        WM_TRY_VERIFY(met);
+        WM_TRY_COMPARE(run.visibleForms(), visible);
         expectNoEnd(run, window);
         QCOMPARE(run.visibleForms(), visible);
         QCOMPARE(run.loaded(Window), window);
@@ -162,7 +297,7 @@ private slots:
         enterPassword(run);
         QCOMPARE(run.visibleForms(), (QStringList{Window, Bar, Review}));
         clickOn(run, Review, QStringLiteral("Command2"));
-        QTRY_COMPARE_WITH_TIMEOUT(run.visibleForms(), QStringList{Splash}, wm::StepLimit);
+        WM_TRY_COMPARE(run.visibleForms(), QStringList{Splash});
         for (const QString& form : {Window, Bar, HandIn, Review})
             QVERIFY2(!run.isLoaded(form), qPrintable(form));
         expectNoEnd(run, run.form(Splash));
@@ -180,11 +315,11 @@ private slots:
         QCOMPARE(run.visibleForms(), (QStringList{Window, Bar, Review}));
 
         run.platform.meetRealBox = [](QMessageBox& box) {
-            QTRY_VERIFY_WITH_TIMEOUT(wm::isActive(&box), wm::StepLimit);
+            WM_TRY_VERIFY(wm::isActive(&box));
             wm::pressKeys(QStringLiteral("Escape"));
         };
         clickOn(run, Bar, QStringLiteral("Label6"));
-        QTRY_COMPARE_WITH_TIMEOUT(run.visibleForms(), (QStringList{Window, Bar}), wm::StepLimit);
+        WM_TRY_COMPARE(run.visibleForms(), (QStringList{Window, Bar}));
         QVERIFY(!run.isLoaded(Review));
         QVERIFY(!run.isLoaded(HandIn));
         QCOMPARE(run.text(Bar, QStringLiteral("Label6")), QStringLiteral("交卷"));
@@ -218,11 +353,11 @@ private slots:
             enterPassword(run);
             clickOn(run, Review, QStringLiteral("Command1"));
         }
-        QTRY_COMPARE_WITH_TIMEOUT(run.text(Bar, QStringLiteral("Label6")), QStringLiteral("退出"), wm::StepLimit);
-        QTRY_COMPARE_WITH_TIMEOUT(run.visibleForms().contains(Window), true, wm::StepLimit);
+        WM_TRY_COMPARE(run.text(Bar, QStringLiteral("Label6")), QStringLiteral("退出"));
+        WM_TRY_COMPARE(run.visibleForms().contains(Window), true);
 
         clickOn(run, Bar, QStringLiteral("Label6"));
-        QTRY_COMPARE_WITH_TIMEOUT(run.visibleForms(), QStringList{shown}, wm::StepLimit);
+        WM_TRY_COMPARE(run.visibleForms(), QStringList{shown});
         for (const QString& form : {Window, Bar, HandIn, Review})
             QVERIFY2(!run.isLoaded(form), qPrintable(form));
         expectNoEnd(run, run.form(shown));
@@ -244,27 +379,26 @@ private slots:
         QCOMPARE(run.platform.messages.last().text, QStringLiteral("时间已到，考试结束！"));
         enterPassword(run);
         clickOn(run, Review, QStringLiteral("Command2"));
-        QTRY_COMPARE_WITH_TIMEOUT(run.visibleForms(), (QStringList{Splash, QStringLiteral("Form15")}), wm::StepLimit);
+        WM_TRY_COMPARE(run.visibleForms(), (QStringList{Splash, QStringLiteral("Form15")}));
 
         clickOn(run, Splash, QStringLiteral("Label1"));
-        QTRY_VERIFY_WITH_TIMEOUT(run.isLoaded(QStringLiteral("Form33")), wm::StepLimit);
+        WM_TRY_VERIFY(run.isLoaded(QStringLiteral("Form33")));
         for (const char* control : {"Option2_0", "Option1_0", "Command4"})
             clickOn(run, QStringLiteral("Form33"), QString::fromLatin1(control));
-        QTRY_COMPARE_WITH_TIMEOUT(run.visibleForms(), (QStringList{QStringLiteral("Form10"), QStringLiteral("Form15")}),
-                                  wm::StepLimit);
+        WM_TRY_COMPARE(run.visibleForms(), (QStringList{QStringLiteral("Form10"), QStringLiteral("Form15")}));
         waitOnScreen(run, QStringLiteral("Form10"));
         wm::requestClose(run.form(QStringLiteral("Form10")));
-        QTRY_COMPARE_WITH_TIMEOUT(run.visibleForms(), QStringList{QStringLiteral("Form15")}, wm::StepLimit);
+        WM_TRY_COMPARE(run.visibleForms(), QStringList{QStringLiteral("Form15")});
 
         clickOn(run, QStringLiteral("Form15"), QStringLiteral("Label1"));
-        QTRY_COMPARE_WITH_TIMEOUT(run.visibleForms(), (QStringList{Window, Bar}), wm::StepLimit);
+        WM_TRY_COMPARE(run.visibleForms(), (QStringList{Window, Bar}));
         confirmHandIn(run);
         enterPassword(run);
         clickOn(run, Review, QStringLiteral("Command1"));
-        QTRY_COMPARE_WITH_TIMEOUT(run.text(Bar, QStringLiteral("Label6")), QStringLiteral("退出"), wm::StepLimit);
+        WM_TRY_COMPARE(run.text(Bar, QStringLiteral("Label6")), QStringLiteral("退出"));
 
         clickOn(run, Bar, QStringLiteral("Label6"));
-        QTRY_COMPARE_WITH_TIMEOUT(run.platform.endProcessCalls, 1, wm::StepLimit);
+        WM_TRY_COMPARE(run.platform.endProcessCalls, 1);
         QCOMPARE(run.visibleForms(), QStringList());
     }
 };

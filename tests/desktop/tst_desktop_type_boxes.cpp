@@ -14,8 +14,6 @@ namespace wm = window_manager;
 
 namespace {
 
-// How long the window manager and the X server may take for a step.
-constexpr int Wait = wm::StepLimit;
 using desktop_steps::waitOnScreen;
 
 // The chapter browser's "本章节同步习题训练" on a chapter and section, its hint closed by "关闭提示": the trainer on
@@ -27,10 +25,10 @@ void openTrainer(Harness& run, const QString& chapter, const QString& section, c
     run.openBrowserOn(entry->index, int(entry->sections.indexOf(section)));
     waitOnScreen(run, QStringLiteral("Form2"));
     wm::click(run.control(QStringLiteral("Form2"), QStringLiteral("Command1")));
-    QTRY_VERIFY_WITH_TIMEOUT(run.isLoaded(QStringLiteral("Form58")), Wait);
+    WM_TRY_VERIFY(run.isLoaded(QStringLiteral("Form58")));
     waitOnScreen(run, QStringLiteral("Form58"));
     wm::click(run.control(QStringLiteral("Form58"), QStringLiteral("Command1")));
-    QTRY_COMPARE_WITH_TIMEOUT(run.visibleForms(), QStringList{trainer}, Wait);
+    WM_TRY_COMPARE(run.visibleForms(), QStringList{trainer});
 }
 
 // The first or the last item of a type box's list picked with the keyboard: the box clicked into, its list opened
@@ -40,9 +38,9 @@ void pickType(Harness& run, const QString& form, bool last)
     waitOnScreen(run, form);
     auto box = run.control<QComboBox>(form, QStringLiteral("Combo3"));
     wm::click(box);
-    QTRY_VERIFY_WITH_TIMEOUT(box->hasFocus(), Wait);
+    WM_TRY_VERIFY(box->hasFocus());
     wm::pressKeys(QStringLiteral("F4"));
-    QTRY_VERIFY_WITH_TIMEOUT(box->view()->isVisible(), Wait);
+    WM_TRY_VERIFY(box->view()->isVisible());
     wm::pressKeys(last ? QStringLiteral("End") : QStringLiteral("Home"));
     wm::pressKeys(QStringLiteral("Return"));
 }
@@ -95,10 +93,10 @@ private slots:
                         {form, other, true, QStringLiteral("ef")}};
         for (const auto& step : switches) {
             pickType(run, step.from, step.last);
-            QTRY_COMPARE_WITH_TIMEOUT(run.visibleForms(), QStringList{step.to}, Wait);
-            QTRY_VERIFY_WITH_TIMEOUT(wm::isActive(run.form(step.to)), Wait);
+            WM_TRY_COMPARE(run.visibleForms(), QStringList{step.to});
+            WM_TRY_VERIFY(wm::isActive(run.form(step.to)));
             wm::typeText(step.typed);
-            QTRY_COMPARE_WITH_TIMEOUT(run.text(step.to, QStringLiteral("Combo3")), step.typed, Wait);
+            WM_TRY_COMPARE(run.text(step.to, QStringLiteral("Combo3")), step.typed);
         }
     }
 };

@@ -32,9 +32,9 @@ const QString ReviewHint = QStringLiteral("单击“评析”按钮可查看试�
 
 Texts splash()
 {
-    // The splash has no title bar: its title is the design's own name, never shown.
+    // The three windows without a title bar are listed by the desktop under the application's title.
     return Texts()
-        .text(shown_texts::Caption, QStringLiteral("Form12"))
+        .text(shown_texts::Caption, settings::applicationTitle())
         .text(QStringLiteral("Label1"), QStringLiteral("退出系统"))
         .text(QStringLiteral("Label2"), QStringLiteral("开始登录"));
 }
@@ -85,7 +85,7 @@ Texts examWindow()
 Texts timerBar()
 {
     return Texts()
-        .text(shown_texts::Caption, QStringLiteral("Form32"))
+        .text(shown_texts::Caption, settings::applicationTitle())
         .text(QStringLiteral("Label1"), QStringLiteral("隐藏窗口"))
         .text(QStringLiteral("Label2"), shipped::CandidateNumber + QStringLiteral("|模拟"))
         .text(QStringLiteral("Label5"), QStringLiteral("59"))
@@ -97,7 +97,7 @@ Texts timerBar()
 Texts handInScreen()
 {
     return Texts()
-        .text(shown_texts::Caption, QStringLiteral("Form38"))
+        .text(shown_texts::Caption, settings::applicationTitle())
         .text(QStringLiteral("Label1"), QStringLiteral("系统正在进行交卷处理，请稍候！"))
         .none(QStringLiteral("Text1"))
         .text(QStringLiteral("Command1"), QStringLiteral("结束"))
