@@ -186,6 +186,16 @@ void click(QWidget* control)
                                     QStringLiteral("click"), QStringLiteral("1")});
 }
 
+void turnWheel(QWidget* control, bool down, int turns)
+{
+    QWidget* window = control->window();
+    const QPoint at = placeOnScreen(window) + control->mapTo(window, control->rect().center());
+    // The X server's buttons 4 and 5 are the wheel's turns up and down.
+    run(QStringLiteral("xdotool"),
+        {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
+         QStringLiteral("--repeat"), QString::number(turns), down ? QStringLiteral("5") : QStringLiteral("4")});
+}
+
 void pressKeys(const QString& keys)
 {
     run(QStringLiteral("xdotool"), {QStringLiteral("key"), keys});

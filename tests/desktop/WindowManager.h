@@ -43,6 +43,8 @@ void settle(QWidget* window);
 
 // A left click in the middle of a control, with the pointer.
 void click(QWidget* control);
+// Turns of the mouse wheel over the middle of a control, away from the user (down) or towards them (up).
+void turnWheel(QWidget* control, bool down, int turns = 1);
 // Keys pressed on the keyboard (xdotool's names: "Return", "alt+F4"); they go where the focus is.
 void pressKeys(const QString& keys);
 // Text typed on the keyboard where the focus is.

@@ -1,5 +1,6 @@
 // The trainers' "习题类型" boxes on a real desktop: a pick from the list that opens the trainer of the other type,
-// and the keys typed next, as the learner presses them. The window manager decides which window has the keyboard.
+// and the keys typed next, as the learner presses them; the arrow keys and the wheel, which step from the type the
+// box shows. The window manager decides which window has the keyboard.
 #include "DesktopSteps.h"
 #include "TestSupport.h"
 #include "WindowManager.h"
@@ -97,6 +98,48 @@ private slots:
             WM_TRY_VERIFY(wm::isActive(run.form(step.to)));
             wm::typeText(step.typed);
             WM_TRY_COMPARE(run.text(step.to, QStringLiteral("Combo3")), step.typed);
+        }
+    }
+
+    // The arrow keys in the box clicked into, or the wheel turned over it, step from the type it shows: from 选择题
+    // to 填空题, which opens the fill-in trainer, whose 填空题 is its last; from there back to 选择题, the first.
+    void arrowsAndWheelStepFromTheShownType_data()
+    {
+        QTest::addColumn<bool>("wheel");
+        QTest::newRow("arrow keys") << false;
+        QTest::newRow("wheel") << true;
+    }
+
+    void arrowsAndWheelStepFromTheShownType()
+    {
+        QFETCH(bool, wheel);
+        Harness run;
+        openTrainer(run, QStringLiteral("指针"), QStringLiteral("变量的地址和指针"), QStringLiteral("Form6"));
+        const struct {
+            QString from;
+            bool down;
+            QString to;
+            QString shows;
+        } steps[] = {{QStringLiteral("Form6"), true, QStringLiteral("Form5"), QStringLiteral("填空题")},
+                     {QStringLiteral("Form5"), true, QStringLiteral("Form5"), QStringLiteral("填空题")},
+                     {QStringLiteral("Form5"), false, QStringLiteral("Form6"), QStringLiteral("选择题")},
+                     {QStringLiteral("Form6"), false, QStringLiteral("Form6"), QStringLiteral("选择题")},
+                     {QStringLiteral("Form6"), true, QStringLiteral("Form5"), QStringLiteral("填空题")}};
+        for (const auto& step : steps) {
+            waitOnScreen(run, step.from);
+            auto box = run.control<QComboBox>(step.from, QStringLiteral("Combo3"));
+            if (wheel) {
+                wm::turnWheel(box, step.down);
+            } else {
+                wm::click(box);
+                WM_TRY_VERIFY(box->hasFocus());
+                wm::pressKeys(step.down ? QStringLiteral("Down") : QStringLiteral("Up"));
+            }
+            // A step that changes no window has been taken once every request made so far has reached the program.
+            if (step.to == step.from)
+                wm::settle(run.form(step.from));
+            WM_TRY_COMPARE(run.visibleForms(), QStringList{step.to});
+            WM_TRY_COMPARE(run.text(step.to, QStringLiteral("Combo3")), step.shows);
         }
     }
 };
