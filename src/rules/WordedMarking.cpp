@@ -1,7 +1,7 @@
 #include "rules/WordedMarking.h"
 
 #include "content/ContentLibrary.h"
-#include "rules/PaperScoring.h"
+#include "rules/BlankMarker.h"
 
 #include <QRegularExpression>
 
@@ -145,21 +145,6 @@ QString wordedForm(const QString& text)
     return foldedForMarking(text).remove(QChar(u'的'));
 }
 
-const QRegularExpression& blankMarker()
-{
-    static const QRegularExpression marker(u"_*【(\\d+)】_*"_s);
-    return marker;
-}
-
-std::pair<qsizetype, qsizetype> markerOf(const QString& question, int blank)
-{
-    for (const QRegularExpressionMatch& match : blankMarker().globalMatch(question)) {
-        if (match.captured(1).toInt() == blank)
-            return {match.capturedStart(), match.capturedEnd()};
-    }
-    return {-1, -1};
-}
-
 WordedTable::WordedTable(const WordedAnswers& answers)
 {
     static const QRegularExpression argument(u"<\\d+>"_s);
@@ -289,11 +274,16 @@ bool WordedBlank::takesWords(const QString& text) const
     return found;
 }
 
-bool WordedBlank::takes(const QString& typed) const
+Taken WordedBlank::takes(const MarkedAnswer& answer) const
+{
+    return {takes(answer.whole.worded), answer.unstopped && takes(answer.unstopped->worded)};
+}
+
+bool WordedBlank::takes(const QString& folded) const
 {
     if (!m_inWords)
         return false;
-    QString text = wordedForm(typed);
+    QString text = QString(folded).remove(QChar(u'的'));
     // Node letters parted by blanks, commas or the enumeration comma "、", as a sequence is printed.
     static const QRegularExpression partedLetters(u"^[A-Z]+([ ,、][A-Z]+)+$"_s);
     static const QRegularExpression parts(u"[ ,、]"_s);

@@ -1,6 +1,6 @@
-// The marking of a blank in words (one that asks for no C and no printed output): the rules by which a typed
-// answer says the same as a right form of it. Pure rules, no widgets; judgeBlank (PaperScoring.h) applies
-// them after the rules that every blank has.
+// The reading of a blank in words (one that asks for no C and no printed output): the rules by which a typed
+// answer, its characters folded (MarkedText.h), says the same as a right form of it. Pure rules, no widgets;
+// judgeBlank (PaperScoring.h) gives what it takes to the verdict (BlankVerdict.h).
 //
 // A blank is in words when its question is known, its place holds no C, it is not exact, its expected answer
 // is not a preprocessor line, and it asks for no printed output (the words of its sentence before it end with
@@ -19,21 +19,19 @@
 // - an answer may give a second right form in brackets after the first ("一对多（1:N）", also "（或1:N）");
 // - a sequence of node letters (an expected answer of capital letters alone) may have blanks, commas or the
 //   enumeration comma "、" between them.
-// A final full stop "。" is read as every blank reads it (PaperScoring.cpp), and also after an answer of a
+// A final full stop "。" is read as every blank reads it (BlankVerdict.h), and also after an answer of a
 // blank in words that is no operator sign alone (takesFullStop).
 #pragma once
 
 #include "content/BlankMarking.h"
 #include "content/WordedAnswers.h"
+#include "rules/MarkedText.h"
 
 #include <QHash>
 #include <QList>
-#include <QRegularExpression>
 #include <QSet>
 #include <QString>
 #include <QStringList>
-
-#include <utility>
 
 class ContentLibrary;
 
@@ -72,12 +70,6 @@ struct Wording {
 // changes nothing between the words of an answer ("一对多的联系" is "一对多联系").
 QString wordedForm(const QString& text);
 
-// The marker of a blank in its question's text: "____【j】____", its underscores with it, the number j captured.
-const QRegularExpression& blankMarker();
-// Where the marker of blank `blank` stands in a question's text: its first character and the one after it; -1, -1
-// when the text has none.
-std::pair<qsizetype, qsizetype> markerOf(const QString& question, int blank);
-
 // One blank as the rules of worded answers read it.
 class WordedBlank {
 public:
@@ -89,11 +81,12 @@ public:
     bool isInWords() const { return m_inWords; }
     // Whether a final "。" may end an answer of it that is otherwise right.
     bool takesFullStop() const { return m_fullStop; }
-    // Whether the typed text is right by the rules above (not by its own forms alone, which the marking of
-    // every blank compares).
-    bool takes(const QString& typed) const;
+    // Which readings of the typed answer are right by the rules above (not by its own forms alone, which the
+    // verdict of every blank compares).
+    Taken takes(const MarkedAnswer& answer) const;
 
 private:
+    bool takes(const QString& folded) const;
     // The worded forms that a text is when the words of the question beside the blank are taken off it.
     QSet<QString> cores(const QString& text) const;
     bool takesWords(const QString& text) const;

@@ -2,7 +2,8 @@
 // read, and the place of a blank in its line.
 #include "CoreTestSupport.h"
 
-#include "rules/CanonicalC.h"
+#include "rules/CRewrites.h"
+#include "rules/CodeBlank.h"
 
 using namespace canonical_c;
 
