@@ -3,6 +3,8 @@
 #include "rules/CSyntax.h"
 #include "rules/CTokens.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 namespace canonical_c {
@@ -70,6 +72,71 @@ std::vector<Token> tokensOfLines(QStringView text, Lines others)
 }
 
 }  // namespace
+
+QString spelledType(const QStringList& words)
+{
+    static const QStringList storage{"static", "register", "auto", "extern"};
+    int counts[8] = {};  // signed, unsigned, char, short, int, long, float, double
+    static const QStringList counted{"signed", "unsigned", "char", "short", "int", "long", "float", "double"};
+    QStringList named;  // void, or struct, union, enum and a tag
+    int classes = 0;
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        const QString& word = words[i];
+        if (word == u"const" || word == u"volatile")
+            continue;
+        if (storage.contains(word)) {
+            ++classes;
+        } else if (const qsizetype at = counted.indexOf(word); at >= 0) {
+            ++counts[at];
+        } else if (word == u"void") {
+            named << word;
+        } else if ((word == u"struct" || word == u"union" || word == u"enum") && i + 1 < words.size()) {
+            named << word + QLatin1Char(' ') + words[++i];
+        } else {
+            return {};
+        }
+    }
+    const auto [isSigned, isUnsigned, isChar, isShort, isInt, longs, isFloat, isDouble] = counts;
+    const int specified = isSigned + isUnsigned + isChar + isShort + isInt + longs + isFloat + isDouble;
+    if (classes > 1 || named.size() + (specified > 0 ? 1 : 0) != 1)
+        return {};
+    if (!named.isEmpty())
+        return named.front();
+    if (isSigned + isUnsigned > 1 || isChar > 1 || isShort > 1 || isInt > 1 || isFloat > 1 || isDouble > 1 || longs > 2)
+        return {};
+    if (isFloat)
+        return specified == 1 ? QStringLiteral("float") : QString();
+    if (isDouble)
+        return specified == 1                 ? QStringLiteral("double")
+               : longs == 1 && specified == 2 ? QStringLiteral("long double")
+                                              : QString();
+    const QString sign = isUnsigned ? QStringLiteral("unsigned ") : QString();
+    if (isChar)
+        return isShort || isInt || longs ? QString()
+                                         : (isSigned ? QStringLiteral("signed ") : sign) + QStringLiteral("char");
+    if (isShort)
+        return longs ? QString() : sign + QStringLiteral("short");
+    if (longs)
+        return sign + (longs == 2 ? QStringLiteral("long long") : QStringLiteral("long"));
+    return sign + QStringLiteral("int");
+}
+
+int rankOf(const QString& spelled)
+{
+    static const QHash<QString, int> ranks{
+        {"char", 1},           {"signed char", 1}, {"unsigned char", 1},      {"short", 2},
+        {"unsigned short", 2}, {"int", 3},         {"unsigned int", 3},       {"long", 4},
+        {"unsigned long", 4},  {"long long", 5},   {"unsigned long long", 5}, {"float", 6},
+        {"double", 7},         {"long double", 8},
+    };
+    return ranks.value(spelled);
+}
+
+bool isIntegerType(const QString& spelled)
+{
+    const int rank = rankOf(spelled);
+    return rank > 0 && rank <= 5;
+}
 
 QHash<QString, Type> declaredTypes(QStringView listing)
 {

@@ -36,6 +36,19 @@ struct Type {
     bool operator==(const Type& other) const { return sameSort(other) && words == other.words; }
 };
 
+// The type that type words name (a cast's or a declaration's, storage classes and qualifiers aside), in the
+// one spelling of it that the reader prints: "int" for int, signed and signed int, "unsigned int" for unsigned,
+// "long" for long int, "struct aa" for a structure; empty where the words name no type that C has ("int int",
+// "unsigned double", "long long long", "short char", a second storage class) or none at all. A type of
+// struct, union or enum is named by its tag.
+QString spelledType(const QStringList& words);
+
+// Whether a spelled type is an integer type (char to unsigned long long), a floating one (float, double,
+// long double), and its rank among the arithmetic types, as C's conversions order them: char 1, short 2,
+// int 3, long 4, long long 5 (unsigned ones alike), float 6, double 7, long double 8; 0 for another type.
+int rankOf(const QString& spelled);
+bool isIntegerType(const QString& spelled);
+
 // What the program around a blank tells of its names, for the rewrites that depend on it.
 struct Listing {
     QHash<QString, Type> types;  // each name that the listing declares, alike wherever it declares it

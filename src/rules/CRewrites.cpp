@@ -18,11 +18,6 @@ bool isArithmetic(QStringView op)
     return op == u"+" || op == u"-" || op == u"*" || op == u"/" || op == u"%";
 }
 
-bool isComparison(QStringView op)
-{
-    return op == u"<" || op == u">" || op == u"<=" || op == u">=" || op == u"==" || op == u"!=";
-}
-
 bool isCommutative(QStringView op)
 {
     return op == u"+" || op == u"*" || op == u"==" || op == u"!=" || op == u"&" || op == u"|" || op == u"^";
@@ -40,6 +35,15 @@ struct Form {
 
     int precedence() const { return precedenceOf(kind, op); }
 };
+
+// The forms as the parts of a form, moved there: a braced list would copy each of them whole.
+template <class... Forms> std::vector<Form> formsOf(Forms&&... forms)
+{
+    std::vector<Form> parts;
+    parts.reserve(sizeof...(forms));
+    (parts.push_back(std::forward<Forms>(forms)), ...);
+    return parts;
+}
 
 QString bracketed(const Form& form, int needed)
 {
@@ -89,7 +93,7 @@ Form binary(QString op, Form left, Form right)
         std::swap(left, right);
     const int level = binaryLevel(op);
     QString text = bracketed(left, level) + QLatin1Char(' ') + op + QLatin1Char(' ') + bracketed(right, level + 1);
-    return operation(Kind::Binary, op, {std::move(left), std::move(right)}, std::move(text));
+    return operation(Kind::Binary, op, formsOf(std::move(left), std::move(right)), std::move(text));
 }
 
 // A chain of && or of ||: the operands of the same operator below it join it, in their order.
@@ -122,13 +126,13 @@ Form dereference(Form pointer)
         }
     }
     QString text = QStringLiteral("* ") + bracketed(pointer, 14);
-    return operation(Kind::Prefix, QStringLiteral("*"), {std::move(pointer)}, std::move(text));
+    return operation(Kind::Prefix, QStringLiteral("*"), formsOf(std::move(pointer)), std::move(text));
 }
 
 Form member(Form structure, const QString& name)
 {
     QString text = bracketed(structure, 15) + QStringLiteral(" . ") + name;
-    return operation(Kind::Member, name, {std::move(structure)}, std::move(text));
+    return operation(Kind::Member, name, formsOf(std::move(structure)), std::move(text));
 }
 
 // The target of a statement that adds one to it (x++, ++x, x+=1, x=x+1) or takes one from it, with "++"
@@ -213,12 +217,19 @@ bool endsWithBrace(const Node& node)
     }
 }
 
-// A character, integer or floating constant, with or without a sign before it.
-bool isConstant(const Node& node)
+// The name of a type as sizeof reads it: its words in their one spelling (CListing.h), its qualifiers aside,
+// then its stars; empty where the words name no type.
+QString sizedName(const QString& words, int stars)
 {
-    if (node.kind == Kind::Prefix && (node.text == u"+" || node.text == u"-"))
-        return isConstant(node.children[0]);
-    return node.kind == Kind::Number || node.kind == Kind::Character;
+    QStringList named = words.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    stars += int(named.removeAll(QStringLiteral("*")));
+    const QString spelling = spelledType(named);
+    return spelling.isEmpty() ? QString() : spelling + QStringLiteral(" *").repeated(stars);
+}
+
+Form sizeOf(const QString& name)
+{
+    return operation(Kind::SizeofType, name, {}, QStringLiteral("sizeof ( ") + name + QStringLiteral(" )"));
 }
 
 // The canonical form of a tree with what is read of it. `asValue`: the tree is read as a value, not as
@@ -234,7 +245,8 @@ QString joined(const std::vector<Form>& forms, const QString& separator, int nee
 }
 
 // A declaration: its type words, then each declarator as written with the value of its initializer, which
-// is left out where it is a constant that gives a first value to a name that the listing sets first.
+// is left out where it is a constant that its type holds (NodeTypes::held), given as the first value of a
+// name that the listing sets first.
 Form declarationForm(const Node& node, const Reading& reading)
 {
     QStringList declarators;
@@ -242,7 +254,7 @@ Form declarationForm(const Node& node, const Reading& reading)
         QString text = declarator.text;
         if (!declarator.children.empty()) {
             const Node& value = declarator.children[0];
-            if (!reading.listing.setFirst.contains(text) || !isConstant(value))
+            if (!reading.listing.setFirst.contains(text) || !reading.types.held[size_t(declarator.id)])
                 text += QStringLiteral(" = ") + bracketed(byValue(canonical(value, reading)), 2);
         }
         declarators << text;
@@ -358,7 +370,7 @@ Form canonical(const Node& node, const Reading& reading, bool asValue)
         Form target = part(0, false);
         Form value = byValue(part(1));
         QString text = bracketed(target, 14) + QLatin1Char(' ') + node.text + QLatin1Char(' ') + bracketed(value, 2);
-        return operation(Kind::Assignment, node.text, {std::move(target), std::move(value)}, std::move(text));
+        return operation(Kind::Assignment, node.text, formsOf(std::move(target), std::move(value)), std::move(text));
     }
     case Kind::Conditional: {
         std::vector<Form> parts{part(0), part(1), part(2)};
@@ -370,7 +382,7 @@ Form canonical(const Node& node, const Reading& reading, bool asValue)
         Form left = part(0);
         Form right = part(1);
         QString text = bracketed(left, 1) + QStringLiteral(" , ") + bracketed(right, 2);
-        return operation(Kind::Comma, {}, {std::move(left), std::move(right)}, std::move(text));
+        return operation(Kind::Comma, {}, formsOf(std::move(left), std::move(right)), std::move(text));
     }
     case Kind::Prefix: {
         const Node& inner = node.children[0];
@@ -385,13 +397,16 @@ Form canonical(const Node& node, const Reading& reading, bool asValue)
             if (type && (type->arrays & 1))
                 return canonical(*array, reading);
         }
-        // sizeof of an expression of a declared type, no array, is sizeof of its type name.
+        // sizeof of an expression of a known type, through no array, is sizeof of its type name, where the
+        // listing declares all that the expression reads: a name it does not declare may be no C there.
         if (node.text == u"sizeof") {
             const auto& type = reading.types.of[size_t(inner.id)];
-            if (type && !type->words.isEmpty() && !type->function && !(type->arrays & 1)) {
-                const QString name = type->words + QStringLiteral(" *").repeated(type->indirection);
-                return operation(Kind::SizeofType, name, {}, QStringLiteral("sizeof ( ") + name + QStringLiteral(" )"));
-            }
+            const QString name =
+                type && !type->function && type->arrays == 0 && reading.types.declared[size_t(inner.id)]
+                    ? sizedName(type->words, type->indirection)
+                    : QString();
+            if (!name.isEmpty())
+                return sizeOf(name);
         }
         const bool operandIsValue =
             node.text != u"&" && node.text != u"sizeof" && node.text != u"++" && node.text != u"--";
@@ -401,21 +416,20 @@ Form canonical(const Node& node, const Reading& reading, bool asValue)
         if (node.text == u"+" || node.text == u"-")
             operand = byValue(std::move(operand));
         QString text = node.text + QLatin1Char(' ') + bracketed(operand, node.text == u"sizeof" ? 15 : 14);
-        return operation(Kind::Prefix, node.text, {std::move(operand)}, std::move(text));
+        return operation(Kind::Prefix, node.text, formsOf(std::move(operand)), std::move(text));
     }
     case Kind::Postfix: {
         Form operand = part(0, false);
         QString text = bracketed(operand, 15) + QLatin1Char(' ') + node.text;
-        return operation(Kind::Postfix, node.text, {std::move(operand)}, std::move(text));
+        return operation(Kind::Postfix, node.text, formsOf(std::move(operand)), std::move(text));
     }
     case Kind::Cast: {
         Form operand = part(0);
         QString text = QStringLiteral("( ") + node.text + QStringLiteral(" ) ") + bracketed(operand, 14);
-        return operation(Kind::Cast, node.text, {std::move(operand)}, std::move(text));
+        return operation(Kind::Cast, node.text, formsOf(std::move(operand)), std::move(text));
     }
     case Kind::SizeofType:
-        return operation(Kind::SizeofType, node.text, {},
-                         QStringLiteral("sizeof ( ") + node.text + QStringLiteral(" )"));
+        return sizeOf(sizedName(node.text, 0));
     case Kind::Call: {
         std::vector<Form> parts;
         for (int i = 0; i < int(node.children.size()); ++i)

@@ -31,6 +31,11 @@ int binaryLevel(QStringView sign)
     return 0;
 }
 
+bool isComparison(QStringView op)
+{
+    return op == u"<" || op == u">" || op == u"<=" || op == u">=" || op == u"==" || op == u"!=";
+}
+
 int precedenceOf(Node::Kind kind, QStringView op)
 {
     using Kind = Node::Kind;
@@ -73,6 +78,15 @@ bool isAssignmentSign(QStringView sign)
     return signs.contains(sign);
 }
 
+// The nodes as the children of a node, moved there: a braced list would copy each of them whole.
+template <class... Nodes> std::vector<Node> nodesOf(Nodes&&... nodes)
+{
+    std::vector<Node> children;
+    children.reserve(sizeof...(nodes));
+    (children.push_back(std::forward<Nodes>(nodes)), ...);
+    return children;
+}
+
 class Parser {
 public:
     explicit Parser(const std::vector<Token>& tokens) : m_tokens(tokens) {}
@@ -85,7 +99,7 @@ public:
         if (grammar == Grammar::Expression) {
             tree = expression();
         } else if (grammar == Grammar::Declaration) {
-            tree = make(Kind::Sequence, {}, {declaration()}, 0, int(m_tokens.size()) - 1);
+            tree = make(Kind::Sequence, {}, nodesOf(declaration()), 0, int(m_tokens.size()) - 1);
         } else {
             std::vector<Node> statements;
             while (!m_failed && m_position < m_tokens.size())
@@ -204,7 +218,7 @@ private:
             Node right = assignment();
             const int first = left.first;
             const int last = right.last;
-            left = make(Kind::Comma, {}, {std::move(left), std::move(right)}, first, last);
+            left = make(Kind::Comma, {}, nodesOf(std::move(left), std::move(right)), first, last);
         }
         return left;
     }
@@ -227,11 +241,14 @@ private:
         Node value = assignment();
         const int first = target.first;
         const int last = value.last;
-        return make(Kind::Assignment, op, {std::move(target), std::move(value)}, first, last);
+        return make(Kind::Assignment, op, nodesOf(std::move(target), std::move(value)), first, last);
     }
 
     Node conditional()
     {
+        const Deeper deeper(*this);
+        if (m_failed)
+            return {};
         Node condition = binary(4);
         if (m_failed || !take(u"?"))
             return condition;
@@ -240,8 +257,8 @@ private:
         Node whenFalse = conditional();
         const int first = condition.first;
         const int last = whenFalse.last;
-        return make(Kind::Conditional, {}, {std::move(condition), std::move(whenTrue), std::move(whenFalse)}, first,
-                    last);
+        return make(Kind::Conditional, {}, nodesOf(std::move(condition), std::move(whenTrue), std::move(whenFalse)),
+                    first, last);
     }
 
     // The binary operators from level `lowest` up, each level's operands bound tighter than itself.
@@ -258,7 +275,7 @@ private:
             Node right = binary(level + 1);
             const int first = left.first;
             const int last = right.last;
-            left = make(Kind::Binary, op, {std::move(left), std::move(right)}, first, last);
+            left = make(Kind::Binary, op, nodesOf(std::move(left), std::move(right)), first, last);
         }
         return left;
     }
@@ -276,7 +293,7 @@ private:
             return {};
         Node operand = castExpression();
         const int last = operand.last;
-        return make(Kind::Cast, type, {std::move(operand)}, first, last);
+        return make(Kind::Cast, type, nodesOf(std::move(operand)), first, last);
     }
 
     // The current token where one more is needed; none, and the reading failed, at the end.
@@ -300,14 +317,14 @@ private:
             ++m_position;
             Node operand = unary();
             const int last = operand.last;
-            return make(Kind::Prefix, text, {std::move(operand)}, first, last);
+            return make(Kind::Prefix, text, nodesOf(std::move(operand)), first, last);
         }
         static const QStringList prefixes{"&", "*", "+", "-", "~", "!"};
         if (token->kind == Token::Kind::Sign && prefixes.contains(text)) {
             ++m_position;
             Node operand = castExpression();
             const int last = operand.last;
-            return make(Kind::Prefix, text, {std::move(operand)}, first, last);
+            return make(Kind::Prefix, text, nodesOf(std::move(operand)), first, last);
         }
         if (token->kind == Token::Kind::Keyword && text == u"sizeof") {
             ++m_position;
@@ -319,7 +336,7 @@ private:
             }
             Node operand = unary();
             const int last = operand.last;
-            return make(Kind::Prefix, text, {std::move(operand)}, first, last);
+            return make(Kind::Prefix, text, nodesOf(std::move(operand)), first, last);
         }
         return postfix();
     }
@@ -332,7 +349,7 @@ private:
             if (take(u"[")) {
                 Node index = expression();
                 expect(u"]");
-                operand = make(Kind::Index, {}, {std::move(operand), std::move(index)}, first, here() - 1);
+                operand = make(Kind::Index, {}, nodesOf(std::move(operand), std::move(index)), first, here() - 1);
             } else if (take(u"(")) {
                 std::vector<Node> parts{std::move(operand)};
                 if (!at(u")")) {
@@ -351,11 +368,11 @@ private:
                     break;
                 }
                 ++m_position;
-                operand = make(kind, member->text, {std::move(operand)}, first, here() - 1);
+                operand = make(kind, member->text, nodesOf(std::move(operand)), first, here() - 1);
             } else if (at(u"++") || at(u"--")) {
                 const QString op = current()->text;
                 ++m_position;
-                operand = make(Kind::Postfix, op, {std::move(operand)}, first, here() - 1);
+                operand = make(Kind::Postfix, op, nodesOf(std::move(operand)), first, here() - 1);
             } else {
                 break;
             }
@@ -426,7 +443,7 @@ private:
             return keywordStatement(token->text);
         Node value = expression();
         expect(u";");
-        return make(Kind::ExpressionStatement, {}, {std::move(value)}, first, here() - 1);
+        return make(Kind::ExpressionStatement, {}, nodesOf(std::move(value)), first, here() - 1);
     }
 
     Node keywordStatement(const QString& keyword)
@@ -474,7 +491,7 @@ private:
             Node condition = expression();
             expect(u")");
             expect(u";");
-            return make(Kind::Do, {}, {std::move(body), std::move(condition)}, first, here() - 1);
+            return make(Kind::Do, {}, nodesOf(std::move(body), std::move(condition)), first, here() - 1);
         }
         fail();  // a declaration, a label or a jump: not read here
         return {};

@@ -82,6 +82,8 @@ int precedence(const Node& node);
 int precedenceOf(Node::Kind kind, QStringView op);
 // The level of a binary operator, from 4 (||) to 13 (* / %); 0 for any other sign.
 int binaryLevel(QStringView sign);
+// Whether a sign is one of the comparisons < > <= >= == !=.
+bool isComparison(QStringView op);
 
 // A character constant or an integer constant without a suffix has a value (Constant::value); other nodes
 // have none.

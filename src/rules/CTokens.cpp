@@ -2,15 +2,20 @@
 
 #include "rules/MarkedText.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
+#include <limits>
 
 namespace canonical_c {
 
 namespace {
 
+using namespace Qt::Literals::StringLiterals;
 using paper_scoring::isDigit;
 using paper_scoring::isNameCharacter;
 
@@ -40,13 +45,91 @@ const QString* signAt(QStringView text)
 // The digits of an integer constant: hexadecimal, octal or decimal, its suffix aside.
 constexpr QLatin1StringView IntegerDigits("0[xX][0-9a-fA-F]+|0[0-7]*|[1-9][0-9]*");
 
-bool isNumber(const QString& text)
+// The value of an integer constant's digits; none past 64 bits.
+std::optional<quint64> digitsValue(QStringView digits)
 {
-    static const QRegularExpression number(
-        QStringLiteral("^(?:(?:") + IntegerDigits +
-        QStringLiteral(")[uUlL]*"
-                       "|(?:[0-9]*\\.[0-9]+|[0-9]+\\.)(?:[eE][+-]?[0-9]+)?[fFlL]?|[0-9]+[eE][+-]?[0-9]+[fFlL]?)$"));
-    return number.match(text).hasMatch();
+    int base = 10;
+    if (digits.size() > 1 && (digits[1] == u'x' || digits[1] == u'X')) {
+        base = 16;
+        digits = digits.sliced(2);
+    } else if (digits.size() > 1 && digits[0] == u'0') {
+        base = 8;
+    }
+    quint64 value = 0;
+    for (const QChar c : digits) {
+        const int digit = isDigit(c) ? c.unicode() - u'0' : (c.unicode() | 0x20) - u'a' + 10;
+        if (value > (std::numeric_limits<quint64>::max() - quint64(digit)) / quint64(base))
+            return std::nullopt;
+        value = value * quint64(base) + quint64(digit);
+    }
+    return value;
+}
+
+// The type of an integer constant by its value, its base and its suffix (u, l, ll, ul, lu, ull, llu, in either
+// case, ll and LL as written), where every size of long gives it the same; none when the suffix is no suffix
+// of C or no type that C gives such a constant holds the value: a decimal constant without "u" is signed.
+std::optional<QString> integerType(quint64 value, bool decimal, QStringView suffix)
+{
+    const QString lower = suffix.toString().toLower();
+    static const QStringList suffixes{"", "u", "l", "ul", "lu", "ll", "ull", "llu"};
+    if (!suffixes.contains(lower) || suffix.contains(u"lL"_s) || suffix.contains(u"Ll"_s))
+        return std::nullopt;
+    const bool isUnsigned = lower.contains(u'u');
+    const qsizetype longs = lower.count(u'l');
+    const quint64 intMax = quint64(std::numeric_limits<qint32>::max());
+    const quint64 unsignedMax = quint64(std::numeric_limits<quint32>::max());
+    const quint64 longLongMax = quint64(std::numeric_limits<qint64>::max());
+    if (!isUnsigned && decimal && value > longLongMax)
+        return std::nullopt;
+    if (longs == 2)
+        return isUnsigned || value > longLongMax ? u"unsigned long long"_s : u"long long"_s;
+    // Past 32 bits a constant is a long where long has 64 bits, a long long where it has 32.
+    const QString word = longs == 1 ? u"long"_s : u"int"_s;
+    if (value <= intMax)
+        return isUnsigned ? u"unsigned "_s + word : word;
+    if (value <= unsignedMax && (isUnsigned || (!decimal && longs == 0)))
+        return u"unsigned "_s + word;
+    return QString();
+}
+
+// A number as C reads it: an integer constant (its digits, then its suffix) or a floating constant (digits
+// with a decimal point or a power of ten, then f, F, l or L), its value within the range of its type and a
+// floating one that is not zero not read as zero; none for anything else.
+std::optional<Constant> numberOf(const QString& text)
+{
+    static const QRegularExpression integer(QStringLiteral("^(") + IntegerDigits + QStringLiteral(")([uUlL]*)$"));
+    static const QRegularExpression floating(
+        QStringLiteral("^((?:[0-9]*\\.[0-9]+|[0-9]+\\.)(?:[eE][+-]?[0-9]+)?|[0-9]+[eE][+-]?[0-9]+)([fFlL]?)$"));
+    Constant constant;
+    if (const QRegularExpressionMatch match = integer.match(text); match.hasMatch()) {
+        const auto value = digitsValue(match.capturedView(1));
+        const auto type = value ? integerType(*value, !text.startsWith(u'0'), match.capturedView(2)) : std::nullopt;
+        if (!type)
+            return std::nullopt;
+        constant.integer = value;
+        constant.type = *type;
+        if (match.capturedLength(2) == 0 && *value <= quint64(INT_MAX) && text.size() <= 12)
+            constant.value = qint64(*value);
+        return constant;
+    }
+    const QRegularExpressionMatch match = floating.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const double value = QLocale::c().toDouble(match.capturedView(1), &ok);
+    const QString suffix = match.captured(2).toLower();
+    const double greatest =
+        suffix == u"f" ? double(std::numeric_limits<float>::max()) : std::numeric_limits<double>::max();
+    const auto digits = floatingValueOf(match.captured(1));
+    const bool zero = digits == u"0e0"_s;
+    if (!ok || !std::isfinite(value) || std::fabs(value) > greatest || (!zero && value == 0) ||
+        (!zero && suffix == u"f" && float(value) == 0))
+        return std::nullopt;
+    constant.real = value;
+    constant.type = suffix == u"f" ? u"float"_s : suffix == u"l" ? u"long double"_s : u"double"_s;
+    if (suffix.isEmpty())
+        constant.floating = digits;
+    return constant;
 }
 
 // The end of the literal that opens at `begin` with its quote; -1 when it is left open.
@@ -62,43 +145,120 @@ qsizetype literalEnd(QStringView text, qsizetype begin)
     return -1;
 }
 
-// The value of an integer constant without a suffix, at most INT_MAX.
-std::optional<qint64> integerValueOf(const QString& text)
+// The value of a hexadecimal digit; -1 for another character.
+int hexValue(QChar c)
 {
-    static const QRegularExpression integer(QStringLiteral("^(?:") + IntegerDigits + QStringLiteral(")$"));
-    if (!integer.match(text).hasMatch() || text.size() > 12)
-        return std::nullopt;
-    bool ok = false;
-    const qint64 value = text.toLongLong(&ok, 0);
-    return ok && value <= INT_MAX ? std::optional<qint64>(value) : std::nullopt;
+    if (isDigit(c))
+        return c.unicode() - u'0';
+    const char16_t lower = c.unicode() | 0x20;
+    return lower >= u'a' && lower <= u'f' ? lower - u'a' + 10 : -1;
 }
 
-// The value of a character constant of one character of ASCII, or of one escape of it.
-std::optional<qint64> characterValueOf(const QString& text)
+// The character that a simple escape stands for (the letter or sign after its backslash); none for another.
+std::optional<quint32> simpleEscape(QChar c)
 {
-    const QStringView body = QStringView(text).sliced(1, text.size() - 2);
-    qint64 value = -1;
-    if (body.size() == 1 && body[0] != u'\\') {
-        value = body[0].unicode();
-    } else if (body.size() >= 2 && body[0] == u'\\') {
-        static const QString simple = QStringLiteral("n\nt\tv\vb\br\rf\fa\a\\\\''\"\"??");
-        const QStringView rest = body.sliced(1);
-        static const QRegularExpression octal(QStringLiteral("^[0-7]{1,3}$"));
-        static const QRegularExpression hex(QStringLiteral("^x[0-9a-fA-F]{1,2}$"));
-        bool ok = false;
-        if (rest.size() == 1 && !isDigit(rest[0])) {
-            for (qsizetype i = 0; i + 1 < simple.size(); i += 2) {
-                if (simple[i] == rest[0])
-                    value = simple[i + 1].unicode();
-            }
-        } else if (octal.match(rest).hasMatch()) {
-            value = rest.toString().toLongLong(&ok, 8);
-        } else if (hex.match(rest).hasMatch()) {
-            value = rest.sliced(1).toString().toLongLong(&ok, 16);
+    switch (c.unicode()) {
+    case u'n':
+        return u'\n';
+    case u't':
+        return u'\t';
+    case u'v':
+        return u'\v';
+    case u'b':
+        return u'\b';
+    case u'r':
+        return u'\r';
+    case u'f':
+        return u'\f';
+    case u'a':
+        return u'\a';
+    case u'\\':
+    case u'\'':
+    case u'"':
+    case u'?':
+        return c.unicode();
+    default:
+        return std::nullopt;
+    }
+}
+
+// The characters of a literal's body (between its quotes), each escape read as the one character it stands
+// for (a character as typed stands for itself); none when the body is no C: it holds a line break as typed,
+// or an escape that C does not have. An octal escape (up to three digits) or a hexadecimal one (x and its
+// digits) stands for a value up to 255; a universal character (u and four hexadecimal digits, U and eight)
+// for a character of Unicode that is no surrogate and, below 00A0, is $, @ or `.
+std::optional<std::vector<quint32>> charactersOf(QStringView body)
+{
+    std::vector<quint32> characters;
+    qsizetype i = 0;
+    // The value of the digits from i on, at most `most` of them, each below `base`; the count read in `digits`.
+    const auto digitsFrom = [&](int base, qsizetype most, qsizetype& digits) {
+        quint32 value = 0;
+        for (digits = 0; digits < most && i < body.size(); ++digits, ++i) {
+            const int digit = hexValue(body[i]);
+            if (digit < 0 || digit >= base)
+                break;
+            // Past the greatest character of Unicode the value stays past it.
+            value = std::min<quint32>(value, 0x110000) * quint32(base) + quint32(digit);
+        }
+        return value;
+    };
+    while (i < body.size()) {
+        const QChar c = body[i++];
+        if (c == u'\n' || c == u'\r')
+            return std::nullopt;
+        if (c != u'\\') {
+            characters.push_back(c.unicode());
+            continue;
+        }
+        if (i == body.size())
+            return std::nullopt;
+        const QChar escaped = body[i];
+        qsizetype digits = 0;
+        quint32 value = 0;
+        if (const auto simple = simpleEscape(escaped)) {
+            ++i;
+            value = *simple;
+        } else if (escaped >= u'0' && escaped <= u'7') {
+            value = digitsFrom(8, 3, digits);
+            if (value > 0xFF)
+                return std::nullopt;
+        } else if (escaped == u'x') {
+            ++i;
+            value = digitsFrom(16, body.size(), digits);
+            if (digits == 0 || value > 0xFF)
+                return std::nullopt;
+        } else if (escaped == u'u' || escaped == u'U') {
+            ++i;
+            const qsizetype length = escaped == u'u' ? 4 : 8;
+            value = digitsFrom(16, length, digits);
+            const bool named = value >= 0xA0 || value == u'$' || value == u'@' || value == u'`';
+            if (digits < length || !named || (value >= 0xD800 && value <= 0xDFFF) || value > 0x10FFFF)
+                return std::nullopt;
+        } else {
+            return std::nullopt;
+        }
+        characters.push_back(value);
+    }
+    return characters;
+}
+
+// A character constant or a string literal as C reads it; none when its body is no C. A character constant of
+// one character below 128 has that value.
+std::optional<Constant> literalOf(const QString& text)
+{
+    const auto characters = charactersOf(QStringView(text).sliced(1, text.size() - 2));
+    if (!characters)
+        return std::nullopt;
+    Constant constant;
+    if (text.startsWith(u'\'')) {
+        constant.type = u"int"_s;
+        if (characters->size() == 1 && characters->front() < 128) {
+            constant.integer = characters->front();
+            constant.value = qint64(characters->front());
         }
     }
-    // A character past ASCII has a value that depends on the compiler's char.
-    return value >= 0 && value < 128 ? std::optional<qint64>(value) : std::nullopt;
+    return constant;
 }
 
 }  // namespace
@@ -160,18 +320,20 @@ std::optional<std::vector<Token>> tokensOf(QStringView text)
             }
             token.text = text.sliced(i, end - i).toString();
             token.kind = Token::Kind::Number;
-            if (!isNumber(token.text))
+            const auto number = numberOf(token.text);
+            if (!number)
                 return std::nullopt;
-            token.constant.value = integerValueOf(token.text);
-            token.constant.floating = floatingValueOf(token.text);
+            token.constant = *number;
         } else if (c == u'"' || c == u'\'') {
             end = literalEnd(text, i);
             if (end < 0 || (c == u'\'' && end == i + 2))
                 return std::nullopt;
             token.text = text.sliced(i, end - i).toString();
             token.kind = c == u'"' ? Token::Kind::String : Token::Kind::Character;
-            if (token.kind == Token::Kind::Character)
-                token.constant.value = characterValueOf(token.text);
+            const auto literal = literalOf(token.text);
+            if (!literal)
+                return std::nullopt;
+            token.constant = *literal;
         } else {
             if (c == u'/' && i + 1 < text.size() && (text[i + 1] == u'*' || text[i + 1] == u'/'))
                 return std::nullopt;

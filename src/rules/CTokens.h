@@ -13,7 +13,7 @@
 
 namespace canonical_c {
 
-// What a constant says of its value, for the steps after the tokens.
+// What a constant says of its value and its type, for the steps after the tokens.
 struct Constant {
     // A character constant, or an integer constant without a suffix, read by its value where the rewrites
     // read constants so: its value (at most INT_MAX; a character of ASCII).
@@ -21,6 +21,15 @@ struct Constant {
     // A floating constant without a suffix, read by its value: its digits without the zeros that lead or
     // end them and the power of ten after them ("66e-1" for 6.6, 6.60 and 0.66e1, "0e0" for any zero).
     std::optional<QString> floating;
+    // The value of an integer constant, whatever its suffix, and of a character constant of one character of
+    // ASCII or one escape below 128.
+    std::optional<quint64> integer;
+    // The value of a floating constant.
+    std::optional<double> real;
+    // The type that C gives the constant, where it is the same whatever the size of long (32 or 64 bits; int
+    // has 32): "int", "unsigned int", "long", "unsigned long", "long long", "unsigned long long", "double",
+    // "float" or "long double"; empty where it is not.
+    QString type;
 };
 
 struct Token {
@@ -40,7 +49,11 @@ bool isKeywordToken(const Token& token, std::initializer_list<const char16_t*> w
 
 // The tokens of a text, the blanks between them dropped; nothing when the text holds what is no token of C
 // here: a character outside C's source set (a Chinese character outside a literal, "#", "@", "$"), a
-// literal left open or an empty character literal, a comment, or a malformed number.
+// comment, a malformed number or suffix ("08", "1e", "0x", "1uu", "1LLL", "1.0u"), a constant past the
+// range of its type ("1e999", "99999999999999999999"), a literal left open, an empty character literal, a
+// literal that holds a line break as typed (C ends a literal's line there), or an escape that C does not have
+// ("\q", "\x" without a hexadecimal digit, "\400", "\x100", "\u0041": a universal character below 00A0 but $,
+// @ and `, or one of the surrogates, names no character here).
 std::optional<std::vector<Token>> tokensOf(QStringView text);
 
 // The value of a floating constant without a suffix (Constant::floating); none for any other token, a

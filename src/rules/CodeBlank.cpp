@@ -168,6 +168,8 @@ std::optional<Filled> filledIn(const Slot& slot, QStringView text)
         return std::nullopt;
     filled.tree = std::move(*tree);
     filled.types = typesOf(filled.tree, slot.listing);
+    if (!filled.types.isC)
+        return std::nullopt;
     return filled;
 }
 

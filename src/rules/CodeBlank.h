@@ -44,7 +44,8 @@ struct Slot {
 Slot slotAround(QStringView before, QStringView after);
 
 // A text put into its slot and read, with the range of tokens that came from the text; nothing when it is
-// no C there, nests deeper than MaxDepth or is longer than MaxLength.
+// no C there (its tokens, its grammar or the types of its operands, CTypes.h), nests deeper than MaxDepth
+// or is longer than MaxLength.
 struct Filled {
     std::vector<Token> tokens;  // each token's begin and end within its own part: before, text or after
     Node tree;

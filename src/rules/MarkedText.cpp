@@ -163,15 +163,16 @@ QString markedForms(const QString& text)
     return mapped;
 }
 
-// The text as the marking compares it: every character in its marked form (above), and no blank, except
-// that a run of blanks stays as one blank where dropping it would join what stands on its two sides: two
+namespace {
+
+// A text in its marked forms (markedForms) as the marking compares it: no blank, except that a run of
+// blanks stays as one blank where dropping it would join what stands on its two sides: two
 // letters or digits ("int z" is not "intz", nor the output "1 1" "11"), a number and its decimal point
 // ("6. 6" is not "6.6") or two signs into one operator of C ("i< =9" is not "i<=9"); and that a string
 // literal, a character literal or a header name keeps its blanks as typed. A header name begins at the "<"
 // after #include or of a text that is a header name alone.
-QString foldedForMarking(const QString& text)
+QString folded(const QString& mapped)
 {
-    const QString mapped = markedForms(text);
     const bool headerNameAlone = isHeaderNameAlone(mapped);
     QString folded;
     folded.reserve(mapped.size());
@@ -204,6 +205,13 @@ QString foldedForMarking(const QString& text)
     return folded;
 }
 
+}  // namespace
+
+QString foldedForMarking(const QString& text)
+{
+    return folded(markedForms(text));
+}
+
 // A blank before an exact text is read as typed (the "a" of scanf's "a=%d" matches none); one after it is
 // not: scanf leaves it unread, and an output shows none.
 QString exactForMarking(const QString& text)
@@ -216,7 +224,7 @@ MarkedAnswer markedAnswer(const QString& typed, bool exact, bool semicolonAfter)
     const auto reading = [&](const QString& text) {
         MarkedReading read;
         const QString marked = markedForms(text);
-        read.worded = foldedForMarking(text);
+        read.worded = folded(marked);
         read.folded = readingsOf(exact ? withoutTrailingBlanks(marked) : read.worded, semicolonAfter);
         read.code = readingsOf(marked.trimmed(), semicolonAfter);
         read.length = text.size();

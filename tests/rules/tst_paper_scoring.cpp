@@ -450,7 +450,7 @@ private slots:
                                                              << "8" << none << "0x8" << right;
         const QString initialized = QStringLiteral("   int i,n=___【1】___;");
         QTest::newRow("an initializer in octal") << initialized << "10" << none << "012" << right;
-        QTest::newRow("an initializer by a character's code") << initialized << "10" << none << "'\n'" << right;
+        QTest::newRow("an initializer by a character's code") << initialized << "10" << none << "'\\n'" << right;
         QTest::newRow("a long initializer") << initialized << "10" << none << "10L" << wrong;
         QTest::newRow("a floating initializer for an integer") << initialized << "10" << none << "10.0" << wrong;
         QTest::newRow("a string assigned is read as written") << "   p=___【1】___;"
