@@ -13,7 +13,8 @@
 //   repeated run is two characters or more, or one Chinese character that stands alone between the blank and
 //   a sign or a particle (的 和 与 及 或), so that no part of a word is taken for a word;
 // - unless it matches an answer of the table other than the blank's own forms only by a word that the question
-//   itself holds: the question names that word, and asks for another ("确认测试，又称为____");
+//   itself holds: the question names that word, and asks for another ("确认测试，又称为____"), whatever words of
+//   the answer's kind come with it ("总体设计阶段" holds 总体 where 概要设计阶段 holds the key 概要);
 // - a count (a number, or a letter and a number as n/2) may be followed by the unit the question asks it in
 //   (WordedAnswers' units: "共输出____行" asks in 行, "字节数为____" in 字节);
 // - an answer may give a second right form in brackets after the first ("一对多（1:N）", also "（或1:N）");
@@ -33,6 +34,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <map>
+#include <utility>
+
 class ContentLibrary;
 
 namespace paper_scoring {
@@ -47,14 +51,20 @@ public:
 
     // The answer (its index) of which a worded form is a form that names no argument; -1 for none.
     int answerOf(const QString& form) const { return m_answerOf.value(form, -1); }
-    // The forms of an answer that name arguments, "<1>" standing for the first.
-    const QStringList& formsWithArguments(int answer) const { return m_withArguments[answer]; }
+    // The forms of an answer that name no argument.
+    const QStringList& formsOf(int answer) const { return m_forms[answer]; }
+    // The forms of an answer that name arguments ("<1>" standing for the first), with these names of the
+    // arguments put in; none of a form that names one more than there are. Made once for each answer and
+    // names, as a question names the same arguments each time it is marked.
+    const QSet<QString>& formsNaming(int answer, const QStringList& names) const;
     const QList<CountUnit>& units() const { return m_units; }
 
 private:
     QHash<QString, int> m_answerOf;
+    QList<QStringList> m_forms;          // by answer
     QList<QStringList> m_withArguments;  // by answer
     QList<CountUnit> m_units;            // each text in its worded form
+    mutable std::map<std::pair<int, QStringList>, QSet<QString>> m_named;
 };
 
 // What a blank is read with besides its answer: the text of its question and the blank's number there, and the
@@ -89,6 +99,8 @@ private:
     bool takes(const QString& folded) const;
     // The worded forms that a text is when the words of the question beside the blank are taken off it.
     QSet<QString> cores(const QString& text) const;
+    // Whether a form of a held answer names in place of the blank's own form what the question itself gives.
+    bool namesWhatTheQuestionGives(const QString& form, int answer) const;
     bool takesWords(const QString& text) const;
 
     bool m_inWords = false;
@@ -97,9 +109,10 @@ private:
     QString m_question;               // in its worded form
     QStringList m_before{QString()};  // the runs of words that may stand before the answer, "" first
     QStringList m_after{QString()};
-    QSet<QString> m_ownCores;          // the cores of the own forms (with a unit, for a count)
-    QSet<int> m_held;                  // the answers of the table that the blank holds
-    QHash<QString, int> m_namedForms;  // the held answers' forms that name arguments, the question's filled in
+    QStringList m_ownForms;                    // the own forms, worded (with a unit, for a count)
+    QSet<QString> m_ownCores;                  // their cores
+    QSet<int> m_held;                          // the answers of the table that the blank holds
+    QList<const QSet<QString>*> m_namedForms;  // the held answers' forms that name the question's arguments
     const WordedTable* m_table = nullptr;
 };
 
