@@ -4,8 +4,6 @@
 #include "rules/BlankMarker.h"
 #include "rules/CRewrites.h"
 
-#include <algorithm>
-
 namespace canonical_c {
 
 namespace {
