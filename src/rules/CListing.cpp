@@ -138,7 +138,10 @@ bool isIntegerType(const QString& spelled)
     return rank > 0 && rank <= 5;
 }
 
-QHash<QString, Type> declaredTypes(QStringView listing)
+namespace {
+
+// The types of the names that a listing declares (declaredTypes), with the members of its structures or without.
+QHash<QString, Type> declaredIn(QStringView listing, bool members)
 {
     const std::vector<Token> tokens = tokensOfLines(listing, Lines::RunsOfOthers);
     QHash<QString, Type> types;
@@ -192,7 +195,7 @@ QHash<QString, Type> declaredTypes(QStringView listing)
         // "struct aa {int x; char c;} *p;".
         size_t next = 0;
         if (other && sign(j, u"{")) {
-            next = j + 1;
+            next = members ? j + 1 : 0;
             j = closingOf(tokens, j) + 1;
         }
         // A parameter written as an array is a pointer.
@@ -253,6 +256,26 @@ QHash<QString, Type> declaredTypes(QStringView listing)
     for (const QString& name : std::as_const(twice))
         types.remove(name);
     return types;
+}
+
+}  // namespace
+
+QHash<QString, Type> declaredTypes(QStringView listing)
+{
+    return declaredIn(listing, true);
+}
+
+QStringList memberNames(QStringView listing)
+{
+    const QHash<QString, Type> all = declaredIn(listing, true);
+    const QHash<QString, Type> outside = declaredIn(listing, false);
+    QStringList members;
+    for (auto it = all.constBegin(); it != all.constEnd(); ++it) {
+        if (!outside.contains(it.key()))
+            members << it.key();
+    }
+    members.sort();
+    return members;
 }
 
 QStringList setFirstAfter(QStringView code)

@@ -53,8 +53,12 @@ bool isIntegerType(const QString& spelled);
 struct Listing {
     QHash<QString, Type> types;  // each name that the listing declares, alike wherever it declares it
     QStringList setFirst;        // the names that the code after the blank sets before it reads them
+    QStringList members;         // the names that it declares only as members of a structure
 
-    bool operator==(const Listing& other) const { return types == other.types && setFirst == other.setFirst; }
+    bool operator==(const Listing& other) const
+    {
+        return types == other.types && setFirst == other.setFirst && members == other.members;
+    }
 };
 
 // The types of the names that a listing declares: its variables, parameters, structure members and
@@ -62,6 +66,10 @@ struct Listing {
 // ("设有定义“double *p;”"), each run of it on its own; a preprocessor line is left out. A name declared twice
 // with different types is left out too: its type is unknown.
 QHash<QString, Type> declaredTypes(QStringView listing);
+
+// The names that a listing declares as members of its structures and as nothing else: a name of C's own
+// for a variable, a member is no variable ("x" of "struct aa {int x;} *p;" is p->x, never x alone).
+QStringList memberNames(QStringView listing);
 
 // The names that the code after a blank (the rest of its line and the lines after it, up to the end of the
 // blank's block or the first line that is no C) sets by a plain assignment "name=value;" of a statement of

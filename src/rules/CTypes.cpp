@@ -235,18 +235,35 @@ private:
             declared = declared && m_types.declared[size_t(child.id)];
         }
         m_typed[size_t(node.id)] = typed(node);
-        if (node.kind == Kind::Name || node.kind == Kind::Member || node.kind == Kind::Arrow)
-            declared = declared && m_listing.types.contains(node.text);
+        if (node.kind == Kind::Name)
+            declared = declared && this->declared(node.text).has_value();
+        else if (node.kind == Kind::Member || node.kind == Kind::Arrow)
+            declared = declared && this->declared(node.text, false).has_value();
+        else if (node.kind == Kind::Cast || node.kind == Kind::SizeofType)
+            declared = declared && knownTag(node.text);
         else if (node.kind == Kind::Call)
             declared = declared && m_typed[size_t(node.children[0].id)].type &&
                        m_typed[size_t(node.children[0].id)].type->function;
         m_types.declared[size_t(node.id)] = declared;
     }
 
-    std::optional<Type> declared(const QString& name) const
+    // What the listing declares of a name; of a variable, never of a name that it declares as a member alone.
+    std::optional<Type> declared(const QString& name, bool variable = true) const
     {
         const auto found = m_listing.types.constFind(name);
-        return found == m_listing.types.constEnd() ? std::nullopt : std::optional<Type>(*found);
+        if (found == m_listing.types.constEnd() || (variable && m_listing.members.contains(name)))
+            return std::nullopt;
+        return *found;
+    }
+
+    // Whether the listing defines a structure, union or enumeration that a type name names (by a name's type).
+    bool knownTag(const QString& typeName) const
+    {
+        const QString tag = spelled(QString(typeName).remove(u'*'));
+        if (!tag.startsWith(u"struct "_s) && !tag.startsWith(u"union "_s) && !tag.startsWith(u"enum "_s))
+            return true;
+        return std::any_of(m_listing.types.begin(), m_listing.types.end(),
+                           [&](const Type& type) { return spelled(type.words) == tag; });
     }
 
     Typed typed(const Node& node);
@@ -584,7 +601,7 @@ Typed TypeReader::typed(const Node& node)
         refuseIf(node.kind == Kind::Member
                      ? refused(sort, {Sort::Structure})
                      : refused(sort, {Sort::Pointer}) || refused(sortOf(structure), {Sort::Structure}));
-        typed.type = declared(node.text);
+        typed.type = declared(node.text, false);
         if (typed.type && typed.type->function)
             typed.type.reset();
         typed.lvalue = node.kind == Kind::Arrow || part(node, 0).lvalue;

@@ -20,6 +20,7 @@ std::optional<QString> alone(const QString& text, const QString& listing = {})
     Slot slot;
     slot.grammar = Grammar::StatementsOrExpression;
     slot.listing.types = declaredTypes(listing);
+    slot.listing.members = memberNames(listing);
     return canonicalIn(slot, text);
 }
 
@@ -666,6 +667,16 @@ private slots:
                                                             << "n=sizeof(int *)" << false;
         QTest::newRow("the size of an undeclared name's element") << sized << "n=sizeof(*r)"
                                                                   << "n=sizeof(double)" << false;
+        QTest::newRow("the size of an element indexed by a variable") << sized << "n=sizeof(q[n])"
+                                                                      << "n=sizeof(struct aa)" << true;
+        QTest::newRow("the size of an element indexed by a member's name") << sized << "n=sizeof(q[x])"
+                                                                           << "n=sizeof(struct aa)" << false;
+        QTest::newRow("the size of an element indexed by the size of a structure it defines")
+            << sized << "n=sizeof(q[sizeof(struct aa)])"
+            << "n=sizeof(struct aa)" << true;
+        QTest::newRow("the size of an element indexed by the size of a structure it does not define")
+            << sized << "n=sizeof(q[sizeof(struct st)])"
+            << "n=sizeof(struct aa)" << false;
         QTest::newRow("the size of a pointer declared in words") << "设有定义“double *p;”，则"
                                                                  << "p=malloc(sizeof *p)"
                                                                  << "p=malloc(sizeof(double))" << true;
@@ -929,6 +940,25 @@ private slots:
         QFETCH(uint, arrays);
         QFETCH(QString, words);
         QCOMPARE(types.value(name), (Type{kind, indirection, function, arrays, words}));
+    }
+
+    // The names that a listing declares only as members of its structures.
+    void membersAlone_data()
+    {
+        QTest::addColumn<QString>("listing");
+        QTest::addColumn<QStringList>("members");
+        QTest::newRow("the members of a structure with its variable")
+            << "struct aa {int x; char c;} *p;" << QStringList{"c", "x"};
+        QTest::newRow("a member that is a variable too")
+            << "struct node\n{  int data;  struct node *next;  };\nint data;" << QStringList{"next"};
+        QTest::newRow("no structure") << "int i,j;" << QStringList{};
+    }
+
+    void membersAlone()
+    {
+        QFETCH(QString, listing);
+        QFETCH(QStringList, members);
+        QCOMPARE(memberNames(listing), members);
     }
 
     // The names that the code after a blank sets before it reads them.
