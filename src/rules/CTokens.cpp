@@ -253,9 +253,13 @@ std::optional<Constant> literalOf(const QString& text)
     Constant constant;
     if (text.startsWith(u'\'')) {
         constant.type = u"int"_s;
+        const QStringView body = QStringView(text).sliced(1, text.size() - 2);
         if (characters->size() == 1 && characters->front() < 128) {
             constant.integer = characters->front();
             constant.value = qint64(characters->front());
+        } else if (characters->size() == 1 && characters->front() <= 0xFF && body.size() > 1 &&
+                   (isDigit(body[1]) || body[1] == u'x')) {
+            constant.byte = characters->front();
         }
     }
     return constant;

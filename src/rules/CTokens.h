@@ -26,6 +26,9 @@ struct Constant {
     std::optional<quint64> integer;
     // The value of a floating constant.
     std::optional<double> real;
+    // Of a character constant of one octal or hexadecimal escape from 128 to 255, that value: the compiler's
+    // char gives the constant that value or that value less 256.
+    std::optional<quint32> byte;
     // The type that C gives the constant, where it is the same whatever the size of long (32 or 64 bits; int
     // has 32): "int", "unsigned int", "long", "unsigned long", "long long", "unsigned long long", "double",
     // "float" or "long double"; empty where it is not.

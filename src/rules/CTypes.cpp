@@ -529,6 +529,9 @@ bool TypeReader::holds(const Type& type, const Node& value) const
     // An unsigned constant negated is another constant, of its own type.
     if (negative && written.type.startsWith(u"unsigned"_s))
         return false;
+    // A byte of a char that may be signed holds in char and in a signed type wider than it, as either value.
+    if (written.byte)
+        return spelling == u"char" || (rank >= 2 && rank <= 5 && !spelling.startsWith(u"unsigned"_s));
     double real = 0;
     if (written.integer)
         real = double(*written.integer);

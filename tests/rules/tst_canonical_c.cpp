@@ -774,6 +774,8 @@ private slots:
                                                            << "int z;" << true;
         QTest::newRow("the least int as the first value") << swapped << "int z=-2147483648;"
                                                           << "int z;" << true;
+        QTest::newRow("a character past ASCII as the first value") << swapped << "int z='\\377';"
+                                                                   << "int z;" << true;
         // A first value that its type does not hold: its conversion is undefined (a floating value) or
         // gives another value.
         QTest::newRow("a first value past int, converted undefined") << swapped << "int z=1e99;"
@@ -784,6 +786,9 @@ private slots:
                                                  << "char z;" << false;
         QTest::newRow("a negative first value of an unsigned type") << swapped << "unsigned z=-1;"
                                                                     << "unsigned z;" << false;
+        QTest::newRow("a character past ASCII, negative where char is signed, as an unsigned first value")
+            << swapped << "unsigned z='\\377';"
+            << "unsigned z;" << false;
         QTest::newRow("a first value past float, converted undefined") << swapped << "float z=1e39;"
                                                                        << "float z;" << false;
         QTest::newRow("another type") << swapped << "long z=0;"
