@@ -529,9 +529,14 @@ bool TypeReader::holds(const Type& type, const Node& value) const
     // An unsigned constant negated is another constant, of its own type.
     if (negative && written.type.startsWith(u"unsigned"_s))
         return false;
-    // A byte of a char that may be signed holds in char and in a signed type wider than it, as either value.
+    // A byte of a char that may be signed holds in char and in a signed type wider than it, as either value;
+    // another character constant is an int of a value that the compiler gives it, which int, long and long
+    // long hold.
+    const bool isSigned = !spelling.startsWith(u"unsigned"_s);
     if (written.byte)
-        return spelling == u"char" || (rank >= 2 && rank <= 5 && !spelling.startsWith(u"unsigned"_s));
+        return spelling == u"char" || (rank >= 2 && rank <= 5 && isSigned);
+    if (constant->kind == Kind::Character && !written.integer)
+        return rank >= 3 && rank <= 5 && isSigned && !negative;
     double real = 0;
     if (written.integer)
         real = double(*written.integer);

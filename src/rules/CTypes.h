@@ -37,8 +37,8 @@ struct NodeTypes {
 // that name no type ("int int"). A declarator's first value is held where it is a constant, its signs aside,
 // of a value that the declared arithmetic type holds (int from -2147483648 to 2147483647, long alike, char as
 // signed char, a floating value cut to its whole part for a whole type, unsigned from 0; an escape past ASCII
-// in char and in a signed type wider than it): `int z=1e99;` is no first value that int holds, as its
-// conversion is undefined.
+// in char and in a signed type wider than it, another character constant in int and the wider signed types):
+// `int z=1e99;` is no first value that int holds, as its conversion is undefined.
 NodeTypes typesOf(const Node& tree, const Listing& listing);
 
 // The type of an expression's values by the listing's declarations, as typesOf tells it.

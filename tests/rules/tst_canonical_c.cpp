@@ -776,6 +776,10 @@ private slots:
                                                           << "int z;" << true;
         QTest::newRow("a character past ASCII as the first value") << swapped << "int z='\\377';"
                                                                    << "int z;" << true;
+        QTest::newRow("a constant of two characters as the first value") << swapped << "int z='ab';"
+                                                                         << "int z;" << true;
+        QTest::newRow("a constant of two characters as a char's first value") << swapped << "char z='ab';"
+                                                                              << "char z;" << false;
         // A first value that its type does not hold: its conversion is undefined (a floating value) or
         // gives another value.
         QTest::newRow("a first value past int, converted undefined") << swapped << "int z=1e99;"
