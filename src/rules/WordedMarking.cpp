@@ -1,7 +1,7 @@
 #include "rules/WordedMarking.h"
 
 #include "content/ContentLibrary.h"
-#include "rules/PaperScoring.h"
+#include "rules/BlankMarker.h"
 
 #include <QRegularExpression>
 
@@ -145,33 +145,22 @@ QString wordedForm(const QString& text)
     return foldedForMarking(text).remove(QChar(u'的'));
 }
 
-const QRegularExpression& blankMarker()
-{
-    static const QRegularExpression marker(u"_*【(\\d+)】_*"_s);
-    return marker;
-}
-
-std::pair<qsizetype, qsizetype> markerOf(const QString& question, int blank)
-{
-    for (const QRegularExpressionMatch& match : blankMarker().globalMatch(question)) {
-        if (match.captured(1).toInt() == blank)
-            return {match.capturedStart(), match.capturedEnd()};
-    }
-    return {-1, -1};
-}
-
 WordedTable::WordedTable(const WordedAnswers& answers)
 {
     static const QRegularExpression argument(u"<\\d+>"_s);
     for (int i = 0; i < answers.answers.size(); ++i) {
+        QStringList plain;
         QStringList named;
         for (const QString& form : answers.answers[i].forms) {
             const QString worded = wordedForm(form);
-            if (worded.contains(argument))
+            if (worded.contains(argument)) {
                 named << worded;
-            else if (!m_answerOf.contains(worded))
+            } else if (!m_answerOf.contains(worded)) {
                 m_answerOf.insert(worded, i);
+                plain << worded;
+            }
         }
+        m_forms << plain;
         m_withArguments << named;
     }
     for (CountUnit unit : answers.units) {
@@ -181,6 +170,22 @@ WordedTable::WordedTable(const WordedAnswers& answers)
             count = wordedForm(count);
         m_units << unit;
     }
+}
+
+const QSet<QString>& WordedTable::formsNaming(int answer, const QStringList& names) const
+{
+    const auto key = std::make_pair(answer, names);
+    auto found = m_named.find(key);
+    if (found == m_named.end()) {
+        QSet<QString> filled;
+        for (const QString& form : m_withArguments[answer]) {
+            const QString named = withArguments(form, names);
+            if (!named.isEmpty())
+                filled << named;
+        }
+        found = m_named.emplace(key, std::move(filled)).first;
+    }
+    return found->second;
 }
 
 const WordedTable& WordedTable::of(ContentLibrary& library)
@@ -227,6 +232,7 @@ WordedBlank::WordedBlank(const QString& expected, const QStringList& own, const 
         if (!form.isEmpty())
             m_ownCores.unite(cores(form));
     }
+    m_ownForms = forms;
     if (!m_table)
         return;
     // The answers of the table of which an own form is a form, with the question's words around it or without.
@@ -240,13 +246,8 @@ WordedBlank::WordedBlank(const QString& expected, const QStringList& own, const 
         }
     }
     const QStringList names = m_held.isEmpty() ? QStringList() : argumentsOf(wording.question);
-    for (const int answer : std::as_const(m_held)) {
-        for (const QString& form : m_table->formsWithArguments(answer)) {
-            const QString filled = withArguments(form, names);
-            if (!filled.isEmpty())
-                m_namedForms.insert(filled, answer);
-        }
-    }
+    for (const int answer : std::as_const(m_held))
+        m_namedForms << &m_table->formsNaming(answer, names);
 }
 
 QSet<QString> WordedBlank::cores(const QString& text) const
@@ -263,6 +264,28 @@ QSet<QString> WordedBlank::cores(const QString& text) const
     return all;
 }
 
+bool WordedBlank::namesWhatTheQuestionGives(const QString& form, int answer) const
+{
+    // A form of the answer holds an own form with words before and after it (the kind word that may follow
+    // a name, "设计阶段" after "概要"); the typed form, with the same words around, holds in its place what
+    // the question names ("总体" of "总体结构设计").
+    for (const QString& own : m_ownForms) {
+        for (const QString& held : m_table->formsOf(answer)) {
+            for (qsizetype at = held.indexOf(own); !own.isEmpty() && at >= 0; at = held.indexOf(own, at + 1)) {
+                const QStringView before = QStringView(held).first(at);
+                const QStringView after = QStringView(held).sliced(at + own.size());
+                if (form.size() <= before.size() + after.size() || !form.startsWith(before) || !form.endsWith(after))
+                    continue;
+                const QString instead = form.mid(before.size(), form.size() - before.size() - after.size());
+                if (instead != own && !m_ownCores.contains(instead) && !m_ownForms.contains(instead) &&
+                    m_question.contains(instead))
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+
 bool WordedBlank::takesWords(const QString& text) const
 {
     const QSet<QString> typed = cores(text);
@@ -277,10 +300,11 @@ bool WordedBlank::takesWords(const QString& text) const
         for (const QString& run : m_before) {
             for (const QString& next : m_after) {
                 const QString form = run + core + next;
-                const int answer = m_namedForms.value(form, m_table->answerOf(form));
-                if (answer < 0 || !m_held.contains(answer))
+                const bool named = std::any_of(m_namedForms.begin(), m_namedForms.end(),
+                                               [&](const QSet<QString>* forms) { return forms->contains(form); });
+                if (!named && !m_held.contains(m_table->answerOf(form)))
                     continue;
-                if (m_question.contains(core))
+                if (m_question.contains(core) || (!named && namesWhatTheQuestionGives(form, m_table->answerOf(form))))
                     return false;
                 found = true;
             }
@@ -289,11 +313,16 @@ bool WordedBlank::takesWords(const QString& text) const
     return found;
 }
 
-bool WordedBlank::takes(const QString& typed) const
+Taken WordedBlank::takes(const MarkedAnswer& answer) const
+{
+    return {takes(answer.whole.worded), answer.unstopped && takes(answer.unstopped->worded)};
+}
+
+bool WordedBlank::takes(const QString& folded) const
 {
     if (!m_inWords)
         return false;
-    QString text = wordedForm(typed);
+    QString text = QString(folded).remove(QChar(u'的'));
     // Node letters parted by blanks, commas or the enumeration comma "、", as a sequence is printed.
     static const QRegularExpression partedLetters(u"^[A-Z]+([ ,、][A-Z]+)+$"_s);
     static const QRegularExpression parts(u"[ ,、]"_s);

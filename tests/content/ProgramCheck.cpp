@@ -212,11 +212,14 @@ public:
         } else if (last > first && asksQuestion(lines[last])) {
             --last;
         }
-        if (last < first) {
+        QString driver = m_reader.optionalText(*question.entry, "driver").value_or(QString());
+        // A question of words alone, its driver the whole program.
+        if (last < first && !driver.isEmpty())
+            last = first - 1;
+        else if (last < first) {
             problem(question, QStringLiteral("has no program lines"));
             return std::nullopt;
         }
-        QString driver = m_reader.optionalText(*question.entry, "driver").value_or(QString());
         QString listing = lines.mid(first, last - first + 1).join(QLatin1Char('\n'));
         if (!fillOmitted(question, listing))
             return std::nullopt;
@@ -1210,8 +1213,16 @@ QStringList run(const QList<Program>& programs, const QString& compiler, int run
         filesWritten << written;
         Job job;
         job.program = compiler;
-        job.arguments = {QStringLiteral("-std=gnu89"), QStringLiteral("-w"), QStringLiteral("-o"),
-                         QStringLiteral("program"), QStringLiteral("program.c")};
+        if (programs[i].strict)
+            job.arguments = {QStringLiteral("-std=gnu99"),
+                             QStringLiteral("-pedantic-errors"),
+                             QStringLiteral("-Werror=overflow"),
+                             QStringLiteral("-Wno-implicit-int"),
+                             QStringLiteral("-Wno-implicit-function-declaration"),
+                             QStringLiteral("-Wno-main")};
+        else
+            job.arguments = {QStringLiteral("-std=gnu89"), QStringLiteral("-w")};
+        job.arguments << QStringLiteral("-o") << QStringLiteral("program") << QStringLiteral("program.c");
         // A program of several source files: its other .c files are compiled and linked with it.
         for (const auto& file : programs[i].files) {
             if (file.first.endsWith(QStringLiteral(".c")))
@@ -1240,7 +1251,10 @@ QStringList run(const QList<Program>& programs, const QString& compiler, int run
         }
         if (program.expect == Program::Expect::CompileError) {
             if (compiles)
-                failures << QStringLiteral("%1: compiles, but the question says it does not").arg(program.label);
+                failures
+                    << (program.strict
+                            ? QStringLiteral("%1: compiles as C").arg(program.label)
+                            : QStringLiteral("%1: compiles, but the question says it does not").arg(program.label));
             continue;
         }
         if (program.expect == Program::Expect::Fails && !compiles)

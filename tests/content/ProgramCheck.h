@@ -56,8 +56,9 @@
 //                                place of what it prints (a question that asks what a file holds)
 //   expected_output = '''...'''  what a "fill" program prints
 //   driver = '''...'''           a main function appended to a listing that only defines functions (or
-//                                declares what it uses); it may hold the marker of a blank that the question
-//                                asks for in words, which is filled there like a marker of the listing
+//                                declares what it uses), or the whole program of a question in words alone;
+//                                it may hold the marker of a blank that the question asks for in words, which
+//                                is filled there like a marker of the listing
 //   statements = true            the listing is a run of declarations and statements (a program
 //                                fragment), run as the body of a main function
 //   listing = [first, last]      the lines of the text that are the program, 1-based and inclusive; by
@@ -133,6 +134,11 @@ struct Program {
     QStringList accepted;                     // outputs that pass (Output)
     QList<QPair<QString, QString>> rejected;  // (what, text): outputs that must not be printed
     int runTimeoutMs = 0;                     // its own time limit; 0: the one run() is given
+    // Compiled as ISO C99 with its constraints as errors (-pedantic-errors) and a conversion that changes a
+    // constant's value as an error (-Werror=overflow: converting a floating value out of an integer's range
+    // is undefined), though the old-style main and the calls of undeclared functions of the listings still
+    // compile: whether a form is C at all.
+    bool strict = false;
 };
 
 struct Bank {

@@ -254,8 +254,9 @@ QString fixedElement(const PaperSet& set, const FixedText& fixed)
 
 // How a form of a code blank runs in its program (the fill check of its question), beside the blank's expected
 // answer: alike (it prints what the answer prints), otherwise (it prints something else, or fails to compile or
-// to end), or not at all (no fill check owns the blank).
-enum class Runs { Alike, Otherwise, NoProgram };
+// to end), not at all (no fill check owns the blank), or not as C: the program does not compile as ISO C
+// (program_check::Program::strict), while it does with the answer.
+enum class Runs { Alike, Otherwise, NoProgram, NotC };
 
 struct CodeForm {
     int setNumber;
@@ -282,12 +283,12 @@ constexpr auto Wrong = paper_scoring::Verdict::Wrong;
 // program does not show: another type, another pointer whose value the program does not need, a pointer that
 // is not null here, a NaN that the question's input lacks.
 const CodeForm CodeForms[] = {
-    {1, 8, "p=(double*)malloc(sizeof(double));;", Wrong, Runs::NoProgram},
-    {1, 8, "p=(double *)malloc(sizeof(*p))", Right, Runs::NoProgram},
-    {1, 8, "p=malloc(sizeof *p);", Right, Runs::NoProgram},
-    {1, 8, "p=(double *)malloc(sizeof(p[0]))", Right, Runs::NoProgram},
-    {1, 8, "p=(double *)malloc(sizeof(p))", Wrong, Runs::NoProgram},
-    {1, 8, "p=(double *)malloc(sizeof(*&p))", Wrong, Runs::NoProgram},
+    {1, 8, "p=(double*)malloc(sizeof(double));;", Wrong, Runs::Alike},
+    {1, 8, "p=(double *)malloc(sizeof(*p))", Right, Runs::Alike},
+    {1, 8, "p=malloc(sizeof *p);", Right, Runs::Alike},
+    {1, 8, "p=(double *)malloc(sizeof(p[0]))", Right, Runs::Alike},
+    {1, 8, "p=(double *)malloc(sizeof(p))", Wrong, Runs::Alike},
+    {1, 8, "p=(double *)malloc(sizeof(*&p))", Wrong, Runs::Alike},
     {1, 10, "t*10.0", Wrong, Runs::Alike},
     {1, 13, "!(*t=='\\0')", Right, Runs::Alike},
     {1, 13, "!(*t==0)", Right, Runs::Alike},
@@ -316,10 +317,10 @@ const CodeForm CodeForms[] = {
     {3, 9, ".66e1", Right, Runs::Alike},
     {3, 9, "6.6e0", Right, Runs::Alike},
     {3, 9, "6.60E0", Right, Runs::Alike},
-    {3, 8, "p=(struct aa *)malloc(sizeof(*p));", Right, Runs::NoProgram},
-    {3, 8, "p=malloc(sizeof *p)", Right, Runs::NoProgram},
-    {3, 8, "p=(struct aa *)malloc(sizeof(p));", Wrong, Runs::NoProgram},
-    {3, 8, "p=(struct aa *)malloc(sizeof(p->x));", Wrong, Runs::NoProgram},
+    {3, 8, "p=(struct aa *)malloc(sizeof(*p));", Right, Runs::Alike},
+    {3, 8, "p=malloc(sizeof *p)", Right, Runs::Alike},
+    {3, 8, "p=(struct aa *)malloc(sizeof(p));", Wrong, Runs::Alike},
+    {3, 8, "p=(struct aa *)malloc(sizeof(p->x));", Wrong, Runs::Alike},
     {3, 9, "6.06", Wrong, Runs::Otherwise},
     {3, 9, "66", Wrong, Runs::Otherwise},
     {3, 9, "6", Wrong, Runs::Otherwise},
@@ -393,10 +394,10 @@ const CodeForm CodeForms[] = {
     {7, 19, "!(p!=NULL)", Wrong, Runs::Otherwise},
     {7, 19, "!p==NULL", Wrong, Runs::Alike},
     {7, 20, "(&*p)->next", Wrong, Runs::Alike},
-    {8, 7, "p=(double *)malloc(sizeof(double));;", Wrong, Runs::NoProgram},
-    {8, 7, "p=(double *)malloc(sizeof *p)", Right, Runs::NoProgram},
-    {8, 7, "p=malloc(sizeof(*p));", Right, Runs::NoProgram},
-    {8, 7, "p=(double *)malloc(sizeof(&p))", Wrong, Runs::NoProgram},
+    {8, 7, "p=(double *)malloc(sizeof(double));;", Wrong, Runs::Alike},
+    {8, 7, "p=(double *)malloc(sizeof *p)", Right, Runs::Alike},
+    {8, 7, "p=malloc(sizeof(*p));", Right, Runs::Alike},
+    {8, 7, "p=(double *)malloc(sizeof(&p))", Wrong, Runs::Alike},
     {8, 15, "strlen(&a[0])", Right, Runs::Alike},
     {8, 15, "strlen(&*a)", Right, Runs::Alike},
     {8, 15, "strlen(&a[1])", Wrong, Runs::Otherwise},
@@ -450,6 +451,88 @@ const CodeForm CodeForms[] = {
     {10, 18, "{sub(t1,t2);}", Right, Runs::Alike},
     {10, 18, "{sub(t1,t1);}", Wrong, Runs::Otherwise},
     {10, 18, "sub(&t1[0],&t1[0]);", Wrong, Runs::Otherwise},
+
+    // Forms that are no C in their place, beside close forms that are: none is right, whatever a rewrite would
+    // make of it, and the compiler refuses each in its program. A number or a suffix that C does not write, an
+    // escape that C does not have, a line break pasted inside a character constant or a string literal (LF or
+    // CR LF), a constant that its type does not hold as a first value (1e99 converts to int undefined, as
+    // 2147483648 takes another value), an operator applied to a structure or to what is no pointer, a
+    // structure assigned a number.
+    {1, 10, "t*'\\12'", Right, Runs::Alike},
+    {1, 10, "t*'\\xa'", Right, Runs::Alike},
+    {1, 10, "t*'\\n'", Right, Runs::Alike},
+    {1, 10, "t*'\n'", Wrong, Runs::NotC},
+    {1, 10, "t*'\r\n'", Wrong, Runs::NotC},
+    {1, 10, "t*'\\q'", Wrong, Runs::NotC},
+    {1, 10, "t*'\\x'", Wrong, Runs::NotC},
+    {1, 10, "t*'\\u000a'", Wrong, Runs::NotC},
+    {1, 10, "t*10uu", Wrong, Runs::NotC},
+    {1, 13, "*t!='\\x0'", Right, Runs::Alike},
+    {1, 13, "*t!='\\000'", Right, Runs::Alike},
+    {1, 13, "*t!='\\x000'", Right, Runs::Alike},
+    {1, 13, "*t!='\\0\n'", Wrong, Runs::NotC},
+    {1, 13, "*t!='\\e'", Wrong, Runs::NotC},
+    {1, 13, "*t!='\\400'", Wrong, Runs::NotC},
+    {1, 13, "*t!='\\x100'", Wrong, Runs::NotC},
+    {1, 13, "*t!='\\u0000'", Wrong, Runs::NotC},
+    {6, 15, "i<012", Right, Runs::Alike},
+    {6, 15, "i<'\\n'", Right, Runs::Alike},
+    {6, 15, "i<'\n'", Wrong, Runs::NotC},
+    {6, 15, "i<'\r\n'", Wrong, Runs::NotC},
+    {6, 15, "i<10lul", Wrong, Runs::NotC},
+    {6, 15, "i<0x", Wrong, Runs::NotC},
+    {6, 6, "printf(\"a=%d,b=%d\\n\",a,b);", Right, Runs::NoProgram},
+    {6, 6, "printf(\"a=%d,b=%d\n\",a,b);", Wrong, Runs::NoProgram},
+    {10, 17, "int z=0x0;", Right, Runs::Alike},
+    {10, 17, "int z=1L;", Right, Runs::Alike},
+    {10, 17, "int z=-2147483648;", Right, Runs::Alike},
+    {10, 17, "int z=1.5;", Right, Runs::Alike},
+    {10, 17, "int z='a';", Right, Runs::Alike},
+    {10, 17, "int z=1uu;", Wrong, Runs::NotC},
+    {10, 17, "int z=1lul;", Wrong, Runs::NotC},
+    {10, 17, "int z=1LLL;", Wrong, Runs::NotC},
+    {10, 17, "int z=1lL;", Wrong, Runs::NotC},
+    {10, 17, "int z=08;", Wrong, Runs::NotC},
+    {10, 17, "int z=1e;", Wrong, Runs::NotC},
+    {10, 17, "int z=1.0u;", Wrong, Runs::NotC},
+    {10, 17, "int z='\\xZ';", Wrong, Runs::NotC},
+    {10, 17, "int z='\\u0041';", Wrong, Runs::NotC},
+    {10, 17, "int z='\n';", Wrong, Runs::NotC},
+    {10, 17, "int z='\r\n';", Wrong, Runs::NotC},
+    {10, 17, "int z=99999999999999999999;", Wrong, Runs::NotC},
+    {10, 17, "int z=1e999;", Wrong, Runs::NotC},
+    {10, 17, "int z=1e99;", Wrong, Runs::NotC},
+    {10, 17, "int z=2147483648;", Wrong, Runs::NotC},
+    {10, 17, "int z=\"0\";", Wrong, Runs::NotC},
+    {7, 14, "*&ex", Right, Runs::Alike},
+    {7, 14, "ex++", Wrong, Runs::NotC},
+    {7, 14, "++ex", Wrong, Runs::NotC},
+    {7, 14, "ex--", Wrong, Runs::NotC},
+    {7, 14, "--ex", Wrong, Runs::NotC},
+    {7, 14, "ex=1", Wrong, Runs::NotC},
+    {7, 14, "ex+=1", Wrong, Runs::NotC},
+    {7, 14, "-ex", Wrong, Runs::NotC},
+    {7, 14, "!ex", Wrong, Runs::NotC},
+    {7, 14, "*ex", Wrong, Runs::NotC},
+    {7, 14, "ex[0]", Wrong, Runs::NotC},
+    {7, 14, "(struct st)ex", Wrong, Runs::NotC},
+    {7, 14, "int int", Wrong, Runs::NotC},
+    {3, 8, "p=malloc(sizeof(p[0]));", Right, Runs::Alike},
+    {3, 8, "p=malloc(sizeof(++*p));", Wrong, Runs::NotC},
+    {3, 8, "p=malloc(sizeof((*p)--));", Wrong, Runs::NotC},
+    {3, 8, "p=malloc(sizeof(*p=0));", Wrong, Runs::NotC},
+    {3, 8, "p=malloc(sizeof(*p+1));", Wrong, Runs::NotC},
+    {3, 8, "p=malloc(sizeof(p->x->c));", Wrong, Runs::NotC},
+    {3, 8, "p=(struct aa)malloc(sizeof(struct aa));", Wrong, Runs::NotC},
+    {3, 8, "p=malloc(sizeof(p[sizeof(struct aa)]));", Right, Runs::Alike},
+    {3, 8, "p=malloc(sizeof(p[x]));", Wrong, Runs::NotC},
+    {3, 8, "p=malloc(sizeof(p[sizeof(struct st)]));", Wrong, Runs::NotC},
+    {1, 8, "p=malloc(sizeof(-*p))", Right, Runs::Alike},
+    {1, 8, "p=malloc(sizeof(~*p))", Wrong, Runs::NotC},
+    {1, 8, "p=malloc(sizeof(*p%2))", Wrong, Runs::NotC},
+    {1, 8, "p=malloc(sizeof(p*2))", Wrong, Runs::NotC},
+    {1, 8, "p=malloc(sizeof(**p))", Wrong, Runs::NotC},
+    {1, 8, "p=malloc(sizeof(double double))", Wrong, Runs::NotC},
 };
 
 class PaperSetContentTest : public QObject {
@@ -653,6 +736,7 @@ private slots:
         QMap<int, PaperSet> sets;
         QList<program_check::Program> programs;
         QStringList faults;
+        QStringList checkedStrictly;
         for (const CodeForm& form : CodeForms) {
             if (!sets.contains(form.setNumber) && !loadBuiltInSet(form.setNumber, sets[form.setNumber]))
                 return;
@@ -663,7 +747,7 @@ private slots:
                                       .arg(form.setNumber)
                                       .arg(form.blank)
                                       .arg(typed, form.input ? QStringLiteral(" with the input ") + form.input : "");
-            if (form.verdict == Right && form.runs == Runs::Otherwise)
+            if (form.verdict == Right && (form.runs == Runs::Otherwise || form.runs == Runs::NotC))
                 faults << where + QStringLiteral(": a right form runs as the answer does");
             if (paper_scoring::judgeBlank(typed, set.answerKey(item), set.blankMarking(item),
                                           paper_scoring::placeOf(set, item)) != form.verdict)
@@ -679,6 +763,18 @@ private slots:
             program->label = where;
             if (form.input)
                 program->input = QByteArray(form.input) + '\n';
+            if (form.runs == Runs::NotC) {
+                program->strict = true;
+                program->expect = program_check::Program::Expect::CompileError;
+                // The answer's program compiles as C in the same way.
+                const QString answer = set.answerKey(item).split(QStringLiteral("或")).first().trimmed();
+                auto control = program_check::filledProgram(bankPath(form.setNumber), form.blank, answer);
+                if (control && !checkedStrictly.contains(control->label)) {
+                    checkedStrictly << control->label;
+                    control->strict = true;
+                    programs << *control;
+                }
+            }
             if (form.runs == Runs::Otherwise) {
                 program->expect = program_check::Program::Expect::Fails;
                 for (const QString& output : std::as_const(program->accepted))

@@ -1,8 +1,10 @@
 // The reader of C and its canonical form: which texts are the same C and which are not, what it does not
-// read, and the place of a blank in its line.
+// read, which texts are C by the system C compiler, and the place of a blank in its line.
+#include "../content/ProgramCheck.h"
 #include "CoreTestSupport.h"
 
-#include "rules/CanonicalC.h"
+#include "rules/CRewrites.h"
+#include "rules/CodeBlank.h"
 
 using namespace canonical_c;
 
@@ -18,6 +20,7 @@ std::optional<QString> alone(const QString& text, const QString& listing = {})
     Slot slot;
     slot.grammar = Grammar::StatementsOrExpression;
     slot.listing.types = declaredTypes(listing);
+    slot.listing.members = memberNames(listing);
     return canonicalIn(slot, text);
 }
 
@@ -27,6 +30,229 @@ std::optional<QString> declaration(const QString& text, const QString& codeAfter
     Slot slot;
     slot.grammar = Grammar::Declaration;
     slot.listing.setFirst = setFirstAfter(codeAfter);
+    return canonicalIn(slot, text);
+}
+
+// The declarations that the texts of the table below read, at file scope, as the compiler and the reader see
+// them.
+const char* const Declared = R"(struct st { char name[10]; int age; float score; } ex;
+struct aa { int x; char c; } *p;
+char c, s[10], *t;
+int i, a[3], *q;
+double d;
+float fl;
+unsigned u;
+long l;
+void *v;
+void fragment(void);)";
+
+// Close forms in each class, C and no C: each is C where the system C compiler takes it (as ISO C, its
+// constraints errors, a conversion that changes a constant's value an error) in a function after the
+// declarations above, and the reader reads exactly those. A text is a statement, an expression (made a
+// statement) or, with a type word first, a declaration.
+struct CForm {
+    const char* text;
+    bool isC;
+};
+
+const CForm CForms[] = {
+    // Numbers and their suffixes.
+    {"i=10", true},
+    {"i=012", true},
+    {"i=0x1F", true},
+    {"u=10u", true},
+    {"l=10L", true},
+    {"l=10ul", true},
+    {"l=10LU", true},
+    {"l=10ll", true},
+    {"l=10ULL", true},
+    {"d=1e5", true},
+    {"d=.5", true},
+    {"d=5.", true},
+    {"fl=6.6f", true},
+    {"d=6.6L", true},
+    {"d=0.66E+1", true},
+    {"u=4294967295u", true},
+    {"l=0xFFFFFFFFFFFFFFFF", true},
+    {"l=9223372036854775807", true},
+    {"i=1uu", false},
+    {"i=1lul", false},
+    {"i=1LLL", false},
+    {"i=1lL", false},
+    {"i=1uul", false},
+    {"i=08", false},
+    {"i=0x", false},
+    {"i=0xg", false},
+    {"d=1e", false},
+    {"d=1e+", false},
+    {"d=1.0u", false},
+    {"i=1f", false},
+    {"d=1.0ff", false},
+    {"d=1.0lf", false},
+    {"d=1.2.3", false},
+    {"l=99999999999999999999", false},
+    {"l=9223372036854775808", false},
+    {"d=1e999", false},
+    {"fl=1e39f", false},
+    {"d=1e-999", false},
+    // Character constants and string literals: their escapes, a line break typed inside them.
+    {"c='a'", true},
+    {"c='\\n'", true},
+    {"c='\\0'", true},
+    {"c='\\012'", true},
+    {"c='\\x41'", true},
+    {"c='\\x041'", true},
+    {"c='\\''", true},
+    {"c='\"'", true},
+    {"c='\\?'", true},
+    {"c='\\\\'", true},
+    {"i='ab'", true},
+    {"t=\"\\u00e9\"", true},
+    {"t=\"\\x41g\"", true},
+    {"t=\"a\tb\"", true},
+    {"c='\\q'", false},
+    {"c='\\8'", false},
+    {"c='\\x'", false},
+    {"c='\\xZ'", false},
+    {"c='\\x100'", false},
+    {"c='\\400'", false},
+    {"c='\\e'", false},
+    {"c='\\u0041'", false},
+    {"t=\"\\u0041\"", false},
+    {"c='\\uD800'", false},
+    {"t=\"\\U00110000\"", false},
+    {"c='\\u00e'", false},
+    {"c='\n'", false},
+    {"c='\r'", false},
+    {"t=\"a\nb\"", false},
+    // Operators on what C takes for them, and on what it does not.
+    {"ex.age++", true},
+    {"p->x++", true},
+    {"*p=*p", true},
+    {"ex=ex", true},
+    {"++a[0]", true},
+    {"q=a", true},
+    {"q=&a[0]", true},
+    {"q=0", true},
+    {"q=(int*)0", true},
+    {"t=s", true},
+    {"t=\"abc\"", true},
+    {"d+=1", true},
+    {"c=d", true},
+    {"q=q+1", true},
+    {"i=q-q", true},
+    {"i=p!=0", true},
+    {"i=q==a", true},
+    {"i=!q", true},
+    {"i=q&&p", true},
+    {"c=1[t]", true},
+    {"i=(int)d", true},
+    {"q=(int*)p", true},
+    {"i=sizeof ex", true},
+    {"p=malloc(sizeof *p)", true},
+    {"i=i<<c", true},
+    {"d=i?d:i", true},
+    {"t=i?t:0", true},
+    {"i=-c", true},
+    {"if(q) i=1;", true},
+    {"switch(c){}", true},
+    {"while(*t) t++;", true},
+    {"ex++", false},
+    {"++ex", false},
+    {"ex--", false},
+    {"ex=1", false},
+    {"ex+=1", false},
+    {"-ex", false},
+    {"!ex", false},
+    {"ex+1", false},
+    {"ex==ex", false},
+    {"i=ex?1:2", false},
+    {"if(ex) i=1;", false},
+    {"while(ex);", false},
+    {"do i++; while(ex);", false},
+    {"switch(d){}", false},
+    {"switch(q){}", false},
+    {"a++", false},
+    {"a=q", false},
+    {"q=1", false},
+    {"q=d", false},
+    {"d=q", false},
+    {"c=q", false},
+    {"i=*c", false},
+    {"i=c[0]", false},
+    {"i=p.x", false},
+    {"i=ex->age", false},
+    {"i=q->x", false},
+    {"i=d%2", false},
+    {"i=d<<1", false},
+    {"i=1<<d", false},
+    {"i=d&1", false},
+    {"q=q*2", false},
+    {"q=q+q", false},
+    {"q=q+d", false},
+    {"i=q<1", false},
+    {"i=q==1", false},
+    {"i=q<d", false},
+    {"t=q", false},
+    {"i=p==q", false},
+    {"q=&1", false},
+    {"q=&(i+1)", false},
+    {"i+1=2", false},
+    {"1=i", false},
+    {"i++=1", false},
+    {"(c=1)=2", false},
+    {"i=(int)ex", false},
+    {"ex=(struct st)i", false},
+    {"i=(int int)c", false},
+    {"i=(unsigned double)d", false},
+    {"i=(long long long)c", false},
+    {"i=(short char)c", false},
+    {"i=sizeof(int int)", false},
+    {"i=sizeof(void)", false},
+    {"i=i()", false},
+    {"p=malloc(sizeof(++*p))", false},
+    {"p=malloc(sizeof(*p=0))", false},
+    {"t=&t", false},
+    {"t=i?t:1", false},
+    {"t=i?t:q", false},
+    {"&*s=t", false},
+    {"s=t", false},
+    {"(&*s)++", false},
+    {"s++", false},
+    {"v++", false},
+    {"v=v+1", false},
+    {"c=*(char*)v", true},
+    {"i=sizeof(*v)", false},
+    {"i=sizeof(fragment())", false},
+    // Declarations with a first value.
+    {"int z=0;", true},
+    {"char z[10]=\"abc\";", true},
+    {"int *z=0;", true},
+    {"double z=1;", true},
+    {"static int z=-1;", true},
+    {"unsigned long z=1;", true},
+    {"int z=1uu;", false},
+    {"int z[3]=0;", false},
+    {"int *z=1;", false},
+    {"struct st z=1;", false},
+    {"void z;", false},
+    {"int int z;", false},
+    {"static extern int z;", false},
+    {"char z[10]=1;", false},
+    {"int z=\"0\";", false},
+    {"double *z=&i;", false},
+};
+
+// A text read in a function after the declarations of the table: as a declaration where it begins with a type
+// word, else as statements or one expression.
+std::optional<QString> inFunction(const QString& text)
+{
+    Slot slot;
+    slot.grammar =
+        QRegularExpression(QStringLiteral("^(int|char|double|static|unsigned|struct|void)\\b")).match(text).hasMatch()
+            ? Grammar::Declaration
+            : Grammar::StatementsOrExpression;
+    slot.listing.types = declaredTypes(QString::fromUtf8(Declared));
     return canonicalIn(slot, text);
 }
 
@@ -403,18 +629,14 @@ private slots:
                                                      << "sp=str[0]" << false;
         QTest::newRow("the first element of the next row") << arrays << "sp=&str[i+1][0]"
                                                            << "sp=str[i]" << false;
-        QTest::newRow("the first element, not its address") << arrays << "sp=str[i][0]"
-                                                            << "sp=str[i]" << false;
+        QTest::newRow("the first element, not its address") << arrays << "f(str[i][0])"
+                                                            << "f(str[i])" << false;
         QTest::newRow("the address of the second element and a sum") << arrays << "p=&s[1]"
                                                                      << "p=s+1" << false;
-        QTest::newRow("the address of the row") << arrays << "p=&str[0]"
-                                                << "p=str[0]" << false;
+        QTest::newRow("the address of the row") << arrays << "f(&str[0])"
+                                                << "f(str[0])" << false;
         QTest::newRow("the size of an address and of an array") << arrays << "n=sizeof(&s[0])"
                                                                 << "n=sizeof(s)" << false;
-        QTest::newRow("an address is no target") << arrays << "&*s=q"
-                                                 << "s=q" << false;
-        QTest::newRow("an address is not stepped") << arrays << "(&*s)++"
-                                                   << "s++" << false;
 
         // sizeof of an expression whose type the listing declares, no array, is sizeof of that type.
         const QString sized =
@@ -445,12 +667,61 @@ private slots:
                                                             << "n=sizeof(int *)" << false;
         QTest::newRow("the size of an undeclared name's element") << sized << "n=sizeof(*r)"
                                                                   << "n=sizeof(double)" << false;
+        QTest::newRow("the size of an element indexed by a variable") << sized << "n=sizeof(q[n])"
+                                                                      << "n=sizeof(struct aa)" << true;
+        QTest::newRow("the size of an element indexed by a member's name") << sized << "n=sizeof(q[x])"
+                                                                           << "n=sizeof(struct aa)" << false;
+        QTest::newRow("the size of an element indexed by the size of a structure it defines")
+            << sized << "n=sizeof(q[sizeof(struct aa)])"
+            << "n=sizeof(struct aa)" << true;
+        QTest::newRow("the size of an element indexed by the size of a structure it does not define")
+            << sized << "n=sizeof(q[sizeof(struct st)])"
+            << "n=sizeof(struct aa)" << false;
         QTest::newRow("the size of a pointer declared in words") << "设有定义“double *p;”，则"
                                                                  << "p=malloc(sizeof *p)"
                                                                  << "p=malloc(sizeof(double))" << true;
         QTest::newRow("the size of a name beside a type word in words") << "设p为double型变量"
                                                                         << "n=sizeof(p)"
                                                                         << "n=sizeof(double)" << false;
+        // The type of an expression that sizeof derives follows C's rules: the integer promotions, the usual
+        // arithmetic conversions, the type of a constant, an assignment's target; and no type where a size
+        // leaves it open or the listing does not declare a name that the expression reads.
+        const QString scalars = QStringLiteral("char c;  short h;  unsigned u;  long l;  float f;  int n;");
+        const struct {
+            const char* name;
+            const char* first;
+            const char* second;
+            bool same;
+        } sizes[] = {
+            {"a negated character is an int", "n=sizeof(-c)", "n=sizeof(int)", true},
+            {"a negated character is no char", "n=sizeof(-c)", "n=sizeof(char)", false},
+            {"a conditional of characters is an int", "n=sizeof(1?c:c)", "n=sizeof(int)", true},
+            {"a character", "n=sizeof(c)", "n=sizeof(char)", true},
+            {"a sum of characters", "n=sizeof(c+c)", "n=sizeof(int)", true},
+            {"a complement of a short", "n=sizeof(~h)", "n=sizeof(int)", true},
+            {"a shifted character", "n=sizeof(c<<1)", "n=sizeof(int)", true},
+            {"an assignment to a character", "n=sizeof(c=1)", "n=sizeof(char)", true},
+            {"a character stepped", "n=sizeof(c++)", "n=sizeof(char)", true},
+            {"a comma before a character", "n=sizeof(0,c)", "n=sizeof(char)", true},
+            {"a float times an int", "n=sizeof(f*2)", "n=sizeof(float)", true},
+            {"a float times a double", "n=sizeof(f*2.0)", "n=sizeof(double)", true},
+            {"a float times a double is no float", "n=sizeof(f*2.0)", "n=sizeof(float)", false},
+            {"an unsigned sum", "n=sizeof(u+1)", "n=sizeof(unsigned int)", true},
+            {"an unsigned sum, unsigned alone", "n=sizeof(u+1)", "n=sizeof(unsigned)", true},
+            {"a long and an unsigned int as long", "n=sizeof(l+u)", "n=sizeof(long)", false},
+            {"a long and an unsigned int as unsigned long", "n=sizeof(l+u)", "n=sizeof(unsigned long)", false},
+            {"a character constant", "n=sizeof('a')", "n=sizeof(int)", true},
+            {"an integer constant", "n=sizeof(10)", "n=sizeof(int)", true},
+            {"an integer constant past int", "n=sizeof(3000000000)", "n=sizeof(long)", false},
+            {"a comparison", "n=sizeof(n>0)", "n=sizeof(int)", true},
+            {"a cast of a declared name", "n=sizeof((double)n)", "n=sizeof(double)", true},
+            {"a cast of an undeclared name", "n=sizeof((double)x)", "n=sizeof(double)", false},
+            {"a sum of an undeclared name", "n=sizeof(x+1)", "n=sizeof(int)", false},
+            {"signed int as int", "n=sizeof(signed int)", "n=sizeof(int)", true},
+            {"long int as long", "n=sizeof(long int)", "n=sizeof(long)", true},
+        };
+        for (const auto& size : sizes)
+            QTest::newRow(size.name) << scalars << size.first << size.second << size.same;
 
         // An empty statement after a statement that ends with "}" is none; another stays.
         const QString loop = QStringLiteral("while(p){n++;p=p->next;}");
@@ -497,6 +768,33 @@ private slots:
                                                 << "int z;" << true;
         QTest::newRow("a character as the first value") << swapped << "int z='\\0';"
                                                         << "int z;" << true;
+        QTest::newRow("a first value cut to its whole part") << swapped << "int z=1.5;"
+                                                             << "int z;" << true;
+        QTest::newRow("a long first value that int holds") << swapped << "int z=1L;"
+                                                           << "int z;" << true;
+        QTest::newRow("the least int as the first value") << swapped << "int z=-2147483648;"
+                                                          << "int z;" << true;
+        QTest::newRow("a character past ASCII as the first value") << swapped << "int z='\\377';"
+                                                                   << "int z;" << true;
+        QTest::newRow("a constant of two characters as the first value") << swapped << "int z='ab';"
+                                                                         << "int z;" << true;
+        QTest::newRow("a constant of two characters as a char's first value") << swapped << "char z='ab';"
+                                                                              << "char z;" << false;
+        // A first value that its type does not hold: its conversion is undefined (a floating value) or
+        // gives another value.
+        QTest::newRow("a first value past int, converted undefined") << swapped << "int z=1e99;"
+                                                                     << "int z;" << false;
+        QTest::newRow("a first value past int") << swapped << "int z=2147483648;"
+                                                << "int z;" << false;
+        QTest::newRow("a first value past char") << swapped << "char z=300;"
+                                                 << "char z;" << false;
+        QTest::newRow("a negative first value of an unsigned type") << swapped << "unsigned z=-1;"
+                                                                    << "unsigned z;" << false;
+        QTest::newRow("a character past ASCII, negative where char is signed, as an unsigned first value")
+            << swapped << "unsigned z='\\377';"
+            << "unsigned z;" << false;
+        QTest::newRow("a first value past float, converted undefined") << swapped << "float z=1e39;"
+                                                                       << "float z;" << false;
         QTest::newRow("another type") << swapped << "long z=0;"
                                       << "int z;" << false;
         QTest::newRow("a pointer") << swapped << "int *z=0;"
@@ -653,6 +951,25 @@ private slots:
         QCOMPARE(types.value(name), (Type{kind, indirection, function, arrays, words}));
     }
 
+    // The names that a listing declares only as members of its structures.
+    void membersAlone_data()
+    {
+        QTest::addColumn<QString>("listing");
+        QTest::addColumn<QStringList>("members");
+        QTest::newRow("the members of a structure with its variable")
+            << "struct aa {int x; char c;} *p;" << QStringList{"c", "x"};
+        QTest::newRow("a member that is a variable too")
+            << "struct node\n{  int data;  struct node *next;  };\nint data;" << QStringList{"next"};
+        QTest::newRow("no structure") << "int i,j;" << QStringList{};
+    }
+
+    void membersAlone()
+    {
+        QFETCH(QString, listing);
+        QFETCH(QStringList, members);
+        QCOMPARE(memberNames(listing), members);
+    }
+
     // The names that the code after a blank sets before it reads them.
     void namesSetFirst_data()
     {
@@ -679,6 +996,36 @@ private slots:
         QFETCH(QString, codeAfter);
         QFETCH(QStringList, names);
         QCOMPARE(setFirstAfter(codeAfter), names);
+    }
+
+    // The reader reads as C what the compiler compiles as C, and no other of the close forms of the table.
+    void readsAsCWhereTheCompilerDoes()
+    {
+        const QString compiler = program_check::findCompiler();
+        QVERIFY2(!compiler.isEmpty(), program_check::NoCompiler);
+        QStringList faults;
+        QList<program_check::Program> programs;
+        for (const CForm& form : CForms) {
+            const QString text = QString::fromUtf8(form.text);
+            const QString shown = QString(text)
+                                      .replace(QLatin1Char('\n'), QStringLiteral("\\n"))
+                                      .replace(QLatin1Char('\r'), QStringLiteral("\\r"));
+            if (inFunction(text).has_value() != form.isC)
+                faults << shown + (form.isC ? QStringLiteral(": not read as C") : QStringLiteral(": read as C"));
+            program_check::Program program;
+            program.label = shown;
+            program.strict = true;
+            const bool statement = text.endsWith(QLatin1Char(';')) || text.endsWith(QLatin1Char('}'));
+            program.source = QStringLiteral("#include <stdio.h>\n#include <stdlib.h>\n") + QString::fromUtf8(Declared) +
+                             QStringLiteral("\nvoid fragment(void)\n{\n") + text +
+                             (statement ? QString() : QStringLiteral(";")) +
+                             QStringLiteral("\n}\nint main(void)\n{\n    return 0;\n}\n");
+            program.expect =
+                form.isC ? program_check::Program::Expect::Runs : program_check::Program::Expect::CompileError;
+            programs << program;
+        }
+        faults << program_check::run(programs, compiler, 5000);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
     void notC_data()

@@ -38,7 +38,7 @@ paper_scoring::WordedTable wordedTable()
 {
     WordedAnswers answers;
     for (const QString pattern :
-         {"{一对多|1对多|1:N}{联系|关系|}", "{存储|物理}结构", "{有效性|确认}测试", "{概要|总体}设计",
+         {"{一对多|1对多|1:N}{联系|关系|}", "{存储|物理}结构", "{有效性|确认}测试", "{概要|总体}设计{阶段|}",
           "{概念|逻辑}模式", "{内|存储}模式", "选择{运算|操作|}", "投影{运算|操作|}", "{便于|方便}{插入&删除}{操作|}",
           "{空间复杂度+时间复杂度}", "比较{两个字符串|{<1>+<2>}}", "{数据库管理系统|DBMS}"})
         answers.answers << WordedAnswer{{pattern}, WordedAnswers::expand(pattern)};
@@ -450,7 +450,7 @@ private slots:
                                                              << "8" << none << "0x8" << right;
         const QString initialized = QStringLiteral("   int i,n=___【1】___;");
         QTest::newRow("an initializer in octal") << initialized << "10" << none << "012" << right;
-        QTest::newRow("an initializer by a character's code") << initialized << "10" << none << "'\n'" << right;
+        QTest::newRow("an initializer by a character's code") << initialized << "10" << none << "'\\n'" << right;
         QTest::newRow("a long initializer") << initialized << "10" << none << "10L" << wrong;
         QTest::newRow("a floating initializer for an integer") << initialized << "10" << none << "10.0" << wrong;
         QTest::newRow("a string assigned is read as written") << "   p=___【1】___;"
@@ -644,6 +644,21 @@ private slots:
                                                                          << "总体设计" << wrong;
         QTest::newRow("the key with the words after") << design << "概要"
                                                       << "概要设计" << right;
+        QTest::newRow("the key with a kind word after") << design << "概要"
+                                                        << "概要的设计阶段" << right;
+        // Whatever comes with it: a kind word of the table, 的, a bracket, a full stop.
+        const struct {
+            const char* name;
+            const char* typed;
+        } given[] = {
+            {"a name the question gives, with a kind word", "总体设计阶段"},
+            {"a name the question gives, with 的 and a kind word", "总体的设计阶段"},
+            {"a name the question gives, the key in brackets after it", "总体设计阶段（概要）"},
+            {"a name the question gives, in brackets after the key", "概要设计（总体设计阶段）"},
+            {"a name the question gives, with a kind word and a full stop", "总体设计阶段。"},
+        };
+        for (const auto& form : given)
+            QTest::newRow(form.name) << design << "概要" << form.typed << wrong;
 
         // Two named operations in either order; two terms whose order counts in theirs.
         const QString advantage = QStringLiteral("1.线性链表的主要优点是____【1】____。");

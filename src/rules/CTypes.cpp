@@ -1,0 +1,703 @@
+#include "rules/CTypes.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace canonical_c {
+
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+using Kind = Node::Kind;
+using TypeKind = Type::Kind;
+
+// The greatest id of a tree's nodes.
+int greatestId(const Node& node)
+{
+    int greatest = node.id;
+    for (const Node& child : node.children)
+        greatest = std::max(greatest, greatestId(child));
+    return greatest;
+}
+
+// What a value of a type is, as C's constraints tell the sorts apart: read as a value, an array is a pointer
+// to its first element and a function a pointer to it.
+enum class Sort { Unknown, Integer, Floating, Pointer, Structure, Void };
+
+// The spelling of a type's words (CListing.h), or of a cast's type name without its stars.
+QString spelled(const QString& words)
+{
+    return spelledType(words.split(u' ', Qt::SkipEmptyParts));
+}
+
+Sort sortOf(const std::optional<Type>& type)
+{
+    if (!type)
+        return Sort::Unknown;
+    if (type->function || type->indirection > 0)
+        return Sort::Pointer;
+    switch (type->kind) {
+    case TypeKind::Whole:
+        return Sort::Integer;
+    case TypeKind::Floating:
+        return Sort::Floating;
+    case TypeKind::Other:
+        break;
+    }
+    if (type->words.startsWith(u"struct "_s) || type->words.startsWith(u"union "_s))
+        return Sort::Structure;
+    return type->words == u"void" ? Sort::Void : Sort::Unknown;
+}
+
+bool isArithmetic(Sort sort)
+{
+    return sort == Sort::Integer || sort == Sort::Floating;
+}
+
+// Whether a known sort is not one of those that C allows there; an unknown sort may be any.
+bool refused(Sort sort, std::initializer_list<Sort> allowed)
+{
+    return sort != Sort::Unknown && std::find(allowed.begin(), allowed.end(), sort) == allowed.end();
+}
+
+// Whether a known sort is no number (an integer or a floating one), no integer, no scalar (a number or a
+// pointer: what a condition, ! && || and a comparison with 0 take).
+bool noNumber(Sort sort)
+{
+    return refused(sort, {Sort::Integer, Sort::Floating});
+}
+
+bool noInteger(Sort sort)
+{
+    return refused(sort, {Sort::Integer});
+}
+
+bool noScalar(Sort sort)
+{
+    return refused(sort, {Sort::Integer, Sort::Floating, Sort::Pointer});
+}
+
+// An arithmetic type by its spelling: whole or floating, with that spelling as its words.
+Type arithmetic(const QString& spelling, TypeKind kind)
+{
+    return Type{kind, 0, false, 0, spelling};
+}
+
+// The type of a value of an integer type after the integer promotions: char and short (signed or not) are read
+// as int, as int holds all their values; a type of unknown size stays unknown in size.
+Type promoted(const Type& type)
+{
+    const QString spelling = spelled(type.words);
+    const int rank = rankOf(spelling);
+    return arithmetic(rank == 0 ? QString() : rank < 3 ? u"int"_s : spelling, TypeKind::Whole);
+}
+
+// The type of the values of two arithmetic operands after the usual arithmetic conversions; its words empty
+// where their sizes leave it open (long and unsigned int: long where long has 64 bits, unsigned long where it
+// has 32).
+Type converted(const Type& left, const Type& right)
+{
+    if (left.kind == TypeKind::Floating || right.kind == TypeKind::Floating) {
+        const int one = left.kind == TypeKind::Floating ? rankOf(spelled(left.words)) : 0;
+        const int other = right.kind == TypeKind::Floating ? rankOf(spelled(right.words)) : 0;
+        const bool known =
+            (left.kind != TypeKind::Floating || one > 0) && (right.kind != TypeKind::Floating || other > 0);
+        return arithmetic(known ? spelled(one >= other ? left.words : right.words) : QString(), TypeKind::Floating);
+    }
+    const QString one = promoted(left).words;
+    const QString other = promoted(right).words;
+    if (one.isEmpty() || other.isEmpty())
+        return arithmetic({}, TypeKind::Whole);
+    if (one == other)
+        return arithmetic(one, TypeKind::Whole);
+    const bool oneUnsigned = one.startsWith(u"unsigned"_s);
+    const bool otherUnsigned = other.startsWith(u"unsigned"_s);
+    const int oneRank = rankOf(one);
+    const int otherRank = rankOf(other);
+    if (oneUnsigned == otherUnsigned)
+        return arithmetic(oneRank >= otherRank ? one : other, TypeKind::Whole);
+    const QString& unsignedOne = oneUnsigned ? one : other;
+    const QString& signedOne = oneUnsigned ? other : one;
+    const int unsignedRank = oneUnsigned ? oneRank : otherRank;
+    const int signedRank = oneUnsigned ? otherRank : oneRank;
+    if (unsignedRank >= signedRank)
+        return arithmetic(unsignedOne, TypeKind::Whole);
+    // A signed type of greater rank holds every value of the unsigned one where it is wider: long long holds
+    // unsigned int; long holds it only where long has 64 bits, and no size of long holds unsigned long long.
+    if (signedOne == u"long long" && unsignedOne == u"unsigned int")
+        return arithmetic(signedOne, TypeKind::Whole);
+    return arithmetic({}, TypeKind::Whole);
+}
+
+// The type that a pointer points to; none for another type.
+std::optional<Type> pointedTo(const std::optional<Type>& pointer)
+{
+    if (!pointer || pointer->indirection == 0)
+        return std::nullopt;
+    return Type{pointer->kind, pointer->indirection - 1, false, pointer->arrays >> 1, pointer->words};
+}
+
+// A type read as a value: an array is the address of its first element.
+std::optional<Type> decayed(std::optional<Type> type)
+{
+    if (type)
+        type->arrays &= ~quint32(1);
+    return type;
+}
+
+// A pointer to nothing that C knows the type of (void *).
+bool isVoidPointer(const Type& type)
+{
+    return type.indirection == 1 && type.words == u"void" && type.arrays == 0 && !type.function;
+}
+
+// Whether a pointer cannot step, as a pointer to void or to a function has no size to step by.
+bool stepless(const std::optional<Type>& pointer)
+{
+    return pointer && (pointer->function || isVoidPointer(*pointer));
+}
+
+// Whether two pointers point to compatible types, as far as the listing tells them; a pointer to void goes with
+// any pointer.
+bool compatiblePointers(const Type& one, const Type& other)
+{
+    if (one.function || other.function || one.words.isEmpty() || other.words.isEmpty() || isVoidPointer(one) ||
+        isVoidPointer(other))
+        return true;
+    return one.indirection == other.indirection && (one.arrays & ~quint32(1)) == (other.arrays & ~quint32(1)) &&
+           spelled(one.words) == spelled(other.words);
+}
+
+// The type that a type name (of a cast or a declaration: its words, then its stars) names; none when it names
+// no type of C.
+std::optional<Type> namedType(const QString& name, int arrays = 0)
+{
+    QStringList words = name.split(u' ', Qt::SkipEmptyParts);
+    const int stars = int(words.removeAll(u"*"_s));
+    const QString spelling = spelledType(words);
+    if (spelling.isEmpty())
+        return std::nullopt;
+    const int rank = rankOf(spelling);
+    const TypeKind kind = rank > 5 ? TypeKind::Floating : rank > 0 ? TypeKind::Whole : TypeKind::Other;
+    return Type{kind, stars + arrays, false, arrays < 16 ? (quint32(1) << arrays) - 1 : 0, spelling};
+}
+
+// What the reader knows of each expression besides its type.
+struct Typed {
+    std::optional<Type> type;  // a function designator's has `function` set
+    bool lvalue = false;       // it designates an object, by the way it is written
+    bool maybeLvalue = false;  // it may: a name that the listing does not declare may be a variable's
+    bool null = false;         // a null pointer constant: an integer constant 0, also cast to void *
+};
+
+// Reads the types of a tree's expressions from its leaves up, by C's rules, and whether C allows each
+// operator and statement with the types of its operands: where an operand's type is known and C refuses it,
+// the tree is no C.
+class TypeReader {
+public:
+    TypeReader(const Node& tree, const Listing& listing) : m_listing(listing)
+    {
+        const size_t count = size_t(greatestId(tree)) + 1;
+        m_typed.resize(count);
+        m_types.of.resize(count);
+        m_types.held.resize(count, false);
+        m_types.declared.resize(count, false);
+        read(tree);
+        for (size_t i = 0; i < count; ++i) {
+            const std::optional<Type>& type = m_typed[i].type;
+            if (type && !type->function)
+                m_types.of[i] = type;
+        }
+    }
+
+    NodeTypes types() && { return std::move(m_types); }
+
+private:
+    const Typed& of(const Node& node) const { return m_typed[size_t(node.id)]; }
+    const Typed& part(const Node& node, int i) const { return of(node.children[size_t(i)]); }
+    Sort sortOfPart(const Node& node, int i) const { return sortOf(part(node, i).type); }
+
+    void refuse() { m_types.isC = false; }
+    void refuseIf(bool condition)
+    {
+        if (condition)
+            refuse();
+    }
+
+    void read(const Node& node)
+    {
+        bool declared = true;
+        for (const Node& child : node.children) {
+            read(child);
+            declared = declared && m_types.declared[size_t(child.id)];
+        }
+        m_typed[size_t(node.id)] = typed(node);
+        if (node.kind == Kind::Name)
+            declared = declared && this->declared(node.text).has_value();
+        else if (node.kind == Kind::Member || node.kind == Kind::Arrow)
+            declared = declared && this->declared(node.text, false).has_value();
+        else if (node.kind == Kind::Cast || node.kind == Kind::SizeofType)
+            declared = declared && knownTag(node.text);
+        else if (node.kind == Kind::Call)
+            declared = declared && m_typed[size_t(node.children[0].id)].type &&
+                       m_typed[size_t(node.children[0].id)].type->function;
+        m_types.declared[size_t(node.id)] = declared;
+    }
+
+    // What the listing declares of a name; of a variable, never of a name that it declares as a member alone.
+    std::optional<Type> declared(const QString& name, bool variable = true) const
+    {
+        const auto found = m_listing.types.constFind(name);
+        if (found == m_listing.types.constEnd() || (variable && m_listing.members.contains(name)))
+            return std::nullopt;
+        return *found;
+    }
+
+    // Whether the listing defines a structure, union or enumeration that a type name names (by a name's type).
+    bool knownTag(const QString& typeName) const
+    {
+        const QString tag = spelled(QString(typeName).remove(u'*'));
+        if (!tag.startsWith(u"struct "_s) && !tag.startsWith(u"union "_s) && !tag.startsWith(u"enum "_s))
+            return true;
+        return std::any_of(m_listing.types.begin(), m_listing.types.end(),
+                           [&](const Type& type) { return spelled(type.words) == tag; });
+    }
+
+    Typed typed(const Node& node);
+    // Whether ++ or -- may step what is written: an object, no array, of a number or a pointer that steps.
+    static bool steps(const Typed& operand);
+    Typed name(const Node& node) const;
+    Typed constant(const Node& node) const;
+    Typed prefix(const Node& node);
+    Typed binary(const Node& node);
+    Typed assignment(const Node& node);
+    Typed conditional(const Node& node);
+    Typed cast(const Node& node);
+    void declaration(const Node& node);
+    // Whether a value of `value` may be assigned to an object of `target` (also as its first value).
+    bool assignable(const std::optional<Type>& target, const Typed& value) const;
+    // Whether a first value is a constant that the type holds: no conversion of C changes it or is undefined.
+    bool holds(const Type& type, const Node& value) const;
+
+    const Listing& m_listing;
+    std::vector<Typed> m_typed;
+    NodeTypes m_types;
+};
+
+bool TypeReader::steps(const Typed& operand)
+{
+    const bool array = operand.type && (operand.type->arrays & 1);
+    return (operand.lvalue || operand.maybeLvalue) && !array && !stepless(operand.type) &&
+           !noScalar(sortOf(operand.type));
+}
+
+Typed TypeReader::name(const Node& node) const
+{
+    Typed typed;
+    typed.type = declared(node.text);
+    typed.lvalue = typed.type && !typed.type->function;
+    typed.maybeLvalue = !typed.type;
+    return typed;
+}
+
+Typed TypeReader::constant(const Node& node) const
+{
+    Typed typed;
+    const QString& type = node.constant.type;
+    const int rank = rankOf(type);
+    typed.type = arithmetic(type, rank > 5 ? TypeKind::Floating : TypeKind::Whole);
+    if (rank == 0)
+        typed.type->kind = node.constant.real ? TypeKind::Floating : TypeKind::Whole;
+    typed.null = node.constant.integer == 0u;
+    return typed;
+}
+
+Typed TypeReader::prefix(const Node& node)
+{
+    const Typed& operand = part(node, 0);
+    const Sort sort = sortOf(operand.type);
+    const QString& op = node.text;
+    Typed typed;
+    if (op == u"*") {
+        refuseIf(refused(sort, {Sort::Pointer}));
+        typed.type = operand.type && operand.type->function ? operand.type : pointedTo(operand.type);
+        typed.lvalue = true;
+    } else if (op == u"&") {
+        refuseIf(!operand.lvalue && !operand.maybeLvalue && !(operand.type && operand.type->function));
+        if (operand.type && operand.type->function)
+            typed.type = operand.type;
+        else if (operand.type)
+            typed.type = Type{operand.type->kind, operand.type->indirection + 1, false,
+                              (operand.type->arrays << 1) & ~quint32(1), operand.type->words};
+    } else if (op == u"++" || op == u"--") {
+        refuseIf(!steps(operand));
+        typed.type = operand.type;
+    } else if (op == u"sizeof") {
+        refuseIf((operand.type && operand.type->function) || sort == Sort::Void);
+        typed.type = arithmetic({}, TypeKind::Whole);
+    } else if (op == u"!") {
+        refuseIf(noScalar(sort));
+        typed.type = arithmetic(u"int"_s, TypeKind::Whole);
+    } else {
+        // + and - of a number, ~ of a whole number, each after the integer promotions.
+        refuseIf(op == u"~" ? noInteger(sort) : noNumber(sort));
+        if (sort == Sort::Integer)
+            typed.type = promoted(*operand.type);
+        else if (sort == Sort::Floating)
+            typed.type = operand.type;
+    }
+    return typed;
+}
+
+Typed TypeReader::binary(const Node& node)
+{
+    const QString& op = node.text;
+    const Typed& leftTyped = part(node, 0);
+    const Typed& rightTyped = part(node, 1);
+    const std::optional<Type> left = decayed(leftTyped.type);
+    const std::optional<Type> right = decayed(rightTyped.type);
+    const Sort one = sortOf(left);
+    const Sort other = sortOf(right);
+    const bool pointers = one == Sort::Pointer && other == Sort::Pointer;
+    const auto known = [&] { return one != Sort::Unknown && other != Sort::Unknown; };
+    Typed typed;
+    const Type integer = arithmetic(u"int"_s, TypeKind::Whole);
+    if (op == u"&&" || op == u"||") {
+        refuseIf(noScalar(one) || noScalar(other));
+        typed.type = integer;
+        return typed;
+    }
+    if (isComparison(op)) {
+        const bool equality = op == u"==" || op == u"!=";
+        refuseIf(noScalar(one) || noScalar(other));
+        // A pointer is compared with a pointer to a compatible type, and for equality also with a null pointer
+        // constant; never with another number.
+        const bool pointerAndNumber =
+            (one == Sort::Pointer && isArithmetic(other)) || (other == Sort::Pointer && isArithmetic(one));
+        const bool pointerAndNull =
+            (one == Sort::Pointer && rightTyped.null) || (other == Sort::Pointer && leftTyped.null);
+        refuseIf(pointerAndNumber && !(equality && pointerAndNull));
+        refuseIf(pointers && !compatiblePointers(*left, *right));
+        typed.type = integer;
+        return typed;
+    }
+    const bool wholeOnly = op == u"%" || op == u"<<" || op == u">>" || op == u"&" || op == u"^" || op == u"|";
+    if (wholeOnly) {
+        refuseIf(noInteger(one) || noInteger(other));
+        if (one == Sort::Integer && other == Sort::Integer)
+            typed.type = op == u"<<" || op == u">>" ? promoted(*left) : converted(*left, *right);
+        else
+            typed.type = arithmetic({}, TypeKind::Whole);
+        return typed;
+    }
+    // + - * /
+    if (op == u"*" || op == u"/") {
+        refuseIf(noNumber(one) || noNumber(other));
+    } else if (op == u"+") {
+        refuseIf(noScalar(one) || noScalar(other) || pointers || (one == Sort::Pointer && other == Sort::Floating) ||
+                 (other == Sort::Pointer && one == Sort::Floating) || stepless(left) || stepless(right));
+    } else {
+        refuseIf(noScalar(one) || noScalar(other) || (isArithmetic(one) && other == Sort::Pointer) ||
+                 (one == Sort::Pointer && other == Sort::Floating) ||
+                 (pointers && !compatiblePointers(*left, *right)) || stepless(left) || stepless(right));
+    }
+    if (!known())
+        return typed;
+    if (one == Sort::Pointer && other == Sort::Pointer)
+        typed.type = arithmetic({}, TypeKind::Whole);  // a difference of pointers: ptrdiff_t, of no fixed size
+    else if (one == Sort::Pointer)
+        typed.type = left;
+    else if (other == Sort::Pointer)
+        typed.type = right;
+    else if (isArithmetic(one) && isArithmetic(other))
+        typed.type = converted(*left, *right);
+    return typed;
+}
+
+bool TypeReader::assignable(const std::optional<Type>& target, const Typed& value) const
+{
+    const Sort to = sortOf(target);
+    const std::optional<Type> from = decayed(value.type);
+    const Sort sort = sortOf(from);
+    if (to == Sort::Unknown || sort == Sort::Unknown)
+        return to != Sort::Void && sort != Sort::Void;
+    switch (to) {
+    case Sort::Integer:
+    case Sort::Floating:
+        return isArithmetic(sort);
+    case Sort::Pointer:
+        return (sort == Sort::Pointer && compatiblePointers(*target, *from)) || (sort == Sort::Integer && value.null);
+    case Sort::Structure:
+        return sort == Sort::Structure && spelled(target->words) == spelled(from->words);
+    default:
+        return false;
+    }
+}
+
+Typed TypeReader::assignment(const Node& node)
+{
+    const Typed& target = part(node, 0);
+    const Typed& value = part(node, 1);
+    const QString& op = node.text;
+    const Sort to = sortOf(target.type);
+    const Sort sort = sortOf(decayed(value.type));
+    // Only an object that is no array may be assigned to.
+    refuseIf((!target.lvalue && !target.maybeLvalue) || (target.type && (target.type->arrays & 1)) ||
+             (target.type && target.type->function));
+    if (op == u"=") {
+        refuseIf(!assignable(target.type, value));
+    } else if (op == u"+=" || op == u"-=") {
+        refuseIf(noScalar(to) || stepless(target.type) ||
+                 (to == Sort::Pointer ? noInteger(sort) : isArithmetic(to) && noNumber(sort)));
+    } else if (op == u"*=" || op == u"/=") {
+        refuseIf(noNumber(to) || noNumber(sort));
+    } else {
+        refuseIf(noInteger(to) || noInteger(sort));
+    }
+    Typed typed;
+    typed.type = target.type;
+    return typed;
+}
+
+Typed TypeReader::conditional(const Node& node)
+{
+    refuseIf(noScalar(sortOfPart(node, 0)));
+    const Typed& whenTrue = part(node, 1);
+    const Typed& whenFalse = part(node, 2);
+    const std::optional<Type> first = decayed(whenTrue.type);
+    const std::optional<Type> second = decayed(whenFalse.type);
+    const Sort one = sortOf(first);
+    const Sort other = sortOf(second);
+    Typed typed;
+    if (one == Sort::Unknown || other == Sort::Unknown)
+        return typed;
+    if (isArithmetic(one) && isArithmetic(other)) {
+        typed.type = converted(*first, *second);
+    } else if (one == Sort::Pointer && other == Sort::Pointer) {
+        refuseIf(!compatiblePointers(*first, *second));
+        typed.type = isVoidPointer(*first) ? first : second;
+    } else if ((one == Sort::Pointer && whenFalse.null) || (other == Sort::Pointer && whenTrue.null)) {
+        typed.type = one == Sort::Pointer ? first : second;
+    } else if (one == Sort::Structure && other == Sort::Structure) {
+        refuseIf(spelled(first->words) != spelled(second->words));
+        typed.type = first;
+    } else {
+        refuseIf(one != other || one != Sort::Void);
+        typed.type = first;
+    }
+    return typed;
+}
+
+Typed TypeReader::cast(const Node& node)
+{
+    const std::optional<Type> type = namedType(node.text);
+    refuseIf(!type);
+    Typed typed;
+    typed.type = type;
+    const Typed& operand = part(node, 0);
+    const Sort to = sortOf(type);
+    const Sort from = sortOf(decayed(operand.type));
+    // A cast to void takes any value; a cast to a number or a pointer takes a number or a pointer, never a
+    // floating number for a pointer or the other way round; nothing is cast to a structure.
+    if (to == Sort::Void || !type)
+        return typed;
+    refuseIf(to == Sort::Structure || noScalar(from) || (to == Sort::Pointer && from == Sort::Floating) ||
+             (to == Sort::Floating && from == Sort::Pointer));
+    typed.null = type && isVoidPointer(*type) && operand.null;
+    return typed;
+}
+
+bool TypeReader::holds(const Type& type, const Node& value) const
+{
+    // The constant, its signs and brackets aside, and whether the signs negate it.
+    const Node* constant = &value;
+    bool negative = false;
+    while (constant->kind == Kind::Prefix && (constant->text == u"+" || constant->text == u"-")) {
+        negative = negative != (constant->text == u"-");
+        constant = &constant->children[0];
+    }
+    if (constant->kind != Kind::Number && constant->kind != Kind::Character)
+        return false;
+    const QString spelling = spelled(type.words);
+    const int rank = rankOf(spelling);
+    if (type.indirection > 0 || rank == 0)
+        return false;
+    const Constant& written = constant->constant;
+    // An unsigned constant negated is another constant, of its own type.
+    if (negative && written.type.startsWith(u"unsigned"_s))
+        return false;
+    // A byte of a char that may be signed holds in char and in a signed type wider than it, as either value;
+    // another character constant is an int of a value that the compiler gives it, which int, long and long
+    // long hold.
+    const bool isSigned = !spelling.startsWith(u"unsigned"_s);
+    if (written.byte)
+        return spelling == u"char" || (rank >= 2 && rank <= 5 && isSigned);
+    if (constant->kind == Kind::Character && !written.integer)
+        return rank >= 3 && rank <= 5 && isSigned && !negative;
+    double real = 0;
+    if (written.integer)
+        real = double(*written.integer);
+    else if (written.real)
+        real = *written.real;
+    else
+        return false;
+    if (negative)
+        real = -real;
+    if (rank > 5) {
+        // A floating type holds a value within its range.
+        const double greatest =
+            spelling == u"float" ? double(std::numeric_limits<float>::max()) : std::numeric_limits<double>::max();
+        return std::fabs(real) <= greatest;
+    }
+    // A whole type holds a whole value within its range, as its sizes give it wherever the program runs (char
+    // as signed char, which an unsigned char takes modulo 256, long of 32 bits); a floating value is cut to its
+    // whole part, which must be in that range too.
+    const bool isUnsigned = spelling.startsWith(u"unsigned"_s);
+    static const double bits[] = {0, 8, 16, 32, 32, 64};
+    const double width = bits[rank];
+    const double least = isUnsigned ? 0 : -std::pow(2.0, width - 1);
+    const double most = isUnsigned ? std::pow(2.0, width) - 1 : std::pow(2.0, width - 1) - 1;
+    const double whole = std::trunc(real);
+    return whole >= least && whole <= most;
+}
+
+void TypeReader::declaration(const Node& node)
+{
+    const QString spelling = spelled(node.text);
+    refuseIf(spelling.isEmpty());
+    for (const Node& declarator : node.children) {
+        QStringList parts = declarator.text.split(u' ', Qt::SkipEmptyParts);
+        const int stars = int(std::count(parts.begin(), parts.end(), u"*"_s));
+        const int arrays = int(std::count(parts.begin(), parts.end(), u"["_s));
+        const auto type = namedType(node.text + QString(u" *"_s).repeated(stars), arrays);
+        refuseIf(type && type->words == u"void" && type->indirection == 0);
+        if (declarator.children.empty() || !type)
+            continue;
+        const Node& value = declarator.children[0];
+        if (arrays > 0) {
+            // An array takes a first value only as a string literal of its characters.
+            refuseIf(arrays > 1 || value.kind != Kind::String || !type->words.endsWith(u"char"_s));
+            continue;
+        }
+        refuseIf(!assignable(type, of(value)));
+        m_types.held[size_t(declarator.id)] = holds(*type, value);
+    }
+}
+
+Typed TypeReader::typed(const Node& node)
+{
+    const auto partType = [&](int i) { return part(node, i).type; };
+    Typed typed;
+    switch (node.kind) {
+    case Kind::Name:
+        return name(node);
+    case Kind::Number:
+    case Kind::Character:
+        return constant(node);
+    case Kind::String:
+        typed.type = Type{TypeKind::Whole, 1, false, 1, u"char"_s};
+        typed.lvalue = true;
+        return typed;
+    case Kind::Member:
+    case Kind::Arrow: {
+        // A member of a structure, or of the structure that a pointer points to.
+        const std::optional<Type> structure = node.kind == Kind::Member ? partType(0) : pointedTo(decayed(partType(0)));
+        const Sort sort = sortOf(node.kind == Kind::Member ? partType(0) : decayed(partType(0)));
+        refuseIf(node.kind == Kind::Member
+                     ? refused(sort, {Sort::Structure})
+                     : refused(sort, {Sort::Pointer}) || refused(sortOf(structure), {Sort::Structure}));
+        typed.type = declared(node.text, false);
+        if (typed.type && typed.type->function)
+            typed.type.reset();
+        typed.lvalue = node.kind == Kind::Arrow || part(node, 0).lvalue;
+        typed.maybeLvalue = node.kind == Kind::Member && part(node, 0).maybeLvalue;
+        return typed;
+    }
+    case Kind::Call: {
+        // A function, or a pointer to one, is called; what the listing declares as a function returns its type.
+        const std::optional<Type> function = partType(0);
+        refuseIf(function && !function->function && sortOf(function) != Sort::Unknown &&
+                 !(function->indirection == 1 && function->words.isEmpty()));
+        if (function && function->function)
+            typed.type = Type{function->kind, function->indirection, false, function->arrays, function->words};
+        return typed;
+    }
+    case Kind::Index: {
+        const std::optional<Type> array = decayed(partType(0));
+        const std::optional<Type> index = decayed(partType(1));
+        const Sort one = sortOf(array);
+        const Sort other = sortOf(index);
+        refuseIf(refused(one, {Sort::Integer, Sort::Pointer}) || refused(other, {Sort::Integer, Sort::Pointer}) ||
+                 (one == Sort::Pointer && other == Sort::Pointer) || (one == Sort::Integer && other == Sort::Integer) ||
+                 stepless(array) || stepless(index));
+        typed.type = one == Sort::Pointer ? pointedTo(partType(0)) : pointedTo(partType(1));
+        typed.lvalue = true;
+        return typed;
+    }
+    case Kind::Prefix:
+        return prefix(node);
+    case Kind::Postfix:
+        refuseIf(!steps(part(node, 0)));
+        typed.type = part(node, 0).type;
+        return typed;
+    case Kind::Binary:
+        return binary(node);
+    case Kind::Assignment:
+        return assignment(node);
+    case Kind::Conditional:
+        return conditional(node);
+    case Kind::Comma:
+        typed.type = decayed(partType(1));
+        return typed;
+    case Kind::Cast:
+        return cast(node);
+    case Kind::SizeofType: {
+        const auto type = namedType(node.text);
+        refuseIf(!type || (type->words == u"void" && type->indirection == 0));
+        typed.type = arithmetic({}, TypeKind::Whole);
+        return typed;
+    }
+    case Kind::If:
+    case Kind::While:
+        refuseIf(noScalar(sortOfPart(node, 0)));
+        return typed;
+    case Kind::Header:
+        // if, while or switch with its condition, or for with its three parts, at the end of the text.
+        if (node.text == u"switch")
+            refuseIf(noInteger(sortOfPart(node, 0)));
+        else
+            refuseIf(noScalar(sortOfPart(node, node.text == u"for" ? 1 : 0)));
+        return typed;
+    case Kind::Do:
+        refuseIf(noScalar(sortOfPart(node, 1)));
+        return typed;
+    case Kind::For:
+        refuseIf(noScalar(sortOfPart(node, 1)));
+        return typed;
+    case Kind::Switch:
+        refuseIf(noInteger(sortOfPart(node, 0)));
+        return typed;
+    case Kind::Declaration:
+        declaration(node);
+        return typed;
+    default:
+        return typed;
+    }
+}
+
+}  // namespace
+
+NodeTypes typesOf(const Node& tree, const Listing& listing)
+{
+    return TypeReader(tree, listing).types();
+}
+
+std::optional<Type> typeOf(const Node& expression, const Listing& listing)
+{
+    return typesOf(expression, listing).of[size_t(expression.id)];
+}
+
+}  // namespace canonical_c
