@@ -9,24 +9,25 @@
 #include "written_exam/TrainingResultWindow.h"
 
 #include <QLineEdit>
+#include <QVector>
 
 namespace hand_in {
 
 paper_scoring::Tally markPaper(AnswerCard& card, const PaperSet& set, const paper_scoring::WordedTable& worded)
 {
     using namespace paper_scoring;
+    // Every item is marked first, then counted, then painted: the marking runs through once, one way.
+    QVector<Verdict> verdicts;
+    verdicts.reserve(PaperSet::ChoiceCount + PaperSet::BlankCount);
+    for (int q = 1; q <= PaperSet::ChoiceCount; ++q)
+        verdicts.append(judgeChoice(card.chosenBubble(q), set.answerKey(q)));
+    for (int j = 1; j <= PaperSet::BlankCount; ++j)
+        verdicts.append(judgeBlank(card.blankBox(j)->text(), set, PaperSet::ChoiceCount + j, worded));
     Tally tally;
-    for (int q = 1; q <= PaperSet::ChoiceCount; ++q) {
-        const Verdict verdict = judgeChoice(card.chosenBubble(q), set.answerKey(q));
-        card.markItem(q, verdict);
-        tally.add(q, verdict);
-    }
-    for (int j = 1; j <= PaperSet::BlankCount; ++j) {
-        const int item = PaperSet::ChoiceCount + j;
-        const Verdict verdict = judgeBlank(card.blankBox(j)->text(), set, item, worded);
-        card.markItem(item, verdict);
-        tally.add(item, verdict);
-    }
+    for (int item = 1; item <= verdicts.size(); ++item)
+        tally.add(item, verdicts[item - 1]);
+    for (int item = 1; item <= verdicts.size(); ++item)
+        card.markItem(item, verdicts[item - 1]);
     return tally;
 }
 
