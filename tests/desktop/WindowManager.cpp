@@ -36,10 +36,10 @@ QString idOf(QWidget* window)
 }
 
 // The atoms of the window's _NET_WM_STATE, which the manager keeps.
-QStringList netState(QWidget* window)
+QStringList netState(const QString& window)
 {
     const QString shown =
-        run(QStringLiteral("xprop"), {QStringLiteral("-id"), idOf(window), QStringLiteral("_NET_WM_STATE")});
+        run(QStringLiteral("xprop"), {QStringLiteral("-id"), window, QStringLiteral("_NET_WM_STATE")});
     const qsizetype equals = shown.indexOf(QLatin1Char('='));
     if (equals < 0)
         return {};
@@ -49,10 +49,20 @@ QStringList netState(QWidget* window)
     return atoms;
 }
 
+QStringList netState(QWidget* window)
+{
+    return netState(idOf(window));
+}
+
 // What xwininfo says of the window.
+QString windowInfo(const QString& window)
+{
+    return run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window});
+}
+
 QString windowInfo(QWidget* window)
 {
-    return run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), idOf(window)});
+    return windowInfo(idOf(window));
 }
 
 // One line of what xwininfo said, after its name ("Map State:").
@@ -145,12 +155,22 @@ void maximize(QWidget* window)
 
 void activate(QWidget* window)
 {
-    run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-a"), idOf(window)});
+    activate(idOf(window));
+}
+
+void activate(const QString& window)
+{
+    run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-a"), window});
 }
 
 void requestClose(QWidget* window)
 {
-    run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-c"), idOf(window)});
+    requestClose(idOf(window));
+}
+
+void requestClose(const QString& window)
+{
+    run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-c"), window});
 }
 
 void showDesktop(bool on)
@@ -213,8 +233,29 @@ bool shownMinimized(QWidget* window)
 
 bool shownOnScreen(QWidget* window)
 {
+    return shownOnScreen(idOf(window));
+}
+
+bool shownOnScreen(const QString& window)
+{
     return field(windowInfo(window), QStringLiteral("Map State:")) == QLatin1String("IsViewable") &&
-           !shownMinimized(window);
+           !netState(window).contains(QStringLiteral("_NET_WM_STATE_HIDDEN"));
+}
+
+QString windowOnScreen(qint64 process, const QString& title)
+{
+    // "0x00400006  0 4711 host title" a window, with the process that owns it; -u writes the titles in UTF-8.
+    const QRegularExpression line(QStringLiteral("^(0x[0-9a-f]+) +-?[0-9]+ +([0-9]+) +\\S+ (.*)$"));
+    const QStringList listed =
+        run(QStringLiteral("wmctrl"), {QStringLiteral("-l"), QStringLiteral("-p"), QStringLiteral("-u")})
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString& entry : listed) {
+        const QRegularExpressionMatch match = line.match(entry);
+        if (match.hasMatch() && match.captured(2).toLongLong() == process && match.captured(3) == title &&
+            shownOnScreen(match.captured(1)))
+            return match.captured(1);
+    }
+    return {};
 }
 
 QString listedTitle(QWidget* window)
@@ -240,12 +281,17 @@ bool shownMaximized(QWidget* window)
 
 bool isActive(QWidget* window)
 {
+    return isActive(idOf(window));
+}
+
+bool isActive(const QString& window)
+{
     // "_NET_ACTIVE_WINDOW(WINDOW): window id # 0x400016", "0x0" while no window has the focus.
     const QString shown = run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_ACTIVE_WINDOW")});
     const QString id = shown.section(QLatin1Char('#'), 1).trimmed();
     bool read = false;
     const quint64 active = id.toULongLong(&read, 0);
-    return read && active == quint64(window->winId());
+    return read && active == window.toULongLong(nullptr, 0);
 }
 
 QString stateOf(QWidget* window)
