@@ -8,26 +8,42 @@
 #include <QStyleHints>
 #include <QTest>
 
+#include <optional>
+
 namespace window_manager {
 
 namespace {
 
-// Runs a tool of the desktop and returns what it wrote; fails the test when it does not end well within a step.
-QString run(const QString& tool, const QStringList& arguments)
+// Runs a tool of the desktop and returns what it wrote, or nothing when it ended with a failure (a window that is gone
+// by then); fails the test when it does not end within a step.
+std::optional<QString> attempt(const QString& tool, const QStringList& arguments, QString* failure = nullptr)
 {
     QProcess process;
     process.start(tool, arguments);
     const bool ended = process.waitForFinished(StepLimit);
     if (!ended)
         process.kill();
-    if (!ended || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        const QString what =
-            QStringLiteral("%1 %2 failed: %3")
-                .arg(tool, arguments.join(QLatin1Char(' ')), QString::fromLocal8Bit(process.readAllStandardError()));
-        QTest::qFail(qPrintable(what), __FILE__, __LINE__);
+    const QString what = QStringLiteral("%1 %2").arg(tool, arguments.join(QLatin1Char(' ')));
+    if (!ended) {
+        QTest::qFail(qPrintable(what + QStringLiteral(" did not end")), __FILE__, __LINE__);
+        return {};
+    }
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        if (failure)
+            *failure = what + QStringLiteral(" failed: ") + QString::fromLocal8Bit(process.readAllStandardError());
         return {};
     }
     return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+// Runs a tool of the desktop and returns what it wrote; fails the test when it fails or does not end within a step.
+QString run(const QString& tool, const QStringList& arguments)
+{
+    QString failure;
+    const std::optional<QString> output = attempt(tool, arguments, &failure);
+    if (!output && !failure.isEmpty())
+        QTest::qFail(qPrintable(failure), __FILE__, __LINE__);
+    return output.value_or(QString());
 }
 
 QString idOf(QWidget* window)
@@ -36,10 +52,10 @@ QString idOf(QWidget* window)
 }
 
 // The atoms of the window's _NET_WM_STATE, which the manager keeps.
-QStringList netState(const QString& window)
+QStringList netState(QWidget* window)
 {
     const QString shown =
-        run(QStringLiteral("xprop"), {QStringLiteral("-id"), window, QStringLiteral("_NET_WM_STATE")});
+        run(QStringLiteral("xprop"), {QStringLiteral("-id"), idOf(window), QStringLiteral("_NET_WM_STATE")});
     const qsizetype equals = shown.indexOf(QLatin1Char('='));
     if (equals < 0)
         return {};
@@ -49,20 +65,10 @@ QStringList netState(const QString& window)
     return atoms;
 }
 
-QStringList netState(QWidget* window)
-{
-    return netState(idOf(window));
-}
-
 // What xwininfo says of the window.
-QString windowInfo(const QString& window)
-{
-    return run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window});
-}
-
 QString windowInfo(QWidget* window)
 {
-    return windowInfo(idOf(window));
+    return run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), idOf(window)});
 }
 
 // One line of what xwininfo said, after its name ("Map State:").
@@ -155,12 +161,7 @@ void maximize(QWidget* window)
 
 void activate(QWidget* window)
 {
-    activate(idOf(window));
-}
-
-void activate(const QString& window)
-{
-    run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-a"), window});
+    run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-a"), idOf(window)});
 }
 
 void requestClose(QWidget* window)
@@ -233,27 +234,40 @@ bool shownMinimized(QWidget* window)
 
 bool shownOnScreen(QWidget* window)
 {
-    return shownOnScreen(idOf(window));
-}
-
-bool shownOnScreen(const QString& window)
-{
     return field(windowInfo(window), QStringLiteral("Map State:")) == QLatin1String("IsViewable") &&
-           !netState(window).contains(QStringLiteral("_NET_WM_STATE_HIDDEN"));
+           !shownMinimized(window);
 }
 
 QString windowOnScreen(qint64 process, const QString& title)
 {
     // "0x00400006  0 4711 host title" a window, with the process that owns it; -u writes the titles in UTF-8.
     const QRegularExpression line(QStringLiteral("^(0x[0-9a-f]+) +-?[0-9]+ +([0-9]+) +\\S+ (.*)$"));
-    const QStringList listed =
-        run(QStringLiteral("wmctrl"), {QStringLiteral("-l"), QStringLiteral("-p"), QStringLiteral("-u")})
-            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    // A window that goes while wmctrl reads its properties fails the listing; the next one lists the windows left.
+    std::optional<QString> listing;
+    QString failure;
+    for (int tries = 0; !listing && tries < 10; ++tries) {
+        listing = attempt(QStringLiteral("wmctrl"), {QStringLiteral("-l"), QStringLiteral("-p"), QStringLiteral("-u")},
+                          &failure);
+        if (!listing && !failure.contains(QLatin1String("BadWindow")))
+            break;
+    }
+    if (!listing) {
+        QTest::qFail(qPrintable(failure), __FILE__, __LINE__);
+        return {};
+    }
+    const QStringList listed = listing->split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     for (const QString& entry : listed) {
         const QRegularExpressionMatch match = line.match(entry);
-        if (match.hasMatch() && match.captured(2).toLongLong() == process && match.captured(3) == title &&
-            shownOnScreen(match.captured(1)))
-            return match.captured(1);
+        if (!match.hasMatch() || match.captured(2).toLongLong() != process || match.captured(3) != title)
+            continue;
+        // The window may be gone by now: then it is not on screen.
+        const QString window = match.captured(1);
+        const std::optional<QString> info = attempt(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window});
+        const std::optional<QString> state =
+            attempt(QStringLiteral("xprop"), {QStringLiteral("-id"), window, QStringLiteral("_NET_WM_STATE")});
+        if (info && state && field(*info, QStringLiteral("Map State:")) == QLatin1String("IsViewable") &&
+            !state->contains(QStringLiteral("_NET_WM_STATE_HIDDEN")))
+            return window;
     }
     return {};
 }
@@ -281,17 +295,12 @@ bool shownMaximized(QWidget* window)
 
 bool isActive(QWidget* window)
 {
-    return isActive(idOf(window));
-}
-
-bool isActive(const QString& window)
-{
     // "_NET_ACTIVE_WINDOW(WINDOW): window id # 0x400016", "0x0" while no window has the focus.
     const QString shown = run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_ACTIVE_WINDOW")});
     const QString id = shown.section(QLatin1Char('#'), 1).trimmed();
     bool read = false;
     const quint64 active = id.toULongLong(&read, 0);
-    return read && active == window.toULongLong(nullptr, 0);
+    return read && active == quint64(window->winId());
 }
 
 QString stateOf(QWidget* window)

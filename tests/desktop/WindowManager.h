@@ -35,11 +35,8 @@ void maximize(QWidget* window);
 void activate(QWidget* window);
 // A close request through the manager, as its title-bar button sends it.
 void requestClose(QWidget* window);
-// A window of another process, by its X id ("0x400006"), as windowOnScreen finds it.
-void activate(const QString& window);
+// A close request to a window of another process, by its X id ("0x400006"), as windowOnScreen finds it.
 void requestClose(const QString& window);
-bool shownOnScreen(const QString& window);
-bool isActive(const QString& window);
 // The X id of a window on screen that the process owns and the manager lists under the title; empty when none.
 QString windowOnScreen(qint64 process, const QString& title);
 // The manager's "show desktop": every window out of the way (on), or back (off).
