@@ -150,7 +150,19 @@ bool waitFor(const std::function<bool()>& condition, QString* why)
 
 void minimize(QWidget* window)
 {
-    run(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), QStringLiteral("--sync"), idOf(window)});
+    minimize(idOf(window));
+}
+
+void minimize(const QString& window)
+{
+    run(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), QStringLiteral("--sync"), window});
+}
+
+void clickAt(const QString& window, const QPoint& at)
+{
+    run(QStringLiteral("xdotool"),
+        {QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(at.x()),
+         QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")});
 }
 
 void maximize(QWidget* window)

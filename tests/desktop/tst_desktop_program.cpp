@@ -1,5 +1,7 @@
-// The program as the learner starts it from its file, on a real desktop: its first window comes up, and the program
-// ends once the window manager has closed its last window.
+// The program as the learner starts it from its file, on a real desktop: it ends once the window manager has closed its
+// last window, and a minimized window without a task bar entry comes back. Controls are clicked at the middle of their
+// design boxes (15 twips a pixel) in their window's client area.
+#include "ShippedSettings.h"
 #include "TestSupport.h"
 #include "WindowManager.h"
 
@@ -46,6 +48,35 @@ bool ends(QProcess& program, QString* why)
     return true;
 }
 
+const QString MainMenuTitle = QStringLiteral("霁川信息技术教育软件系列");
+
+// The program started from its file in a home folder of its own, its main menu on screen.
+class Program {
+public:
+    Program()
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), m_home.path());
+        m_process.setProcessEnvironment(environment);
+        // What the program writes (a sanitizer's report) goes with the test's output.
+        m_process.setProcessChannelMode(QProcess::ForwardedChannels);
+        m_process.start(QStringLiteral(EXAM_PROGRAM), QStringList());
+    }
+    QProcess& process() { return m_process; }
+    // The window on screen under the title, once the manager shows it; empty when it does not come.
+    QString window(const QString& title)
+    {
+        QString found;
+        if (!wm::waitFor([&] { return !(found = wm::windowOnScreen(m_process.processId(), title)).isEmpty(); }))
+            QTest::qFail(qPrintable(title + QStringLiteral(" is not on screen")), __FILE__, __LINE__);
+        return found;
+    }
+
+private:
+    QTemporaryDir m_home;
+    QProcess m_process;
+};
+
 }  // namespace
 
 class DesktopProgramTest : public QObject {
@@ -57,26 +88,47 @@ private slots:
     // ends well.
     void closingTheMainMenuEndsTheProgram()
     {
-        QTemporaryDir home;
-        QVERIFY(home.isValid());
-        QProcess program;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("HOME"), home.path());
-        program.setProcessEnvironment(environment);
-        // What the program writes (a sanitizer's report) goes with the test's output.
-        program.setProcessChannelMode(QProcess::ForwardedChannels);
-        program.start(QStringLiteral(EXAM_PROGRAM), QStringList());
+        Program run;
+        QProcess& program = run.process();
         QVERIFY2(program.waitForStarted(wm::StepLimit), qPrintable(program.errorString()));
-
-        const QString title = QStringLiteral("霁川信息技术教育软件系列");
-        QString menu;
-        WM_TRY_VERIFY(!(menu = wm::windowOnScreen(program.processId(), title)).isEmpty());
+        const QString menu = run.window(MainMenuTitle);
+        QVERIFY(!menu.isEmpty());
         wm::requestClose(menu);
-        WM_TRY_VERIFY(wm::windowOnScreen(program.processId(), title).isEmpty());
+        WM_TRY_VERIFY(wm::windowOnScreen(program.processId(), MainMenuTitle).isEmpty());
         QString why;
         QVERIFY2(ends(program, &why), qPrintable(why));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 0);
+    }
+
+    // Machine training, reached with the pointer and the menu's keys: the window manager minimizes the timer bar,
+    // which has no task bar entry; it is back on screen beside the exam window at once.
+    void minimizedTimerBarComesBack()
+    {
+        Program run;
+        QVERIFY2(run.process().waitForStarted(wm::StepLimit), qPrintable(run.process().errorString()));
+        const QString menu = run.window(MainMenuTitle);
+        QVERIFY(!menu.isEmpty());
+        // 模拟考试, then the menu 学习模式 > 上机 > 训练 of the mock-exam menu, then the paper-set window's 确定.
+        wm::clickAt(menu, {(4560 + 1335 / 2) / 15, (4200 + 495 / 2) / 15});
+        const QString mockExams = run.window(QStringLiteral("模拟考试"));
+        QVERIFY(!mockExams.isEmpty());
+        wm::clickAt(mockExams, {30, 10});
+        for (const char* key : {"Down", "Down", "Right", "Return"})
+            wm::pressKeys(QString::fromLatin1(key));
+        const QString paperSets = run.window(QStringLiteral("全国计算机等级考试全真模拟"));
+        QVERIFY(!paperSets.isEmpty());
+        wm::clickAt(paperSets, {(2160 + 5400 + 855 / 2) / 15, (5760 + 720 + 375 / 2) / 15});
+        const QString examWindow = run.window(QStringLiteral("全国计算机等级考试_二级 C--姓名：模拟者，准考证号：") +
+                                              shipped::CandidateNumber);
+        const QString bar = run.window(QStringLiteral("二级C语言模拟考试系统"));
+        QVERIFY(!examWindow.isEmpty() && !bar.isEmpty());
+
+        wm::minimize(bar);
+        QString back;
+        WM_TRY_VERIFY(
+            !(back = wm::windowOnScreen(run.process().processId(), QStringLiteral("二级C语言模拟考试系统"))).isEmpty());
+        QCOMPARE(back, bar);
     }
 };
 
