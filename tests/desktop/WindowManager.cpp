@@ -8,26 +8,42 @@
 #include <QStyleHints>
 #include <QTest>
 
+#include <optional>
+
 namespace window_manager {
 
 namespace {
 
-// Runs a tool of the desktop and returns what it wrote; fails the test when it does not end well within a step.
-QString run(const QString& tool, const QStringList& arguments)
+// Runs a tool of the desktop and returns what it wrote, or nothing when it ended with a failure (a window that is gone
+// by then); fails the test when it does not end within a step.
+std::optional<QString> attempt(const QString& tool, const QStringList& arguments, QString* failure = nullptr)
 {
     QProcess process;
     process.start(tool, arguments);
     const bool ended = process.waitForFinished(StepLimit);
     if (!ended)
         process.kill();
-    if (!ended || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        const QString what =
-            QStringLiteral("%1 %2 failed: %3")
-                .arg(tool, arguments.join(QLatin1Char(' ')), QString::fromLocal8Bit(process.readAllStandardError()));
-        QTest::qFail(qPrintable(what), __FILE__, __LINE__);
+    const QString what = QStringLiteral("%1 %2").arg(tool, arguments.join(QLatin1Char(' ')));
+    if (!ended) {
+        QTest::qFail(qPrintable(what + QStringLiteral(" did not end")), __FILE__, __LINE__);
+        return {};
+    }
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        if (failure)
+            *failure = what + QStringLiteral(" failed: ") + QString::fromLocal8Bit(process.readAllStandardError());
         return {};
     }
     return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+// Runs a tool of the desktop and returns what it wrote; fails the test when it fails or does not end within a step.
+QString run(const QString& tool, const QStringList& arguments)
+{
+    QString failure;
+    const std::optional<QString> output = attempt(tool, arguments, &failure);
+    if (!output && !failure.isEmpty())
+        QTest::qFail(qPrintable(failure), __FILE__, __LINE__);
+    return output.value_or(QString());
 }
 
 QString idOf(QWidget* window)
@@ -134,7 +150,19 @@ bool waitFor(const std::function<bool()>& condition, QString* why)
 
 void minimize(QWidget* window)
 {
-    run(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), QStringLiteral("--sync"), idOf(window)});
+    minimize(idOf(window));
+}
+
+void minimize(const QString& window)
+{
+    run(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), QStringLiteral("--sync"), window});
+}
+
+void clickAt(const QString& window, const QPoint& at)
+{
+    run(QStringLiteral("xdotool"),
+        {QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(at.x()),
+         QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")});
 }
 
 void maximize(QWidget* window)
@@ -150,7 +178,12 @@ void activate(QWidget* window)
 
 void requestClose(QWidget* window)
 {
-    run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-c"), idOf(window)});
+    requestClose(idOf(window));
+}
+
+void requestClose(const QString& window)
+{
+    run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-c"), window});
 }
 
 void showDesktop(bool on)
@@ -215,6 +248,40 @@ bool shownOnScreen(QWidget* window)
 {
     return field(windowInfo(window), QStringLiteral("Map State:")) == QLatin1String("IsViewable") &&
            !shownMinimized(window);
+}
+
+QString windowOnScreen(qint64 process, const QString& title)
+{
+    // "0x00400006  0 4711 host title" a window, with the process that owns it; -u writes the titles in UTF-8.
+    const QRegularExpression line(QStringLiteral("^(0x[0-9a-f]+) +-?[0-9]+ +([0-9]+) +\\S+ (.*)$"));
+    // A window that goes while wmctrl reads its properties fails the listing; the next one lists the windows left.
+    std::optional<QString> listing;
+    QString failure;
+    for (int tries = 0; !listing && tries < 10; ++tries) {
+        listing = attempt(QStringLiteral("wmctrl"), {QStringLiteral("-l"), QStringLiteral("-p"), QStringLiteral("-u")},
+                          &failure);
+        if (!listing && !failure.contains(QLatin1String("BadWindow")))
+            break;
+    }
+    if (!listing) {
+        QTest::qFail(qPrintable(failure), __FILE__, __LINE__);
+        return {};
+    }
+    const QStringList listed = listing->split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString& entry : listed) {
+        const QRegularExpressionMatch match = line.match(entry);
+        if (!match.hasMatch() || match.captured(2).toLongLong() != process || match.captured(3) != title)
+            continue;
+        // The window may be gone by now: then it is not on screen.
+        const QString window = match.captured(1);
+        const std::optional<QString> info = attempt(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window});
+        const std::optional<QString> state =
+            attempt(QStringLiteral("xprop"), {QStringLiteral("-id"), window, QStringLiteral("_NET_WM_STATE")});
+        if (info && state && field(*info, QStringLiteral("Map State:")) == QLatin1String("IsViewable") &&
+            !state->contains(QStringLiteral("_NET_WM_STATE_HIDDEN")))
+            return window;
+    }
+    return {};
 }
 
 QString listedTitle(QWidget* window)

@@ -35,6 +35,13 @@ void maximize(QWidget* window);
 void activate(QWidget* window);
 // A close request through the manager, as its title-bar button sends it.
 void requestClose(QWidget* window);
+// A window of another process, by its X id ("0x400006"), as windowOnScreen finds it: a close request, the manager's
+// minimize, a left click at a point of its client area.
+void requestClose(const QString& window);
+void minimize(const QString& window);
+void clickAt(const QString& window, const QPoint& at);
+// The X id of a window on screen that the process owns and the manager lists under the title; empty when none.
+QString windowOnScreen(qint64 process, const QString& title);
 // The manager's "show desktop": every window out of the way (on), or back (off).
 void showDesktop(bool on);
 // The manager moves the window; returns once the program has seen it move. Requests are carried out in order, so
