@@ -54,10 +54,11 @@ lookup_members=(objectName children parentWidget window nativeParentWidget topLe
     mouseGrabber instance self)
 lookup_families=('QAccessible[A-Za-z]*')
 lookup_by_name=(property setProperty invokeMethod invokeMethodImpl invoke)
-# What reads or sets the environment: these functions, and every member of the classes that read it for the caller.
+# What reads or sets the environment: these functions (the process's arguments too), and every member of the classes
+# that read it for the caller.
 environment=(getenv secure_getenv setenv unsetenv putenv clearenv environ __environ _environ qgetenv qputenv qunsetenv
     'qEnvironmentVariable[A-Za-z]*' QProcess::systemEnvironment QDir::homePath QDir::home QDir::tempPath QDir::temp
-    'QProcessEnvironment::.*' 'QStandardPaths::.*')
+    QCoreApplication::arguments 'QProcessEnvironment::.*' 'QStandardPaths::.*')
 # What looks a symbol up by its name at run time, past every rule of the link.
 runtime_lookup=(dlsym dlvsym dlopen dlmopen 'QLibrary::.*' 'QPluginLoader::.*')
 
