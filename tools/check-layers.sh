@@ -53,7 +53,7 @@ lookup_members=(objectName children parentWidget window nativeParentWidget topLe
     nextInFocusChain previousInFocusChain topLevelWidgets allWidgets topLevelWindows allWindows keyboardGrabber
     mouseGrabber instance self)
 lookup_families=('QAccessible[A-Za-z]*')
-lookup_by_name=(property setProperty invokeMethod invokeMethodImpl invoke)
+lookup_by_name=(property setProperty invokeMethod invokeMethodImpl invoke connect)
 # What reads or sets the environment: these functions (the process's arguments too), and every member of the classes
 # that read it for the caller.
 environment=(getenv secure_getenv setenv unsetenv putenv clearenv environ __environ _environ qgetenv qputenv qunsetenv
@@ -246,11 +246,14 @@ check_symbols() {
     c++filt <"$work/mangled" | paste "$work/mangled" - >"$work/names"
     awk -F '\t' -v list="$window_list" -v table="$set_table" -v area="$set_area" -v registration="$registration" \
         -v key="$key" -v framework="$framework" -v platform="$platform" -v helpers="${lookup_helpers[*]}" \
-        -v classes="${lookup_classes[*]}" -v members="${lookup_members[*]} ${lookup_by_name[*]}" -v families="${lookup_families[*]}" \
+        -v classes="${lookup_classes[*]}" -v members="${lookup_members[*]}" -v byName="${lookup_by_name[*]}" -v families="${lookup_families[*]}" \
         -v environment="${environment[*]}" -v runtime="${runtime_lookup[*]}" '
         BEGIN {
-            gsub(/ /, "|", helpers); gsub(/ /, "|", classes); gsub(/ /, "|", members); gsub(/ /, "|", families)
-            lookup = "(^|[^A-Za-z0-9_:])(" helpers "|(" classes ")::(" members ")|(" families ")::[A-Za-z_]+)([<(]|$)"
+            gsub(/ /, "|", helpers); gsub(/ /, "|", classes); gsub(/ /, "|", members); gsub(/ /, "|", byName)
+            gsub(/ /, "|", families)
+            # A member reached by its name is a function: connect by the names of a signal and a slot, not by pointers.
+            lookup = "(^|[^A-Za-z0-9_:])(" helpers "|(" classes ")::(" members ")([<(]|$)|(" classes ")::(" byName \
+                     ")[(]|(" families ")::[A-Za-z_]+)"
             gsub(/ /, "|", environment); gsub(/ /, "|", runtime)
             environment = "^(" environment ")$"; runtime = "^(" runtime ")$"
             id = "^WindowId::[A-Za-z0-9_]+$"

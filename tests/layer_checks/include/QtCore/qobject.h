@@ -42,6 +42,12 @@ public:
     static const QMetaObject staticMetaObject;
     QString objectName() const;
     bool setProperty(const char* name, int value);
+    static bool connect(const QObject* sender, const char* signal, const QObject* receiver, const char* member);
+    template <class Signal, class Slot> static bool connect(const QObject* sender, Signal signal, Slot slot)
+    {
+        return connectImpl(sender, reinterpret_cast<void*>(&signal), reinterpret_cast<void*>(&slot));
+    }
+    static bool connectImpl(const QObject* sender, void* signal, void* slot);
     const QList<QObject*>& children() const { return m_children; }
     template <class T> T findChild(const QString& name) const
     {

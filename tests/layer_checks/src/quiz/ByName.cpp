@@ -6,5 +6,6 @@ void reviewAgain(QObject* window)
 {
     window->setProperty("section", 2);
     QMetaObject::invokeMethod(window, "onBackClicked");
+    QObject::connect(window, "2clicked()", window, "1onBackClicked()");
     QAccessible::queryAccessibleInterface(QCoreApplication::instance());
 }
