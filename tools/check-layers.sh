@@ -13,7 +13,8 @@
 # (nm), the lookups that its debug information names (an inline one such as QObject::children() leaves no symbol,
 # so the objects above the window framework are built with -g) and the strings of its data:
 #   - a symbol that only layers it cannot see define, or the tests (a hook of theirs), counting only the strong
-#     definitions where there are any, as the link does: a call up a layer or across areas, however declared;
+#     definitions where there are any, as the link does: a call up a layer or across areas, however declared; a
+#     string that names a target of the tests;
 #   - above the window framework (src/forms), a control or a window looked up (`lookup_*` below): by name, up the
 #     tree, by place, by the focus, by the application or in its windows, by a member's name, by accessibility;
 #   - outside the platform layer, the environment read or set (`environment` below, or a file of /proc); anywhere, a
@@ -58,7 +59,8 @@ lookup_by_name=(property setProperty invokeMethod invokeMethodImpl invoke connec
 # that read it for the caller.
 environment=(getenv secure_getenv setenv unsetenv putenv clearenv environ __environ _environ qgetenv qputenv qunsetenv
     'qEnvironmentVariable[A-Za-z]*' QProcess::systemEnvironment QDir::homePath QDir::home QDir::tempPath QDir::temp
-    QCoreApplication::arguments 'QProcessEnvironment::.*' 'QStandardPaths::.*')
+    QCoreApplication::arguments QCoreApplication::applicationFilePath QCoreApplication::applicationDirPath
+    'QCommandLineParser::.*' 'QProcessEnvironment::.*' 'QStandardPaths::.*')
 # What looks a symbol up by its name at run time, past every rule of the link.
 runtime_lookup=(dlsym dlvsym dlopen dlmopen 'QLibrary::.*' 'QPluginLoader::.*')
 
@@ -222,7 +224,7 @@ check_includes() {
 # The rules of what each object of src/ defines and uses, for the objects of the subjects table in the folder $1
 # (check_includes), with the layers there.
 check_symbols() {
-    local work=$1 words
+    local work=$1 words names
     local -a objects tests
     mapfile -t objects < <(awk -F '\t' '$2 ~ /^src\// || $3 != "" { print $1 }' "$work/subjects")
     mapfile -t tests < <(awk -F '\t' '$2 ~ /^tests\// { print $1 }' "$work/subjects")
@@ -239,15 +241,19 @@ check_symbols() {
         /^String dump of section / { print file "\tdebug\t"; next }
         /^  \[ *[0-9a-f]+\]  _Z/ && $0 ~ words { sub(/^  \[ *[0-9a-f]+\]  /, ""); print file "\t@\t" $0 }
     ' >"$work/debug"
+    # The names of the tests: the targets of their objects.
+    names=$(awk -F '\t' '$2 ~ /^tests\// && match($1, /\/CMakeFiles\/[^/]+\.dir\//) {
+        print substr($1, RSTART + 12, RLENGTH - 17) }' "$work/subjects" | sort -u | paste -sd '|')
     { strings -d -f -n 4 -- "${objects[@]}" && strings -d -f -n 4 -e l -- "${objects[@]}"; } |
-        awk '{ at = index($0, ": "); text = substr($0, at + 2) }
-             text ~ /^(Form([0-9%].*)?|\/proc\/.*)$/ { print substr($0, 1, at - 1) "\t\"\t" text }' >"$work/strings"
+        awk -v tests="${names:-^$}" '{ at = index($0, ": "); text = substr($0, at + 2) }
+             text ~ /^(Form([0-9%].*)?|\/proc\/.*)$/ || text ~ tests { print substr($0, 1, at - 1) "\t\"\t" text }' \
+        >"$work/strings"
     cut -f3 "$work/symbols" "$work/debug" | sort -u >"$work/mangled"
     c++filt <"$work/mangled" | paste "$work/mangled" - >"$work/names"
     awk -F '\t' -v list="$window_list" -v table="$set_table" -v area="$set_area" -v registration="$registration" \
         -v key="$key" -v framework="$framework" -v platform="$platform" -v helpers="${lookup_helpers[*]}" \
         -v classes="${lookup_classes[*]}" -v members="${lookup_members[*]}" -v byName="${lookup_by_name[*]}" -v families="${lookup_families[*]}" \
-        -v environment="${environment[*]}" -v runtime="${runtime_lookup[*]}" '
+        -v environment="${environment[*]}" -v runtime="${runtime_lookup[*]}" -v tests="${names:-^$}" '
         BEGIN {
             gsub(/ /, "|", helpers); gsub(/ /, "|", classes); gsub(/ /, "|", members); gsub(/ /, "|", byName)
             gsub(/ /, "|", families)
@@ -329,6 +335,8 @@ check_symbols() {
                         report(s, bare, "the environment read or set outside the platform layer (platform::Platform)")
                     if (bare ~ runtime)
                         report(s, bare, "a symbol looked up by its name at run time, which the rules of the link miss")
+                    if (n ~ /^"/ && substr(n, 2, length(n) - 2) ~ tests)
+                        report(s, n, "the product holds a name of the tests")
                     if (s == list) continue
                     if (n ~ /^"Form/) report(s, n, "a window name held outside the list of windows: " byId)
                     if (n == "WindowId::all()") report(s, n, "the list of windows walked: " byId)
