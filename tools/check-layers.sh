@@ -255,13 +255,10 @@ check_symbols() {
         -v classes="${lookup_classes[*]}" -v members="${lookup_members[*]}" -v byName="${lookup_by_name[*]}" -v families="${lookup_families[*]}" \
         -v environment="${environment[*]}" -v runtime="${runtime_lookup[*]}" -v tests="${names:-^$}" '
         BEGIN {
-            gsub(/ /, "|", helpers); gsub(/ /, "|", classes); gsub(/ /, "|", members); gsub(/ /, "|", byName)
-            gsub(/ /, "|", families)
             # A member reached by its name is a function: connect by the names of a signal and a slot, not by pointers.
-            lookup = "(^|[^A-Za-z0-9_:])(" helpers "|(" classes ")::(" members ")([<(]|$)|(" classes ")::(" byName \
-                     ")[(]|(" families ")::[A-Za-z_]+)"
-            gsub(/ /, "|", environment); gsub(/ /, "|", runtime)
-            environment = "^(" environment ")$"; runtime = "^(" runtime ")$"
+            lookup = "(^|[^A-Za-z0-9_:])(" any(helpers) "|" any(classes) "::" any(members) "([<(]|$)|" any(classes) \
+                     "::" any(byName) "[(]|" any(families) "::[A-Za-z_]+)"
+            environment = "^" any(environment) "$"; runtime = "^" any(runtime) "$"
             id = "^WindowId::[A-Za-z0-9_]+$"
             byId = "reach a window by its WindowId"
             toSet = "reach a set'"'"'s window by exam_windows::examWindowForSet"
@@ -286,6 +283,7 @@ check_symbols() {
             if (strongly && layer[o] in rank) strong[$3] = strong[$3] " " layer[o]
             else if ($2 ~ /^[VW]$/ && layer[o] in rank) weak[$3] = weak[$3] " " layer[o]
         }
+        function any(words) { gsub(/ /, "|", words); return "(" words ")" }
         function sees(l, f) { return f != "tests" && (!(l in rank) || f == l || rank[f] < rank[l]) }
         function report(subject, what, why) {
             if (!((subject, what) in said)) print subject (what == "" ? "" : " → " what) ": " why
@@ -327,7 +325,7 @@ check_symbols() {
                     bare = n; sub(/\(.*/, "", bare)
                     if (above && match(n, lookup)) {
                         what = substr(n, RSTART, RLENGTH); sub(/^[^A-Za-z_]/, "", what); sub(/[<(]$/, "", what)
-                        if (what ~ "^(" families ")::") sub(/::.*/, "", what)
+                        if (what ~ "^" any(families) "::") sub(/::.*/, "", what)
                         report(s, what, "a control or a window looked up outside the window framework (src/forms): " \
                                         "windows meet through the operations their classes offer")
                     }
