@@ -298,7 +298,8 @@ check_symbols() {
             for (k = 1; k <= total; k++) {
                 o = order[k]; s = subject[o]; l = layer[o]
                 above = !(l in rank) || rank[l] > rank[framework]
-                if (above && !(o in debugged))
+                # An object that defines and uses nothing has no debug information to hold (clang leaves none).
+                if (above && !(o in debugged) && used[o])
                     report(s, "", "holds no debug information, which names the inline lookups: build it with -g")
                 if ((o, key) in refers && s != registration)
                     report(s, key, "a registration key made outside " registration ", the one registration of windows")
