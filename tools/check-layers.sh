@@ -50,9 +50,9 @@ platform=platform
 lookup_helpers=(qt_qFindChild_helper qt_qFindChildren_helper)
 lookup_classes=(QObject QWidget QApplication QGuiApplication QCoreApplication QWindow QMetaObject QMetaMethod)
 lookup_members=(objectName children parentWidget window nativeParentWidget topLevelWidget layout find childAt widgetAt
-    topLevelAt focusWidget focusObject focusWindow activeWindow activePopupWidget activeModalWidget modalWindow
-    nextInFocusChain previousInFocusChain topLevelWidgets allWidgets topLevelWindows allWindows keyboardGrabber
-    mouseGrabber instance self)
+    topLevelAt 'focus(Widget|Object|Window|Proxy|Changed|ObjectChanged|WindowChanged)' activeWindow activePopupWidget
+    activeModalWidget modalWindow nextInFocusChain previousInFocusChain topLevelWidgets allWidgets topLevelWindows
+    allWindows keyboardGrabber mouseGrabber instance self)
 lookup_families=('QAccessible[A-Za-z]*')
 lookup_by_name=(property setProperty invokeMethod invokeMethodImpl invoke connect)
 # What reads or sets the environment: these functions (the process's arguments too), and every member of the classes
@@ -202,7 +202,8 @@ check_includes() {
                     }
                     module = path
                     sub(/\/.*/, "", module)
-                    if (kind == "qt" && module == "QtTest" && (layer != "" || subject ~ /^src\//) && !(module in mark)) {
+                    product = layer != "" || subject ~ /^src\//
+                    if (kind == "qt" && module == "QtTest" && product && !(module in mark)) {
                         mark[module] = 1
                         report(path, "the product reaches Qt Test, which the tests alone use")
                     }
@@ -252,8 +253,9 @@ check_symbols() {
     c++filt <"$work/mangled" | paste "$work/mangled" - >"$work/names"
     awk -F '\t' -v list="$window_list" -v table="$set_table" -v area="$set_area" -v registration="$registration" \
         -v key="$key" -v framework="$framework" -v platform="$platform" -v helpers="${lookup_helpers[*]}" \
-        -v classes="${lookup_classes[*]}" -v members="${lookup_members[*]}" -v byName="${lookup_by_name[*]}" -v families="${lookup_families[*]}" \
-        -v environment="${environment[*]}" -v runtime="${runtime_lookup[*]}" -v tests="${names:-^$}" '
+        -v classes="${lookup_classes[*]}" -v members="${lookup_members[*]}" -v byName="${lookup_by_name[*]}" \
+        -v families="${lookup_families[*]}" -v environment="${environment[*]}" -v runtime="${runtime_lookup[*]}" \
+        -v tests="${names:-^$}" '
         BEGIN {
             # A member reached by its name is a function: connect by the names of a signal and a slot, not by pointers.
             lookup = "(^|[^A-Za-z0-9_:])(" any(helpers) "|" any(classes) "::" any(members) "([<(]|$)|" any(classes) \
@@ -316,7 +318,7 @@ check_symbols() {
                     }
                     if (seen || blind == "" || (s, blind) in blinded) continue
                     blinded[s, blind] = 1
-                    report(s, name[m], blind == "tests" ? "the product uses what only the tests define: a hook of theirs" \
+                    report(s, name[m], blind == "tests" ? "the product uses what the tests alone define: a hook" \
                                      : rank[blind] > rank[l] ? l " uses " blind ", a layer above it" \
                                                             : "the area " l " uses the area " blind)
                 }
