@@ -6,16 +6,19 @@
 # In the headers that the compiler resolved for an object (Ninja's log, or the *.o.d beside each object of Unix
 # Makefiles), however the include is spelt (a macro, an absolute path, ".."):
 #   - a header of src/ in a layer above its own or in another area of its line, or a file of the tree outside src/;
-#   - in the core (the layers of kind core), a header of a Qt module other than Qt Core;
+#   - in the core (the layers of kind core), a header of a Qt module other than Qt Core; in the product, of Qt Test;
 #   - toml++ or a reader header of the loaders (src/content, `readers` below), but from a source of src/content or a
 #     reader header; a test reaches toml++ only through a reader header.
 # In what an object of src/ defines and uses, however it is spelt or declared: the symbols it defines and refers to
 # (nm), the lookups that its debug information names (an inline one such as QObject::children() leaves no symbol,
 # so the objects above the window framework are built with -g) and the strings of its data:
-#   - a symbol that only the libraries of layers it cannot see define: a call up a layer or across areas;
-#   - above the window framework (src/forms), a control or a window looked up (`lookup_*` below): by name, by
-#     place, by the focus, or in the application's windows;
-#   - outside the platform layer, the environment read or set (`environment` below);
+#   - a symbol that only layers it cannot see define, or the tests (a hook of theirs), counting only the strong
+#     definitions where there are any, as the link does: a call up a layer or across areas, however declared; a
+#     string that names a target of the tests;
+#   - above the window framework (src/forms), a control or a window looked up (`lookup_*` below): by name, up the
+#     tree, by place, by the focus, by the application or in its windows, by a member's name, by accessibility;
+#   - outside the platform layer, the environment read or set (`environment` below, or a file of /proc); anywhere, a
+#     symbol looked up by its name at run time (`runtime_lookup`), past the rules of the link;
 #   - outside the list of windows (src/rules/WindowIds.cpp): the list walked (WindowId::all(), or every window of it
 #     named, as its macro EXAM_WINDOWS gives them) or a window name held ("Form" and its number, "Form%1", "Form");
 #   - outside the one registration of every window (src/shell/AllForms.cpp), a registration key made;
@@ -40,16 +43,26 @@ registration=src/shell/AllForms.cpp
 key='FormRegistrationKey::FormRegistrationKey()'
 framework=forms
 platform=platform
-# What looks up a control or a window: Qt's helpers of findChild and findChildren, and these members of its classes.
+# What looks up a control or a window: Qt's helpers of findChild and findChildren, these members of its classes (by
+# name, by the tree, by place, by the focus, in the application's windows or by the application itself), every member
+# of the classes of the accessibility tree, and what reaches a member by its name through the meta-object system
+# (`lookup_by_name`, read from the symbols alone: the debug information of every object declares them).
 lookup_helpers=(qt_qFindChild_helper qt_qFindChildren_helper)
-lookup_classes=(QObject QWidget QApplication QGuiApplication QWindow)
-lookup_members=(children find childAt widgetAt topLevelAt focusWidget focusObject focusWindow
-    activeWindow activePopupWidget activeModalWidget modalWindow nextInFocusChain previousInFocusChain topLevelWidgets
-    allWidgets topLevelWindows allWindows keyboardGrabber mouseGrabber)
-# What reads or sets the environment.
-environment=(getenv secure_getenv setenv unsetenv putenv clearenv environ __environ qgetenv qputenv qunsetenv
-    qEnvironmentVariable qEnvironmentVariableIsSet qEnvironmentVariableIsEmpty qEnvironmentVariableIntValue
-    QProcessEnvironment::systemEnvironment QProcess::systemEnvironment)
+lookup_classes=(QObject QWidget QApplication QGuiApplication QCoreApplication QWindow QMetaObject QMetaMethod)
+lookup_members=(objectName children parentWidget window nativeParentWidget topLevelWidget layout find childAt widgetAt
+    topLevelAt 'focus(Widget|Object|Window|Proxy|Changed|ObjectChanged|WindowChanged)' activeWindow activePopupWidget
+    activeModalWidget modalWindow nextInFocusChain previousInFocusChain topLevelWidgets allWidgets topLevelWindows
+    allWindows keyboardGrabber mouseGrabber instance self)
+lookup_families=('QAccessible[A-Za-z]*')
+lookup_by_name=(property setProperty invokeMethod invokeMethodImpl invoke connect)
+# What reads or sets the environment: these functions (the process's arguments too), and every member of the classes
+# that read it for the caller.
+environment=(getenv secure_getenv setenv unsetenv putenv clearenv environ __environ _environ qgetenv qputenv qunsetenv
+    'qEnvironmentVariable[A-Za-z]*' QProcess::systemEnvironment QDir::homePath QDir::home QDir::tempPath QDir::temp
+    QCoreApplication::arguments QCoreApplication::applicationFilePath QCoreApplication::applicationDirPath
+    'QCommandLineParser::.*' 'QProcessEnvironment::.*' 'QStandardPaths::.*')
+# What looks a symbol up by its name at run time, past every rule of the link.
+runtime_lookup=(dlsym dlvsym dlopen dlmopen 'QLibrary::.*' 'QPluginLoader::.*')
 
 # The layers as src/layers.txt states them (the build refuses a line that is no layer): the rank of each folder of
 # src/ and of each generated header (its line, counted from 0 at the bottom), and the folders of the core. What
@@ -189,6 +202,11 @@ check_includes() {
                     }
                     module = path
                     sub(/\/.*/, "", module)
+                    product = layer != "" || subject ~ /^src\//
+                    if (kind == "qt" && module == "QtTest" && product && !(module in mark)) {
+                        mark[module] = 1
+                        report(path, "the product reaches Qt Test, which the tests alone use")
+                    }
                     if (layer == "" || kind == "toml" || (kind == "qt" && (module == "QtCore" || !(layer in core)))) continue
                     if (kind == "qt") report(path, "the core reaches " module "; it uses Qt Core only")
                     else if (kind == "outside") report(path, layer " reaches a file outside src/")
@@ -207,34 +225,42 @@ check_includes() {
 # The rules of what each object of src/ defines and uses, for the objects of the subjects table in the folder $1
 # (check_includes), with the layers there.
 check_symbols() {
-    local work=$1 words
-    local -a objects
+    local work=$1 words names
+    local -a objects tests
     mapfile -t objects < <(awk -F '\t' '$2 ~ /^src\// || $3 != "" { print $1 }' "$work/subjects")
+    mapfile -t tests < <(awk -F '\t' '$2 ~ /^tests\// { print $1 }' "$work/subjects")
     [ ${#objects[@]} -gt 0 ] || return 0
-    # "object<TAB>type<TAB>symbol" for each symbol an object defines or refers to; "object<TAB>debug<TAB>" for an
-    # object with debug information and "object<TAB>@<TAB>name" for each lookup that it names; "object<TAB>\"<TAB>text"
-    # for each string of its data that may be a window name. Then each name as c++filt demangles it.
-    nm -P -A -- "${objects[@]}" |
+    # "object<TAB>type<TAB>symbol" for each symbol an object (of src/, or of the tests) defines or refers to;
+    # "object<TAB>debug<TAB>" for an object with debug information and "object<TAB>@<TAB>name" for each lookup that it
+    # names; "object<TAB>\"<TAB>text" for each string of its data that may be a window name or a file of the process
+    # (/proc). Then each name as c++filt demangles it.
+    nm -P -A -- "${objects[@]}" "${tests[@]}" |
         awk '{ object = $1; sub(/:$/, "", object); print object "\t" $3 "\t" $2 }' >"$work/symbols"
-    words=$(IFS='|' && echo "${lookup_helpers[*]}|${lookup_members[*]}")
+    words=$(IFS='|' && echo "${lookup_helpers[*]}|${lookup_members[*]}|${lookup_families[*]}")
     readelf -p .debug_str -- "${objects[@]}" 2>/dev/null | awk -v file="${objects[0]}" -v words="$words" '
         /^File: / { file = substr($0, 7); next }
         /^String dump of section / { print file "\tdebug\t"; next }
         /^  \[ *[0-9a-f]+\]  _Z/ && $0 ~ words { sub(/^  \[ *[0-9a-f]+\]  /, ""); print file "\t@\t" $0 }
     ' >"$work/debug"
+    # The names of the tests: the targets of their objects.
+    names=$(awk -F '\t' '$2 ~ /^tests\// && match($1, /\/CMakeFiles\/[^/]+\.dir\//) {
+        print substr($1, RSTART + 12, RLENGTH - 17) }' "$work/subjects" | sort -u | paste -sd '|')
     { strings -d -f -n 4 -- "${objects[@]}" && strings -d -f -n 4 -e l -- "${objects[@]}"; } |
-        awk '{ at = index($0, ": "); text = substr($0, at + 2) }
-             text ~ /^Form([0-9%].*)?$/ { print substr($0, 1, at - 1) "\t\"\t" text }' >"$work/strings"
+        awk -v tests="${names:-^$}" '{ at = index($0, ": "); text = substr($0, at + 2) }
+             text ~ /^(Form([0-9%].*)?|\/proc\/.*)$/ || text ~ tests { print substr($0, 1, at - 1) "\t\"\t" text }' \
+        >"$work/strings"
     cut -f3 "$work/symbols" "$work/debug" | sort -u >"$work/mangled"
     c++filt <"$work/mangled" | paste "$work/mangled" - >"$work/names"
     awk -F '\t' -v list="$window_list" -v table="$set_table" -v area="$set_area" -v registration="$registration" \
         -v key="$key" -v framework="$framework" -v platform="$platform" -v helpers="${lookup_helpers[*]}" \
-        -v classes="${lookup_classes[*]}" -v members="${lookup_members[*]}" -v environment="${environment[*]}" '
+        -v classes="${lookup_classes[*]}" -v members="${lookup_members[*]}" -v byName="${lookup_by_name[*]}" \
+        -v families="${lookup_families[*]}" -v environment="${environment[*]}" -v runtime="${runtime_lookup[*]}" \
+        -v tests="${names:-^$}" '
         BEGIN {
-            gsub(/ /, "|", helpers); gsub(/ /, "|", classes); gsub(/ /, "|", members)
-            lookup = "(^|[^A-Za-z0-9_:])(" helpers "|(" classes ")::(" members "))[<(]"
-            split(environment, words, " ")
-            for (i in words) environ[words[i]] = 1
+            # A member reached by its name is a function: connect by the names of a signal and a slot, not by pointers.
+            lookup = "(^|[^A-Za-z0-9_:])(" any(helpers) "|" any(classes) "::" any(members) "([<(]|$)|" any(classes) \
+                     "::" any(byName) "[(]|" any(families) "::[A-Za-z_]+)"
+            environment = "^" any(environment) "$"; runtime = "^" any(runtime) "$"
             id = "^WindowId::[A-Za-z0-9_]+$"
             byId = "reach a window by its WindowId"
             toSet = "reach a set'"'"'s window by exam_windows::examWindowForSet"
@@ -242,18 +268,25 @@ check_symbols() {
         FILENAME == ARGV[1] { rank[$1] = $2; next }
         FILENAME == ARGV[2] {
             if ($2 ~ /^src\// || $3 != "") { order[++total] = $1; subject[$1] = $2; layer[$1] = $3; of[$2] = $1 }
+            else if ($2 ~ /^tests\//) tested[$1] = 1
             next
         }
         FILENAME == ARGV[3] { name[$1] = $2; next }
         {
             o = $1
             if ($2 == "debug") { debugged[o] = 1; next }
+            # What the tests define strongly is theirs (a hook of theirs in the product is a break); a weak definition
+            # gives way to a strong one at the link, so it is a use of it.
+            strongly = $2 ~ /^[ABCDGRSTiu]$/
+            if (o in tested) { if (strongly) strong[$3] = strong[$3] " tests"; next }
             n = $2 == "\"" ? "\"" $3 "\"" : name[$3]
             if (!((o, n) in uses)) { uses[o, n] = 1; use[o, ++used[o]] = n }
-            if ($2 ~ /^[Uwv]$/) { ref[o, ++refs[o]] = $3; refers[o, n] = 1 }
-            else if ($2 ~ /^[ABCDGRSTVWiu]$/ && layer[o] in rank) definer[$3] = definer[$3] " " layer[o]
+            if ($2 ~ /^[UwvVW]$/) { ref[o, ++refs[o]] = $3; refers[o, n] = 1 }
+            if (strongly && layer[o] in rank) strong[$3] = strong[$3] " " layer[o]
+            else if ($2 ~ /^[VW]$/ && layer[o] in rank) weak[$3] = weak[$3] " " layer[o]
         }
-        function sees(l, f) { return f == l || rank[f] < rank[l] }
+        function any(words) { gsub(/ /, "|", words); return "(" words ")" }
+        function sees(l, f) { return f != "tests" && (!(l in rank) || f == l || rank[f] < rank[l]) }
         function report(subject, what, why) {
             if (!((subject, what) in said)) print subject (what == "" ? "" : " → " what) ": " why
             said[subject, what] = 1
@@ -267,38 +300,46 @@ check_symbols() {
             for (k = 1; k <= total; k++) {
                 o = order[k]; s = subject[o]; l = layer[o]
                 above = !(l in rank) || rank[l] > rank[framework]
-                if (above && !(o in debugged))
+                # An object that defines and uses nothing has no debug information to hold (clang leaves none).
+                if (above && !(o in debugged) && used[o])
                     report(s, "", "holds no debug information, which names the inline lookups: build it with -g")
                 if ((o, key) in refers && s != registration)
                     report(s, key, "a registration key made outside " registration ", the one registration of windows")
-                # What it refers to that only layers it cannot see define, once for each of them.
-                for (i = 1; l in rank && i <= refs[o]; i++) {
+                # What it refers to that only layers it cannot see (or the tests) define, once for each of them: those
+                # that define it strongly, if any, as the link takes theirs.
+                for (i = 1; i <= refs[o]; i++) {
                     m = ref[o, i]
-                    if (!(m in definer)) continue
                     seen = 0; blind = ""
-                    count = split(definer[m], folders, " ")
+                    count = split(m in strong ? strong[m] : weak[m], folders, " ")
                     for (j = 1; j <= count; j++) {
-                        if (sees(l, folders[j])) seen = 1
-                        else if (blind == "" || rank[folders[j]] < rank[blind]) blind = folders[j]
+                        f = folders[j]
+                        if (sees(l, f)) seen = 1
+                        else if (blind == "" || blind == "tests" || (f != "tests" && rank[f] < rank[blind])) blind = f
                     }
-                    if (seen || (s, blind) in blinded) continue
+                    if (seen || blind == "" || (s, blind) in blinded) continue
                     blinded[s, blind] = 1
-                    report(s, name[m], rank[blind] > rank[l] ? l " uses " blind ", a layer above it" \
-                                                              : "the area " l " uses the area " blind)
+                    report(s, name[m], blind == "tests" ? "the product uses what the tests alone define: a hook" \
+                                     : rank[blind] > rank[l] ? l " uses " blind ", a layer above it" \
+                                                            : "the area " l " uses the area " blind)
                 }
                 named = 0
                 for (i = 1; i <= used[o]; i++) {
                     n = use[o, i]
                     bare = n; sub(/\(.*/, "", bare)
                     if (above && match(n, lookup)) {
-                        what = substr(n, RSTART, RLENGTH - 1); sub(/^[^A-Za-z_]/, "", what)
+                        what = substr(n, RSTART, RLENGTH); sub(/^[^A-Za-z_]/, "", what); sub(/[<(]$/, "", what)
+                        if (what ~ "^" any(families) "::") sub(/::.*/, "", what)
                         report(s, what, "a control or a window looked up outside the window framework (src/forms): " \
                                         "windows meet through the operations their classes offer")
                     }
-                    if (l != platform && bare in environ)
+                    if (l != platform && (bare ~ environment || n ~ /^"\/proc\//))
                         report(s, bare, "the environment read or set outside the platform layer (platform::Platform)")
+                    if (bare ~ runtime)
+                        report(s, bare, "a symbol looked up by its name at run time, which the rules of the link miss")
+                    if (n ~ /^"/ && substr(n, 2, length(n) - 2) ~ tests)
+                        report(s, n, "the product holds a name of the tests")
                     if (s == list) continue
-                    if (n ~ /^"/) report(s, n, "a window name held outside the list of windows: " byId)
+                    if (n ~ /^"Form/) report(s, n, "a window name held outside the list of windows: " byId)
                     if (n == "WindowId::all()") report(s, n, "the list of windows walked: " byId)
                     if (n ~ id) named++
                     if (s == table) continue

@@ -1,7 +1,8 @@
 // The runs with scrambled captions (tests/support/ScrambledCaptions.h): what a handler reads of each caption during
 // a step of the learner, and what the window shows after it. Run plain, the handler reads the design's texts; run
-// scrambled, every caption of every loaded window reads a text of its own, what the learner typed or picks reads as
-// it is, and after the step each caption shows its text again, but the one that the handler wrote.
+// scrambled, every caption of every loaded window (a box that takes no typing too) reads a text of its own, what the
+// learner typed or picks reads as it is, and after the step each caption shows its text again, but the one that the
+// handler wrote.
 #include "ScrambledCaptions.h"
 #include "TestSupport.h"
 
@@ -15,6 +16,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextEdit>
 
 namespace {
 
@@ -50,6 +52,10 @@ public:
         m_fixed = addComboBox(area, QStringLiteral("Combo2"), {3600, 2280, 1500, 300}, false);
         m_fixed->addItems({QStringLiteral("shown"), QStringLiteral("hidden")});
         m_box = addTextBox(area, QStringLiteral("Text1"), QStringLiteral("input"), {120, 3360, 1500, 300});
+        m_shown =
+            addMultiLineBox(area, QStringLiteral("Text2"), QStringLiteral("display"), {1800, 3360, 1500, 900}, true);
+        m_lines =
+            addMultiLineBox(area, QStringLiteral("Text3"), QStringLiteral("lines"), {3600, 3360, 1500, 900}, false);
         connect(m_button, &QPushButton::clicked, this, [this] {
             seen = captions();
             setTextOf(m_written, QStringLiteral("written"));
@@ -66,11 +72,13 @@ public:
                 m_option->text(),        m_check->text(),
                 m_frame->title(),        m_list->item(0)->text(),
                 m_list->item(1)->text(), m_fixed->currentText(),
-                m_fixed->itemText(1),    registry().loaded(*windowId(Other))->windowTitle()};
+                m_fixed->itemText(1),    registry().loaded(*windowId(Other))->windowTitle(),
+                forms::textOf(m_shown)};
     }
     QStringList input() const
     {
-        return {forms::textOf(m_box), forms::textOf(m_picked), m_picked->itemText(0), m_picked->itemText(1)};
+        return {forms::textOf(m_box), forms::textOf(m_lines), forms::textOf(m_picked), m_picked->itemText(0),
+                m_picked->itemText(1)};
     }
 
     QStringList seen;
@@ -89,6 +97,8 @@ private:
     QComboBox* m_picked;
     QComboBox* m_fixed;
     QLineEdit* m_box;
+    QTextEdit* m_shown;
+    QTextEdit* m_lines;
 };
 
 const QString Captions = QStringLiteral("Form47");
@@ -106,10 +116,10 @@ private slots:
         auto window = static_cast<CaptionsForm*>(run.show(Captions));
         const QStringList design = window->captions();
         QCOMPARE(design, (QStringList{"title", "menu", "item", "label", "", "before", "button", "tip", "option",
-                                      "check", "frame", "first", "second", "shown", "hidden", "评析"}));
+                                      "check", "frame", "first", "second", "shown", "hidden", "评析", "display"}));
 
         run.click(Captions, QStringLiteral("Command1"));
-        const QStringList input{"input", "typed", "one", "two"};
+        const QStringList input{"input", "lines", "typed", "one", "two"};
         QCOMPARE(window->input(), input);
         if (scrambled_captions::active()) {
             for (int i = 0; i < design.size(); ++i) {

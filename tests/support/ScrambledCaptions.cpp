@@ -9,14 +9,16 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
+#include <QTextEdit>
 
 namespace scrambled_captions {
 
 namespace {
 
-enum class Kind { Title, ToolTip, Label, Button, Frame, ListItem, ComboItem, MenuItem };
+enum class Kind { Title, ToolTip, Label, Button, Frame, Shown, ShownLines, ListItem, ComboItem, MenuItem };
 
 // A caption scrambled for the step: where it is, its own text and the text that stands in for it.
 struct Scrambled {
@@ -40,6 +42,10 @@ QString captionOf(QObject* owner, Kind kind, int row)
         return static_cast<QAbstractButton*>(owner)->text();
     case Kind::Frame:
         return static_cast<QGroupBox*>(owner)->title();
+    case Kind::Shown:
+        return static_cast<QLineEdit*>(owner)->text();
+    case Kind::ShownLines:
+        return static_cast<QTextEdit*>(owner)->toPlainText();
     case Kind::ListItem: {
         const QListWidgetItem* item = static_cast<QListWidget*>(owner)->item(row);
         return item ? item->text() : QString();
@@ -69,6 +75,12 @@ void setCaption(QObject* owner, Kind kind, int row, const QString& text)
         break;
     case Kind::Frame:
         static_cast<QGroupBox*>(owner)->setTitle(text);
+        break;
+    case Kind::Shown:
+        static_cast<QLineEdit*>(owner)->setText(text);
+        break;
+    case Kind::ShownLines:
+        static_cast<QTextEdit*>(owner)->setPlainText(text);
         break;
     case Kind::ListItem:
         if (QListWidgetItem* item = static_cast<QListWidget*>(owner)->item(row))
@@ -120,6 +132,13 @@ void scrambleControl(QWidget* control)
         scramble(control, Kind::Button);
     } else if (qobject_cast<QGroupBox*>(control)) {
         scramble(control, Kind::Frame);
+    } else if (auto line = qobject_cast<QLineEdit*>(control)) {
+        // A box that takes no typing only shows what the program wrote in it.
+        if (line->isReadOnly())
+            scramble(line, Kind::Shown);
+    } else if (auto edit = qobject_cast<QTextEdit*>(control)) {
+        if (edit->isReadOnly())
+            scramble(edit, Kind::ShownLines);
     } else if (auto list = qobject_cast<QListWidget*>(control)) {
         for (int row = 0; row < list->count(); ++row)
             scramble(list, Kind::ListItem, row);

@@ -2,7 +2,8 @@
 // on every road that a test walks. Around each step that the learner takes (a click, a key, a pick, a menu item, a
 // timer's tick, a window shown or closed), every caption of every loaded window holds a text of its own that no
 // decision could expect: each window's title, the texts of its labels, buttons, option buttons, check boxes and
-// frames, the items of its lists, its menus and menu items, and every tooltip that is set. After the step each
+// frames, of each box that takes no typing (a display box shows what the program wrote), the items of its lists, its
+// menus and menu items, and every tooltip that is set. After the step each
 // caption that the program did not write gets its text back, so that the road's own checks read what the program
 // showed. A decision on a caption takes another way, and a caption copied to another shows a scrambled text: the
 // road's checks fail either way.

@@ -20,7 +20,10 @@ public:
 QByteArray qgetenv(const char* name);
 int qEnvironmentVariableIntValue(const char* name, bool* ok = nullptr);
 
-struct QMetaObject {};
+class QObject;
+struct QMetaObject {
+    static bool invokeMethod(QObject* object, const char* member);
+};
 
 template <class T> class QList {
 public:
@@ -38,6 +41,13 @@ public:
     virtual ~QObject();
     static const QMetaObject staticMetaObject;
     QString objectName() const;
+    bool setProperty(const char* name, int value);
+    static bool connect(const QObject* sender, const char* signal, const QObject* receiver, const char* member);
+    template <class Signal, class Slot> static bool connect(const QObject* sender, Signal signal, Slot slot)
+    {
+        return connectImpl(sender, reinterpret_cast<void*>(&signal), reinterpret_cast<void*>(&slot));
+    }
+    static bool connectImpl(const QObject* sender, void* signal, void* slot);
     const QList<QObject*>& children() const { return m_children; }
     template <class T> T findChild(const QString& name) const
     {
@@ -59,4 +69,14 @@ public:
     ~QTimer() override;
     static const QMetaObject staticMetaObject;
     void stop();
+};
+
+class QCoreApplication : public QObject {
+public:
+    static QCoreApplication* instance();
+};
+
+class QDir {
+public:
+    static QString homePath();
 };

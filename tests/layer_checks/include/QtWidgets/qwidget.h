@@ -10,6 +10,8 @@ public:
     QWidget* childAt(int x, int y) const;
     QWidget* nextInFocusChain() const;
     QWidget* focusWidget() const;
+    QWidget* parentWidget() const;
+    QWidget* window() const;
 };
 
 class QLabel : public QWidget {
@@ -31,4 +33,10 @@ public:
     static QWidget* activeWindow();
     static QWidget* focusWidget();
     static QList<QWidget*> topLevelWidgets();
+};
+
+class QAccessibleInterface;
+class QAccessible {
+public:
+    static QAccessibleInterface* queryAccessibleInterface(QObject* object);
 };

@@ -1,8 +1,10 @@
-// A window looks up its own control, and calls the core.
+// A window looks up its own control, connects to it by pointers, and calls the core.
 #include "content/Chapters.h"
 #include "quiz/QuizWindow.h"
 
 void QuizWindow::fill(const QString& text)
 {
-    control<QLabel>(QStringLiteral("Text1"))->setText(chapterTitle(1) + text);
+    QLabel* label = control<QLabel>(QStringLiteral("Text1"));
+    label->setText(chapterTitle(1) + text);
+    QObject::connect(label, &QLabel::setText, [] {});
 }

@@ -1,0 +1,2 @@
+// A break: the product includes Qt Test.
+#include <QtTest/qtest.h>
