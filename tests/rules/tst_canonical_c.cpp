@@ -21,6 +21,7 @@ std::optional<QString> alone(const QString& text, const QString& listing = {})
     slot.grammar = Grammar::StatementsOrExpression;
     slot.listing.types = declaredTypes(listing);
     slot.listing.members = memberNames(listing);
+    slot.listing.structures = structureMembers(listing);
     return canonicalIn(slot, text);
 }
 
@@ -183,6 +184,11 @@ const CForm CForms[] = {
     {"i=p.x", false},
     {"i=ex->age", false},
     {"i=q->x", false},
+    {"i=ex.age+(&ex)->name[0]", true},
+    {"i=ex.x", false},
+    {"i=p->age", false},
+    {"i=sizeof ex.ex", false},
+    {"i=sizeof(*p->p)", false},
     {"i=d%2", false},
     {"i=d<<1", false},
     {"i=1<<d", false},
@@ -253,6 +259,7 @@ std::optional<QString> inFunction(const QString& text)
             ? Grammar::Declaration
             : Grammar::StatementsOrExpression;
     slot.listing.types = declaredTypes(QString::fromUtf8(Declared));
+    slot.listing.structures = structureMembers(QString::fromUtf8(Declared));
     return canonicalIn(slot, text);
 }
 
