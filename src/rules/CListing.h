@@ -1,7 +1,7 @@
 // The reader of C: what the program around a blank tells of its names, read from its listing's tokens (each
-// line that is C, and the C between the words of a line of words): the types that it declares, and the names
-// that the code after the blank sets before it reads them. The types of expressions (CTypes.h) and the
-// rewrites (CRewrites.h) read it. Pure text, no widgets.
+// line that is C, and the C between the words of a line of words): the types that it declares, the members of
+// its structures, and the names that the code after the blank sets before it reads them. The types of expressions
+// (CTypes.h) and the rewrites (CRewrites.h) read it. Pure text, no widgets.
 #pragma once
 
 #include <QHash>
