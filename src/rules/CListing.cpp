@@ -279,10 +279,16 @@ QHash<QString, QStringList> structureMembers(QStringView listing)
             continue;
         const QString tag = tokens[i].text + QLatin1Char(' ') + tokens[i + 1].text;
         const size_t close = closingOf(tokens, i + 2);
+        // Whole: read as C, no blank in it, and each of its declarations opened by type words that the reader
+        // knows (not a name that a typedef made).
         bool whole = close < tokens.size();
         QStringList body;
+        int depth = 0;
         for (size_t j = i + 3; whole && j < close; ++j) {
-            whole = !tokens[j].text.isEmpty() && !isKeywordAt(tokens, j, {u"goto"});
+            const bool opens = depth == 0 && (j == i + 3 || isSign(tokens[j - 1], u";"));
+            whole = !tokens[j].text.isEmpty() && !isKeywordAt(tokens, j, {u"goto"}) &&
+                    (!opens || (tokens[j].kind == Token::Kind::Keyword && declarationWords().contains(tokens[j].text)));
+            depth += isSign(tokens[j], u"{") ? 1 : isSign(tokens[j], u"}") ? -1 : 0;
             body << tokens[j].text;
         }
         // Its own members are the declarators of its body; those of a structure defined inside it are that one's.

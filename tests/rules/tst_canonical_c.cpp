@@ -576,6 +576,13 @@ private slots:
                                                 << "a[i]>a[j]" << true;
         QTest::newRow("pointers not at least") << whole << "!(q>=p+n)"
                                                << "q<p+n" << true;
+        // A member is known only of a structure that the listing tells whole; the members of another may be any.
+        QTest::newRow("a member of a type that a typedef made") << "typedef int T;  struct s { T m; int n; } v;  int i;"
+                                                                << "i=(v.m)"
+                                                                << "i=v.m" << true;
+        QTest::newRow("a member where a blank stands") << "struct stu { int x;  goto  goto next; } v;  int i;"
+                                                       << "i=(v.next)"
+                                                       << "i=v.next" << true;
         QTest::newRow("whole members not less") << "struct node { int data; struct node *next; };  struct node *p,*q;"
                                                 << "!(p->data<q->next->data)"
                                                 << "p->data>=q->next->data" << true;
