@@ -30,8 +30,9 @@ size_t closingOf(const std::vector<Token>& tokens, size_t open)
 }
 
 // What tokensOfLines does with a line that is no C (words, a preprocessor line): it ends the tokens, or the C
-// that stands between its words is read, each run of it on its own.
-enum class Lines { RunsOfOthers, EndAtOther };
+// that stands between its words is read, each run of it on its own (after a token without text, to mark the
+// line, for MarkedRunsOfOthers).
+enum class Lines { RunsOfOthers, MarkedRunsOfOthers, EndAtOther };
 
 // The runs of C of a line that is no C: the tokens of each part between its words (characters past ASCII) and
 // its quotes, for a part that is C, each part ended by a ";" of its own so that no two parts make one
@@ -65,6 +66,8 @@ std::vector<Token> tokensOfLines(QStringView text, Lines others)
         const auto own = tokensOf(line);
         if (!own && others == Lines::EndAtOther)
             break;
+        if (!own && others == Lines::MarkedRunsOfOthers)
+            tokens.emplace_back();
         const std::vector<Token> read = own ? *own : runsOfC(line);
         tokens.insert(tokens.end(), read.begin(), read.end());
     }
@@ -263,6 +266,41 @@ QHash<QString, Type> declaredIn(QStringView listing, bool members)
 QHash<QString, Type> declaredTypes(QStringView listing)
 {
     return declaredIn(listing, true);
+}
+
+QHash<QString, QStringList> structureMembers(QStringView listing)
+{
+    const std::vector<Token> tokens = tokensOfLines(listing, Lines::MarkedRunsOfOthers);
+    QHash<QString, QStringList> structures;
+    QStringList apart;  // tags whose members the listing does not tell whole, or tells twice apart
+    for (size_t i = 0; i + 2 < tokens.size(); ++i) {
+        if (!isKeywordAt(tokens, i, {u"struct", u"union"}) || tokens[i + 1].kind != Token::Kind::Name ||
+            !isSign(tokens[i + 2], u"{"))
+            continue;
+        const QString tag = tokens[i].text + QLatin1Char(' ') + tokens[i + 1].text;
+        const size_t close = closingOf(tokens, i + 2);
+        // Whole: read as C, no blank in it, and each of its declarations opened by type words that the reader
+        // knows (not a name that a typedef made).
+        bool whole = close < tokens.size();
+        QStringList body;
+        int depth = 0;
+        for (size_t j = i + 3; whole && j < close; ++j) {
+            const bool opens = depth == 0 && (j == i + 3 || isSign(tokens[j - 1], u";"));
+            whole = !tokens[j].text.isEmpty() && !isKeywordAt(tokens, j, {u"goto"}) &&
+                    (!opens || (tokens[j].kind == Token::Kind::Keyword && declarationWords().contains(tokens[j].text)));
+            depth += isSign(tokens[j], u"{") ? 1 : isSign(tokens[j], u"}") ? -1 : 0;
+            body << tokens[j].text;
+        }
+        // Its own members are the declarators of its body; those of a structure defined inside it are that one's.
+        QStringList members = whole ? declaredIn(body.join(QLatin1Char(' ')), false).keys() : QStringList();
+        members.sort();
+        if (!whole || (structures.contains(tag) && structures.value(tag) != members))
+            apart << tag;
+        structures.insert(tag, members);
+    }
+    for (const QString& tag : std::as_const(apart))
+        structures.remove(tag);
+    return structures;
 }
 
 QStringList memberNames(QStringView listing)

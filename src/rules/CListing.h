@@ -1,7 +1,7 @@
 // The reader of C: what the program around a blank tells of its names, read from its listing's tokens (each
-// line that is C, and the C between the words of a line of words): the types that it declares, and the names
-// that the code after the blank sets before it reads them. The types of expressions (CTypes.h) and the
-// rewrites (CRewrites.h) read it. Pure text, no widgets.
+// line that is C, and the C between the words of a line of words): the types that it declares, the members of
+// its structures, and the names that the code after the blank sets before it reads them. The types of expressions
+// (CTypes.h) and the rewrites (CRewrites.h) read it. Pure text, no widgets.
 #pragma once
 
 #include <QHash>
@@ -51,13 +51,15 @@ bool isIntegerType(const QString& spelled);
 
 // What the program around a blank tells of its names, for the rewrites that depend on it.
 struct Listing {
-    QHash<QString, Type> types;  // each name that the listing declares, alike wherever it declares it
-    QStringList setFirst;        // the names that the code after the blank sets before it reads them
-    QStringList members;         // the names that it declares only as members of a structure
+    QHash<QString, Type> types;              // each name that the listing declares, alike wherever it declares it
+    QStringList setFirst;                    // the names that the code after the blank sets before it reads them
+    QStringList members;                     // the names that it declares only as members of a structure
+    QHash<QString, QStringList> structures;  // the members of each structure it defines (structureMembers)
 
     bool operator==(const Listing& other) const
     {
-        return types == other.types && setFirst == other.setFirst && members == other.members;
+        return types == other.types && setFirst == other.setFirst && members == other.members &&
+               structures == other.structures;
     }
 };
 
@@ -70,6 +72,11 @@ QHash<QString, Type> declaredTypes(QStringView listing);
 // The names that a listing declares as members of its structures and as nothing else: a name of C's own
 // for a variable, a member is no variable ("x" of "struct aa {int x;} *p;" is p->x, never x alone).
 QStringList memberNames(QStringView listing);
+
+// The members of each structure and union that a listing defines whole, by the type words that name it
+// ("struct st"): those that its body declares, where every line of it is C and no blank stands in it. A tag that
+// two definitions give other members, or one whose body is not C, is left out: its members are unknown.
+QHash<QString, QStringList> structureMembers(QStringView listing);
 
 // The names that the code after a blank (the rest of its line and the lines after it, up to the end of the
 // blank's block or the first line that is no C) sets by a plain assignment "name=value;" of a statement of

@@ -238,7 +238,7 @@ private:
         if (node.kind == Kind::Name)
             declared = declared && this->declared(node.text).has_value();
         else if (node.kind == Kind::Member || node.kind == Kind::Arrow)
-            declared = declared && this->declared(node.text, false).has_value();
+            declared = declared && member(node).has_value();
         else if (node.kind == Kind::Cast || node.kind == Kind::SizeofType)
             declared = declared && knownTag(node.text);
         else if (node.kind == Kind::Call)
@@ -254,6 +254,29 @@ private:
         if (found == m_listing.types.constEnd() || (variable && m_listing.members.contains(name)))
             return std::nullopt;
         return *found;
+    }
+
+    // The structure whose member a member access names: of the structure itself, or of the one its pointer points to.
+    std::optional<Type> structureOf(const Node& access) const
+    {
+        return access.kind == Kind::Member ? part(access, 0).type : pointedTo(decayed(part(access, 0).type));
+    }
+
+    // The members of that structure, where the listing defines it whole; none where it does not.
+    const QStringList* membersOf(const Node& access) const
+    {
+        const std::optional<Type> structure = structureOf(access);
+        const auto found =
+            structure ? m_listing.structures.constFind(spelled(structure->words)) : m_listing.structures.constEnd();
+        return found == m_listing.structures.constEnd() ? nullptr : &*found;
+    }
+
+    // What the listing declares of the member that a member access names: only of a member that the structure
+    // it defines has.
+    std::optional<Type> member(const Node& access) const
+    {
+        const QStringList* members = membersOf(access);
+        return members && members->contains(access.text) ? declared(access.text, false) : std::nullopt;
     }
 
     // Whether the listing defines a structure, union or enumeration that a type name names (by a name's type).
@@ -603,13 +626,16 @@ Typed TypeReader::typed(const Node& node)
         return typed;
     case Kind::Member:
     case Kind::Arrow: {
-        // A member of a structure, or of the structure that a pointer points to.
-        const std::optional<Type> structure = node.kind == Kind::Member ? partType(0) : pointedTo(decayed(partType(0)));
+        // A member of a structure, or of the structure that a pointer points to, which the structure has where
+        // the listing defines it.
+        const std::optional<Type> structure = structureOf(node);
         const Sort sort = sortOf(node.kind == Kind::Member ? partType(0) : decayed(partType(0)));
         refuseIf(node.kind == Kind::Member
                      ? refused(sort, {Sort::Structure})
                      : refused(sort, {Sort::Pointer}) || refused(sortOf(structure), {Sort::Structure}));
-        typed.type = declared(node.text, false);
+        const QStringList* members = membersOf(node);
+        refuseIf(members && !members->contains(node.text));
+        typed.type = member(node);
         if (typed.type && typed.type->function)
             typed.type.reset();
         typed.lvalue = node.kind == Kind::Arrow || part(node, 0).lvalue;

@@ -30,15 +30,16 @@ struct NodeTypes {
 // arithmetic conversions for the other arithmetic, the type of a constant by its value and suffix. The tree is
 // no C where an operator or a statement has an operand of a type that C refuses for it: ++ -- or an
 // assignment of a structure, an array or what is no object (x+1=2, &1), * of what is no pointer, . of what
-// is no structure and -> of what points to none, an index of two whole numbers, % << >> & ^ | of a floating
-// number or a pointer, an assignment or a first value of a type that the target does not take (a structure
-// for a number, a number but 0 for a pointer), a pointer compared with a number (but 0 for == and !=) or with
-// a pointer to another type, a condition of a structure, a cast to a structure or of a structure, type words
-// that name no type ("int int"). A declarator's first value is held where it is a constant, its signs aside,
-// of a value that the declared arithmetic type holds (int from -2147483648 to 2147483647, long alike, char as
-// signed char, a floating value cut to its whole part for a whole type, unsigned from 0; an escape past ASCII
-// in char and in a signed type wider than it, another character constant in int and the wider signed types):
-// `int z=1e99;` is no first value that int holds, as its conversion is undefined.
+// is no structure and -> of what points to none, a member that a structure the listing defines lacks (a
+// member's type is known only where it defines the structure), an index of two whole numbers, % << >> & ^ | of a
+// floating number or a pointer, an assignment or a first value of a type that the target does not take (a structure for
+// a number, a number but 0 for a pointer), a pointer compared with a number (but 0 for == and !=) or with a pointer to
+// another type, a condition of a structure, a cast to a structure or of a structure, type words that name no type ("int
+// int"). A declarator's first value is held where it is a constant, its signs aside, of a value that the declared
+// arithmetic type holds (int from -2147483648 to 2147483647, long alike, char as signed char, a floating value cut to
+// its whole part for a whole type, unsigned from 0; an escape past ASCII in char and in a signed type wider than it,
+// another character constant in int and the wider signed types): `int z=1e99;` is no first value that int holds, as its
+// conversion is undefined.
 NodeTypes typesOf(const Node& tree, const Listing& listing);
 
 // The type of an expression's values by the listing's declarations, as typesOf tells it.

@@ -219,6 +219,7 @@ canonical_c::Slot placeOf(const QString& questionText, int blank, const QString&
     };
     slot.listing.types = canonical_c::declaredTypes(lines(0));
     slot.listing.members = canonical_c::memberNames(lines(0));
+    slot.listing.structures = canonical_c::structureMembers(lines(0));
     slot.listing.setFirst = canonical_c::setFirstAfter(lines(end));
     // A blank whose answer is a declaration is read as one.
     canonical_c::Slot declaration = slot;

@@ -21,6 +21,7 @@ std::optional<QString> alone(const QString& text, const QString& listing = {})
     slot.grammar = Grammar::StatementsOrExpression;
     slot.listing.types = declaredTypes(listing);
     slot.listing.members = memberNames(listing);
+    slot.listing.structures = structureMembers(listing);
     return canonicalIn(slot, text);
 }
 
@@ -183,6 +184,11 @@ const CForm CForms[] = {
     {"i=p.x", false},
     {"i=ex->age", false},
     {"i=q->x", false},
+    {"i=ex.age+(&ex)->name[0]", true},
+    {"i=ex.x", false},
+    {"i=p->age", false},
+    {"i=sizeof ex.ex", false},
+    {"i=sizeof(*p->p)", false},
     {"i=d%2", false},
     {"i=d<<1", false},
     {"i=1<<d", false},
@@ -253,6 +259,7 @@ std::optional<QString> inFunction(const QString& text)
             ? Grammar::Declaration
             : Grammar::StatementsOrExpression;
     slot.listing.types = declaredTypes(QString::fromUtf8(Declared));
+    slot.listing.structures = structureMembers(QString::fromUtf8(Declared));
     return canonicalIn(slot, text);
 }
 
@@ -569,6 +576,13 @@ private slots:
                                                 << "a[i]>a[j]" << true;
         QTest::newRow("pointers not at least") << whole << "!(q>=p+n)"
                                                << "q<p+n" << true;
+        // A member is known only of a structure that the listing tells whole; the members of another may be any.
+        QTest::newRow("a member of a type that a typedef made") << "typedef int T;  struct s { T m; int n; } v;  int i;"
+                                                                << "i=(v.m)"
+                                                                << "i=v.m" << true;
+        QTest::newRow("a member where a blank stands") << "struct stu { int x;  goto  goto next; } v;  int i;"
+                                                       << "i=(v.next)"
+                                                       << "i=v.next" << true;
         QTest::newRow("whole members not less") << "struct node { int data; struct node *next; };  struct node *p,*q;"
                                                 << "!(p->data<q->next->data)"
                                                 << "p->data>=q->next->data" << true;
