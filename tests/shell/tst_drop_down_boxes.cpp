@@ -33,6 +33,13 @@ struct Road {
     QList<Step> steps;
 };
 
+// The main menu's "测验评析": the quiz window, no chapter chosen yet.
+void openQuiz(Harness& run)
+{
+    run.show(QStringLiteral("Form59"));
+    run.click(QStringLiteral("Form59"), QStringLiteral("Command2"));
+}
+
 // The browser's "本章节同步习题训练" on a section of a chapter, and the hint closed.
 std::function<void(Harness&)> training(int chapter, int section)
 {
@@ -81,10 +88,7 @@ const QList<Road>& roads()
           {"page down", "Form8", "编程题"}}},
         {"quiz chapters with the keys",
          "Combo1",
-         [](Harness& run) {
-             run.show(QStringLiteral("Form59"));
-             run.click(QStringLiteral("Form59"), QStringLiteral("Command2"));
-         },
+         openQuiz,
          {{"click", "Form4", ""},
           {"up", "Form4", ""},
           {"down", "Form29", "数据结构与算法"},
@@ -112,10 +116,7 @@ const QList<Road>& roads()
           {"down", "Form29", "数据结构与算法"}}},
         {"quiz chapters with the wheel",
          "Combo1",
-         [](Harness& run) {
-             run.show(QStringLiteral("Form59"));
-             run.click(QStringLiteral("Form59"), QStringLiteral("Command2"));
-         },
+         openQuiz,
          {{"wheel down", "Form29", "数据结构与算法"},
           {"wheel down", "Form29", "程序设计基础"},
           {"wheel up", "Form29", "数据结构与算法"},
