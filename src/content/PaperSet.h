@@ -40,6 +40,23 @@
 //                                # or without brackets around it, each in one of its listed forms
 //     question_analysis = '''...'''
 //
+//     [[fill_in.data_set]]       # optional, after the question's own keys, one table a data set: further
+//                                # data that the question's program (the listing with its driver, standard
+//                                # input and files, as the program check of the tests reads them) is run on
+//                                # to decide a code blank, chosen as a teacher chooses them to tell right code
+//                                # from code that fits the paper's data alone (a tie, an even length, the
+//                                # largest value last, a zero, other input)
+//     stdin = '''...'''           # replaces the question's standard input
+//     arguments = ["...", ...]   # replaces its command-line arguments
+//     files = { name = "..." }   # replaces the text of these files (the others stay)
+//     replace = [["old", "new"], ...]
+//                                # each old text stands exactly once in the question's program as the bank
+//                                # writes it (the listing, its driver and its omitted code), never inside a
+//                                # blank's marker, and is replaced there by the new text (other array contents,
+//                                # other first values)
+//     expected_output = '''...''' # what the program with every blank filled with its key prints on this data
+//                                # set (checked by the program check of the tests)
+//
 // Further keys (the program check of the tests, for instance) are left to their readers.
 #pragma once
 

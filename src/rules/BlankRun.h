@@ -1,0 +1,37 @@
+// Running a code blank's form in its paper's program: the last judge of a typed form that the reader of C can
+// neither prove the same as a right form nor prove different from every one. A teacher decides such a form by
+// running the program: the form is right when the paper's program, with the form in the blank and every other
+// blank filled with its key, prints what it prints with the key, on every data set of the question (PaperSet.h),
+// run twice with different contents of fresh memory, with bounds checked. Pure interface, no process: the runner
+// that compiles and runs the programs apart from the program is given from above (the platform).
+#pragma once
+
+#include <QString>
+
+class PaperSet;
+
+namespace blank_run {
+
+enum class Outcome {
+    // On every data set the program with the form prints what it prints with the key.
+    SameAsKey,
+    // It prints something else on a data set, or does not compile, or draws a warning that the key does not,
+    // crashes, runs too long, reads memory it did not set or past a block, or writes outside its folder.
+    Differs,
+    // Nothing was run: no program holds the blank, or no runner could be started. The form stays as the
+    // reader of C read it.
+    NotRun,
+};
+
+class Runner {
+public:
+    virtual ~Runner() = default;
+    // `item` is the blank's item, 51..70; `form` the text put into the blank, as the marking reads it (its
+    // characters folded).
+    virtual Outcome judge(const PaperSet& set, int item, const QString& form) = 0;
+};
+
+// The runner that runs nothing: every form stays as the reader of C read it.
+Runner& noRuns();
+
+}  // namespace blank_run
