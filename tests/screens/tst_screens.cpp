@@ -19,11 +19,12 @@
 
 namespace {
 
-// A pixel differs when one of its channels differs by more than this many levels of 255: the rounding of the raster
-// engine's blends on another processor passes, any change of a colour that a learner could see fails.
-constexpr int ChannelTolerance = 3;
-// A picture differs when more than this many pixels differ: a stray pixel at a glyph's edge passes, a text, a
-// colour or a window's place that changed fails.
+// A pixel differs when one of its channels differs by more than this many levels of 255. The renders here are the
+// same to the bit run after run; the two levels leave room for the rounding of the raster engine's blends on another
+// processor, while a colour moved by four levels, which Fusion's shading of a button turns into three, still fails.
+constexpr int ChannelTolerance = 2;
+// A picture differs when more than this many pixels differ: a stray pixel at a glyph's edge passes, while a text, a
+// colour or a window's place that changed moves hundreds.
 constexpr int PixelAllowance = 4;
 
 bool recording()
@@ -175,8 +176,8 @@ private slots:
     }
 };
 
-// The renders depend on nothing of the machine or the desktop: offscreen at one scale, in the test's own fonts,
-// in one language.
+// The renders depend on nothing of the machine or the desktop: offscreen at one scale, in the test's own fonts, which
+// fontconfig picks for Chinese, as on a Chinese desktop.
 void pinEnvironment()
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
