@@ -74,6 +74,15 @@ void pick(FormRegistry& registry, WindowId form, const QString& item)
     emit box->activated(index);
 }
 
+// The chapter browser with the chapter of that caption chosen, its first section in the list.
+void chooseChapter(FormRegistry& registry, const QString& caption)
+{
+    const Chapter* chapter = ChapterTable::of(registry.content()).byCaption(caption);
+    registry.show(WindowId::ChapterBrowser);
+    if (chapter)
+        click(registry, WindowId::ChapterBrowser, QStringLiteral("Optton_%1").arg(chapter->index));
+}
+
 // Brings the window of a scene on screen in the state that the scene's argument names.
 FormWindow* stage(FormRegistry& registry, WindowId window, const QString& argument)
 {
@@ -93,10 +102,11 @@ FormWindow* stage(FormRegistry& registry, WindowId window, const QString& argume
         if (const std::optional<WindowId> exam = exam_windows::examWindowForSet(argument))
             click(registry, *exam, QStringLiteral("Command2"));
     } else if (window == WindowId::ChapterBrowser) {
-        const Chapter* chapter = ChapterTable::of(registry.content()).byCaption(argument);
-        registry.show(window);
-        if (chapter)
-            click(registry, window, QStringLiteral("Optton_%1").arg(chapter->index));
+        chooseChapter(registry, argument);
+    } else if (window == WindowId::ChoiceTrainerA || window == WindowId::ChoiceTrainerB) {
+        chooseChapter(registry, argument);
+        click(registry, WindowId::ChapterBrowser, QStringLiteral("Command1"));
+        click(registry, window, QStringLiteral("cmd_1"));
     } else if (window == quiz || window == WindowId::QuizWindowB) {
         pick(registry, window, argument);
     } else if (window == WindowId::QuizReview) {
@@ -140,6 +150,8 @@ QStringList all()
         scenes << (set.isEmpty() ? window.name() : window.name() + QLatin1Char(':') + set);
     }
     scenes << WindowId::ChapterBrowser.name() + QStringLiteral(":对函数的进一步讨论")
+           << WindowId::ChoiceTrainerA.name() + QStringLiteral(":指针")
+           << WindowId::ChoiceTrainerB.name() + QStringLiteral(":对函数的进一步讨论")
            << WindowId::QuizWindowA.name() + QStringLiteral(":指针")
            << WindowId::QuizWindowB.name() + QStringLiteral(":数据结构与算法")
            << WindowId::QuizReview.name() + QStringLiteral(":指针")

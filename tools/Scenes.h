@@ -2,7 +2,8 @@
 // screens test (tests/screens) compares with its stored pictures. A scene is a window name ("Form59"),
 // optionally with what to open it on: the paper set of a written exam window ("Form20:第1套"), of the result window
 // Form13 (a timed exam of that set handed in) or of the machine exam window Form16 (its training road); the chapter
-// caption of the browser Form2 (the chapter chosen), of a quiz window Form4 or Form29 (the chapter picked from its
+// caption of the browser Form2 (the chapter chosen), of a choice trainer Form6 or Form31 (opened from the browser on
+// the chapter's first section, "下一题" pressed once), of a quiz window Form4 or Form29 (the chapter picked from its
 // list) or of the review Form3 (that chapter's quiz marked). Nothing opens outside the program and nothing is
 // written: the candidate folders lie under a root that the machine lacks.
 #pragma once
@@ -14,8 +15,8 @@
 namespace scenes {
 
 // Every window of the list of windows once, as it opens (a written exam window on the first paper set that the set
-// table gives it, the machine exam window on the first machine set), then the states that the chapter roads and
-// a handed-in exam lead to.
+// table gives it, the machine exam window on the first machine set), then the states that the chapter roads (the
+// browser, both choice trainers, both quiz windows, the review) and a handed-in exam lead to.
 QStringList all();
 
 // The PNG file name of a scene: "Form20:第1套" is "Form20_第1套.png".
