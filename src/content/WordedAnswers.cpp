@@ -205,7 +205,8 @@ WordedAnswers WordedAnswers::load(const QString& path)
         if (patterns.isEmpty())
             reader.fail(*entry, QStringLiteral("an answer needs one form at least"));
         QString fault;
-        const WordedAnswer answer = answerOf(patterns, reader.optionalTexts(*entry, "english").value_or(QStringList()), &fault);
+        const WordedAnswer answer =
+            answerOf(patterns, reader.optionalTexts(*entry, "english").value_or(QStringList()), &fault);
         if (!fault.isEmpty())
             reader.fail(*entry, fault);
         for (const QString& pattern : patterns) {

@@ -113,7 +113,6 @@ QString withArguments(const QString& form, const QStringList& names)
     return filled + form.mid(from);
 }
 
-
 // The unit of the table that ends a form, when what comes before it is a count; -1 for none.
 int countUnitOf(const WordedTable& table, const QString& form, QString* count)
 {
@@ -197,21 +196,31 @@ WordedText slice(const WordedText& text, qsizetype from, qsizetype length)
     return part;
 }
 
+// Whether two texts that meet are two words: each of two characters or more, and no two letters or digits
+// joined ("4" and "行" are a count and its unit).
+bool areTwoWords(QStringView first, QStringView second)
+{
+    return first.size() >= 2 && second.size() >= 2 &&
+           !(isNameCharacter(first.back()) && isNameCharacter(second.front()));
+}
+
 // Whether each 的 of a typed text that is read as a run, a core and a run stands between two words: inside a
-// run where the question has one, between a run and the core, or inside the core where `core` allows one.
+// run where the question has one, between a run and the core when they are two words, or inside the core where
+// `core` allows one.
 bool particlesFit(const WordedText& typed, const WordedText& before, qsizetype coreSize, const WordedText& after,
                   const QSet<qsizetype>& core)
 {
     const qsizetype coreEnd = before.text.size() + coreSize;
+    const QStringView text(typed.text);
     return std::all_of(typed.particles.begin(), typed.particles.end(), [&](qsizetype at) {
         if (at < before.text.size())
             return before.particles.contains(at);
         if (at == before.text.size())
-            return !before.text.isEmpty();
+            return areTwoWords(text.first(at), text.sliced(at, coreSize));
         if (at < coreEnd)
             return core.contains(at - before.text.size());
         if (at == coreEnd)
-            return !after.text.isEmpty();
+            return !after.text.isEmpty() && areTwoWords(text.sliced(before.text.size(), coreSize), text.sliced(at));
         return after.particles.contains(at - coreEnd);
     });
 }
@@ -241,8 +250,7 @@ QString wordedForm(const QString& text)
     return foldedForMarking(text).remove(QChar(u'的'));
 }
 
-WordedTable::WordedTable(const WordedAnswers& answers)
-    : m_variants(answers.variants)
+WordedTable::WordedTable(const WordedAnswers& answers) : m_variants(answers.variants)
 {
     for (Variant& variant : m_variants) {
         variant.standard = foldedForMarking(variant.standard);
@@ -321,8 +329,7 @@ QString WordedTable::addForm(const QString& marked, WordJoins& joins, QSet<QStri
             whole += part;
             continue;
         }
-        const bool words = previous.size() >= 2 && trimmed.size() >= 2 && previous != u"以及"_s &&
-                           trimmed != u"以及"_s && !(isNameCharacter(previous.back()) && isNameCharacter(trimmed.front()));
+        const bool words = areTwoWords(previous, trimmed) && previous != u"以及"_s && trimmed != u"以及"_s;
         if (words)
             meet << foldedForMarking(whole).size();
         whole += part;
@@ -492,8 +499,8 @@ QList<WordedText> WordedBlank::runsOf(const WordedText& words, bool before) cons
             const QChar c = text[from];
             const qsizetype beyond = before ? from - 1 : 1;
             const bool alone = isChinese(c) && !isParticle(c) &&
-                               (beyond < 0 || beyond >= size || !isChinese(text[beyond]) ||
-                                isParticle(text[beyond]) || words.particles.contains(cut));
+                               (beyond < 0 || beyond >= size || !isChinese(text[beyond]) || isParticle(text[beyond]) ||
+                                words.particles.contains(cut));
             if (!alone)
                 continue;
         }
@@ -544,7 +551,8 @@ bool WordedBlank::takesWords(const WordedText& typed) const
             continue;
         for (const WordedText& next : m_after) {
             if (text.size() > run.text.size() + next.text.size() && text.endsWith(next.text))
-                splits << Split{&run, &next, text.mid(run.text.size(), text.size() - run.text.size() - next.text.size())};
+                splits << Split{&run, &next,
+                                text.mid(run.text.size(), text.size() - run.text.size() - next.text.size())};
         }
     }
     for (const Split& split : std::as_const(splits)) {

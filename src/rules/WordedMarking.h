@@ -146,16 +146,16 @@ private:
 
     bool m_inWords = false;
     bool m_fullStop = false;
-    bool m_letters = false;  // the expected answer is a sequence of node letters
+    bool m_letters = false;    // the expected answer is a sequence of node letters
     QStringList m_countUnits;  // the units of a count that the blank asks for (Chinese numerals are read)
     QString m_question;        // in its worded reading
     QList<WordedText> m_before{WordedText()};  // the runs of words that may stand before the answer, "" first
     QList<WordedText> m_after{WordedText()};
-    QStringList m_ownForms;                  // the own forms, worded (with a unit, for a count)
-    WordJoins m_ownCores;                    // their cores, each with where a 的 may stand in it
-    QSet<int> m_held;                        // the answers of the table that the blank holds
-    QList<const WordJoins*> m_namedForms;    // the held answers' forms that name the question's arguments
-    QStringList m_english;                   // the held answers' English names
+    QStringList m_ownForms;                // the own forms, worded (with a unit, for a count)
+    WordJoins m_ownCores;                  // their cores, each with where a 的 may stand in it
+    QSet<int> m_held;                      // the answers of the table that the blank holds
+    QList<const WordJoins*> m_namedForms;  // the held answers' forms that name the question's arguments
+    QStringList m_english;                 // the held answers' English names
     const WordedTable* m_table = nullptr;
 };
 
