@@ -279,8 +279,9 @@ private slots:
         QCOMPARE(named, fault);
     }
 
-    // A bank of worded answers is read with its units; one that has a malformed or empty form, an answer
-    // without forms or a unit without one is refused, with its line.
+    // A bank of worded answers is read with its English names, units and variants; one that has a malformed or
+    // empty form or English name, an answer without forms, a unit or a variant without one is refused, with its
+    // line.
     void banksAreReadAndFaultyOnesRefused()
     {
         QTemporaryDir root;
@@ -290,19 +291,27 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
             file.write(text.toUtf8());
         };
-        write(QStringLiteral("[[answer]]\nforms = [\"{存储|物理}结构\", \"存储{结构|方式}\"]\n\n"
-                             "[[unit]]\nforms = [\"行\"]\nasked = [\"行数\"]\n"));
+        write(QStringLiteral("[[answer]]\nforms = [\"{存储|物理}结构\", \"存储{结构|方式}\"]\n"
+                             "english = [\"{s|S}torage structure\"]\n\n"
+                             "[[unit]]\nforms = [\"行\"]\nasked = [\"行数\"]\n\n"
+                             "[[variant]]\nstandard = \"存储\"\nforms = [\"存贮\"]\n"));
         const WordedAnswers bank = WordedAnswers::load(path);
         QCOMPARE(bank.answers.size(), 1);
         QCOMPARE(bank.answers[0].forms, (QStringList{"存储结构", "物理结构", "存储方式"}));
         QCOMPARE(bank.units.size(), 1);
         QCOMPARE(bank.units[0].forms, QStringList{"行"});
         QCOMPARE(bank.units[0].asked, QStringList{"行数"});
+        QCOMPARE(bank.answers[0].english, (QStringList{"storage structure", "Storage structure"}));
+        QCOMPARE(bank.variants.size(), 1);
+        QCOMPARE(bank.variants[0].standard, QStringLiteral("存储"));
+        QCOMPARE(bank.variants[0].forms, QStringList{"存贮"});
         const QList<QPair<QString, QString>> faults{
             {"[[answer]]\nforms = [\"a\"]\n\n[[answer]]\nforms = [\"{a|b\"]\n", "is not closed"},
             {"\n[[answer]]\nforms = [\"{a|}\", \"{|}\"]\n", "stands for an empty answer"},
             {"\n[[answer]]\nforms = []\n", "needs one form at least"},
             {"\n[[unit]]\nforms = []\nasked = [\"个数\"]\n", "a unit needs one form at least"},
+            {"\n[[answer]]\nforms = [\"类\"]\nenglish = [\"{class\"]\n", "the English name \"{class\" the group"},
+            {"\n[[variant]]\nstandard = \"存储\"\nforms = []\n", "a variant needs its standard form"},
         };
         for (const auto& [text, message] : faults) {
             write(text);
