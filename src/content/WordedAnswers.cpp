@@ -231,6 +231,9 @@ WordedAnswers WordedAnswers::load(const QString& path)
         variant.forms = reader.texts(*entry, "forms");
         if (variant.standard.isEmpty() || variant.forms.isEmpty() || variant.forms.contains(QString()))
             reader.fail(*entry, QStringLiteral("a variant needs its standard form and one form at least"));
+        if (std::any_of(variant.forms.begin(), variant.forms.end(),
+                        [&](const QString& form) { return form.size() != variant.standard.size(); }))
+            reader.fail(*entry, QStringLiteral("a variant form is as long as its standard form"));
         bank.variants << variant;
     }
     return bank;

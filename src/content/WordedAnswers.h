@@ -36,7 +36,7 @@
 //
 //     [[variant]]                # a variant spelling of a word, read as the word itself
 //     standard = "存储"
-//     forms = ["存贮"]
+//     forms = ["存贮"]           # each as long as the standard form
 #pragma once
 
 #include <QList>

@@ -225,22 +225,35 @@ bool particlesFit(const WordedText& typed, const WordedText& before, qsizetype c
     });
 }
 
-// The places of a text where a cut would part a word: inside a word of the table that it writes, or between two
-// letters or digits.
-QSet<qsizetype> insideWords(const QString& text, const QSet<QString>& words)
+// A character that stands as a word of its own before or after the words of a sentence's terms: a verb that
+// links them ("称为", "是", "有"), a preposition, an adverb that joins clauses.
+bool isFunctionCharacter(QChar c)
 {
+    return u"是为有了在对把将被由从称即也都就又而则"_s.contains(c);
+}
+
+// Where a text of a question's words may be cut so that no word is parted: `edges` where a word of the table that
+// it writes begins or ends, `inside` the places inside such a word or between two letters or digits.
+struct WordEdges {
+    QSet<qsizetype> edges;
     QSet<qsizetype> inside;
+};
+
+WordEdges wordEdgesOf(const QString& text, const QSet<QString>& words)
+{
+    WordEdges found;
     for (qsizetype at = 1; at < text.size(); ++at) {
         if (isNameCharacter(text[at - 1]) && isNameCharacter(text[at]))
-            inside << at;
+            found.inside << at;
     }
     for (const QString& word : words) {
         for (qsizetype at = text.indexOf(word); at >= 0; at = text.indexOf(word, at + 1)) {
+            found.edges << at << at + word.size();
             for (qsizetype i = 1; i < word.size(); ++i)
-                inside << at + i;
+                found.inside << at + i;
         }
     }
-    return inside;
+    return found;
 }
 
 }  // namespace
@@ -489,12 +502,20 @@ QList<WordedText> WordedBlank::runsOf(const WordedText& words, bool before) cons
     QList<WordedText> runs{WordedText()};
     const QString& text = words.text;
     const qsizetype size = text.size();
-    const QSet<qsizetype> inside = insideWords(text, m_table ? m_table->words() : QSet<QString>());
+    const WordEdges edges = wordEdgesOf(text, m_table ? m_table->words() : QSet<QString>());
     for (qsizetype length = 1; length <= size; ++length) {
         const qsizetype from = before ? size - length : 0;
         const qsizetype cut = before ? from : length;
-        if (inside.contains(cut))
+        // The run's far end: the end of the words, a sign, a particle or a function character beyond it, or the
+        // edge of a word of the table; never inside one.
+        if (edges.inside.contains(cut))
             continue;
+        if (cut > 0 && cut < size) {
+            const QChar beyond = before ? text[cut - 1] : text[cut];
+            if (isChinese(beyond) && !isParticle(beyond) && !isFunctionCharacter(beyond) &&
+                !words.particles.contains(cut) && !edges.edges.contains(cut))
+                continue;
+        }
         if (length == 1) {
             const QChar c = text[from];
             const qsizetype beyond = before ? from - 1 : 1;

@@ -17,8 +17,10 @@
 // - it is a right form with the words that stand right before or right after the blank in its sentence
 //   repeated, or it is a right form only with them added ("总体" for "____设计" where 总体设计 is right): a
 //   repeated run is, in its worded reading, two characters or more, or one Chinese character that stands alone
-//   between the blank and a sign or a particle (的 和 与 及 或), and it ends where a word ends: never inside a word
-//   of the table that the question writes ("和事" of "和事务型"), nor between two letters or digits;
+//   between the blank and a sign or a particle (的 和 与 及 或), and it ends where a word ends: at the end of the
+//   words, before a sign, a particle or a character that is a word of its own (是 为 有 了 称...), or at the edge
+//   of a word of the table that the question writes; never inside one ("和事" of "和事务型"), nor between two
+//   letters or digits;
 // - unless it matches an answer of the table other than the blank's own forms only by a word that the question
 //   itself holds: the question names that word, and asks for another ("确认测试，又称为____"), whatever words of
 //   the answer's kind come with it ("总体设计阶段" holds 总体 where 概要设计阶段 holds the key 概要);

@@ -100,7 +100,10 @@ const QList<BlankForms> Blanks{
      {"循环链表", "循环单链表", "单循环链表", "带头结点的循环链表", "带表头结点的循环单链表", "带头节点的循环链表",
       "循环链表（circular linked list）"},
      {"双向链表", "单链表", "线性链表", "双向循环链表", "带头结点的单链表", "循环的链表", "带头结点的双向链表"}},
-    {4, 2, {"软件开发", "软件开发技术"}, {"软件设计", "软件测试", "软件工程", "软件开"}},
+    {4,
+     2,
+     {"软件开发", "软件开发技术"},
+     {"软件设计", "软件测试", "软件工程", "软件开", "软件开发技术和软", "软件开发技术和软件工"}},
     {4,
      3,
      {"结构化设计", "结构化设计方法", "结构化设计（SD）", "结构化设计方法（SD）", "结构化设计（structured design）"},
@@ -151,7 +154,7 @@ const QList<BlankForms> Blanks{
      4,
      {"类", "对象和类", "类（class）", "类(Class)", "类（或class）"},
      {"实例", "方法", "属性", "消息", "类（object）", "对象（class）", "类（", "类（）"}},
-    {7, 5, {"完善性", "完善性维护"}, {"预防性", "改正性", "完善", "纠错性"}},
+    {7, 5, {"完善性", "完善性维护"}, {"预防性", "改正性", "完善", "纠错性", "完善性维护和预", "完善性维护和预防"}},
     {7,
      7,
      {"double", "双精度型", "double型", "double类型", "双精度", "双精度浮点型", "双精度实型", "double。"},
@@ -312,6 +315,7 @@ private slots:
             {"\n[[unit]]\nforms = []\nasked = [\"个数\"]\n", "a unit needs one form at least"},
             {"\n[[answer]]\nforms = [\"类\"]\nenglish = [\"{class\"]\n", "the English name \"{class\" the group"},
             {"\n[[variant]]\nstandard = \"存储\"\nforms = []\n", "a variant needs its standard form"},
+            {"\n[[variant]]\nstandard = \"存储\"\nforms = [\"存\"]\n", "a variant form is as long as its standard"},
         };
         for (const auto& [text, message] : faults) {
             write(text);

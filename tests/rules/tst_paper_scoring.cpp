@@ -41,7 +41,7 @@ paper_scoring::WordedTable wordedTable()
     for (const QString pattern :
          {"{一对多|1对多|1:N}{联系|关系|}", "{存储|物理}结构", "{有效性|确认}测试", "{概要|总体}设计{阶段|}",
           "{概念|逻辑}模式", "{内|存储}模式", "选择{运算|操作|}", "投影{运算|操作|}", "{便于|方便}{插入&删除}{操作|}",
-          "{空间复杂度+时间复杂度}", "比较{两个字符串|{<1>+<2>}}", "事务{型|流}"})
+          "{空间复杂度+时间复杂度}", "比较{两个字符串|{<1>+<2>}}", "事务{型|流}", "白盒{测试|}{方法|法|}"})
         answers.answers << WordedAnswers::answerOf({pattern});
     answers.answers << WordedAnswers::answerOf({"{数据库管理系统|DBMS}"}, {"{D|d}atabase {M|m}anagement {S|s}ystem"});
     answers.units << CountUnit{{"个"}, {"个数", "数目"}} << CountUnit{{"行"}, {"行数"}}
