@@ -279,7 +279,7 @@ private slots:
         QTest::newRow("a bracket left open") << sides << triangle() << "((a+b>c)&&a+c>b&&b+c>a" << wrong;
         QTest::newRow("a form that is not listed") << sides << triangle() << "a+b>=c&&a+c>b&&b+c>a" << wrong;
 
-        QTest::newRow("whole text with alternatives") << "n/base或n/16" << none << "n/base或n/16" << right;
+        QTest::newRow("whole text with alternatives") << "n/base或n/16" << none << "n/base或n/16" << wrong;
         QTest::newRow("first alternative") << "n/base或n/16" << none << "n/base" << right;
         QTest::newRow("second alternative") << "n/base或n/16" << none << "n/16" << right;
         QTest::newRow("alternative without its blanks") << "struct st 或ex" << none << "struct st" << right;
@@ -290,7 +290,7 @@ private slots:
         QTest::newRow("bracketed alternative") << "一对多（或1:N）" << none << "1:N" << right;
         QTest::newRow("bracketed alternative typed full-width") << "一对多（或1:N）" << none << "1：N" << right;
         QTest::newRow("whole text with a bracketed alternative")
-            << "一对多（或1:N）" << none << "一对多（或1:N）" << right;
+            << "一对多（或1:N）" << none << "一对多（或1:N）" << wrong;
         QTest::newRow("ASCII brackets") << "x++(或++x)" << none << "++x" << right;
         QTest::newRow("a bracket of a bracketed alternative") << "一对多（或1:N）" << none << "一对多（" << wrong;
         QTest::newRow("part of an alternative") << "n/base或n/16" << none << "n" << wrong;

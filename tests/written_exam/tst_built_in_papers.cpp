@@ -255,6 +255,20 @@ public:
     // Chooses the keyed bubble of every choice question and types every blank's expected answer, both from
     // the paper's table, or the form given instead of a blank's answer; empty when all went in, else what
     // did not.
+    // The expected answer of blank j as a learner types it: where it joins right forms with 或 ("n/base或n/16",
+    // "一对多（或1:N）"), its first form, as the whole text is none of them.
+    QString expectedForm(int j) const
+    {
+        const QString answer = paper_tables::table(m_setNumber)->answers.at(j - 1);
+        const qsizetype at = answer.indexOf(QStringLiteral("或"));
+        if (at <= 0)
+            return answer;
+        QString first = answer.left(at).trimmed();
+        if (first.endsWith(QStringLiteral("（")))
+            first.chop(1);
+        return first;
+    }
+
     QString answerFromTable(const QMap<int, QString>& instead = {})
     {
         const paper_tables::SetTable* table = paper_tables::table(m_setNumber);
@@ -267,7 +281,7 @@ public:
             exam.choose(q, table->keys.at(q - 1));
         }
         for (int j = 1; j <= 20; ++j) {
-            if (!typeBlank(j, instead.value(j, table->answers.at(j - 1))))
+            if (!typeBlank(j, instead.value(j, expectedForm(j))))
                 return QStringLiteral("blank %1").arg(j);
         }
         return {};
@@ -398,7 +412,6 @@ private slots:
         QFETCH(int, setNumber);
         BuiltInPaperRun paper(setNumber);
         const QMap<int, QStringList> forms = WrongForms.value(setNumber);
-        const QStringList answers = paper_tables::table(setNumber)->answers;
         for (int round = 0;; ++round) {
             QMap<int, QString> wrong;
             for (auto blank = forms.begin(); blank != forms.end(); ++blank) {
@@ -412,7 +425,7 @@ private slots:
                 QVERIFY2(answered.isEmpty(), qPrintable(answered));
             } else {
                 for (const int j : forms.keys())
-                    QVERIFY2(paper.typeBlank(j, wrong.value(j, answers.at(j - 1))), qPrintable(wrong.value(j)));
+                    QVERIFY2(paper.typeBlank(j, wrong.value(j, paper.expectedForm(j))), qPrintable(wrong.value(j)));
             }
             paper.exam.handIn();
             QCOMPARE(paper.blanksNotRight(), wrong.keys());
