@@ -31,9 +31,7 @@ Verdict judgeBlank(const QString& typed, const QString& expected, const BlankMar
     const ProvedAnswer proved = code.proofs(answer);
     const WordedBlank words{expected, forms.forms, marking, place.grammar != canonical_c::Grammar::None, wording};
     const Taken worded = words.takes(answer);
-    const auto verdict = [&](Taken taken) {
-        return verdictOf(answer, forms, taken, worded, words.takesFullStop());
-    };
+    const auto verdict = [&](Taken taken) { return verdictOf(answer, forms, taken, worded, words.takesFullStop()); };
     Taken taken{proved.whole.proof == Proof::Same, proved.unstopped.proof == Proof::Same};
     const Verdict read = verdict(taken);
     if (read != Verdict::Wrong || !run)
@@ -57,8 +55,7 @@ Verdict judgeBlank(const QString& typed, const PaperSet& set, int item, const Wo
                    blank_run::Runner& runner)
 {
     return judgeBlank(typed, set.answerKey(item), set.blankMarking(item), placeOf(set, item),
-                      wordingOf(set, item, table),
-                      [&](const QString& form) { return runner.judge(set, item, form); });
+                      wordingOf(set, item, table), [&](const QString& form) { return runner.judge(set, item, form); });
 }
 
 void Tally::add(int item, Verdict verdict)

@@ -280,9 +280,8 @@ void WrittenExamWindow::onBubbleClicked(int q, int index)
 
 void WrittenExamWindow::onHandInClicked()
 {
-    const paper_scoring::Tally tally =
-        hand_in::markPaper(*m_card, *m_set, paper_scoring::WordedTable::of(registry().content()),
-                           registry().platform().blankRunner());
+    const paper_scoring::Tally tally = hand_in::markPaper(
+        *m_card, *m_set, paper_scoring::WordedTable::of(registry().content()), registry().platform().blankRunner());
     if (m_mode == Mode::Training) {
         hand_in::showTrainingResult(registry(), tally);
         return;

@@ -348,7 +348,7 @@ private slots:
         const PaperSet& paper = PaperSet::of(m_library, set);
         QVERIFY(!paper.isEmpty());
         QCOMPARE(paper_scoring::judgeBlank(typed, paper, 50 + blank, paper_scoring::WordedTable::of(m_library),
-                                             blank_run::noRuns()),
+                                           blank_run::noRuns()),
                  verdict);
     }
 
