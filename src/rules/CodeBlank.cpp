@@ -347,6 +347,39 @@ bool insideTypeName(const std::vector<canonical_c::Token>& tokens, qsizetype fro
     return typeWord && opens && closes;
 }
 
+// The type names that a canonical form takes the size of, in order; none where it takes the size of what it
+// does not know the type of.
+std::optional<QStringList> sizesOf(const std::vector<canonical_c::Token>& tokens)
+{
+    QStringList sizes;
+    const auto size = qsizetype(tokens.size());
+    for (qsizetype i = 0; i < size; ++i) {
+        if (!canonical_c::isKeywordToken(tokens[size_t(i)], {u"sizeof"}))
+            continue;
+        if (i + 1 >= size || !canonical_c::isSign(tokens[size_t(i) + 1], u"(") || i + 2 >= size ||
+            tokens[size_t(i) + 2].kind != canonical_c::Token::Kind::Keyword)
+            return std::nullopt;
+        QStringList name;
+        qsizetype j = i + 2;
+        for (; j < size && inTypeName(tokens, j); ++j)
+            name << tokens[size_t(j)].text;
+        if (j >= size || !canonical_c::isSign(tokens[size_t(j)], u")"))
+            return std::nullopt;
+        sizes << name.join(QLatin1Char(' '));
+    }
+    sizes.sort();
+    return sizes;
+}
+
+// Whether two canonical forms take the sizes of other types: sizeof(p), which is sizeof(double *), for
+// sizeof(double).
+bool otherSizes(const QString& typed, const QString& form)
+{
+    const auto one = sizesOf(tokensOfForm(typed));
+    const auto other = sizesOf(tokensOfForm(form));
+    return one && other && *one != *other;
+}
+
 // Whether two canonical forms differ in one place alone, where the difference proves them apart: one constant
 // whose values differ, or what lies inside a type name.
 bool differInOnePlace(const QString& typed, const QString& form)
@@ -403,7 +436,7 @@ bool CodeReading::provedApart(const canonical_c::Canonical& typed, const RightCo
                         [&](const QString& name) { return !names.contains(name); }))
             return true;
     }
-    return differInOnePlace(typed.form, form.canonical.form);
+    return otherSizes(typed.form, form.canonical.form) || differInOnePlace(typed.form, form.canonical.form);
 }
 
 Proved CodeReading::proofOf(const MarkedReading& reading) const

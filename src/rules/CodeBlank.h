@@ -94,9 +94,10 @@ enum class Proof {
     // Wrong without a run: no C in its place (or no place that the reader reads: a blank in words, an exact
     // one, a text past MaxLength), or different from every right form that reads as C there. A form is
     // proved different from a right form where it leaves out a name that the question gives and the form uses
-    // (Slot::given), where the two differ in one constant alone and its values differ (t*100 for t*10, 6 for
+    // (Slot::given), where it takes the sizes of other types (sizeof(p), that is sizeof(double *), for
+    // sizeof(double)), where the two differ in one constant alone and its values differ (t*100 for t*10, 6 for
     // 6.6; 6.6f and 8.0 are the values 6.6 and 8), where they differ inside a type name alone (a cast's, a
-    // declaration's, sizeof's: sizeof(p), that is sizeof(double *), for sizeof(double)), and where they are
+    // declaration's: (int *) for (double *), long z; for int z;), and where they are
     // one in their loose forms alone (Reading::loose: !(a<b) for a>=b of floating operands, &p[0] for p).
     Different,
     // Valid C in its place that the reader proves neither the same nor different: decided by a run.
