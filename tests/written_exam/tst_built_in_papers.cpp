@@ -8,6 +8,7 @@
 #include "PaperLook.h"
 
 #include "content/PaperSet.h"
+#include "platform/DesktopPlatform.h"
 #include "written_exam/WrittenExamWindow.h"
 
 #include <QLineEdit>
@@ -433,6 +434,40 @@ private slots:
             QCOMPARE(paper.resultFigures(), (QStringList{QString::number(70 - count), QString::number(count), "0",
                                                          QString::number(100 - 2 * count)}));
         }
+    }
+
+    // Right forms that no reading of C proves the same as the key, which the desktop's runner takes by running
+    // the paper's program with them: the hand-in marks the paper full.
+    void formsRightByARun_data()
+    {
+        QTest::addColumn<int>("setNumber");
+        QTest::addColumn<int>("blank");
+        QTest::addColumn<QString>("form");
+        QTest::newRow("a float constant for a float") << 3 << 9 << "6.6f";
+        QTest::newRow("a floating constant in a sum of doubles") << 4 << 17 << "x+8.0";
+        QTest::newRow("at least for more than") << 7 << 6 << "max=(a>=b)?a:b;";
+        QTest::newRow("a tie that changes nothing") << 8 << 16 << "a[i]>=a[j]";
+        QTest::newRow("unequal for less in a counting loop") << 8 << 17 << "i!=n";
+        QTest::newRow("two names set at once") << 5 << 11 << "s=i=0";
+        QTest::newRow("the arguments of a swap the other way") << 10 << 18 << "sub(t2,t1);";
+    }
+
+    void formsRightByARun()
+    {
+        QFETCH(int, setNumber);
+        QFETCH(int, blank);
+        QFETCH(QString, form);
+        platform::DesktopPlatform desktop;
+        BuiltInPaperRun paper(setNumber);
+        const PaperSet& set = PaperSet::of(paper.exam.run.content, setNumber);
+        const int item = PaperSet::ChoiceCount + blank;
+        if (desktop.blankRunner().judge(set, item, paper.expectedForm(blank)) == blank_run::Outcome::NotRun)
+            QSKIP("the desktop platform runs no code blank in this build");
+        paper.exam.run.platform.runner = &desktop.blankRunner();
+        const QString answered = paper.answerFromTable({{blank, form}});
+        QVERIFY2(answered.isEmpty(), qPrintable(answered));
+        const QString faults = paper.handInFaults();
+        QVERIFY2(faults.isEmpty(), qPrintable(faults));
     }
 };
 
