@@ -321,30 +321,36 @@ bool inTypeName(const std::vector<canonical_c::Token>& tokens, qsizetype i)
            canonical_c::isKeywordToken(tokens[size_t(i) - 1], {u"struct", u"union", u"enum"});
 }
 
-// Whether the tokens [from, to) of a form lie inside one type name of it, with a type word in it: the type name
-// of a cast or of sizeof between its brackets, or a declaration's before its declarator.
-bool insideTypeName(const std::vector<canonical_c::Token>& tokens, qsizetype from, qsizetype to)
+// The type that the tokens [from, to) of a form lie inside, with a type word in it: the type name of a cast or of
+// sizeof between its brackets, or a declaration's before its declarator. Its spelling (spelledType) and its "*";
+// none where they lie inside no type name or it names no type that C has.
+std::optional<QString> typeNameAround(const std::vector<canonical_c::Token>& tokens, qsizetype from, qsizetype to)
 {
     const auto size = qsizetype(tokens.size());
-    bool typeWord = false;
     qsizetype first = from;
     while (first > 0 && inTypeName(tokens, first - 1))
         --first;
     qsizetype end = to;
     while (end < size && inTypeName(tokens, end))
         ++end;
+    QStringList words;
+    int stars = 0;
     for (qsizetype i = first; i < end; ++i) {
         if (!inTypeName(tokens, i))
-            return false;
-        typeWord = typeWord || tokens[size_t(i)].kind == canonical_c::Token::Kind::Keyword;
+            return std::nullopt;
+        if (canonical_c::isSign(tokens[size_t(i)], u"*"))
+            ++stars;
+        else
+            words << tokens[size_t(i)].text;
     }
-    const bool opens = first == 0 || canonical_c::isSign(tokens[size_t(first) - 1], u"(") ||
-                       canonical_c::isSign(tokens[size_t(first) - 1], u";") ||
-                       canonical_c::isSign(tokens[size_t(first) - 1], u"{") ||
-                       canonical_c::isSign(tokens[size_t(first) - 1], u"}");
-    const bool closes = end < size && (canonical_c::isSign(tokens[size_t(end)], u")") ||
-                                       tokens[size_t(end)].kind == canonical_c::Token::Kind::Name);
-    return typeWord && opens && closes;
+    const auto isSign = [&](qsizetype i, QStringView sign) { return canonical_c::isSign(tokens[size_t(i)], sign); };
+    const bool opens = first == 0 || isSign(first - 1, u"(") || isSign(first - 1, u";") || isSign(first - 1, u"{") ||
+                       isSign(first - 1, u"}");
+    const bool closes = end < size && (isSign(end, u")") || tokens[size_t(end)].kind == canonical_c::Token::Kind::Name);
+    const QString spelled = canonical_c::spelledType(words);
+    if (!opens || !closes || spelled.isEmpty())
+        return std::nullopt;
+    return spelled + QString(stars, QLatin1Char('*'));
 }
 
 // The type names that a canonical form takes the size of, in order; none where it takes the size of what it
@@ -381,7 +387,7 @@ bool otherSizes(const QString& typed, const QString& form)
 }
 
 // Whether two canonical forms differ in one place alone, where the difference proves them apart: one constant
-// whose values differ, or what lies inside a type name.
+// whose values differ, or a type name that names another type.
 bool differInOnePlace(const QString& typed, const QString& form)
 {
     const auto one = tokensOfForm(typed);
@@ -403,8 +409,11 @@ bool differInOnePlace(const QString& typed, const QString& form)
         if (a && b)
             return *a != *b;
     }
-    return (endOne > head || endOther > head) && insideTypeName(one, head, endOne) &&
-           insideTypeName(other, head, endOther);
+    if (endOne == head && endOther == head)
+        return false;
+    const auto typeOne = typeNameAround(one, head, endOne);
+    const auto typeOther = typeNameAround(other, head, endOther);
+    return typeOne && typeOther && *typeOne != *typeOther;
 }
 
 }  // namespace

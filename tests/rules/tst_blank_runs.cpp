@@ -103,6 +103,8 @@ private slots:
                                                << "s=i=0" << wrong;
         QTest::newRow("a variable left unset") << 5 << 11 << "s"
                                                << "s" << wrong;
+        QTest::newRow("the type declared in other words") << 10 << 17 << "signed z;"
+                                                          << "signed z;" << wrong;
         QTest::newRow("the arguments of a swap the other way") << 10 << 18 << "sub(t2,t1);"
                                                                << "sub(t2,t1);" << wrong;
         QTest::newRow("the addresses of a swap the other way") << 10 << 18 << "sub(&b,&a);"
