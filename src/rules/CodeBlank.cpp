@@ -353,8 +353,8 @@ std::optional<QString> typeNameAround(const std::vector<canonical_c::Token>& tok
     return spelled + QString(stars, QLatin1Char('*'));
 }
 
-// The type names that a canonical form takes the size of, in order; none where it takes the size of what it
-// does not know the type of.
+// The types that a canonical form takes the size of (typeNameAround), sorted; none where it takes the size of what
+// it does not know the type of.
 std::optional<QStringList> sizesOf(const std::vector<canonical_c::Token>& tokens)
 {
     QStringList sizes;
@@ -365,13 +365,13 @@ std::optional<QStringList> sizesOf(const std::vector<canonical_c::Token>& tokens
         if (i + 1 >= size || !canonical_c::isSign(tokens[size_t(i) + 1], u"(") || i + 2 >= size ||
             tokens[size_t(i) + 2].kind != canonical_c::Token::Kind::Keyword)
             return std::nullopt;
-        QStringList name;
         qsizetype j = i + 2;
-        for (; j < size && inTypeName(tokens, j); ++j)
-            name << tokens[size_t(j)].text;
-        if (j >= size || !canonical_c::isSign(tokens[size_t(j)], u")"))
+        while (j < size && inTypeName(tokens, j))
+            ++j;
+        const auto type = typeNameAround(tokens, i + 2, j);
+        if (!type)
             return std::nullopt;
-        sizes << name.join(QLatin1Char(' '));
+        sizes << *type;
     }
     sizes.sort();
     return sizes;
