@@ -765,7 +765,7 @@ private slots:
 
     // The rewrites that read C by value and by meaning, in questions whose listings declare the names: a
     // floating constant by its value, a negated comparison by the types of the listing, an address, a
-    // statement's closing ";" and a declaration's first value. Each question holds blank 1.
+    // statement's closing ";" and a declaration's first value. Each question holds blank 1; nothing is run.
     void codeBlankByMeaning_data()
     {
         addCodeBlankColumns();
@@ -778,7 +778,7 @@ private slots:
         QTest::newRow("an initial value with a trailing zero") << initial << "6.6" << none << "6.60" << right;
         QTest::newRow("an initial value with a power of ten") << initial << "6.6" << none << "0.66e1" << right;
         QTest::newRow("an initial value in full-width digits") << initial << "6.6" << none << "６.６０" << right;
-        QTest::newRow("an initial value as a float") << initial << "6.6" << none << "6.6f" << wrong;
+        QTest::newRow("an initial value as a float, with no run") << initial << "6.6" << none << "6.6f" << wrong;
         QTest::newRow("an initial value with a digit left out") << initial << "6.6" << none << "6.06" << wrong;
         QTest::newRow("an initial value without its point") << initial << "6.6" << none << "66" << wrong;
         QTest::newRow("an exact blank is not read by value") << "   x=____【1】____;"
