@@ -391,7 +391,8 @@ private slots:
         QFETCH(paper_scoring::Verdict, verdict);
         const PaperSet& paper = PaperSet::of(m_library, set);
         QVERIFY(!paper.isEmpty());
-        QCOMPARE(paper_scoring::judgeBlank(typed, paper, 50 + blank, paper_scoring::WordedTable::of(m_library)),
+        QCOMPARE(paper_scoring::judgeBlank(typed, paper, 50 + blank, paper_scoring::WordedTable::of(m_library),
+                                           blank_run::noRuns()),
                  verdict);
     }
 

@@ -283,7 +283,7 @@ private slots:
         QTest::newRow("a bracket left open") << sides << triangle() << "((a+b>c)&&a+c>b&&b+c>a" << wrong;
         QTest::newRow("a form that is not listed") << sides << triangle() << "a+b>=c&&a+c>b&&b+c>a" << wrong;
 
-        QTest::newRow("whole text with alternatives") << "n/base或n/16" << none << "n/base或n/16" << right;
+        QTest::newRow("whole text with alternatives") << "n/base或n/16" << none << "n/base或n/16" << wrong;
         QTest::newRow("first alternative") << "n/base或n/16" << none << "n/base" << right;
         QTest::newRow("second alternative") << "n/base或n/16" << none << "n/16" << right;
         QTest::newRow("alternative without its blanks") << "struct st 或ex" << none << "struct st" << right;
@@ -294,7 +294,7 @@ private slots:
         QTest::newRow("bracketed alternative") << "一对多（或1:N）" << none << "1:N" << right;
         QTest::newRow("bracketed alternative typed full-width") << "一对多（或1:N）" << none << "1：N" << right;
         QTest::newRow("whole text with a bracketed alternative")
-            << "一对多（或1:N）" << none << "一对多（或1:N）" << right;
+            << "一对多（或1:N）" << none << "一对多（或1:N）" << wrong;
         QTest::newRow("ASCII brackets") << "x++(或++x)" << none << "++x" << right;
         QTest::newRow("a bracket of a bracketed alternative") << "一对多（或1:N）" << none << "一对多（" << wrong;
         QTest::newRow("part of an alternative") << "n/base或n/16" << none << "n" << wrong;
@@ -853,7 +853,7 @@ private slots:
 
     // The rewrites that read C by value and by meaning, in questions whose listings declare the names: a
     // floating constant by its value, a negated comparison by the types of the listing, an address, a
-    // statement's closing ";" and a declaration's first value. Each question holds blank 1.
+    // statement's closing ";" and a declaration's first value. Each question holds blank 1; nothing is run.
     void codeBlankByMeaning_data()
     {
         addCodeBlankColumns();
@@ -866,7 +866,7 @@ private slots:
         QTest::newRow("an initial value with a trailing zero") << initial << "6.6" << none << "6.60" << right;
         QTest::newRow("an initial value with a power of ten") << initial << "6.6" << none << "0.66e1" << right;
         QTest::newRow("an initial value in full-width digits") << initial << "6.6" << none << "６.６０" << right;
-        QTest::newRow("an initial value as a float") << initial << "6.6" << none << "6.6f" << wrong;
+        QTest::newRow("an initial value as a float, with no run") << initial << "6.6" << none << "6.6f" << wrong;
         QTest::newRow("an initial value with a digit left out") << initial << "6.6" << none << "6.06" << wrong;
         QTest::newRow("an initial value without its point") << initial << "6.6" << none << "66" << wrong;
         QTest::newRow("an exact blank is not read by value") << "   x=____【1】____;"
