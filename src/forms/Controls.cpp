@@ -3,8 +3,10 @@
 #include "forms/Design.h"
 #include "forms/Ink.h"
 
+#include <QAbstractItemDelegate>
 #include <QAbstractTextDocumentLayout>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QHash>
 #include <QKeyEvent>
@@ -15,9 +17,12 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegion>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
+#include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
+#include <QStylePainter>
 #include <QStyledItemDelegate>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -55,6 +60,87 @@ bool OptionButton::hitButton(const QPoint& position) const
 {
     return rect().contains(position);
 }
+
+QRect OptionButton::captionArea(const QSize& size) const
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.rect = QRect(QPoint(0, 0), size);
+    return style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this);
+}
+
+void OptionButton::fitBoxToText()
+{
+    m_box.fit(this, [this](const QSize& size) {
+        return textOf(this).isEmpty() || Caption::readable(*this, textOf(this), captionArea(size), Qt::AlignLeft);
+    });
+}
+
+void OptionButton::showEvent(QShowEvent* event)
+{
+    QRadioButton::showEvent(event);
+    fitBoxToText();
+}
+
+void OptionButton::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    painter.drawControl(QStyle::CE_RadioButton, option);
+    m_caption.draw(painter, *this, textOf(this), captionArea(size()), Qt::AlignLeft,
+                   palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+}
+
+namespace {
+
+// The push button of every window: its caption drawn as a Caption, centred, wrapped inside the button, and drawn
+// smaller only where the wrapped text still does not fit (never under 10 pixels); where it cannot show whole at
+// 10 pixels, its box grows (DesignBox).
+class Button : public QPushButton, public FitsBoxToText {
+public:
+    using QPushButton::QPushButton;
+
+    void fitBoxToText() override
+    {
+        m_box.fit(this, [this](const QSize& size) {
+            return textOf(this).isEmpty() ||
+                   Caption::readable(*this, textOf(this), captionArea(size), Qt::AlignHCenter);
+        });
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QPushButton::showEvent(event);
+        fitBoxToText();
+    }
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.text.clear();
+        painter.drawControl(QStyle::CE_PushButton, option);
+        m_caption.draw(painter, *this, textOf(this), captionArea(size()), Qt::AlignHCenter,
+                       palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    }
+
+private:
+    QRect captionArea(const QSize& size) const
+    {
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.rect = QRect(QPoint(0, 0), size);
+        return style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    }
+
+    Caption m_caption;
+    DesignBox m_box;
+};
+
+}  // namespace
 
 Line::Line(QWidget* parent, int x1, int y1, int x2, int y2, const QColor& color, int width)
     : QWidget(parent), m_color(color), m_width(qMax(1, width))
@@ -161,7 +247,7 @@ void setLabelBorder(QLabel* label)
 
 QPushButton* addButton(QWidget* parent, const QString& name, const QString& caption, Box box)
 {
-    auto button = named(new QPushButton(parent), name, box);
+    auto button = named(new Button(parent), name, box);
     setTextOf(button, caption);
     button->setAutoDefault(false);
     return button;
@@ -318,41 +404,22 @@ protected:
     {
         QGroupBox::paintEvent(event);
         QPainter painter(this);
-        painter.fillRect(inside(), palette().color(QPalette::Window));
+        painter.setClipRegion(inside());
+        painter.fillRect(rect(), palette().color(QPalette::Window));
     }
 
 private:
-    // The inside of the panel as the style draws it: the rows and columns, from the middle out, that have the
-    // middle's shade. Frames of one size, caption and font share it.
-    QRect inside() const
+    // The inside of the panel as the style draws it: its frame less the frame's edge, and less the caption, which
+    // the style draws across the top edge.
+    QRegion inside() const
     {
-        static QHash<QString, QRect> known;
-        const QString key =
-            QStringList{style()->name(), QString::number(width()), QString::number(height()), title(), font().key()}
-                .join(QChar::Null);
-        const auto found = known.constFind(key);
-        if (found != known.constEnd())
-            return *found;
         QStyleOptionGroupBox option;
         initStyleOption(&option);
-        QImage panel(size(), QImage::Format_ARGB32_Premultiplied);
-        panel.fill(Qt::transparent);
-        {
-            QPainter painter(&panel);
-            style()->drawComplexControl(QStyle::CC_GroupBox, &option, &painter, this);
-        }
-        const QPoint middle = rect().center();
-        const QRgb shade = panel.pixel(middle);
-        QRect inside(middle, middle);
-        while (inside.top() > 0 && panel.pixel(middle.x(), inside.top() - 1) == shade)
-            inside.setTop(inside.top() - 1);
-        while (inside.bottom() < height() - 1 && panel.pixel(middle.x(), inside.bottom() + 1) == shade)
-            inside.setBottom(inside.bottom() + 1);
-        while (inside.left() > 0 && panel.pixel(inside.left() - 1, middle.y()) == shade)
-            inside.setLeft(inside.left() - 1);
-        while (inside.right() < width() - 1 && panel.pixel(inside.right() + 1, middle.y()) == shade)
-            inside.setRight(inside.right() + 1);
-        known.insert(key, inside);
+        const QRect frame = style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, this);
+        const int edge = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this) + 1;
+        QRegion inside(frame.adjusted(edge, edge, -edge, -edge));
+        if (!title().isEmpty())
+            inside -= style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, this);
         return inside;
     }
 };
@@ -420,10 +487,41 @@ void selectPicked(QLineEdit* field)
 // on it. Qt keeps the item last picked or set as the current one while the program writes another text into the
 // field or the learner types one, and steps from that; it also puts an item's text into the field when the first
 // items come into an empty list, or when items go. Here a change of the list never changes the text.
+// Space above and below the ink of a row of a drop-down list.
+constexpr int DropDownRowSpace = 2;
+
+// The rows of a drop-down list as the style draws them, each with room above and below its ink: that of the font's
+// tallest ideographs and of the row's own text.
+class RoomyRows : public QAbstractItemDelegate {
+public:
+    RoomyRows(QAbstractItemDelegate* style, QObject* parent) : QAbstractItemDelegate(parent), m_style(style) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        m_style->paint(painter, option, index);
+    }
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize size = m_style->sizeHint(option, index);
+        const QFont font = option.font;
+        const qreal dpr = option.widget ? option.widget->devicePixelRatioF() : 1.0;
+        const InkRows tall = tallGlyphsInk(font, option.widget, dpr);
+        const InkRows own = inkOf(index.data(Qt::DisplayRole).toString(), font, option.widget, dpr);
+        const int top = qMin(tall.isEmpty() ? 0 : tall.first, own.isEmpty() ? 0 : own.first);
+        const int bottom = qMax(tall.isEmpty() ? 0 : tall.last, own.isEmpty() ? 0 : own.last);
+        size.setHeight(qMax(size.height(), bottom - top + 1 + 2 * DropDownRowSpace + 1));
+        return size;
+    }
+
+private:
+    QAbstractItemDelegate* m_style;
+};
+
 class DropDownBox : public QComboBox {
 public:
     explicit DropDownBox(QWidget* parent) : QComboBox(parent)
     {
+        setItemDelegate(new RoomyRows(itemDelegate(), this));
         const QAbstractItemModel* items = model();
         const auto keep = [this] { m_textBeforeChange = currentText(); };
         connect(items, &QAbstractItemModel::rowsAboutToBeInserted, this, keep);

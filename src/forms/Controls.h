@@ -48,15 +48,27 @@ private:
     bool m_pressed = false;
 };
 
-// An option button that takes a click anywhere in its box, as the design's option buttons do; Qt's own takes
-// one only on its circle and caption.
-class OptionButton : public QRadioButton {
+// The option button of every window. It takes a click anywhere in its box, as the design's option buttons do (Qt's
+// own takes one only on its circle and caption), and draws its caption beside the circle as a Caption: wrapped
+// inside its box, and drawn smaller only where the wrapped text still does not fit (never under 10 pixels); where it
+// cannot show whole at 10 pixels, its box grows (DesignBox).
+class OptionButton : public QRadioButton, public FitsBoxToText {
     Q_OBJECT
 public:
     using QRadioButton::QRadioButton;
+    void fitBoxToText() override;
 
 protected:
     bool hitButton(const QPoint& position) const override;
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // The part of a box of a size that the caption is drawn in, beside the circle.
+    QRect captionArea(const QSize& size) const;
+
+    Caption m_caption;
+    DesignBox m_box;
 };
 
 // A straight line from (x1, y1) to (x2, y2) in twips, drawn in a colour and a width in pixels.

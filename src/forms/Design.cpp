@@ -1,5 +1,7 @@
 #include "forms/Design.h"
 
+#include "forms/Label.h"
+
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QComboBox>
@@ -220,6 +222,9 @@ void setTextOf(QWidget* widget, const QString& text)
     } else if (widget->isWindow()) {
         widget->setWindowTitle(text);
     }
+    // A shown control grows where its new text cannot show whole at a readable size; a hidden one when shown.
+    if (auto fits = dynamic_cast<FitsBoxToText*>(widget); fits && widget->isVisible())
+        fits->fitBoxToText();
 }
 
 }  // namespace forms

@@ -4,13 +4,86 @@
 
 #include <QLabel>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
+class QPaintDevice;
+class QPainter;
 class QTextLayout;
 
 namespace forms {
+
+// Plain text laid out as the design's faces laid it out, in an area of a width: lines one font size (in pixels)
+// apart, the first baseline as far below the top as the font's tall ideographs reach above it (or the first line's
+// own glyphs, should they reach higher). `whole` tells whether all of it shows: no line's ink wider than the area,
+// and the ink of the last line no lower than `rows` rows below the area's top. `extent` is how far down the text
+// reaches: its last baseline and the depth of the font's tall ideographs (or of the last line's own glyphs).
+struct LaidOutText {
+    LaidOutText();
+    ~LaidOutText();
+    LaidOutText(LaidOutText&&) noexcept;
+    LaidOutText& operator=(LaidOutText&&) noexcept;
+
+    std::unique_ptr<QTextLayout> layout;
+    bool whole = true;
+    int extent = 0;
+    int inkBottom = -1;  // the lowest row of ink, below the area's top
+};
+// Lines `pitch` pixels apart; 0 for the font's size.
+LaidOutText layOutPlainText(const QString& text, const QFont& font, int width, int rows, Qt::Alignment alignment,
+                            bool wrap, const QPaintDevice* device, qreal dpr, int pitch = 0);
+// The text laid out in the font, or where it does not show whole, in the largest smaller pixel size of the font at
+// which it does, never under `smallestPixels` (laid out at that size when none shows it whole). With `captionLines`,
+// the lines are as far apart as a control's caption's: a font size, or one blank row more than the font's tall
+// ideographs take where they take as many rows.
+LaidOutText fittedPlainText(const QString& text, const QFont& font, int width, int rows, Qt::Alignment alignment,
+                            bool wrap, const QPaintDevice* device, qreal dpr, int smallestPixels,
+                            bool captionLines = false);
+// The design box of a control whose text must show whole at a readable size (10 pixels): where the text cannot, the
+// box grows into the free space to its right and then below it, keeping its top left corner and covering no other
+// control of its container, as far as the text needs (or as the space gives). `readable` tells whether the text
+// shows whole at that size in a box of a size.
+class DesignBox {
+public:
+    void fit(QWidget* control, const std::function<bool(const QSize&)>& readable);
+
+private:
+    QRect m_design;
+    QRect m_fitted;  // the box as the last fit left it
+};
+
+// The controls that keep their text readable by growing their box (Label, OptionButton, the buttons): setTextOf
+// and their showing make them fit their box to their text.
+class FitsBoxToText {
+public:
+    virtual ~FitsBoxToText() = default;
+    virtual void fitBoxToText() = 0;
+};
+
+// The caption of a control drawn inside an area of it, a pixel clear of its edges: wrapped (between any two CJK
+// characters, at blanks in Latin text), its lines a font size apart as a label's, or one blank row more than the font's
+// tall ideographs take where they take as many rows, centred in the area's height; where it still does not show whole,
+// drawn at the largest smaller pixel size of the control's font at which it does, never under 10 pixels. It stays laid
+// out while nothing it depends on changes.
+class Caption {
+public:
+    Caption();
+    ~Caption();
+    void draw(QPainter& painter, const QWidget& owner, const QString& text, const QRect& area, Qt::Alignment alignment,
+              const QColor& colour);
+    // Whether a caption shows whole in an area at 10 pixels (or its font's size, if smaller).
+    static bool readable(const QWidget& owner, const QString& text, const QRect& area, Qt::Alignment alignment);
+
+private:
+    LaidOutText m_text;
+    QString m_key;
+};
+
+// Lines of plain text as a label breaks them: CR as a blank, LF as a line break, a tab as a blank.
+QString plainLines(QString text);
 
 // The boxes of the design were measured for faces whose lines are no taller than their size (宋体, 楷体,
 // 黑体). The faces that stand in for them draw taller lines, and a QLabel would cut off the bottom of its
@@ -25,33 +98,33 @@ namespace forms {
 // A text that cannot show whole in the box at the label's font (a line wider than the box, or ink below its
 // bottom) is drawn at the largest smaller pixel size of that font at which it shows whole. The box keeps its
 // place and size, and a text that fits is drawn at the label's own font.
-class Label : public QLabel {
+class Label : public QLabel, public FitsBoxToText {
     Q_OBJECT
 public:
     explicit Label(QWidget* parent = nullptr);
     ~Label() override;
 
-    // A label that does not wrap may elide a text too long for its box in place of drawing it smaller:
-    // Qt::ElideLeft draws "…" and as much of the end as fits. Qt::ElideNone (the default) never elides.
-    void setElideMode(Qt::TextElideMode mode);
+    // Where the text cannot show whole at 10 pixels in the design box, the box grows into the free space to its
+    // right and then below it, keeping its top left corner and covering no other control of its container, as far
+    // as the text needs (or as the space gives). Done when the label is shown and when setTextOf sets its text.
+    void fitBoxToText() override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    // Whether the text shows whole at 10 pixels (or the font's own size, if smaller) in a box of a size.
+    bool readableIn(const QSize& size) const;
     // The part of the contents that QLabel gives its text: inside border and margin, and the indent on the
     // side of the alignment (none at the top).
     QRect textRect() const;
     // Lays the text out again when what it depends on changed since the last paint.
     const QTextLayout& laidOut(const QRect& area) const;
-    // The text laid out in a font at the area's width; whole tells whether all of it shows inside the box.
-    std::unique_ptr<QTextLayout> layOut(const QFont& font, const QRect& area, bool* whole) const;
-    // The text to lay out in a font: elided when the label elides and the text is too wide for the area.
-    QString textFor(const QFont& font, const QRect& area) const;
 
     mutable std::unique_ptr<QTextLayout> m_layout;
     mutable QString m_layoutKey;
-    Qt::TextElideMode m_elideMode = Qt::ElideNone;
+    DesignBox m_box;
 };
 
 }  // namespace forms

@@ -59,17 +59,15 @@ MachineExamWindow::MachineExamWindow(FormRegistry& registry) : FormWindow(regist
     // path around in the label, and a path without it is none that exists.
     const QString folder = mb::visibleText(QDir::toNativeSeparators(candidateFolder()));
     // The label was drawn for the short path of the exam machines ("C:\WEXAM\" and the folder's name); the real
-    // path is longer, so it gets the frame's width, centred. A path too long for it shows "…" and its end, the
-    // candidate folder's own name; the tool tip shows all of it.
+    // path is longer, so it gets the frame's width, centred. A path too long for it is drawn smaller, and where it
+    // cannot show whole at a readable size it wraps, its box growing into the frame below it.
     Label* folderLabel = addLabel(folderFrame, QStringLiteral("Label6"), folder, {120, 480, 3015, 255});
-    folderLabel->setToolTip(folder);
-    folderLabel->setElideMode(Qt::ElideLeft);
     setAlignment(folderLabel, AlignCenter);
     for (Label* label : {folderTitle, folderLabel}) {
         setDesignFont(label, face::Song, 10.5);
         setForeColor(label, rgb(0, 0, 255));
-        label->setWordWrap(false);
     }
+    folderTitle->setWordWrap(false);
 
     QGroupBox* typeFrame = addFrame(area, QStringLiteral("Frame4"), QString(), {3480, 120, 6015, 855});
     const char* const captions[3] = {"程序填空题", "程序修改题", "程序设计题"};

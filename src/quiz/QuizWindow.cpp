@@ -150,6 +150,8 @@ void QuizWindow::buildAnswerSheet(QWidget* frame)
         QLabel* number = addLabel(frame, quiz_grids::sheetNumberLabel(q), QString::number(q), {left, 360, 255, 255});
         setBackColor(number, rgb(192, 192, 192));
         setAlignment(number, AlignCenter);
+        // Its number keeps two pixels from each edge, so that neighbouring numbers stand apart in any face.
+        number->setMargin(2);
         QLabel* answer = addLabel(frame, quiz_grids::sheetAnswerCell(q), QString(), {left, 600, 255, 255});
         setBackColor(answer, rgb(255, 224, 192));
         setLabelBorder(answer);

@@ -81,6 +81,8 @@ void ReviewWindow::buildGrid(QWidget* frame)
         ClickableLabel* number =
             addClickableLabel(frame, quiz_grids::reviewNumberCell(n), QString::number(n), {left, 360, 255, 255});
         setAlignment(number, AlignCenter);
+        // Its number keeps two pixels from each edge, so that neighbouring numbers stand apart in any face.
+        number->setMargin(2);
         setBackColor(number, bgr(0x00FF00FF));
         number->setCursor(Qt::PointingHandCursor);
         connect(number, &ClickableLabel::clicked, this, [this, n] { onQuestionNumberClicked(n); });

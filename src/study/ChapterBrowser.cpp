@@ -16,8 +16,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyleOptionButton>
-#include <QStylePainter>
 #include <QTextEdit>
 
 using namespace forms;
@@ -49,27 +47,6 @@ void addGroupBox(QWidget* frame, int firstLine, int top, int bottom)
     for (int i = 0; i < 5; ++i)
         addLine(frame, QStringLiteral("Line%1").arg(firstLine + i), edges[i][0], edges[i][1], edges[i][2], edges[i][3]);
 }
-
-// An option button whose caption wraps onto a second line when the button is too narrow for it, as the
-// long chapter captions do.
-class WrappingOption : public OptionButton {
-public:
-    using OptionButton::OptionButton;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QStylePainter painter(this);
-        QStyleOptionButton option;
-        initStyleOption(&option);
-        const QString caption = text();
-        option.text.clear();
-        painter.drawControl(QStyle::CE_RadioButton, option);
-        const QRect area = style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this);
-        painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, caption);
-    }
-};
 
 QLabel* addHeading(QWidget* parent, const QString& name, const QString& caption, Box box)
 {
@@ -117,11 +94,8 @@ ChapterBrowser::ChapterBrowser(FormRegistry& registry) : FormWindow(registry)
     }
     for (int index = 0; index < ChapterCount; ++index) {
         const Chapter* chapter = table.byIndex(index);
-        auto option = new WrappingOption(chapters);
-        option->setObjectName(arrayName(QStringLiteral("Optton"), index));
-        placeTwips(option, ChapterOptionPlaces[index].left, ChapterOptionPlaces[index].top,
-                   ChapterOptionPlaces[index].width, ChapterOptionPlaces[index].height);
-        setTextOf(option, chapter ? chapter->caption : QString());
+        QRadioButton* option = addOptionButton(chapters, arrayName(QStringLiteral("Optton"), index),
+                                               chapter ? chapter->caption : QString(), ChapterOptionPlaces[index]);
         setDesignFont(option, face::Song, 9, true);
         // Every click lists the chapter's sections, also on the chapter already chosen.
         connect(option, &QRadioButton::clicked, this, &ChapterBrowser::showChapterSections);

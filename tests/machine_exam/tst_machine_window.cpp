@@ -202,9 +202,11 @@ private slots:
                     .startsWith(QStringLiteral("void fun(int tt[M][N],int pp[N])\n{\n")));
     }
 
-    // A folder path too long for the label shows "…" and its end, the folder's name whole, in the label's own
-    // font; the tool tip shows it all.
-    void folderLabelElidesALongPathAtTheLeft()
+    // A folder path too long for the label shows whole, never elided: drawn smaller, its box grown into the frame
+    // where it needs, keeping its top left corner. Its beginning and its end both show: the path without its first
+    // characters or without its last shows other pixels. (tests/forms/tst_label_text.cpp reads the size it is
+    // drawn at: 10 pixels or more.)
+    void folderLabelShowsALongPathWhole()
     {
         MachineRun run;
         run.platform.candidateRootPath =
@@ -214,28 +216,16 @@ private slots:
         run.show(Window);
         auto label = run.control<forms::Label>(Window, QStringLiteral("Label6"));
         QCOMPARE(label->text(), folder);
-        QCOMPARE(label->toolTip(), folder);
-        // Its pixels are those the same label shows of "…" and an end of the path (found by trying, from the
-        // longest) in a box three times as high: a text that fits the box's width, drawn unchanged in its own font.
-        const QImage grabbed = label->grab().toImage();
-        const QSize box = label->size();
-        const QString name = QDir::separator() + QFileInfo(run.candidateFolder()).fileName();
-        QString shown;
-        label->resize(box.width(), 3 * box.height());
-        for (qsizetype length = folder.size() - 1; length >= name.size() && shown.isEmpty(); --length) {
-            const QString tail = QChar(0x2026) + folder.right(length);
-            if (QFontMetrics(label->font()).horizontalAdvance(tail) > label->contentsRect().width())
-                continue;
-            label->setText(tail);
-            if (label->grab().toImage().copy(QRect(QPoint(), box)) == grabbed)
-                shown = tail;
-        }
+        QCOMPARE(label->pos(), forms::twipsRect(120, 480, 3015, 255).topLeft());
+        QVERIFY(label->parentWidget()->rect().contains(label->geometry()));
+        const auto shown = [label](const QString& text) {
+            label->setText(text);
+            return label->grab().toImage();
+        };
+        const QImage whole = shown(folder);
+        QVERIFY(shown(folder.mid(4)) != whole);
+        QVERIFY(shown(folder.chopped(1)) != whole);
         label->setText(folder);
-        label->resize(box);
-        QVERIFY2(!shown.isEmpty(), "the label shows no end of the path that fits its box");
-        QVERIFY(QFontMetrics(label->font()).horizontalAdvance(shown) <= label->contentsRect().width());
-        QVERIFY2(shown.startsWith(QChar(0x2026)) && shown.endsWith(name) && folder.endsWith(shown.mid(1)),
-                 qPrintable(shown));
     }
 
     // The folder is made on every load, and the root with it; a path is shown and used cleaned. Where the folder
