@@ -112,10 +112,28 @@ QColor foreColor(const QWidget* widget)
     return widget->palette().color(foreRole(widget));
 }
 
+namespace {
+
+// The largest point size that is drawn without antialiasing.
+constexpr double SmallPoints = 9;
+
+// A font at a point size. At 9 points and less, the strokes of the stand-in faces are a pixel thin or less, and
+// antialiasing greys them until they hardly stand out from their ground: such text is drawn as the design's small
+// faces were, each stroke fitted to whole pixels in the text's own colour (the face's hinting, no antialiasing).
+void setPoints(QFont& font, double points)
+{
+    font.setPointSizeF(points);
+    const bool small = points <= SmallPoints;
+    font.setHintingPreference(small ? QFont::PreferFullHinting : QFont::PreferDefaultHinting);
+    font.setStyleStrategy(small ? QFont::NoAntialias : QFont::PreferDefault);
+}
+
+}  // namespace
+
 QFont designFont(const QString& face, double points, bool bold, bool underline)
 {
     QFont font(face);
-    font.setPointSizeF(points);
+    setPoints(font, points);
     font.setBold(bold);
     font.setUnderline(underline);
     return font;
@@ -129,7 +147,7 @@ void setDesignFont(QWidget* widget, const QString& face, double points, bool bol
 void setFontSize(QWidget* widget, double points)
 {
     QFont font = widget->font();
-    font.setPointSizeF(points);
+    setPoints(font, points);
     widget->setFont(font);
 }
 
