@@ -1,12 +1,16 @@
-// Every text a window shows stands whole inside its design box, in the faces that stand in for the design's.
+// Every text a window shows stands whole inside its design box, legible, in the face actually used: run in three
+// setups of the faces (EXAM_TEST_FACES): those the README installs, Noto CJK alone and WenQuanYi Zen Hei alone, each
+// a fontconfig setup of its own (FONTCONFIG_FILE, set by CTest).
 // A label grabbed at its design size shows, pixel for pixel, the text ink that it shows in the font it draws the
-// text in (read from its pixels) when given three times the height, and a label that does not wrap (bar one
-// that elides) or whose text takes one line also when given three times the width; no line of a
-// text box runs past its text area; a list shows every item whole in its row, at 11 pixels or more, without a
-// horizontal scroll bar; a combo box shows the beginning of its text; every question number leaves a gap inside
-// its cell; a label in its frame's colour shows no patch on the frame. Checked on every window in its design
-// state and in the states the roads bring the windows to. Texts longer than their box are drawn smaller, just
-// enough to show whole.
+// text in (read from its pixels) when given three times the height, and a label that does not wrap or whose text
+// takes one line also when given three times the width; an option button or a button shows the same ink as in a
+// roomy box (three times as high; a button also three times as wide) in the font it draws in, and none at the edge of
+// its box; no line of a text box runs past its text area; a list shows every item whole in its row, without a
+// horizontal scroll bar; a drop-down list leaves room above and below the ink of its rows; a combo box shows the
+// beginning of its text; every question number leaves a gap inside its cell; a label in its frame's colour shows no
+// patch on the frame. Every text is drawn at 10 pixels or more, and where its colour stands out from its ground by
+// 4.5:1 (WCAG), so do its darkest strokes. Checked on every window in its design state and in the states the roads
+// bring the windows to. Texts longer than their box are drawn smaller, just enough to show whole.
 #include "PaperFixture.h"
 #include "ShippedSettings.h"
 #include "TestSupport.h"
@@ -21,6 +25,7 @@
 #include "written_exam/CardLayout.h"
 #include "written_exam/WrittenExamProfile.h"
 
+#include <QAbstractButton>
 #include <QAbstractTextDocumentLayout>
 #include <QComboBox>
 #include <QFontInfo>
@@ -30,6 +35,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QStyleOptionViewItem>
 #include <QTextBlock>
@@ -37,6 +43,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <iterator>
 
@@ -46,11 +53,12 @@ using Scene = std::function<void(Harness&)>;
 
 const QString Notice = QStringLiteral("Form46");
 
-// The smallest pixel size a label draws a text at that it may show whole.
+// The smallest pixel size tried when reading the size a text is drawn at.
 constexpr int SmallestPixelSize = 4;
-
-// The labels that elide a text too long for their box ("…" and its end) in place of drawing it smaller.
-const QStringList ElidingLabels{QStringLiteral("Form16.Label6")};
+// The smallest pixel size a learner reads.
+constexpr int ReadablePixelSize = 10;
+// The contrast that WCAG asks of text.
+constexpr double TextContrast = 4.5;
 
 // The pixels of a label, grabbed at a size, that hold text ink: those that differ from the same grab without the
 // text, so that back colour and border are no ink.
@@ -71,17 +79,42 @@ struct Ink {
     }
 };
 
-Ink inkOf(QLabel* label, const QSize& size)
-{
-    const QSize design = label->size();
-    const QString text = label->text();
-    label->resize(size);
-    const QImage withText = label->grab().toImage();
-    label->setText(QString());
-    const QImage without = label->grab().toImage();
-    label->setText(text);
-    label->resize(design);
+// A control grabbed at a size with its text and without it; its size and text stay as they were.
+struct Shot {
+    QImage with;
+    QImage without;
+};
 
+Shot shotOf(QWidget* control, const QSize& size)
+{
+    const QSize design = control->size();
+    auto label = qobject_cast<QLabel*>(control);
+    auto button = qobject_cast<QAbstractButton*>(control);
+    const QString text = label ? label->text() : button->text();
+    const auto setText = [&](const QString& shown) { label ? label->setText(shown) : button->setText(shown); };
+    control->resize(size);
+    Shot shot{control->grab().toImage(), QImage()};
+    setText(QString());
+    shot.without = control->grab().toImage();
+    setText(text);
+    control->resize(design);
+    return shot;
+}
+
+// The same control grabbed in a font, its own font restored after.
+Shot shotIn(QWidget* control, const QFont& font, const QSize& size)
+{
+    const QFont own = control->font();
+    control->setFont(font);
+    const Shot shot = shotOf(control, size);
+    control->setFont(own);
+    return shot;
+}
+
+Ink inkFrom(const Shot& shot, const QSize& size)
+{
+    const QImage& withText = shot.with;
+    const QImage& without = shot.without;
     Ink ink{QImage(size, QImage::Format_Grayscale8), QList<bool>(size.height(), false),
             QList<bool>(size.width(), false)};
     ink.pixels.fill(0);
@@ -102,6 +135,156 @@ Ink inkOf(QLabel* label, const QSize& size)
         }
     }
     return ink;
+}
+
+Ink inkOf(QLabel* label, const QSize& size)
+{
+    return inkFrom(shotOf(label, size), size);
+}
+
+// The relative luminance of a colour and the contrast of two, as WCAG defines them.
+double luminance(const QColor& colour)
+{
+    const auto channel = [](double value) {
+        return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+}
+
+double contrast(const QColor& one, const QColor& other)
+{
+    const double a = luminance(one);
+    const double b = luminance(other);
+    return (qMax(a, b) + 0.05) / (qMin(a, b) + 0.05);
+}
+
+// The colour a control draws its text in, as its palette holds it.
+QColor textColour(const QWidget* control)
+{
+    return control->palette().color(control->isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                    control->foregroundRole());
+}
+
+// Where the text's colour stands out from its ground by 4.5:1, its darkest strokes must too: the ink pixel that
+// stands out most from the ground beside it, there without the text.
+QString faintInk(const QColor& text, const QList<QPair<QColor, QColor>>& inkOnGround)
+{
+    if (inkOnGround.isEmpty())
+        return {};
+    QHash<QRgb, int> grounds;
+    for (const auto& [ink, ground] : inkOnGround)
+        ++grounds[ground.rgb()];
+    const QColor ground = QColor::fromRgb(
+        std::max_element(grounds.constKeyValueBegin(), grounds.constKeyValueEnd(), [](const auto& a, const auto& b) {
+            return a.second < b.second;
+        })->first);
+    if (contrast(text, ground) < TextContrast)
+        return {};
+    double strongest = 0;
+    for (const auto& [ink, beneath] : inkOnGround)
+        strongest = qMax(strongest, contrast(ink, beneath));
+    if (strongest >= TextContrast)
+        return {};
+    return QStringLiteral("its strongest strokes stand out by %1:1 from %2, its colour %3 by %4:1")
+        .arg(strongest, 0, 'f', 2)
+        .arg(ground.name(), text.name())
+        .arg(contrast(text, ground), 0, 'f', 2);
+}
+
+QString faint(QWidget* control, const Ink& ink, const Shot& shot)
+{
+    QList<QPair<QColor, QColor>> pixels;
+    for (int y = 0; y < ink.pixels.height(); ++y) {
+        const uchar* marks = ink.pixels.constScanLine(y);
+        for (int x = 0; x < ink.pixels.width(); ++x) {
+            if (marks[x] != 0)
+                pixels << qMakePair(shot.with.pixelColor(x, y), shot.without.pixelColor(x, y));
+        }
+    }
+    return faintInk(textColour(control), pixels);
+}
+
+QString faint(QLabel* label)
+{
+    const Shot shot = shotOf(label, label->size());
+    return faint(label, inkFrom(shot, label->size()), shot);
+}
+
+QString tooSmall(const QFont& font)
+{
+    const int pixels = QFontInfo(font).pixelSize();
+    return pixels < ReadablePixelSize ? QStringLiteral("drawn at %1 pixels").arg(pixels) : QString();
+}
+
+// The ink of a mask, cut to the box around it.
+QImage inkPicture(const Ink& ink)
+{
+    return ink.pixels.copy(ink.bounds());
+}
+
+// What an option button or a button hides of its caption: ink at the edge of its box, or ink that differs from
+// that of a roomy box (three times as high; a button three times as wide too) in each pixel size of its font from
+// its own down; else the size it draws in, when under 10 pixels; else faint strokes.
+QString captionCut(QAbstractButton* button)
+{
+    const Shot shot = shotOf(button, button->size());
+    const Ink shown = inkFrom(shot, button->size());
+    if (shown.count == 0)
+        return {};
+    const QRect bounds = shown.bounds();
+    if (!button->rect().adjusted(1, 1, -1, -1).contains(bounds))
+        return QStringLiteral("ink from (%1, %2) to (%3, %4) at the edge of its box of %5 x %6")
+            .arg(bounds.left())
+            .arg(bounds.top())
+            .arg(bounds.right())
+            .arg(bounds.bottom())
+            .arg(button->width())
+            .arg(button->height());
+    const bool option = qobject_cast<QRadioButton*>(button) != nullptr;
+    const QSize roomy(option ? button->width() : 3 * button->width(), 3 * button->height());
+    const QImage picture = inkPicture(shown);
+    QFont font = button->font();
+    for (int pixels = QFontInfo(font).pixelSize(); pixels >= SmallestPixelSize; --pixels) {
+        if (pixels < QFontInfo(button->font()).pixelSize())
+            font.setPixelSize(pixels);
+        const Ink whole = inkFrom(shotIn(button, font, roomy), roomy);
+        if (inkPicture(whole) != picture)
+            continue;
+        const QString small = tooSmall(font);
+        return small.isEmpty() ? faint(button, shown, shot) : small;
+    }
+    return QStringLiteral("shows %1 ink pixels, at no size of its font as in a roomy box").arg(shown.count);
+}
+
+QRect inkBounds(const QImage& image);
+
+// A drop-down list leaves two pixels or more above and below the ink of each row: the tallest ideographs and the
+// row's own text, drawn in the list's font.
+QString rowsCramped(QComboBox* combo)
+{
+    QAbstractItemView* view = combo->view();
+    const QFont font = view->font();
+    if (const QString small = tooSmall(font); !small.isEmpty())
+        return small;
+    for (int row = 0; row < combo->count(); ++row) {
+        const QString text = QStringLiteral("国真题答考试") + combo->itemText(row);
+        QImage picture(QFontMetrics(font).horizontalAdvance(text) + 20, 6 * QFontInfo(font).pixelSize(),
+                       QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        {
+            QPainter painter(&picture);
+            painter.setFont(font);
+            painter.drawText(QPoint(10, 3 * QFontInfo(font).pixelSize()), text);
+        }
+        const int ink = inkBounds(picture).height();
+        const int height = view->sizeHintForRow(row);
+        if (height < ink + 4)
+            return QStringLiteral("row \"%1\" is %2 pixels high for %3 rows of ink")
+                .arg(combo->itemText(row))
+                .arg(height)
+                .arg(ink);
+    }
+    return {};
 }
 
 // The ink of a label's text drawn in a font in a box of a size. A framed label without an indent of its own
@@ -199,11 +382,11 @@ QFont shownFont(forms::Label* label)
 // that the same label draws in a roomy box in the font it draws the text in, so that a text drawn smaller to fit
 // its box is compared with itself: three times as high, and three times as wide where the text does not wrap
 // (a label that elides, at its own width). A wrapped text on one line draws the same ink three times as wide too.
-QString hiddenInk(forms::Label* label, bool elides)
+QString hiddenInk(forms::Label* label)
 {
     const QSize design = label->size();
     const Ink shown = inkOf(label, design);
-    const bool wide = !label->wordWrap() && !elides;
+    const bool wide = !label->wordWrap();
     const int shift = wide ? wideShift(label) : 0;
     const Drawing drawing = drawingOf(label, shown, wide);
     if (!drawing.found) {
@@ -367,6 +550,22 @@ QString itemCut(QListWidget* list)
             painter.setFont(list->font());
             painter.drawText(QPoint(10, 2 * place.height()), text);
         }
+        const QColor base = list->palette().color(QPalette::Base);
+        QList<QPair<QColor, QColor>> pixels;
+        for (int y = ink.top(); y <= ink.bottom(); ++y) {
+            for (int x = ink.left(); x <= ink.right(); ++x) {
+                const QColor shown = inRow.pixelColor(x, y);
+                if (shown.alpha() == 0)
+                    continue;
+                const double a = shown.alphaF();
+                pixels << qMakePair(QColor::fromRgbF(shown.redF() * a + base.redF() * (1 - a),
+                                                     shown.greenF() * a + base.greenF() * (1 - a),
+                                                     shown.blueF() * a + base.blueF() * (1 - a)),
+                                    base);
+            }
+        }
+        if (const QString fault = faintInk(list->palette().color(QPalette::Text), pixels); !fault.isEmpty())
+            return QStringLiteral("\"%1\": %2").arg(text, fault);
         if (roomyInk.height() < inkBounds(oneLine).height())
             return QStringLiteral("\"%1\" is drawn %2 rows high, on one line in the list's font %3")
                 .arg(text)
@@ -418,23 +617,37 @@ QStringList textsCut(Harness& run)
             }
             if (label->text().trimmed().isEmpty() || !label->isVisibleTo(window))
                 continue;
-            const QString place = name + QLatin1Char('.') + label->objectName();
-            report(label, label->text(), hiddenInk(laidOut, ElidingLabels.contains(place)));
+            report(label, label->text(), hiddenInk(laidOut));
+            report(label, label->text(), tooSmall(shownFont(laidOut)));
+            report(label, label->text(), faint(label));
             report(label, label->text(), numberCellCrowded(window, label));
             if (auto frame = qobject_cast<QGroupBox*>(label->parentWidget()))
                 report(label, label->text(), patchOn(label, frame, frames));
         }
         for (QTextEdit* box : window->findChildren<QTextEdit*>()) {
-            if (box->isVisibleTo(window))
-                report(box, box->toPlainText().left(20), lineOutside(box));
+            if (!box->isVisibleTo(window))
+                continue;
+            report(box, box->toPlainText().left(20), lineOutside(box));
+            report(box, box->toPlainText().left(20), tooSmall(box->font()));
         }
         for (QListWidget* list : window->findChildren<QListWidget*>()) {
             if (list->isVisibleTo(window))
                 report(list, QString(), itemCut(list));
         }
         for (QComboBox* combo : window->findChildren<QComboBox*>()) {
-            if (combo->isVisibleTo(window))
-                report(combo, combo->currentText(), comboShowsNotItsBeginning(combo));
+            if (!combo->isVisibleTo(window))
+                continue;
+            report(combo, combo->currentText(), comboShowsNotItsBeginning(combo));
+            report(combo, combo->currentText(), tooSmall(combo->font()));
+            report(combo, QString(), rowsCramped(combo));
+        }
+        for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+            if (button->isVisibleTo(window) && !forms::textOf(button).trimmed().isEmpty())
+                report(button, forms::textOf(button), captionCut(button));
+        }
+        for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
+            if (box->isVisibleTo(window))
+                report(box, box->text().left(20), tooSmall(box->font()));
         }
     }
     return faults;
@@ -455,6 +668,16 @@ void trainFromBrowser(Harness& run, int chapter, int section)
 {
     run.openBrowserOn(chapter, section);
     run.click(QStringLiteral("Form2"), QStringLiteral("Command1"));
+}
+
+// The choice trainer that the browser opens on a chapter, at the section's first question: the hint closed and
+// "下一题" pressed.
+void firstQuestionFromBrowser(Harness& run, const Chapter& chapter, int section)
+{
+    trainFromBrowser(run, chapter.index, section);
+    run.click(QStringLiteral("Form58"), QStringLiteral("Command1"));
+    run.click(chapter.host == HostGroup::A ? QStringLiteral("Form6") : QStringLiteral("Form31"),
+              QStringLiteral("cmd_1"));
 }
 
 // Clicks a step button of a trainer until the notice window comes up.
@@ -526,21 +749,38 @@ Q_DECLARE_METATYPE(Scene)
 class LabelTextTest : public QObject {
     Q_OBJECT
 private slots:
-    // The test means something only in the faces that stand in for the design's.
+    // The test means something only in the faces of its setup: the design's faces render in them.
     void initTestCase()
     {
-        const struct {
+        struct Face {
             QString face;
             QString renders;
-            const char* package;
-        } faces[] = {{forms::face::Song, QStringLiteral("AR PL UMing CN"), "fonts-arphic-uming"},
-                     {forms::face::Kai, QStringLiteral("AR PL UKai CN"), "fonts-arphic-ukai"},
-                     {forms::face::Hei, QStringLiteral("Noto Sans CJK SC"), "fonts-noto-cjk"}};
-        for (const auto& entry : faces) {
+        };
+        const QString setup = qEnvironmentVariable("EXAM_TEST_FACES", QStringLiteral("installed"));
+        QList<Face> faces;
+        QString package;
+        if (setup == QLatin1String("installed")) {
+            faces = {{forms::face::Song, QStringLiteral("AR PL UMing CN")},
+                     {forms::face::Kai, QStringLiteral("AR PL UKai CN")},
+                     {forms::face::Hei, QStringLiteral("Noto Sans CJK SC")}};
+            package = QStringLiteral("fonts-arphic-uming, fonts-arphic-ukai and fonts-noto-cjk");
+        } else if (setup == QLatin1String("noto")) {
+            faces = {{forms::face::Song, QStringLiteral("Noto Serif CJK SC")},
+                     {forms::face::Kai, QStringLiteral("Noto Serif CJK SC")},
+                     {forms::face::Hei, QStringLiteral("Noto Sans CJK SC")}};
+            package = QStringLiteral("fonts-noto-cjk");
+        } else {
+            QCOMPARE(setup, QStringLiteral("wqy"));
+            faces = {{forms::face::Song, QStringLiteral("WenQuanYi Zen Hei")},
+                     {forms::face::Kai, QStringLiteral("WenQuanYi Zen Hei")},
+                     {forms::face::Hei, QStringLiteral("WenQuanYi Zen Hei")}};
+            package = QStringLiteral("fonts-wqy-zenhei");
+        }
+        for (const Face& entry : faces) {
             const QString family = QFontInfo(forms::designFont(entry.face, 12)).family();
             QVERIFY2(family == entry.renders,
-                     qPrintable(QStringLiteral("%1 renders in %2, not %3: install %4")
-                                    .arg(entry.face, family, entry.renders, QString::fromLatin1(entry.package))));
+                     qPrintable(QStringLiteral("%1 renders in %2, not %3 (faces: %4): install %5")
+                                    .arg(entry.face, family, entry.renders, setup, package)));
         }
     }
 
@@ -600,7 +840,11 @@ private slots:
             for (int section = 0; section < chapter.sections.size(); ++section) {
                 QTest::addRow("trainer of %s, %s", qPrintable(chapter.caption), qPrintable(chapter.sections[section]))
                     << Scene([index, section](Harness& run) { trainFromBrowser(run, index, section); });
-                if (chapter.sections[section] == QStringLiteral("程序实例")) {
+                if (chapter.sections[section] != QStringLiteral("程序实例")) {
+                    QTest::addRow("trainer of %s, %s, first question", qPrintable(chapter.caption),
+                                  qPrintable(chapter.sections[section]))
+                        << Scene([chapter, section](Harness& run) { firstQuestionFromBrowser(run, chapter, section); });
+                } else {
                     QTest::addRow("program trainer of %s", qPrintable(chapter.caption))
                         << Scene([index, section](Harness& run) {
                                trainFromBrowser(run, index, section);
@@ -661,6 +905,67 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
+    // An option too long for one line wraps inside its box and shows its end: option D of the first question on
+    // "传给main函数的参数" ends in the words the question turns on. Without its last words the option shows other ink.
+    void aLongOptionShowsItsEnd()
+    {
+        Harness run;
+        const Chapter* chapter = ChapterTable::of(run.content).byCaption(QStringLiteral("对函数的进一步讨论"));
+        QVERIFY(chapter);
+        const int section = int(chapter->sections.indexOf(QStringLiteral("传给main函数的参数")));
+        QVERIFY(section >= 0);
+        firstQuestionFromBrowser(run, *chapter, section);
+        auto option =
+            run.control<QRadioButton>(QStringLiteral("Form31"), forms::arrayName(QStringLiteral("Optbutton"), 3));
+        QVERIFY(option && option->isVisible());
+        const QString text = forms::textOf(option);
+        const QString end = QStringLiteral("字必须是argv。");
+        QVERIFY2(text.endsWith(end), qPrintable(text));
+        QVERIFY2(captionCut(option).isEmpty(), qPrintable(captionCut(option)));
+        const QImage whole = option->grab().toImage();
+        forms::setTextOf(option, text.chopped(int(end.size())));
+        const QImage cut = option->grab().toImage();
+        forms::setTextOf(option, text);
+        QVERIFY(whole != cut);
+    }
+
+    // A box that cannot hold its text at 10 pixels grows into the free space beside it: it keeps its top left
+    // corner, covers no other control, and its text then shows whole at 10 pixels or more. A text that fits keeps
+    // its design box.
+    void aBoxTooSmallGrowsIntoFreeSpace_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("grows");
+        QTest::newRow("a long path") << QStringLiteral("/home/learner/exam/candidates/35807953/第1套") << true;
+        QTest::newRow("a short path") << QStringLiteral("C:\\WEXAM\\35807953") << false;
+    }
+
+    void aBoxTooSmallGrowsIntoFreeSpace()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, grows);
+        QWidget window;
+        window.resize(600, 200);
+        const forms::Box design{150, 150, 2400, 255};
+        forms::Label* label = forms::addLabel(&window, QStringLiteral("Label1"), text, design);
+        forms::setDesignFont(label, forms::face::Song, 10.5);
+        label->setWordWrap(false);
+        // Neighbours to the right of the box and below it, and one above it that it never reaches.
+        forms::Label* right =
+            forms::addLabel(&window, QStringLiteral("Label2"), QStringLiteral("右"), {7500, 150, 600, 255});
+        forms::Label* below =
+            forms::addLabel(&window, QStringLiteral("Label3"), QStringLiteral("下"), {150, 1200, 600, 255});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QRect box = forms::twipsRect(design.left, design.top, design.width, design.height);
+        QCOMPARE(label->pos(), box.topLeft());
+        QCOMPARE(label->geometry() != box, grows);
+        for (QWidget* other : {static_cast<QWidget*>(right), static_cast<QWidget*>(below)})
+            QVERIFY2(!label->geometry().intersects(other->geometry()), qPrintable(other->objectName()));
+        QVERIFY2(hiddenInk(label).isEmpty(), qPrintable(hiddenInk(label)));
+        QVERIFY2(tooSmall(shownFont(label)).isEmpty(), qPrintable(tooSmall(shownFont(label))));
+    }
+
     // A text that fits keeps the label's font, whatever the box's height; one that does not is drawn at the
     // largest smaller size that shows it whole.
     void onlyATextTooLongForItsBoxIsDrawnSmaller_data()
@@ -703,7 +1008,7 @@ private slots:
         const int own = QFontInfo(label->font()).pixelSize();
         const QFont read = shownFont(label);
         const int shown = QFontInfo(read).pixelSize();
-        QVERIFY2(hiddenInk(label, false).isEmpty(), qPrintable(hiddenInk(label, false)));
+        QVERIFY2(hiddenInk(label).isEmpty(), qPrintable(hiddenInk(label)));
         // The font read from the label's pixels, told apart from its own drawing: a plain QLabel draws the text in
         // it, in a box three times as high, in the columns of the label's ink.
         QLabel plain(&window);
