@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Fails when a source of src/ breaks a rule of docs/ARCHITECTURE.md that the build and the link let pass, and names
+# the place and the check. Each check is tools/rules/<check>.query: clang-query matchers on clang's view of each
+# source as the build compiles it (its compile_commands.json), which bind the check's name where the rule breaks.
+# Usage: check-rules.sh [build]              the sources of src/ (default: build/ of this checkout)
+#        check-rules.sh --self-test [build]  the breaks planted beside the checks (tools/rules/<check>/): each line
+#                                            marked "break: <check>" found by that check, and nothing else
+set -euo pipefail
+top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+folder=$top/src/
+if [ "${1:-}" = --self-test ]; then
+    folder=$top/tools/rules/
+    shift
+fi
+build=$(cd "${1:-$top/build}" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+{ echo "set bind-root false"; echo "set output diag"; cat "$top"/tools/rules/*.query; } >"$work/query"
+sed -n 's/^  "file": "\(.*\)",\{0,1\}$/\1/p' "$build/compile_commands.json" | grep -F "$folder" | sort -u >"$work/files"
+if [ ! -s "$work/files" ]; then
+    echo "no source of $folder in $build/compile_commands.json: configure the build first" >&2
+    exit 1
+fi
+# One clang-query a source, all matchers at once, the sources side by side; "file:line: check" for each break.
+xargs -P "$(nproc)" -n 1 sh -c 'clang-query -p "$0" -f "$1" "$3" >"$2/$(echo "$3" | md5sum | cut -c1-32).out" 2>&1' \
+    "$build" "$work/query" "$work" <"$work/files"
+cat "$work"/*.out | awk '
+    match($0, /: note: "[a-z_]+" binds here$/) { split($0, place, ":"); name = substr($0, RSTART + 9); sub(/".*/, "", name)
+                                                 print place[1] ":" place[2] ": " name; next }
+    / error: / { print; next }
+    /^Binding for "/ { name = $3; gsub(/[":]/, "", name); next }
+    # A string whose value names /proc, at the last file of its range (where a macro puts it together).
+    /^StringLiteral .* lvalue [uUL8]*"\/proc[\/"]/ && match($0, /<[^>]*>/) {
+        count = split(substr($0, RSTART + 1, RLENGTH - 2), ends, ", ")
+        for (i = 1; i <= count; i++) if (match(ends[i], /^\/[^:]+:[0-9]+/)) at = substr(ends[i], 1, RLENGTH)
+        print at ": " name
+    }
+' | LC_ALL=C sort -u >"$work/found"
+if [ "$folder" = "$top/src/" ]; then
+    if [ -s "$work/found" ]; then
+        cat "$work/found" >&2
+        exit 1
+    fi
+    exit 0
+fi
+grep -rn -o 'break: [a-z_]*' "$top/tools/rules"/*/ | sed 's/:break: /: /' | LC_ALL=C sort -u >"$work/expected"
+if ! diff "$work/expected" "$work/found" >"$work/diff"; then
+    echo "self-test: the checks did not find exactly the planted breaks (< planted, not found; > found, not planted):" >&2
+    cat "$work/diff" >&2
+    exit 1
+fi
+echo "self-test: each check finds its planted breaks and nothing else ($(wc -l <"$work/expected") breaks)"
