@@ -24,18 +24,25 @@ fi
 # One clang-query a source, all matchers at once, the sources side by side; "file:line: check" for each break.
 xargs -P "$(nproc)" -n 1 sh -c 'clang-query -p "$0" -f "$1" "$3" >"$2/$(echo "$3" | md5sum | cut -c1-32).out" 2>&1' \
     "$build" "$work/query" "$work" <"$work/files"
+grep -h '^#strings ' "$top"/tools/rules/*.query >"$work/strings" || true
 cat "$work"/*.out | awk '
+    FILENAME == ARGV[1] { pattern[$2] = $3; next }
     match($0, /: note: "[a-z_]+" binds here$/) { split($0, place, ":"); name = substr($0, RSTART + 9); sub(/".*/, "", name)
                                                  print place[1] ":" place[2] ": " name; next }
     / error: / { print; next }
     /^Binding for "/ { name = $3; gsub(/[":]/, "", name); next }
-    # A string whose value names /proc, at the last file of its range (where a macro puts it together).
-    /^StringLiteral .* lvalue [uUL8]*"\/proc[\/"]/ && match($0, /<[^>]*>/) {
-        count = split(substr($0, RSTART + 1, RLENGTH - 2), ends, ", ")
+    # A dumped string whose value matches its check'"'"'s pattern, at the last file of its range (where a macro puts
+    # it together).
+    /^StringLiteral / && name in pattern && match($0, /<[^>]*>/) {
+        range = substr($0, RSTART + 1, RLENGTH - 2)
+        value = $0
+        sub(/.* lvalue [uUL8]*"/, "", value)
+        if (value !~ pattern[name]) next
+        count = split(range, ends, ", ")
         for (i = 1; i <= count; i++) if (match(ends[i], /^\/[^:]+:[0-9]+/)) at = substr(ends[i], 1, RLENGTH)
         print at ": " name
     }
-' | LC_ALL=C sort -u >"$work/found"
+' "$work/strings" - | LC_ALL=C sort -u >"$work/found"
 if [ "$folder" = "$top/src/" ]; then
     if [ -s "$work/found" ]; then
         cat "$work/found" >&2

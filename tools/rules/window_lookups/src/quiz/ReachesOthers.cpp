@@ -16,7 +16,7 @@ public:
     {
         findChild<QLabel*>("Label132")->clear();  // break: window_lookups
         const auto controls = findChildren<QWidget*>();  // break: window_lookups
-        if (objectName() == "Form16")  // break: window_lookups
+        if (objectName() == "Form16")  // break: window_lookups, break: window_names
             parentWidget()->hide();  // break: window_lookups
         window()->close();  // break: window_lookups
         static_cast<QWidget*>(parent())->hide();  // break: window_lookups
