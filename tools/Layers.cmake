@@ -1,5 +1,5 @@
-# The layers of src/ as src/layers.txt states them: for the build, and for the scratch project that
-# tools/check-layers.sh --self-test builds. exam_target_options(target) gives a library its compile options.
+# The layers of src/ as src/layers.txt states them, for the build. exam_target_options(target) gives a library its
+# compile options.
 
 # exam_layer(name SEES folder-or-header...) makes the library exam_<name> of the folder src/<name>. It compiles
 # against an include root of its own, made in the build tree, that holds a symbolic link to its own folder and to
@@ -62,16 +62,19 @@ macro(exam_layers)
     endforeach()
 endmacro()
 
-# exam_layer_link(layer) links the program exam_link_<layer> of every object of the layer and of each layer it sees,
-# each object whole (not only what a program would pull in), against the Qt modules of its kind (core: Qt Core;
-# widgets: Qt Widgets, Qt Gui, Qt Svg), the other libraries those layers link (toml++) and the system, nothing else. So a call up a layer or across areas, a use of
-# Qt Test or of a Qt module the core may not use, however the callee is declared (anew in the caller's file, extern
-# "C", through an asm label), names a symbol that nothing given defines, and the build fails at that link.
+# exam_layer_link(layer [TARGET name] [PLANTED source] [ALSO folder...]) links the program exam_link_<layer> of every
+# object of the layer and of each layer it sees, each object whole (not only what a program would pull in), against
+# the Qt modules of its kind (core: Qt Core; widgets: Qt Widgets, Qt Gui, Qt Svg), the other libraries those layers
+# link (toml++) and the system, nothing else. So a call up a layer or across areas, a use of Qt Test or of a Qt module
+# the core may not use, however the callee is declared (anew in the caller's file, extern "C", through an asm
+# label), names a symbol that nothing given defines, and the build fails at that link. For the link's own test, the
+# program `name`, made only when asked for, adds a source compiled as the layer compiles and the folders ALSO.
 function(exam_layer_link layer)
+    cmake_parse_arguments(PARSE_ARGV 1 link "" "TARGET;PLANTED" "ALSO")
     set(archives "")
     set(libraries "")
     set(others "")
-    foreach(seen IN LISTS sees_${layer} ITEMS ${layer})
+    foreach(seen IN LISTS sees_${layer} link_ALSO ITEMS ${layer})
         if(NOT seen MATCHES "\\.h$")
             list(APPEND archives $<TARGET_FILE:exam_${seen}>)
             list(APPEND libraries exam_${seen})
@@ -80,14 +83,21 @@ function(exam_layer_link layer)
             list(APPEND others ${links})
         endif()
     endforeach()
-    add_executable(exam_link_${layer} ${PROJECT_SOURCE_DIR}/tools/LayerLink.cpp)
-    set_target_properties(exam_link_${layer} PROPERTIES AUTOMOC OFF)
-    add_dependencies(exam_link_${layer} ${libraries})
-    set_property(TARGET exam_link_${layer} PROPERTY LINK_DEPENDS ${archives})
+    if(link_TARGET)
+        add_executable(${link_TARGET} EXCLUDE_FROM_ALL ${PROJECT_SOURCE_DIR}/tools/LayerLink.cpp ${link_PLANTED})
+        target_include_directories(${link_TARGET} PRIVATE ${EXAM_INCLUDE_ROOTS}/${layer})
+        set(target ${link_TARGET})
+    else()
+        set(target exam_link_${layer})
+        add_executable(${target} ${PROJECT_SOURCE_DIR}/tools/LayerLink.cpp)
+    endif()
+    set_target_properties(${target} PROPERTIES AUTOMOC OFF)
+    add_dependencies(${target} ${libraries})
+    set_property(TARGET ${target} PROPERTY LINK_DEPENDS ${archives})
     if(kind_of_${layer} STREQUAL "core")
         set(qt Qt6::Core)
     else()
         set(qt Qt6::Widgets Qt6::Gui Qt6::Svg)
     endif()
-    target_link_libraries(exam_link_${layer} PRIVATE -Wl,--whole-archive ${archives} -Wl,--no-whole-archive ${others} ${qt})
+    target_link_libraries(${target} PRIVATE -Wl,--whole-archive ${archives} -Wl,--no-whole-archive ${others} ${qt})
 endfunction()

@@ -13,6 +13,8 @@ if [ "${1:-}" = --self-test ]; then
     shift
 fi
 build=$(cd "${1:-$top/build}" && pwd)
+# Debian's clang-tools-14 installs clang-query-14; clang-tools adds the plain name.
+clang_query=$(command -v clang-query-14 || command -v clang-query) || { echo "no clang-query: install clang-tools-14" >&2; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 { echo "set bind-root false"; echo "set output diag"; cat "$top"/tools/rules/*.query; } >"$work/query"
@@ -22,8 +24,8 @@ if [ ! -s "$work/files" ]; then
     exit 1
 fi
 # One clang-query a source, all matchers at once, the sources side by side; "file:line: check" for each break.
-xargs -P "$(nproc)" -n 1 sh -c 'clang-query -p "$0" -f "$1" "$3" >"$2/$(echo "$3" | md5sum | cut -c1-32).out" 2>&1' \
-    "$build" "$work/query" "$work" <"$work/files"
+xargs -P "$(nproc)" -n 1 sh -c '"$0" -p "$1" -f "$2" "$4" >"$3/$(echo "$4" | md5sum | cut -c1-32).out" 2>&1' \
+    "$clang_query" "$build" "$work/query" "$work" <"$work/files"
 grep -h '^#strings ' "$top"/tools/rules/*.query >"$work/strings" || true
 cat "$work"/*.out | awk '
     FILENAME == ARGV[1] { pattern[$2] = $3; next }

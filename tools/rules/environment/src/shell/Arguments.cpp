@@ -12,5 +12,5 @@ int argumentCount()
 void* byName()
 {
     QLibrary library(QStringLiteral("m"));  // break: environment
-    return dlsym(RTLD_DEFAULT, "cos");  // break: environment
+    return dlsym(RTLD_DEFAULT, "cos");      // break: environment
 }

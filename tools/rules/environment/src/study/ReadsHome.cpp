@@ -11,7 +11,10 @@
 extern char** environ;
 extern "C" char* readVariable(const char*) __asm__("getenv");  // break: environment
 
+// The pieces stand side by side on the line of the break.
+// clang-format off
 #define STATUS_FILE "/pr" "oc/self/status"  // break: environment
+// clang-format on
 
 QString homeFolder()
 {
@@ -20,15 +23,15 @@ QString homeFolder()
 
 QString readAll()
 {
-    QString all = QString::fromLocal8Bit(std::getenv("HOME"));  // break: environment
-    all += QString::fromLocal8Bit(qgetenv("USER"));  // break: environment
-    all += qEnvironmentVariable("LANG");  // break: environment
-    all += QProcessEnvironment::systemEnvironment().value("PATH");  // break: environment
+    QString all = QString::fromLocal8Bit(std::getenv("HOME"));              // break: environment
+    all += QString::fromLocal8Bit(qgetenv("USER"));                         // break: environment
+    all += qEnvironmentVariable("LANG");                                    // break: environment
+    all += QProcessEnvironment::systemEnvironment().value("PATH");          // break: environment
     all += QStandardPaths::writableLocation(QStandardPaths::HomeLocation);  // break: environment
-    all += QDir::homePath();  // break: environment
-    QSettings settings;  // break: environment
-    all += settings.value("chapter").toString();  // break: environment
-    all += QString::fromLocal8Bit(environ[0]);  // break: environment
+    all += QDir::homePath();                                                // break: environment
+    QSettings settings;                                                     // break: environment
+    all += settings.value("chapter").toString();                            // break: environment
+    all += QString::fromLocal8Bit(environ[0]);                              // break: environment
     all += QString::fromLocal8Bit(readVariable("TERM"));
     all += QStringLiteral(STATUS_FILE);
     all += QString::fromUtf8("/processes and /proc are words");

@@ -4,8 +4,8 @@
 const WindowId& windowOfSet(int set)
 {
     if (set == 1)
-        return WindowId::WrittenExamWindow1;  // break: set_table
+        return WindowId::WrittenExamWindow1;            // break: set_table
     if (exam_windows::writtenExamWindows().size() > 1)  // break: set_table
-        return WindowId::WrittenExamWindow2;  // break: set_table
+        return WindowId::WrittenExamWindow2;            // break: set_table
     return WindowId::MainMenu;
 }

@@ -16,9 +16,10 @@ void quizzed(int chapter)
     lastChapter() = chapter;
 }
 
-std::function<void(int)> openTrainer;  // break: shared_state
-QString lastAnswer;  // break: shared_state
-thread_local int steps = 0;  // break: shared_state
+std::function<void(int)> openTrainer;     // break: shared_state
+QString lastAnswer;                       // break: shared_state
+thread_local int steps = 0;               // break: shared_state
+QString* const shownTitle = new QString;  // break: shared_state
 
 struct Counter {
     static int made;  // break: shared_state
@@ -28,6 +29,7 @@ struct Counter {
 const int chapters = 12;
 constexpr const char* first = "C";
 const char* const names[] = {"a", "b"};
+void (*const report)(int) = quizzed;
 struct Nothing {
     int answer() { return 42; }
 };

@@ -4,7 +4,7 @@
 #include <QTest>
 
 __attribute__((weak)) void afterEveryStep();  // break: tests_in_product
-__attribute__((weak)) int stepLimit()  // break: tests_in_product
+__attribute__((weak)) int stepLimit()         // break: tests_in_product
 {
     return 10;
 }
@@ -12,7 +12,7 @@ void pickedChapter();  // break: tests_in_product
 #pragma weak pickedChapter
 
 class QuizWindowTest;  // break: tests_in_product
-class FakeClock {};  // break: tests_in_product
+class FakeClock {};    // break: tests_in_product
 
 class Window : public QObject {
     friend class ReviewWindowTest;  // break: tests_in_product
@@ -21,7 +21,7 @@ class Window : public QObject {
 
 void waitABit(Window* window)
 {
-    QTest::qWait(10);  // break: tests_in_product
+    QTest::qWait(10);                             // break: tests_in_product
     QSignalSpy spy(window, &QObject::destroyed);  // break: tests_in_product
     if (afterEveryStep)
         afterEveryStep();

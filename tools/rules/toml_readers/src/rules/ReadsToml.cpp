@@ -4,5 +4,5 @@
 int chapters(std::string_view text)
 {
     const toml::table table = toml::parse(text);  // break: toml_readers
-    return table.size();  // break: toml_readers
+    return table.size();                          // break: toml_readers
 }

@@ -3,12 +3,15 @@
 
 #include <QString>
 
+// The pieces stand side by side on the line of the break.
+// clang-format off
 #define WINDOW_PREFIX "Fo" "rm"  // break: window_names
+// clang-format on
 
 QString nameOf(int number)
 {
     if (number == 59)
-        return QStringLiteral("Form59");  // break: window_names
+        return QStringLiteral("Form59");               // break: window_names
     return QString::fromLatin1("Form%1").arg(number);  // break: window_names
 }
 
