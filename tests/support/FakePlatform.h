@@ -35,6 +35,7 @@ public:
     void startShell(const QString& folder, QObject* context, std::function<void(bool started)> answered) override;
     platform::CandidateRoot candidateRoot() const override { return {candidateRootPath, candidateRootProblem}; }
     void endProcess() override { ++endProcessCalls; }
+    blank_run::Runner& blankRunner() override { return runner ? *runner : Platform::blankRunner(); }
 
     // What the calls were.
     QList<OpenCall> openCalls;
@@ -61,6 +62,8 @@ public:
     std::function<void(QMessageBox&)> meetRealBox;
     // How long a real box may stay open before the test fails and closes it.
     int realBoxTimeLimit = 5000;
+    // What runs the code blanks of a hand-in; none runs nothing, as the platform's own default.
+    blank_run::Runner* runner = nullptr;
     // Fractions of the coming draws, in order; without one a draw gets 0.
     QQueue<double> randomFractions;
 };
