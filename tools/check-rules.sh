@@ -25,7 +25,11 @@ if [ ! -s "$work/files" ]; then
 fi
 # One clang-query a source, all matchers at once, the sources side by side; "file:line: check" for each break.
 xargs -P "$(nproc)" -n 1 sh -c '"$0" -p "$1" -f "$2" "$4" >"$3/$(echo "$4" | md5sum | cut -c1-32).out" 2>&1' \
-    "$clang_query" "$build" "$work/query" "$work" <"$work/files"
+    "$clang_query" "$build" "$work/query" "$work" <"$work/files" || {
+    echo "clang-query failed (a check it cannot read, a source it cannot compile):" >&2
+    grep -h -E '^[0-9]+:[0-9]+: | error: ' "$work"/*.out | sort -u >&2
+    exit 1
+}
 grep -h '^#strings ' "$top"/tools/rules/*.query >"$work/strings" || true
 cat "$work"/*.out | awk '
     FILENAME == ARGV[1] { pattern[$2] = $3; next }
