@@ -1,5 +1,5 @@
-# The layers of src/ as src/layers.txt states them: for the build, and for the scratch project that
-# tools/check-layers.sh --self-test builds. exam_target_options(target) gives a library its compile options.
+# The layers of src/ as src/layers.txt states them, for the build. exam_target_options(target) gives a library its
+# compile options.
 
 # exam_layer(name SEES folder-or-header...) makes the library exam_<name> of the folder src/<name>. It compiles
 # against an include root of its own, made in the build tree, that holds a symbolic link to its own folder and to
@@ -62,31 +62,42 @@ macro(exam_layers)
     endforeach()
 endmacro()
 
-# exam_header_objects(library folder) compiles each header of the folder (of the current source folder) alone, as
-# the library compiles its sources (its include folders, definitions, options and links): the object library
-# <library>_headers, of one source a header, header_objects/<the header's path from the top>.cpp in the build tree,
-# which includes the header alone. So the build refuses an include that the header's own layer cannot see, even in
-# a header that only the layers above include, and the dependency file of each object tells tools/check-layers.sh
-# (which knows a header's object by that path) all that the header reaches.
-function(exam_header_objects library folder)
-    file(GLOB_RECURSE headers CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
-        ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.h)
-    set(sources "")
-    foreach(header IN LISTS headers)
-        file(RELATIVE_PATH path ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/${header})
-        set(source ${PROJECT_BINARY_DIR}/header_objects/${path}.cpp)
-        file(CONFIGURE OUTPUT ${source} CONTENT "#include \"${header}\"\n")
-        list(APPEND sources ${source})
-    endforeach()
-    if(NOT sources)
-        return()
-    endif()
-    add_library(${library}_headers OBJECT ${sources})
-    set_target_properties(${library}_headers PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
-    foreach(property INCLUDE_DIRECTORIES COMPILE_DEFINITIONS COMPILE_OPTIONS LINK_LIBRARIES)
-        get_target_property(value ${library} ${property})
-        if(value)
-            set_property(TARGET ${library}_headers PROPERTY ${property} ${value})
+# exam_layer_link(layer [TARGET name] [PLANTED source] [ALSO folder...]) links the program exam_link_<layer> of every
+# object of the layer and of each layer it sees, each object whole (not only what a program would pull in), against
+# the Qt modules of its kind (core: Qt Core; widgets: Qt Widgets, Qt Gui, Qt Svg), the other libraries those layers
+# link (toml++) and the system, nothing else. So a call up a layer or across areas, a use of Qt Test or of a Qt module
+# the core may not use, however the callee is declared (anew in the caller's file, extern "C", through an asm
+# label), names a symbol that nothing given defines, and the build fails at that link. For the link's own test, the
+# program `name`, made only when asked for, adds a source compiled as the layer compiles and the folders ALSO.
+function(exam_layer_link layer)
+    cmake_parse_arguments(PARSE_ARGV 1 link "" "TARGET;PLANTED" "ALSO")
+    set(archives "")
+    set(libraries "")
+    set(others "")
+    foreach(seen IN LISTS sees_${layer} link_ALSO ITEMS ${layer})
+        if(NOT seen MATCHES "\\.h$")
+            list(APPEND archives $<TARGET_FILE:exam_${seen}>)
+            list(APPEND libraries exam_${seen})
+            get_target_property(links exam_${seen} LINK_LIBRARIES)
+            list(FILTER links EXCLUDE REGEX "^(exam_|Qt6?::)")
+            list(APPEND others ${links})
         endif()
     endforeach()
+    if(link_TARGET)
+        add_executable(${link_TARGET} EXCLUDE_FROM_ALL ${PROJECT_SOURCE_DIR}/tools/LayerLink.cpp ${link_PLANTED})
+        target_include_directories(${link_TARGET} PRIVATE ${EXAM_INCLUDE_ROOTS}/${layer})
+        set(target ${link_TARGET})
+    else()
+        set(target exam_link_${layer})
+        add_executable(${target} ${PROJECT_SOURCE_DIR}/tools/LayerLink.cpp)
+    endif()
+    set_target_properties(${target} PROPERTIES AUTOMOC OFF)
+    add_dependencies(${target} ${libraries})
+    set_property(TARGET ${target} PROPERTY LINK_DEPENDS ${archives})
+    if(kind_of_${layer} STREQUAL "core")
+        set(qt Qt6::Core)
+    else()
+        set(qt Qt6::Widgets Qt6::Gui Qt6::Svg)
+    endif()
+    target_link_libraries(${target} PRIVATE -Wl,--whole-archive ${archives} -Wl,--no-whole-archive ${others} ${qt})
 endfunction()

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the program and the tests need, when any is missing: the desktop
 # test runs the program under a virtual X server (xvfb) with the openbox window manager, which it drives with
-# xdotool and wmctrl and reads with xprop and xwininfo (x11-utils); the layer check reads the objects with nm, c++filt
-# and strings (binutils); the screens test draws in the Chinese faces and DejaVu, whose files it names
-# (tests/screens/CMakeLists.txt).
+# xdotool and wmctrl and reads with xprop and xwininfo (x11-utils); the check of the core reads its objects with nm
+# (binutils); the rule checks run clang-query (clang-tools-14); the screens test draws in the Chinese faces and DejaVu,
+# whose files it names (tests/screens/CMakeLists.txt); the texts test also draws in WenQuanYi Zen Hei alone.
 set -euo pipefail
-packages=(g++ gcc binutils cmake ninja-build clang-format qt6-base-dev qt6-svg-dev qt6-translations-l10n libtomlplusplus-dev libgl-dev
+packages=(g++ gcc binutils cmake ninja-build clang-format clang-tools-14 qt6-base-dev qt6-svg-dev qt6-translations-l10n libtomlplusplus-dev libgl-dev
           fonts-arphic-uming fonts-arphic-ukai fonts-noto-cjk fonts-wqy-zenhei fonts-dejavu-core xvfb xauth openbox xdotool wmctrl x11-utils)
 missing=()
 for package in "${packages[@]}"; do

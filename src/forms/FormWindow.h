@@ -102,8 +102,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    // The first control of that name whose class is or derives from `type`, as findChild finds it. Out of line, so
-    // that the lookup stays in the window framework's objects (tools/check-layers.sh).
+    // The first control of that name whose class is or derives from `type`, as findChild finds it.
     QObject* controlOfClass(const QString& name, const QMetaObject& type) const;
 
     FormRegistry& m_registry;

@@ -1,2 +1,0 @@
-// A header of Qt Core.
-#pragma once

@@ -1,2 +1,0 @@
-// A stand-in of toml++.
-#pragma once

@@ -1,3 +1,0 @@
-// A loader includes a reader header, and the core Qt Core.
-#include "content/TomlReader.h"
-#include <QtCore/qtcore-config.h>

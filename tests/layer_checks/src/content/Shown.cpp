@@ -1,3 +1,0 @@
-// A break: the core reaches Qt Gui, in a source.
-#include "content/Syllabus.h"
-#include <QtGui/QFont>

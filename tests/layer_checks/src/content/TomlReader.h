@@ -1,4 +1,0 @@
-// A reader header: it alone reaches toml++.
-#pragma once
-
-#include <toml++/toml.h>

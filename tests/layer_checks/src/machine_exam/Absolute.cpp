@@ -1,2 +1,0 @@
-// A break: across areas, by an absolute path.
-#include "@PLANTED@/src/study/Trainer.h"

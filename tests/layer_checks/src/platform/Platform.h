@@ -1,2 +1,0 @@
-// The platform.
-#pragma once

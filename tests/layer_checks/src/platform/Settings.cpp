@@ -1,2 +1,0 @@
-// A layer includes its own generated header.
-#include "exam_settings.h"

@@ -1,2 +1,0 @@
-// A break: up a layer, by an absolute path.
-#include "@PLANTED@/src/forms/FormWindow.h"

@@ -1,2 +1,0 @@
-// A break: a file outside src/.
-#include "../../tests/Helper.h"

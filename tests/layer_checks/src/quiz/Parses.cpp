@@ -1,2 +1,0 @@
-// A break: toml++ reached through a reader header, outside the loaders.
-#include "content/QuizBankReader.h"

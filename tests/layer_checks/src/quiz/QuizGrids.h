@@ -1,2 +1,0 @@
-// A header of the quiz.
-#pragma once

@@ -1,2 +1,0 @@
-// A break: toml++ included directly.
-#include "toml++/toml.h"

@@ -1,3 +1,0 @@
-// Includes within the area (relative to the file) and down a layer.
-#include "QuizGrids.h"
-#include "session/ExamClock.h"

@@ -1,2 +1,0 @@
-// A break: up a layer with "..".
-#include "../shell/MainMenu.h"

@@ -1,2 +1,0 @@
-// A break: the product includes Qt Test.
-#include <QtTest/qtest.h>

@@ -1,2 +1,0 @@
-// A header of the shell: the main menu.
-#pragma once

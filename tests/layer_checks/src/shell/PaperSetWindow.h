@@ -1,2 +1,0 @@
-// A header of the shell: the paper-set window.
-#pragma once

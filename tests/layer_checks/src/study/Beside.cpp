@@ -1,2 +1,0 @@
-// A break: across areas with "..".
-#include "../quiz/QuizWindow.h"

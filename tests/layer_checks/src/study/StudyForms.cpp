@@ -1,4 +1,0 @@
-// The registrations of the area.
-#include "study/StudyForms.h"
-
-void registerStudyForms() {}

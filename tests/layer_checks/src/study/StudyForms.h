@@ -1,4 +1,0 @@
-// The registrations of the area, which the shell calls.
-#pragma once
-
-void registerStudyForms();

@@ -1,2 +1,0 @@
-// A header of chapter study.
-#pragma once
