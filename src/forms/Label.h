@@ -97,7 +97,8 @@ QString plainLines(QString text);
 //
 // A text that cannot show whole in the box at the label's font (a line wider than the box, or ink below its
 // bottom) is drawn at the largest smaller pixel size of that font at which it shows whole. The box keeps its
-// place and size, and a text that fits is drawn at the label's own font.
+// place and size (but where even 10 pixels do not show it whole, see fitBoxToText), and a text that fits is drawn
+// at the label's own font.
 class Label : public QLabel, public FitsBoxToText {
     Q_OBJECT
 public:
