@@ -259,7 +259,9 @@ ProgramResult compileAndRun(const Program& program, const QList<int>& patterns, 
     int number = 0;
     for (const Run& run : program.runs) {
         for (const int pattern : patterns) {
-            if (compiled)
+            const bool failed = program.stopAtFailure && !result.runs.isEmpty() &&
+                                result.runs.last().end != QStringLiteral("exit");
+            if (compiled && !failed)
                 result.runs << runOnce(state, program, run, pattern, scratch, number++);
             else {
                 RunResult none;

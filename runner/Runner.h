@@ -9,7 +9,9 @@
 //                       "runs": [ { "input": "...",      its standard input
 //                                   "arguments": [...],  its command line after the program's name
 //                                   "files": { ... },    files that replace or add to the program's for this run
-//                                   "output_file": "name" } ] } ],   a file whose text the run reports
+//                                   "output_file": "name" } ],   a file whose text the run reports
+//                       "stop_at_failure": true } ],     optional: once a run ends otherwise than by its
+//                                                        exit, the runs after it are not run ("none")
 //       "patterns": [165, 90] }                          the bytes that fill fresh memory (default: these two)
 //
 // What it writes on its standard output, one JSON object, a record for each program in their order:
@@ -58,6 +60,7 @@ struct Program {
     QByteArray source;
     Files files;
     QList<Run> runs;
+    bool stopAtFailure = false;
 };
 
 struct RunResult {

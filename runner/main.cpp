@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <unistd.h>
 
 namespace {
 
@@ -39,6 +40,9 @@ QString base64(const QByteArray& bytes)
 
 int main()
 {
+    // Nothing of the program that started it reaches the programs it runs.
+    for (int fd = 3; fd < 1024; ++fd)
+        close(fd);
     QFile in;
     if (!in.open(stdin, QIODevice::ReadOnly))
         return 2;
@@ -65,6 +69,7 @@ int main()
         runner::Program program;
         program.source = entry[QStringLiteral("source")].toString().toUtf8();
         program.files = filesOf(entry[QStringLiteral("files")]);
+        program.stopAtFailure = entry[QStringLiteral("stop_at_failure")].toBool();
         for (const QJsonValue& runEntry : entry[QStringLiteral("runs")].toArray()) {
             runner::Run run;
             run.input = runEntry[QStringLiteral("input")].toString().toUtf8();

@@ -35,6 +35,8 @@ public:
     void startShell(const QString& folder, QObject* context, std::function<void(bool started)> answered) override;
     platform::CandidateRoot candidateRoot() const override { return {candidateRootPath, candidateRootProblem}; }
     void endProcess() override { ++endProcessCalls; }
+    // The real runner of code blanks, as the desktop gives it: the windows mark a typed form as the program does.
+    blank_run::Runner& blankRunner() override;
 
     // What the calls were.
     QList<OpenCall> openCalls;
