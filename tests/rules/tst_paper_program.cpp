@@ -1,0 +1,150 @@
+// The paper's program of a code blank, made from its question's marks: for the key it is the program that the
+// program check of the banks compiles and runs, and a data set changes it as it says.
+#include "CoreTestSupport.h"
+#include "../content/ProgramCheck.h"
+
+#include "content/ContentLibrary.h"
+#include "content/PaperSet.h"
+#include "rules/PaperProgram.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+QString bankPath(int setNumber)
+{
+    return ContentLibrary().path(PaperSet::relativePath(setNumber));
+}
+
+program_check::Program checked(const paper_program::Program& program, const QString& label)
+{
+    program_check::Program result;
+    result.label = label;
+    result.source = program.source;
+    result.input = program.input;
+    result.arguments = program.arguments;
+    result.files = program.files;
+    result.outputFile = program.outputFile;
+    if (program.expectedOutput)
+        result.accepted << *program.expectedOutput;
+    else
+        result.expect = program_check::Program::Expect::Runs;
+    return result;
+}
+
+}  // namespace
+
+class PaperProgramTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void keyProgramIsTheCheckedOne_data()
+    {
+        QTest::addColumn<int>("setNumber");
+        for (int n = 1; n <= 10; ++n)
+            QTest::newRow(qPrintable(QStringLiteral("set %1").arg(n))) << n;
+    }
+
+    // Every blank of a question marked for a fill check has the program the check makes for its key, and a typed
+    // form another; compiled with the system compiler, the key's prints the question's expected output.
+    void keyProgramIsTheCheckedOne()
+    {
+        QFETCH(int, setNumber);
+        const QString compiler = program_check::findCompiler();
+        QVERIFY2(!compiler.isEmpty(), program_check::NoCompiler);
+        const QString path = bankPath(setNumber);
+        const PaperSet set = PaperSet::load(path);
+        QList<program_check::Program> programs;
+        for (int j = 1; j <= PaperSet::BlankCount; ++j) {
+            const int item = PaperSet::ChoiceCount + j;
+            for (const QString& form : {paper_program::keyForm(set, item), QStringLiteral("x+1")}) {
+                const auto expected = program_check::filledProgram(path, j, form);
+                const QList<paper_program::Program> made = paper_program::programsOf(set, item, form);
+                const QString label = QStringLiteral("blank %1 with %2").arg(j).arg(form);
+                // A blank of the question that stands in words outside its program has none.
+                if (made.isEmpty() && expected)
+                    QVERIFY2(!expected->source.contains(QLatin1Char(' ') + form + QLatin1Char(' ')), qPrintable(label));
+                if (made.isEmpty())
+                    continue;
+                QVERIFY2(expected, qPrintable(label));
+                QCOMPARE(made.size(), 1);
+                QCOMPARE(made[0].source, expected->source);
+                QCOMPARE(made[0].input, expected->input);
+                QCOMPARE(made[0].arguments, expected->arguments);
+                QCOMPARE(made[0].files, expected->files);
+                QCOMPARE(made[0].outputFile, expected->outputFile);
+                if (form == paper_program::keyForm(set, item))
+                    programs << checked(made[0], label);
+            }
+        }
+        QVERIFY(!programs.isEmpty());
+        const QStringList failures = program_check::run(programs, compiler);
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
+    }
+
+    // Two data sets of the last question of set 3 (it writes what it reads from its input into a file): one with
+    // its input, a file and its own expected output, one with a changed first value and arguments; each a program
+    // of its own after the question's program, and what a data set does not give stays the question's.
+    void dataSetsChangeTheProgram()
+    {
+        QFile bank(bankPath(3));
+        QVERIFY(bank.open(QIODevice::ReadOnly));
+        QByteArray text = bank.readAll();
+        const PaperSet plain = PaperSet::load(bank.fileName());
+        QCOMPARE(plain.blanksOf(plain.blankQuestionCount()), (QList<int>{19, 20}));
+        const QList<paper_program::Program> own = paper_program::programsOf(plain, 70, QStringLiteral("FORM"));
+        QCOMPARE(own.size(), 1);
+        text += "\n[[fill_in.data_set]]\nstdin = '''xy#'''\nfiles = { \"data.txt\" = '''a\r\nb''' }\n"
+                "expected_output = '''n=2'''\n"
+                "\n[[fill_in.data_set]]\narguments = [\"-x\"]\nreplace = [['int ch,n=0;', 'int ch,n=5;']]\n";
+        QTemporaryDir folder;
+        QFile changed(folder.filePath(QStringLiteral("set03.toml")));
+        QVERIFY(changed.open(QIODevice::WriteOnly));
+        changed.write(text);
+        changed.close();
+        const PaperSet set = PaperSet::load(changed.fileName());
+        const QList<paper_program::Program> programs = paper_program::programsOf(set, 70, QStringLiteral("FORM"));
+        QCOMPARE(programs.size(), 3);
+        QCOMPARE(programs[0].source, own[0].source);
+        QVERIFY(programs[0].source.contains(QStringLiteral(" FORM ")));
+        QCOMPARE(programs[0].input, QByteArray("abc#\n"));
+        QCOMPARE(programs[1].source, own[0].source);
+        QCOMPARE(programs[1].input, QByteArray("xy#\n"));
+        QCOMPARE(programs[1].files, (paper_program::Files{{QStringLiteral("data.txt"), QByteArray("a\nb")}}));
+        QCOMPARE(programs[1].expectedOutput, std::optional<QString>(QStringLiteral("n=2")));
+        QCOMPARE(programs[2].input, own[0].input);
+        QCOMPARE(programs[2].arguments, QStringList{QStringLiteral("-x")});
+        QCOMPARE(programs[2].expectedOutput, std::nullopt);
+        QCOMPARE(programs[2].source,
+                 QString(own[0].source).replace(QStringLiteral("int ch,n=0;"), QStringLiteral("int ch,n=5;")));
+
+        // A replacement of a text that does not stand once in the program leaves the blank without a program.
+        text.replace("'int ch,n=0;', 'int ch,n=5;'", "'n', 'm'");
+        QVERIFY(changed.open(QIODevice::WriteOnly));
+        changed.write(text);
+        changed.close();
+        QVERIFY(paper_program::programsOf(PaperSet::load(changed.fileName()), 70, QStringLiteral("FORM")).isEmpty());
+    }
+
+    void noProgram_data()
+    {
+        QTest::addColumn<int>("setNumber");
+        QTest::addColumn<int>("item");
+        // Set 1, blank 1: a question in words.
+        QTest::newRow("words") << 1 << 51;
+        QTest::newRow("no blank") << 1 << 71;
+    }
+
+    // A blank whose question has no fill check, or no blank at all, has no program.
+    void noProgram()
+    {
+        QFETCH(int, setNumber);
+        QFETCH(int, item);
+        const PaperSet set = PaperSet::load(bankPath(setNumber));
+        QVERIFY(paper_program::programsOf(set, item, QStringLiteral("1")).isEmpty());
+    }
+};
+
+EXAM_TEST(PaperProgramTest)
+#include "tst_paper_program.moc"
