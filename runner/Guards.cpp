@@ -116,13 +116,15 @@ const Guarded checked[] = {
 };
 
 const char* const refusedNames[] = {
-    "system", "popen", "fork", "vfork", "clone", "execl", "execlp", "execle", "execv", "execvp", "execve",
-    "execvpe", "fexecve", "posix_spawn", "posix_spawnp", "symlink", "symlinkat", "link", "linkat", "chdir",
-    "fchdir", "chroot", "mkdir", "mkdirat", "rmdir", "chmod", "fchmod", "chown", "lchown", "fchown", "socket",
-    "socketpair", "connect", "bind", "kill", "killpg", "syscall", "openat", "openat2", "fopen64", "freopen64",
-    "open64", "creat64", "truncate64", "unlinkat", "renameat", "renameat2", "mknod", "mkfifo", "tmpfile",
-    "tmpnam", "mkstemp", "mkdtemp", "opendir", "dlopen", "dlsym", "setrlimit", "prlimit", "ptrace", "mprotect",
-    "utime", "utimes", "__open", "__open64", "__libc_open", "__libc_system",
+    "system",      "popen",         "fork",    "vfork",      "clone",    "execl",       "execlp",       "execle",
+    "execv",       "execvp",        "execve",  "execvpe",    "fexecve",  "posix_spawn", "posix_spawnp", "symlink",
+    "symlinkat",   "link",          "linkat",  "chdir",      "fchdir",   "chroot",      "mkdir",        "mkdirat",
+    "rmdir",       "chmod",         "fchmod",  "chown",      "lchown",   "fchown",      "socket",       "socketpair",
+    "connect",     "bind",          "kill",    "killpg",     "syscall",  "openat",      "openat2",      "fopen64",
+    "freopen64",   "open64",        "creat64", "truncate64", "unlinkat", "renameat",    "renameat2",    "mknod",
+    "mkfifo",      "tmpfile",       "tmpnam",  "mkstemp",    "mkdtemp",  "opendir",     "dlopen",       "dlsym",
+    "setrlimit",   "prlimit",       "ptrace",  "mprotect",   "utime",    "utimes",      "__open",       "__open64",
+    "__libc_open", "__libc_system",
 };
 
 // The name the program's calls of a function are renamed to.

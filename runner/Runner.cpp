@@ -214,7 +214,7 @@ RunResult runOnce(TCCState* state, const Program& program, const Run& run, int p
     } else if (WIFSIGNALED(status)) {
         const int signal = WTERMSIG(status);
         result.exitCode = 128 + signal;
-        result.end = signal == SIGSYS                                          ? QStringLiteral("refused")
+        result.end = signal == SIGSYS                                              ? QStringLiteral("refused")
                      : signal == SIGXCPU || signal == SIGXFSZ || signal == SIGKILL ? QStringLiteral("limit")
                                                                                    : QStringLiteral("crash");
     }
@@ -259,8 +259,8 @@ ProgramResult compileAndRun(const Program& program, const QList<int>& patterns, 
     int number = 0;
     for (const Run& run : program.runs) {
         for (const int pattern : patterns) {
-            const bool failed = program.stopAtFailure && !result.runs.isEmpty() &&
-                                result.runs.last().end != QStringLiteral("exit");
+            const bool failed =
+                program.stopAtFailure && !result.runs.isEmpty() && result.runs.last().end != QStringLiteral("exit");
             if (compiled && !failed)
                 result.runs << runOnce(state, program, run, pattern, scratch, number++);
             else {

@@ -105,8 +105,8 @@ struct PaperDataSet {
 
 // The marks of a fill-in question's program.
 struct PaperProgramMarks {
-    QString check;         // "fill", "output" or empty for none
-    int firstLine = 0;     // the listing's lines, 1-based, when lastLine > 0; otherwise the default range
+    QString check;      // "fill", "output" or empty for none
+    int firstLine = 0;  // the listing's lines, 1-based, when lastLine > 0; otherwise the default range
     int lastLine = 0;
     QString driver;
     bool statements = false;

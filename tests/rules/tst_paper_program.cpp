@@ -1,7 +1,7 @@
 // The paper's program of a code blank, made from its question's marks: for the key it is the program that the
 // program check of the banks compiles and runs, and a data set changes it as it says.
-#include "CoreTestSupport.h"
 #include "../content/ProgramCheck.h"
+#include "CoreTestSupport.h"
 
 #include "content/ContentLibrary.h"
 #include "content/PaperSet.h"
