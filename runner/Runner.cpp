@@ -83,6 +83,15 @@ void collect(void* opaque, const char* text)
     }
 }
 
+// In the child, the compiler's messages are those of the link: they go to the run's messages, marked.
+void linkError(void*, const char* text)
+{
+    const char lead[] = "link error: ";
+    (void)!write(STDERR_FILENO, lead, sizeof lead - 1);
+    (void)!write(STDERR_FILENO, text, strlen(text));
+    (void)!write(STDERR_FILENO, "\n", 1);
+}
+
 bool writeFiles(const QString& folder, const Files& files)
 {
     for (const auto& [name, content] : files) {
@@ -133,6 +142,7 @@ void limit(int resource, rlim_t soft, rlim_t hard)
     limit(RLIMIT_NOFILE, OpenFiles, OpenFiles);
     limit(RLIMIT_CORE, 0, 0);
     examRunnerPattern = pattern;
+    tcc_set_error_func(state, nullptr, &linkError);
     std::vector<char*> argv;
     static char name[] = "program";
     argv.push_back(name);
@@ -144,21 +154,35 @@ void limit(int resource, rlim_t soft, rlim_t hard)
     _exit(result & 0xff);
 }
 
-// Waits for the child, and kills it with its group after the wall-clock limit. True when it was killed so.
-bool waitFor(pid_t child, int* status)
-{
+// A run that has started: its child and where it writes.
+struct Started {
+    pid_t child = -1;
     timespec start{};
-    clock_gettime(CLOCK_MONOTONIC, &start);
+    QString base;
+    QString folder;
+    QString outputFile;
+    RunResult result;
+};
+
+int millisecondsSince(const timespec& start)
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return int((now.tv_sec - start.tv_sec) * 1000 + (now.tv_nsec - start.tv_nsec) / 1000000);
+}
+
+// Waits for the child, and kills it with its group once the wall-clock limit from its start is past. True when it
+// was killed so.
+bool waitFor(const Started& run, int* status)
+{
     for (long pause = 100000;; pause = qMin(pause * 2, 5000000L)) {
-        const pid_t done = waitpid(child, status, WNOHANG);
-        if (done == child || (done < 0 && errno != EINTR))
+        const pid_t done = waitpid(run.child, status, WNOHANG);
+        if (done == run.child || (done < 0 && errno != EINTR))
             return false;
-        timespec now{};
-        clock_gettime(CLOCK_MONOTONIC, &now);
-        if ((now.tv_sec - start.tv_sec) * 1000 + (now.tv_nsec - start.tv_nsec) / 1000000 > WallMilliseconds) {
-            kill(-child, SIGKILL);
-            kill(child, SIGKILL);
-            waitpid(child, status, 0);
+        if (millisecondsSince(run.start) > WallMilliseconds) {
+            kill(-run.child, SIGKILL);
+            kill(run.child, SIGKILL);
+            waitpid(run.child, status, 0);
             return true;
         }
         const timespec sleep{0, pause};
@@ -166,51 +190,66 @@ bool waitFor(pid_t child, int* status)
     }
 }
 
-RunResult runOnce(TCCState* state, const Program& program, const Run& run, int pattern, const QString& scratch,
-                  int number)
+// Makes the run's folder with its files and input, and starts its child; a run whose child did not start keeps
+// the end "none".
+Started start(TCCState* state, const Program& program, const Run& run, int pattern, const QString& scratch, int number)
 {
-    RunResult result;
-    result.pattern = pattern;
-    const QString base = QDir(scratch).filePath(QStringLiteral("run%1").arg(number));
-    const QString folder = base + QStringLiteral("/folder");
-    if (!QDir().mkpath(folder))
-        return result;
+    Started started;
+    started.result.pattern = pattern;
+    started.base = QDir(scratch).filePath(QStringLiteral("run%1").arg(number));
+    started.folder = started.base + QStringLiteral("/folder");
+    started.outputFile = run.outputFile;
+    if (!QDir().mkpath(started.folder))
+        return started;
     Files files = program.files;
     for (const auto& file : run.files) {
         files.removeIf([&](const auto& own) { return own.first == file.first; });
         files << file;
     }
-    QFile input(base + QStringLiteral("/input"));
-    if (!writeFiles(folder, files) || !input.open(QIODevice::WriteOnly) || input.write(run.input) != run.input.size())
-        return result;
+    QFile input(started.base + QStringLiteral("/input"));
+    if (!writeFiles(started.folder, files) || !input.open(QIODevice::WriteOnly) ||
+        input.write(run.input) != run.input.size())
+        return started;
     input.close();
     QList<QByteArray> arguments;
     for (const QString& argument : run.arguments)
         arguments << argument.toUtf8();
-    const QByteArray folderPath = QFile::encodeName(folder);
+    const QByteArray folderPath = QFile::encodeName(started.folder);
     const QByteArray inputPath = QFile::encodeName(input.fileName());
-    const QByteArray outputPath = QFile::encodeName(base + QStringLiteral("/output"));
-    const QByteArray errorsPath = QFile::encodeName(base + QStringLiteral("/messages"));
+    const QByteArray outputPath = QFile::encodeName(started.base + QStringLiteral("/output"));
+    const QByteArray errorsPath = QFile::encodeName(started.base + QStringLiteral("/messages"));
 
     fflush(stdout);
     fflush(stderr);
-    const pid_t child = fork();
-    if (child < 0)
-        return result;
-    if (child == 0)
+    clock_gettime(CLOCK_MONOTONIC, &started.start);
+    started.child = fork();
+    if (started.child == 0)
         runChild(state, folderPath, inputPath, outputPath, errorsPath, arguments, pattern);
+    return started;
+}
+
+// Waits for a started run and reads what it did; its folder goes.
+RunResult finish(Started& run)
+{
+    RunResult& result = run.result;
+    if (run.child < 0) {
+        QDir(run.base).removeRecursively();
+        return result;
+    }
     int status = 0;
-    const bool killed = waitFor(child, &status);
-    result.output = readAll(QFile::decodeName(outputPath));
-    result.messages = readAll(QFile::decodeName(errorsPath));
+    const bool killed = waitFor(run, &status);
+    result.output = readAll(run.base + QStringLiteral("/output"));
+    result.messages = readAll(run.base + QStringLiteral("/messages"));
     if (!run.outputFile.isEmpty())
-        result.file = readAll(QDir(folder).filePath(run.outputFile), &result.hasFile);
+        result.file = readAll(QDir(run.folder).filePath(run.outputFile), &result.hasFile);
     if (killed) {
         result.end = QStringLiteral("limit");
     } else if (WIFEXITED(status)) {
         result.exitCode = WEXITSTATUS(status);
         const bool bounds = result.messages.contains("BCHECK") || result.messages.contains("RUNTIME ERROR");
-        result.end = bounds ? QStringLiteral("bounds") : QStringLiteral("exit");
+        result.end = result.messages.startsWith("link error: ") ? QStringLiteral("link")
+                     : bounds                                   ? QStringLiteral("bounds")
+                                                                : QStringLiteral("exit");
     } else if (WIFSIGNALED(status)) {
         const int signal = WTERMSIG(status);
         result.exitCode = 128 + signal;
@@ -218,7 +257,7 @@ RunResult runOnce(TCCState* state, const Program& program, const Run& run, int p
                      : signal == SIGXCPU || signal == SIGXFSZ || signal == SIGKILL ? QStringLiteral("limit")
                                                                                    : QStringLiteral("crash");
     }
-    QDir(base).removeRecursively();
+    QDir(run.base).removeRecursively();
     return result;
 }
 
@@ -256,18 +295,23 @@ ProgramResult compileAndRun(const Program& program, const QList<int>& patterns, 
     result.compiled = compiled;
     result.errors = messages.errors;
     result.warnings = messages.warnings;
+    // The patterns of one run run side by side; with stopAtFailure, the runs after one that failed are not run.
     int number = 0;
+    bool failed = !compiled;
     for (const Run& run : program.runs) {
+        QList<Started> started;
         for (const int pattern : patterns) {
-            const bool failed =
-                program.stopAtFailure && !result.runs.isEmpty() && result.runs.last().end != QStringLiteral("exit");
-            if (compiled && !failed)
-                result.runs << runOnce(state, program, run, pattern, scratch, number++);
-            else {
+            if (failed) {
                 RunResult none;
                 none.pattern = pattern;
                 result.runs << none;
+            } else {
+                started << start(state, program, run, pattern, scratch, number++);
             }
+        }
+        for (Started& run : started) {
+            result.runs << finish(run);
+            failed = failed || (program.stopAtFailure && result.runs.last().end != QStringLiteral("exit"));
         }
     }
     tcc_delete(state);

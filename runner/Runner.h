@@ -23,8 +23,9 @@
 //                                   "end": "exit",       exit, crash (a signal), bounds (a read or write past
 //                                                        its memory), limit (its processor time, its
 //                                                        memory, its file size or its wall-clock time),
-//                                                        refused (it reached outside its folder), none (not
-//                                                        run: no compiled program, or no child process)
+//                                                        refused (it reached outside its folder), link (it
+//                                                        calls a function that is nowhere), none (not run: no
+//                                                        compiled program, or no child process)
 //                                   "exit_code": 0,
 //                                   "output": "base64",  what it printed, exactly
 //                                   "file": "base64",    the output file's text, when asked for and written

@@ -114,14 +114,25 @@ blank_run::Outcome ProgramRunner::judge(const PaperSet& set, int item, const QSt
         return *judged;
     Outcome outcome = Outcome::NotRun;
     const QList<paper_program::Program> programs = paper_program::programsOf(set, item, form);
+    const QString keyForm = paper_program::keyForm(set, item);
+    const QString keyKey = judgementKey(set, item, keyForm);
     if (!programs.isEmpty() && !m_path.isEmpty()) {
-        const QString keyForm = paper_program::keyForm(set, item);
-        const QString keyKey = judgementKey(set, item, keyForm);
-        if (!m_keys.contains(keyKey))
-            m_keys.insert(keyKey, run(paper_program::programsOf(set, item, keyForm), false));
+        std::optional<QList<ProgramReport>> formReports;
+        // The key's programs run once, with the first form judged: one start of the runner for both.
+        if (!m_keys.contains(keyKey)) {
+            const QList<paper_program::Program> keyPrograms = paper_program::programsOf(set, item, keyForm);
+            const auto both = run(keyPrograms + (form == keyForm ? QList<paper_program::Program>() : programs),
+                                  int(keyPrograms.size()));
+            m_keys.insert(keyKey, both ? std::optional(both->mid(0, keyPrograms.size())) : std::nullopt);
+            if (both && form != keyForm)
+                formReports = both->mid(keyPrograms.size());
+        }
         const std::optional<QList<ProgramReport>>& keyReports = m_keys[keyKey];
         if (keyReports && ranCleanly(*keyReports, int(programs.size()))) {
-            const auto formReports = form == keyForm ? keyReports : run(programs, true);
+            if (form == keyForm)
+                formReports = keyReports;
+            else if (!formReports)
+                formReports = run(programs, 0);
             if (formReports && formReports->size() == programs.size()) {
                 outcome = Outcome::SameAsKey;
                 for (int i = 0; i < programs.size() && outcome == Outcome::SameAsKey; ++i) {
@@ -136,12 +147,13 @@ blank_run::Outcome ProgramRunner::judge(const PaperSet& set, int item, const QSt
 }
 
 std::optional<QList<ProgramRunner::ProgramReport>> ProgramRunner::run(const QList<paper_program::Program>& programs,
-                                                                      bool stopAtFailure) const
+                                                                      int runAll) const
 {
     if (m_path.isEmpty())
         return std::nullopt;
     QJsonArray entries;
-    for (const paper_program::Program& program : programs) {
+    for (int i = 0; i < programs.size(); ++i) {
+        const paper_program::Program& program = programs[i];
         QJsonArray arguments;
         for (const QString& argument : program.arguments)
             arguments << argument;
@@ -151,7 +163,7 @@ std::optional<QList<ProgramRunner::ProgramReport>> ProgramRunner::run(const QLis
         entries << QJsonObject{{QStringLiteral("source"), program.source},
                                {QStringLiteral("files"), filesObject(program.files)},
                                {QStringLiteral("runs"), QJsonArray{run}},
-                               {QStringLiteral("stop_at_failure"), stopAtFailure}};
+                               {QStringLiteral("stop_at_failure"), i >= runAll}};
     }
     QJsonArray patterns;
     for (const int pattern : Patterns)

@@ -26,7 +26,7 @@ class ProgramRunner final : public blank_run::Runner {
 public:
     // What one run of a program did.
     struct RunReport {
-        QString end;  // "exit", "crash", "bounds", "limit", "refused" or "none"
+        QString end;  // "exit", "crash", "bounds", "limit", "refused", "link" or "none" (runner/Runner.h)
         QByteArray output;
         bool hasFile = false;
         QByteArray file;
@@ -47,10 +47,11 @@ public:
 
     blank_run::Outcome judge(const PaperSet& set, int item, const QString& form) override;
 
-    // Has the runner compile and run the programs, each run with each pattern of fresh memory, the runs of a
-    // program after its first failure left out when `stopAtFailure`; one report for each program. Nothing when the
-    // runner could not be started, failed, or did not answer within its time.
-    std::optional<QList<ProgramReport>> run(const QList<paper_program::Program>& programs, bool stopAtFailure) const;
+    // Has the runner compile and run the programs, each run with each pattern of fresh memory, in one start of the
+    // runner; one report for each program. The first `runAll` programs run every run; of the others, the runs after
+    // the first that fails are left out ("none"), as one failure decides. Nothing when the runner could not be
+    // started, failed, or did not answer within its time.
+    std::optional<QList<ProgramReport>> run(const QList<paper_program::Program>& programs, int runAll) const;
 
 private:
     QString m_path;

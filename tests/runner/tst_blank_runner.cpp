@@ -156,7 +156,7 @@ private slots:
                 labels << QStringLiteral("blank %1").arg(j);
             }
         }
-        const auto reports = runner.run(programs, false);
+        const auto reports = runner.run(programs, int(programs.size()));
         QVERIFY(reports);
         QCOMPARE(reports->size(), programs.size());
         for (int i = 0; i < programs.size(); ++i) {
@@ -176,7 +176,7 @@ private slots:
     }
 
     // Each form runs once: a judgement is kept, and so are the key's runs; the runner is started once for the
-    // key and once for each new form.
+    // key with the first form, and once for each new form after it.
     void runsEachFormOnce()
     {
         QTemporaryDir folder;
@@ -194,12 +194,12 @@ private slots:
         ProgramRunner runner(script.fileName());
         const PaperSet set = fixtureSet();
         QCOMPARE(runner.judge(set, 51, QStringLiteral("s=12;")), Outcome::Differs);
-        QCOMPARE(starts(), 2);
+        QCOMPARE(starts(), 1);
         QCOMPARE(runner.judge(set, 51, QStringLiteral("s=12;")), Outcome::Differs);
         QCOMPARE(runner.judge(set, 51, Sum), Outcome::SameAsKey);
-        QCOMPARE(starts(), 2);
+        QCOMPARE(starts(), 1);
         QCOMPARE(runner.judge(set, 51, QStringLiteral("for(s=i=0;i!=4;i++) s+=a[i];")), Outcome::SameAsKey);
-        QCOMPARE(starts(), 3);
+        QCOMPARE(starts(), 2);
     }
 
     // Without a runner, or with one that cannot be started, nothing is run.
