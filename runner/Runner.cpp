@@ -137,7 +137,11 @@ void limit(int resource, rlim_t soft, rlim_t hard)
     if (chdir(folder.constData()) != 0)
         _exit(127);
     limit(RLIMIT_CPU, ProcessorSeconds, ProcessorSeconds + 1);
+#ifndef __SANITIZE_ADDRESS__
+    // The address sanitizer holds terabytes of address space for its shadow: a runner built with it runs its
+    // programs without a limit of memory.
     limit(RLIMIT_AS, MemoryBytes, MemoryBytes);
+#endif
     limit(RLIMIT_FSIZE, FileBytes, FileBytes);
     limit(RLIMIT_NOFILE, OpenFiles, OpenFiles);
     limit(RLIMIT_CORE, 0, 0);

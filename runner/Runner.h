@@ -33,7 +33,8 @@
 //
 // Each run has a scratch folder of its own, made fresh with the program's files and removed afterwards, as its
 // working folder; it starts with no descriptor but its standard input (a file of the input), output and error,
-// with about a second of processor time, 256 MiB of memory, 1 MiB of file size and 16 open files, and is killed
+// with about a second of processor time, 256 MiB of memory (none in a build with the address sanitizer, whose
+// shadow takes more), 1 MiB of file size and 16 open files, and is killed
 // after three seconds of wall-clock time. A program that opens a file by a name outside its folder, or calls a
 // function that leaves it (Guards.h), is refused. Fresh memory is every byte of a block that malloc gives and
 // of the stack below main filled with the pattern, so that a variable read before it is set prints differently
