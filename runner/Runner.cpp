@@ -13,7 +13,10 @@
 #include <ctime>
 #include <fcntl.h>
 #include <libtcc.h>
+#include <linux/landlock.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -119,6 +122,42 @@ void limit(int resource, rlim_t soft, rlim_t hard)
     setrlimit(resource, &value);
 }
 
+// A second fence, the kernel's (Landlock), where it has one: nothing may be written, made or removed outside the
+// folder, however the program reaches the system (a call the guards do not rename, a function pointer). The
+// descriptors already open stay as they are.
+void fenceWrites(const char* folder)
+{
+    const long abi = syscall(SYS_landlock_create_ruleset, nullptr, 0, LANDLOCK_CREATE_RULESET_VERSION);
+    if (abi < 1)
+        return;
+    __u64 writes = LANDLOCK_ACCESS_FS_WRITE_FILE | LANDLOCK_ACCESS_FS_REMOVE_DIR | LANDLOCK_ACCESS_FS_REMOVE_FILE |
+                   LANDLOCK_ACCESS_FS_MAKE_CHAR | LANDLOCK_ACCESS_FS_MAKE_DIR | LANDLOCK_ACCESS_FS_MAKE_REG |
+                   LANDLOCK_ACCESS_FS_MAKE_SOCK | LANDLOCK_ACCESS_FS_MAKE_FIFO | LANDLOCK_ACCESS_FS_MAKE_BLOCK |
+                   LANDLOCK_ACCESS_FS_MAKE_SYM;
+#ifdef LANDLOCK_ACCESS_FS_REFER
+    if (abi >= 2)
+        writes |= LANDLOCK_ACCESS_FS_REFER;
+#endif
+#ifdef LANDLOCK_ACCESS_FS_TRUNCATE
+    if (abi >= 3)
+        writes |= LANDLOCK_ACCESS_FS_TRUNCATE;
+#endif
+    landlock_ruleset_attr ruleset{};
+    ruleset.handled_access_fs = writes;
+    const int rules = int(syscall(SYS_landlock_create_ruleset, &ruleset, sizeof ruleset, 0));
+    if (rules < 0)
+        return;
+    landlock_path_beneath_attr beneath{};
+    beneath.allowed_access = writes;
+    beneath.parent_fd = open(folder, O_PATH | O_CLOEXEC);
+    if (beneath.parent_fd >= 0 && syscall(SYS_landlock_add_rule, rules, LANDLOCK_RULE_PATH_BENEATH, &beneath, 0) == 0 &&
+        prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0)
+        syscall(SYS_landlock_restrict_self, rules, 0);
+    if (beneath.parent_fd >= 0)
+        close(beneath.parent_fd);
+    close(rules);
+}
+
 // The child: its descriptors, its limits and its folder, then the program. Only calls that are safe after a
 // fork of a process with no other thread.
 [[noreturn]] void runChild(TCCState* state, const QByteArray& folder, const QByteArray& input, const QByteArray& output,
@@ -136,6 +175,7 @@ void limit(int resource, rlim_t soft, rlim_t hard)
     clearerr(stdin);
     if (chdir(folder.constData()) != 0)
         _exit(127);
+    fenceWrites(folder.constData());
     limit(RLIMIT_CPU, ProcessorSeconds, ProcessorSeconds + 1);
 #ifndef __SANITIZE_ADDRESS__
     // The address sanitizer holds terabytes of address space for its shadow: a runner built with it runs its

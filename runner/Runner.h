@@ -36,9 +36,10 @@
 // with about a second of processor time, 256 MiB of memory (none in a build with the address sanitizer, whose
 // shadow takes more), 1 MiB of file size and 16 open files, and is killed
 // after three seconds of wall-clock time. A program that opens a file by a name outside its folder, or calls a
-// function that leaves it (Guards.h), is refused. Fresh memory is every byte of a block that malloc gives and
-// of the stack below main filled with the pattern, so that a variable read before it is set prints differently
-// in two runs.
+// function that leaves it (Guards.h), is refused; where the kernel has Landlock, the child may write, make or
+// remove files in its folder only, however it reaches the call (a function pointer, a declaration in brackets). Fresh
+// memory is every byte of a block that malloc gives and of the stack below main filled with the pattern, so that a
+// variable read before it is set prints differently in two runs.
 #pragma once
 
 #include <QByteArray>

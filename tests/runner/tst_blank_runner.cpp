@@ -13,6 +13,10 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <linux/landlock.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 using blank_run::Outcome;
 using platform::ProgramRunner;
 
@@ -88,15 +92,28 @@ private slots:
         QCOMPARE(runner.judge(fixtureSet(), 51, form), outcome);
     }
 
-    // A form that writes outside its folder is refused before it writes: nothing is there afterwards.
+    void writesNothingOutside_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<bool>("needsKernelFence");
+        QTest::newRow("fopen") << "f=fopen(\"%1\",\"w\"); fputs(\"x\",f); " + Sum << false;
+        QTest::newRow("a shell") << "system(\"echo x >%1\"); " + Sum << false;
+        // A declaration in brackets reaches the library's own fopen, past the runner's; the kernel's fence stops it.
+        QTest::newRow("the library's own fopen")
+            << "{ FILE *(fopen)(const char *, const char *); f=(fopen)(\"%1\",\"w\"); fputs(\"x\",f); } " + Sum << true;
+    }
+
+    // A form that writes outside its folder is wrong, and nothing is written there.
     void writesNothingOutside()
     {
+        QFETCH(QString, form);
+        QFETCH(bool, needsKernelFence);
+        if (needsKernelFence && syscall(SYS_landlock_create_ruleset, nullptr, 0, LANDLOCK_CREATE_RULESET_VERSION) < 1)
+            QSKIP("the kernel has no Landlock");
         QTemporaryDir outside;
         const QString path = outside.filePath(QStringLiteral("x.txt"));
         ProgramRunner runner(ProgramRunner::installedPath());
-        QCOMPARE(
-            runner.judge(fixtureSet(), 51, QStringLiteral("f=fopen(\"%1\",\"w\"); fputs(\"x\",f); ").arg(path) + Sum),
-            Outcome::Differs);
+        QCOMPARE(runner.judge(fixtureSet(), 51, form.arg(path)), Outcome::Differs);
         QVERIFY(!QFileInfo::exists(path));
     }
 
