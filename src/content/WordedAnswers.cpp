@@ -8,17 +8,22 @@
 
 namespace {
 
-// The ways in which the parts of {a&b} and {a+b} are joined.
+// The ways in which the parts of {a&b} and {a+b} are joined, each between two join marks.
 const QStringList& joiners()
 {
-    static const QStringList all{QStringLiteral("和"),
-                                 QStringLiteral("与"),
-                                 QStringLiteral("及"),
-                                 QStringLiteral("以及"),
-                                 QStringLiteral("、"),
-                                 QStringLiteral(","),
-                                 QString()};
+    static const QStringList all = [] {
+        QStringList marked;
+        for (const char16_t* joiner : {u"和", u"与", u"及", u"以及", u"、", u",", u""})
+            marked << WordedAnswers::Join + QString::fromUtf16(joiner) + WordedAnswers::Join;
+        return marked;
+    }();
     return all;
+}
+
+// A marked form without its join marks.
+QString withoutJoins(QString form)
+{
+    return form.remove(WordedAnswers::Join);
 }
 
 // Reads a pattern from left to right and spells out the forms of each part.
@@ -26,6 +31,8 @@ class PatternReader {
 public:
     explicit PatternReader(const QString& pattern) : m_text(pattern) {}
 
+    // The forms with a join mark where two parts of the pattern meet (a literal and a group, two groups, a
+    // part of a join and its joiner).
     QStringList forms(QString* fault)
     {
         QStringList all = sequence(false);
@@ -41,6 +48,12 @@ public:
     }
 
 private:
+    static const QStringList& joinMark()
+    {
+        static const QStringList mark{QString(WordedAnswers::Join)};
+        return mark;
+    }
+
     bool isGroupSign(QChar c) const { return c == u'|' || c == u'&' || c == u'+' || c == u'}'; }
 
     // Every form of the left forms followed by every form of the right ones.
@@ -71,7 +84,7 @@ private:
                 break;  // reported by forms()
             if (c == u'{') {
                 ++m_at;
-                all = product(all, group());
+                all = product(product(product(all, joinMark()), group()), joinMark());
             } else {
                 for (QString& form : all)
                     form += c;
@@ -138,9 +151,44 @@ private:
 
 }  // namespace
 
-QStringList WordedAnswers::expand(const QString& pattern, QString* fault)
+QStringList WordedAnswers::spell(const QString& pattern, QString* fault)
 {
     return PatternReader(pattern).forms(fault);
+}
+
+QStringList WordedAnswers::expand(const QString& pattern, QString* fault)
+{
+    QStringList forms;
+    for (const QString& marked : spell(pattern, fault))
+        forms << withoutJoins(marked);
+    forms.removeDuplicates();
+    return forms;
+}
+
+WordedAnswer WordedAnswers::answerOf(const QStringList& patterns, const QStringList& english, QString* fault)
+{
+    WordedAnswer answer;
+    answer.patterns = patterns;
+    for (const QString& pattern : patterns) {
+        QString wrong;
+        for (const QString& marked : spell(pattern, &wrong)) {
+            if (!answer.joined.contains(marked))
+                answer.joined << marked;
+            const QString form = withoutJoins(marked);
+            if (!answer.forms.contains(form))
+                answer.forms << form;
+        }
+        if (!wrong.isEmpty() && fault && fault->isEmpty())
+            *fault = QStringLiteral("the form \"%1\" %2").arg(pattern, wrong);
+    }
+    for (const QString& pattern : english) {
+        QString wrong;
+        answer.english += expand(pattern, &wrong);
+        if (!wrong.isEmpty() && fault && fault->isEmpty())
+            *fault = QStringLiteral("the English name \"%1\" %2").arg(pattern, wrong);
+    }
+    answer.english.removeDuplicates();
+    return answer;
 }
 
 const WordedAnswers& WordedAnswers::of(ContentLibrary& library)
@@ -153,20 +201,20 @@ WordedAnswers WordedAnswers::load(const QString& path)
     const TomlReader reader(path);
     WordedAnswers bank;
     for (const toml::table* entry : reader.tables(reader.root(), "answer")) {
-        WordedAnswer answer;
-        answer.patterns = reader.texts(*entry, "forms");
-        if (answer.patterns.isEmpty())
+        const QStringList patterns = reader.texts(*entry, "forms");
+        if (patterns.isEmpty())
             reader.fail(*entry, QStringLiteral("an answer needs one form at least"));
-        for (const QString& pattern : std::as_const(answer.patterns)) {
-            QString fault;
-            const QStringList forms = expand(pattern, &fault);
-            if (!fault.isEmpty())
-                reader.fail(*entry, QStringLiteral("the form \"%1\" %2").arg(pattern, fault));
-            if (forms.contains(QString()))
+        QString fault;
+        const WordedAnswer answer =
+            answerOf(patterns, reader.optionalTexts(*entry, "english").value_or(QStringList()), &fault);
+        if (!fault.isEmpty())
+            reader.fail(*entry, fault);
+        for (const QString& pattern : patterns) {
+            if (expand(pattern).contains(QString()))
                 reader.fail(*entry, QStringLiteral("the form \"%1\" stands for an empty answer").arg(pattern));
-            answer.forms += forms;
         }
-        answer.forms.removeDuplicates();
+        if (answer.english.contains(QString()))
+            reader.fail(*entry, QStringLiteral("an English name stands for an empty answer"));
         bank.answers << answer;
     }
     for (const toml::table* entry : reader.tables(reader.root(), "unit")) {
@@ -176,6 +224,17 @@ WordedAnswers WordedAnswers::load(const QString& path)
         if (unit.forms.isEmpty() || unit.forms.contains(QString()) || unit.asked.contains(QString()))
             reader.fail(*entry, QStringLiteral("a unit needs one form at least, and no empty text"));
         bank.units << unit;
+    }
+    for (const toml::table* entry : reader.tables(reader.root(), "variant")) {
+        Variant variant;
+        variant.standard = reader.text(*entry, "standard");
+        variant.forms = reader.texts(*entry, "forms");
+        if (variant.standard.isEmpty() || variant.forms.isEmpty() || variant.forms.contains(QString()))
+            reader.fail(*entry, QStringLiteral("a variant needs its standard form and one form at least"));
+        if (std::any_of(variant.forms.begin(), variant.forms.end(),
+                        [&](const QString& form) { return form.size() != variant.standard.size(); }))
+            reader.fail(*entry, QStringLiteral("a variant form is as long as its standard form"));
+        bank.variants << variant;
     }
     return bank;
 }

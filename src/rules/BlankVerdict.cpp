@@ -121,8 +121,7 @@ RightForms rightFormsOf(const QString& expected, const BlankMarking& marking)
     // of the bank is one whole answer, never split.
     RightForms right;
     const QStringList alternatives = alternativesOf(expected);
-    right.forms = QStringList{expected} + alternatives + marking.accepted;
-    right.own = (alternatives.isEmpty() ? QStringList{expected} : alternatives) + marking.accepted;
+    right.forms = (alternatives.isEmpty() ? QStringList{expected} : alternatives) + marking.accepted;
     for (const QString& form : std::as_const(right.forms))
         right.folded << (marking.exact ? exactForMarking(form) : foldedForMarking(form));
     right.conditions = marking.conditions;
@@ -141,7 +140,7 @@ Verdict verdictOf(const MarkedAnswer& answer, const RightForms& forms, Taken cod
     };
     if (isRight(answer.whole, code.whole) || words.whole)
         return Verdict::Right;
-    const bool stopTaken = std::any_of(forms.own.begin(), forms.own.end(), isWorded) || wordsTakeFullStop;
+    const bool stopTaken = std::any_of(forms.forms.begin(), forms.forms.end(), isWorded) || wordsTakeFullStop;
     return answer.unstopped && stopTaken && (isRight(*answer.unstopped, code.unstopped) || words.unstopped)
                ? Verdict::Right
                : Verdict::Wrong;

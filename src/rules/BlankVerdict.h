@@ -14,11 +14,11 @@ namespace paper_scoring {
 
 enum class Verdict { Unanswered, Right, Wrong };
 
-// The right forms of a blank: the expected answer, each alternative that it joins with "或" or gives as
-// "（或…）", and each further accepted answer of its bank.
+// The right forms of a blank: each alternative that the expected answer joins with "或" or gives as "（或…）"
+// (the expected answer itself when it has none), and each further accepted answer of its bank. An expected
+// answer with alternatives is no right form itself: "n/base或n/16" typed whole is neither of them.
 struct RightForms {
     QStringList forms;              // each as written
-    QStringList own;                // the alternatives (the expected answer when it has none) and the accepted
     QStringList folded;             // each form folded as the blank folds an answer
     QList<QStringList> conditions;  // the right forms of each condition, when the blank is a list of them
 };

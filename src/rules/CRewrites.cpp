@@ -387,14 +387,14 @@ Form canonical(const Node& node, const Reading& reading, bool asValue)
     case Kind::Prefix: {
         const Node& inner = node.children[0];
         if (node.text == u"!" && inner.kind == Kind::Binary && isComparison(inner.text) &&
-            negationHolds(inner, reading.types))
+            (reading.loose || negationHolds(inner, reading.types)))
             return binary(oppositeOf(inner.text), canonical(inner.children[0], reading),
                           canonical(inner.children[1], reading));
         // &*x is x where x is an array and the address is read as a value.
         if (node.text == u"&" && asValue) {
             const Node* array = firstElementOf(inner);
             const auto type = array ? reading.types.of[size_t(array->id)] : std::nullopt;
-            if (type && (type->arrays & 1))
+            if (type && ((type->arrays & 1) || (reading.loose && type->indirection > 0)))
                 return canonical(*array, reading);
         }
         // sizeof of an expression of a known type, through no array, is sizeof of its type name, where the

@@ -49,6 +49,11 @@ namespace canonical_c {
 struct Reading {
     const Listing& listing;
     const NodeTypes& types;
+    // Whether the two rewrites that C makes apart only for a NaN or a null pointer hold too: a negated comparison
+    // is the opposite comparison whatever its operands, and &*x is x for a pointer x as for an array. The
+    // marking reads a form so to prove it wrong where it differs from a right form by one of them alone, the
+    // difference that the canonical form keeps on purpose.
+    bool loose = false;
 };
 
 QString canonicalForm(const Node& tree, const Reading& reading);

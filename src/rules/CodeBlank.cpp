@@ -4,6 +4,10 @@
 #include "rules/BlankMarker.h"
 #include "rules/CRewrites.h"
 
+#include <QRegularExpression>
+
+#include <algorithm>
+
 namespace canonical_c {
 
 namespace {
@@ -179,6 +183,42 @@ std::optional<QString> canonicalIn(const Slot& slot, QStringView text)
     return canonicalForm(filled->tree, Reading{slot.listing, filled->types});
 }
 
+std::optional<Canonical> canonicalFormsIn(const Slot& slot, QStringView text)
+{
+    const auto filled = filledIn(slot, text);
+    if (!filled)
+        return std::nullopt;
+    return Canonical{canonicalForm(filled->tree, Reading{slot.listing, filled->types}),
+                     canonicalForm(filled->tree, Reading{slot.listing, filled->types, true})};
+}
+
+QStringList givenNames(const QString& questionText)
+{
+    static const QRegularExpression name(QStringLiteral("[A-Za-z_][A-Za-z0-9_]*"));
+    const auto isChinese = [](QChar c) { return c.unicode() >= 0x4E00 && c.unicode() <= 0x9FFF; };
+    // The character next to a name on one side, the ASCII blanks between them aside; none at the text's end.
+    const auto beside = [&](qsizetype from, int step) {
+        for (qsizetype i = from; i >= 0 && i < questionText.size(); i += step) {
+            if (questionText[i] != u' ')
+                return questionText[i];
+        }
+        return QChar();
+    };
+    QStringList given;
+    for (const QRegularExpressionMatch& match : name.globalMatch(questionText)) {
+        const QString word = match.captured();
+        const qsizetype start = match.capturedStart();
+        // A name is a whole word: letters or digits right before it belong to another word.
+        if (start > 0 && questionText[start - 1].isLetterOrNumber() && !isChinese(questionText[start - 1]))
+            continue;
+        if (isKeyword(word) || given.contains(word))
+            continue;
+        if (isChinese(beside(start - 1, -1)) || isChinese(beside(match.capturedEnd(), 1)))
+            given << word;
+    }
+    return given;
+}
+
 }  // namespace canonical_c
 
 namespace paper_scoring {
@@ -221,6 +261,7 @@ canonical_c::Slot placeOf(const QString& questionText, int blank, const QString&
     slot.listing.members = canonical_c::memberNames(lines(0));
     slot.listing.structures = canonical_c::structureMembers(lines(0));
     slot.listing.setFirst = canonical_c::setFirstAfter(lines(end));
+    slot.given = canonical_c::givenNames(questionText);
     // A blank whose answer is a declaration is read as one.
     canonical_c::Slot declaration = slot;
     declaration.grammar = canonical_c::Grammar::Declaration;
@@ -238,32 +279,201 @@ canonical_c::Slot placeOf(const PaperSet& set, int item)
     return placeOf(set.blankQuestionText(question), blank, set.answerKey(item), set.blankMarking(item));
 }
 
+namespace {
+
+// The tokens of a canonical form, which is C with one blank between tokens.
+std::vector<canonical_c::Token> tokensOfForm(const QString& form)
+{
+    auto tokens = canonical_c::tokensOf(form);
+    return tokens ? std::move(*tokens) : std::vector<canonical_c::Token>{};
+}
+
+// The names that a canonical form reads.
+QStringList namesOf(const std::vector<canonical_c::Token>& tokens)
+{
+    QStringList names;
+    for (const canonical_c::Token& token : tokens) {
+        if (token.kind == canonical_c::Token::Kind::Name)
+            names << token.text;
+    }
+    return names;
+}
+
+// The value of a constant token by its digits, whatever its suffix; none where the reader does not know it.
+std::optional<double> constantValue(const canonical_c::Token& token)
+{
+    if (token.kind != canonical_c::Token::Kind::Number && token.kind != canonical_c::Token::Kind::Character)
+        return std::nullopt;
+    if (token.constant.integer)
+        return double(*token.constant.integer);
+    return token.constant.real;
+}
+
+// Whether a token belongs to a type name: a type word, a "*", or the tag after struct, union or enum.
+bool inTypeName(const std::vector<canonical_c::Token>& tokens, qsizetype i)
+{
+    const canonical_c::Token& token = tokens[size_t(i)];
+    if (canonical_c::isSign(token, u"*"))
+        return true;
+    if (token.kind == canonical_c::Token::Kind::Keyword)
+        return canonical_c::typeWords().contains(token.text);
+    return token.kind == canonical_c::Token::Kind::Name && i > 0 &&
+           canonical_c::isKeywordToken(tokens[size_t(i) - 1], {u"struct", u"union", u"enum"});
+}
+
+// The type that the tokens [from, to) of a form lie inside, with a type word in it: the type name of a cast or of
+// sizeof between its brackets, or a declaration's before its declarator. Its spelling (spelledType) and its "*";
+// none where they lie inside no type name or it names no type that C has.
+std::optional<QString> typeNameAround(const std::vector<canonical_c::Token>& tokens, qsizetype from, qsizetype to)
+{
+    const auto size = qsizetype(tokens.size());
+    qsizetype first = from;
+    while (first > 0 && inTypeName(tokens, first - 1))
+        --first;
+    qsizetype end = to;
+    while (end < size && inTypeName(tokens, end))
+        ++end;
+    QStringList words;
+    int stars = 0;
+    for (qsizetype i = first; i < end; ++i) {
+        if (!inTypeName(tokens, i))
+            return std::nullopt;
+        if (canonical_c::isSign(tokens[size_t(i)], u"*"))
+            ++stars;
+        else
+            words << tokens[size_t(i)].text;
+    }
+    const auto isSign = [&](qsizetype i, QStringView sign) { return canonical_c::isSign(tokens[size_t(i)], sign); };
+    const bool opens = first == 0 || isSign(first - 1, u"(") || isSign(first - 1, u";") || isSign(first - 1, u"{") ||
+                       isSign(first - 1, u"}");
+    const bool closes = end < size && (isSign(end, u")") || tokens[size_t(end)].kind == canonical_c::Token::Kind::Name);
+    const QString spelled = canonical_c::spelledType(words);
+    if (!opens || !closes || spelled.isEmpty())
+        return std::nullopt;
+    return spelled + QString(stars, QLatin1Char('*'));
+}
+
+// The types that a canonical form takes the size of (typeNameAround), sorted; none where it takes the size of what
+// it does not know the type of.
+std::optional<QStringList> sizesOf(const std::vector<canonical_c::Token>& tokens)
+{
+    QStringList sizes;
+    const auto size = qsizetype(tokens.size());
+    for (qsizetype i = 0; i < size; ++i) {
+        if (!canonical_c::isKeywordToken(tokens[size_t(i)], {u"sizeof"}))
+            continue;
+        if (i + 1 >= size || !canonical_c::isSign(tokens[size_t(i) + 1], u"(") || i + 2 >= size ||
+            tokens[size_t(i) + 2].kind != canonical_c::Token::Kind::Keyword)
+            return std::nullopt;
+        qsizetype j = i + 2;
+        while (j < size && inTypeName(tokens, j))
+            ++j;
+        const auto type = typeNameAround(tokens, i + 2, j);
+        if (!type)
+            return std::nullopt;
+        sizes << *type;
+    }
+    sizes.sort();
+    return sizes;
+}
+
+// Whether two canonical forms take the sizes of other types: sizeof(p), which is sizeof(double *), for
+// sizeof(double).
+bool otherSizes(const QString& typed, const QString& form)
+{
+    const auto one = sizesOf(tokensOfForm(typed));
+    const auto other = sizesOf(tokensOfForm(form));
+    return one && other && *one != *other;
+}
+
+// Whether two canonical forms differ in one place alone, where the difference proves them apart: one constant
+// whose values differ, or a type name that names another type.
+bool differInOnePlace(const QString& typed, const QString& form)
+{
+    const auto one = tokensOfForm(typed);
+    const auto other = tokensOfForm(form);
+    const auto sizeOne = qsizetype(one.size());
+    const auto sizeOther = qsizetype(other.size());
+    qsizetype head = 0;
+    while (head < sizeOne && head < sizeOther && one[size_t(head)].text == other[size_t(head)].text)
+        ++head;
+    qsizetype tail = 0;
+    while (tail < sizeOne - head && tail < sizeOther - head &&
+           one[size_t(sizeOne - 1 - tail)].text == other[size_t(sizeOther - 1 - tail)].text)
+        ++tail;
+    const qsizetype endOne = sizeOne - tail;
+    const qsizetype endOther = sizeOther - tail;
+    if (endOne - head == 1 && endOther - head == 1) {
+        const auto a = constantValue(one[size_t(head)]);
+        const auto b = constantValue(other[size_t(head)]);
+        if (a && b)
+            return *a != *b;
+    }
+    if (endOne == head && endOther == head)
+        return false;
+    const auto typeOne = typeNameAround(one, head, endOne);
+    const auto typeOther = typeNameAround(other, head, endOther);
+    return typeOne && typeOther && *typeOne != *typeOther;
+}
+
+}  // namespace
+
 CodeReading::CodeReading(const canonical_c::Slot& place, const QStringList& forms, bool exact) : m_place(place)
 {
     m_read = place.grammar != canonical_c::Grammar::None && !exact;
     if (!m_read)
         return;
     for (const QString& form : forms) {
-        if (const auto reading = canonical_c::canonicalIn(place, markedForms(form)))
-            m_forms << *reading;
+        if (const auto reading = canonical_c::canonicalFormsIn(place, markedForms(form))) {
+            RightCode code{*reading, {}};
+            for (const QString& name : namesOf(tokensOfForm(reading->form))) {
+                if (place.given.contains(name) && !code.given.contains(name))
+                    code.given << name;
+            }
+            m_forms.push_back(std::move(code));
+        }
     }
 }
 
-bool CodeReading::same(const MarkedReading& reading) const
+bool CodeReading::provedApart(const canonical_c::Canonical& typed, const RightCode& form) const
 {
-    if (!m_read || reading.length > canonical_c::MaxLength)
-        return false;
-    for (const QString& text : reading.code) {
-        const auto canonical = canonical_c::canonicalIn(m_place, text);
-        if (canonical && m_forms.contains(*canonical))
+    if (typed.loose == form.canonical.loose)
+        return true;
+    if (!form.given.isEmpty()) {
+        const QStringList names = namesOf(tokensOfForm(typed.form));
+        if (std::any_of(form.given.begin(), form.given.end(),
+                        [&](const QString& name) { return !names.contains(name); }))
             return true;
     }
-    return false;
+    return otherSizes(typed.form, form.canonical.form) || differInOnePlace(typed.form, form.canonical.form);
 }
 
-Taken CodeReading::takes(const MarkedAnswer& answer) const
+Proved CodeReading::proofOf(const MarkedReading& reading) const
 {
-    return {same(answer.whole), answer.unstopped && same(*answer.unstopped)};
+    if (!m_read || reading.length > canonical_c::MaxLength)
+        return {};
+    // Of the texts of the reading, one the same as a right form is right; else one that is C there and not
+    // proved apart from every right form is run.
+    Proved proved;
+    for (const QString& text : reading.code) {
+        const auto canonical = canonical_c::canonicalFormsIn(m_place, text);
+        if (!canonical)
+            continue;
+        if (std::any_of(m_forms.begin(), m_forms.end(),
+                        [&](const RightCode& form) { return form.canonical.form == canonical->form; }))
+            return {Proof::Same, text};
+        const bool apart = !m_forms.empty() && std::all_of(m_forms.begin(), m_forms.end(), [&](const RightCode& form) {
+            return provedApart(*canonical, form);
+        });
+        if (!apart && proved.proof == Proof::Different)
+            proved = {Proof::Unknown, text};
+    }
+    return proved;
+}
+
+ProvedAnswer CodeReading::proofs(const MarkedAnswer& answer) const
+{
+    return {proofOf(answer.whole), answer.unstopped ? proofOf(*answer.unstopped) : Proved{}};
 }
 
 }  // namespace paper_scoring

@@ -1,8 +1,9 @@
 // The reading of a code blank: where it stands in its question (the C of its line around it, what the
-// listing tells of its names), and whether a typed answer, read as C in that place, is the same C as a right
-// form there: both are read by the reader of C (CTokens.h, CSyntax.h, CTypes.h) and compared in their
-// canonical forms (CRewrites.h). A text that is no C in the place is the same as nothing. Pure text, no
-// widgets.
+// listing tells of its names), and what the reader of C proves of a typed answer read as C in that place: the
+// same C as a right form there, different from every right form, or neither. Both are read by the reader of C
+// (CTokens.h, CSyntax.h, CTypes.h) and compared in their canonical forms (CRewrites.h). A text that is no C in
+// the place is different from every form. What the reader proves neither way is run in the paper's program
+// (BlankRun.h, PaperScoring.h). Pure text, no widgets.
 #pragma once
 
 #include "content/BlankMarking.h"
@@ -36,6 +37,9 @@ struct Slot {
     QString before;  // tokens joined by a blank
     QString after;
     Listing listing;  // what the program around the blank tells of its names (empty from slotAround)
+    // The names that the question's words give (empty from slotAround): a name of C that a Chinese character
+    // touches in its text, blanks aside ("通过t引用", "用malloc函数"). A right form that uses one asks for it.
+    QStringList given;
 };
 
 // The slot of a blank from the text of its line before and after its marker (already in the marking's
@@ -58,6 +62,16 @@ std::optional<Filled> filledIn(const Slot& slot, QStringView text);
 // The canonical form of a text in its slot; nothing when it is not C there.
 std::optional<QString> canonicalIn(const Slot& slot, QStringView text);
 
+// The canonical form of a text in its slot, and its loose form (Reading::loose); nothing when it is not C there.
+struct Canonical {
+    QString form;
+    QString loose;
+};
+std::optional<Canonical> canonicalFormsIn(const Slot& slot, QStringView text);
+
+// The names of C that a question's words give (Slot::given).
+QStringList givenNames(const QString& questionText);
+
 }  // namespace canonical_c
 
 namespace paper_scoring {
@@ -73,21 +87,55 @@ canonical_c::Slot placeOf(const QString& questionText, int blank, const QString&
 // The place of a blank (item 51..70) of a paper set.
 canonical_c::Slot placeOf(const PaperSet& set, int item);
 
-// Whether the answers typed in a code blank are the same C as one of its right forms in its place.
+// What the reader of C proves of a reading of a typed code blank.
+enum class Proof {
+    // The same C as a right form in its place: right.
+    Same,
+    // Wrong without a run: no C in its place (or no place that the reader reads: a blank in words, an exact
+    // one, a text past MaxLength), or different from every right form that reads as C there. A form is
+    // proved different from a right form where it leaves out a name that the question gives and the form uses
+    // (Slot::given), where it takes the sizes of other types (sizeof(p), that is sizeof(double *), for
+    // sizeof(double)), where the two differ in one constant alone and its values differ (t*100 for t*10, 6 for
+    // 6.6; 6.6f and 8.0 are the values 6.6 and 8), where they differ inside a type name alone (a cast's, a
+    // declaration's: (int *) for (double *), long z; for int z;), and where they are
+    // one in their loose forms alone (Reading::loose: !(a<b) for a>=b of floating operands, &p[0] for p).
+    Different,
+    // Valid C in its place that the reader proves neither the same nor different: decided by a run.
+    Unknown,
+};
+
+// A reading's proof, with the text that the reader read as C: what a run puts into the blank.
+struct Proved {
+    Proof proof = Proof::Different;
+    QString text;
+};
+
+// The proofs of an answer's readings: its whole text, its text before a full stop (Different when it has none).
+struct ProvedAnswer {
+    Proved whole;
+    Proved unstopped;
+};
+
+// What the reader of C proves of the answers typed in a code blank, against its right forms in its place.
 class CodeReading {
 public:
     // forms: the blank's right forms; an exact blank and one that is no C are read by no reader of C.
     CodeReading(const canonical_c::Slot& place, const QStringList& forms, bool exact);
 
-    // Which readings of the answer (its whole text, its text before a full stop) are the same C as a right form.
-    Taken takes(const MarkedAnswer& answer) const;
+    ProvedAnswer proofs(const MarkedAnswer& answer) const;
 
 private:
-    bool same(const MarkedReading& reading) const;
+    struct RightCode {
+        canonical_c::Canonical canonical;
+        QStringList given;  // the names that the question gives and the form uses
+    };
+
+    Proved proofOf(const MarkedReading& reading) const;
+    bool provedApart(const canonical_c::Canonical& typed, const RightCode& form) const;
 
     const canonical_c::Slot& m_place;
     bool m_read = false;
-    QStringList m_forms;  // the canonical forms of the right forms that read as C there
+    std::vector<RightCode> m_forms;  // the right forms that read as C there
 };
 
 }  // namespace paper_scoring

@@ -8,16 +8,21 @@
 //      statements and declarations, CSyntax.h; their types, CTypes.h, by what the listing declares,
 //      CListing.h; the canonical form, CRewrites.h), and read as words, where it is a blank in words
 //      (WordedMarking.h, with the table of worded answers);
-//   3. its verdict (BlankVerdict.h).
+//   3. its verdict (BlankVerdict.h);
+//   4. where the reader of C proved a code form neither the same as a right form nor different from every one,
+//      a run of the form in its paper's program (BlankRun.h): right when it does what the key does.
 // README.md describes the marking for the learner.
 #pragma once
 
 #include "content/BlankMarking.h"
+#include "rules/BlankRun.h"
 #include "rules/BlankVerdict.h"
 #include "rules/CodeBlank.h"
 #include "rules/WordedMarking.h"
 
 #include <QString>
+
+#include <functional>
 
 class PaperSet;
 
@@ -30,15 +35,26 @@ int pointsOf(int item);
 // A choice question: the chosen bubble, 1 to 4 for A to D and 0 when none is chosen, against the key letter.
 Verdict judgeChoice(int chosenBubble, const QString& key);
 
+// The run of a code form in the program of its blank: the text that the reader of C read, in, and what the
+// program did with it, out (blank_run::Runner::judge).
+using FormRun = std::function<blank_run::Outcome(const QString& form)>;
+
 // A blank: an empty box is unanswered. Otherwise the typed text is right when it matches one of the blank's
 // right forms (RightForms), by the steps above: `place` is where it stands in its question (placeOf), and a
-// blank in words is read with its question's words and the table of worded answers that `wording` gives.
+// blank in words is read with its question's words and the table of worded answers that `wording` gives. A
+// reading that the reader of C proves neither the same nor different (Proof::Unknown) is right when `run`
+// finds that it does what the key does (Outcome::SameAsKey); without a run, or when nothing was run, it is
+// wrong. The run is asked only when the rest does not make the answer right, for the whole text first, and
+// for the text before a full stop only where that text could make it right.
 //
-// The time it takes grows in proportion to the length of the typed text (a box takes 32,767 characters).
+// Without a run, the time it takes grows in proportion to the length of the typed text (a box takes 32,767
+// characters).
 Verdict judgeBlank(const QString& typed, const QString& expected, const BlankMarking& marking = {},
-                   const canonical_c::Slot& place = {}, const Wording& wording = {});
-// A blank (item 51..70) of a paper set, read with all that the set and the table say of it.
-Verdict judgeBlank(const QString& typed, const PaperSet& set, int item, const WordedTable& table);
+                   const canonical_c::Slot& place = {}, const Wording& wording = {}, const FormRun& run = {});
+// A blank (item 51..70) of a paper set, read with all that the set and the table say of it, its forms that the
+// reader of C proves neither way run by `runner` in the set's program.
+Verdict judgeBlank(const QString& typed, const PaperSet& set, int item, const WordedTable& table,
+                   blank_run::Runner& runner);
 // What blank `item` of a paper set is read with besides its answer.
 Wording wordingOf(const PaperSet& set, int item, const WordedTable& table);
 

@@ -44,29 +44,6 @@ std::pair<QString, QString> wordsAround(const QString& question, qsizetype start
     return {question.mid(from, start - from).trimmed(), question.mid(end, to - end).trimmed()};
 }
 
-// The runs of words that may stand before the answer (`before`) or after it: none, and each end of the words
-// next to the blank that is two characters or more, or one Chinese character that stands alone between the
-// blank and a sign or a particle ("高" in "数据的高____", "行" in "____行，"); each in its worded form.
-QStringList runsOf(const QString& words, bool before)
-{
-    QStringList runs{QString()};
-    const qsizetype size = words.size();
-    for (qsizetype length = 1; length <= size; ++length) {
-        if (length == 1) {
-            const QChar c = before ? words.back() : words.front();
-            const qsizetype beyond = before ? size - 2 : 1;
-            const bool alone = isChinese(c) && !isParticle(c) &&
-                               (beyond < 0 || beyond >= size || !isChinese(words[beyond]) || isParticle(words[beyond]));
-            if (!alone)
-                continue;
-        }
-        const QString form = wordedForm(before ? words.right(length) : words.left(length));
-        if (!form.isEmpty() && !runs.contains(form))
-            runs << form;
-    }
-    return runs;
-}
-
 // Whether the words before a blank ask for what a program prints: they end with 是 or 为, and name an output
 // (输出, 打印) or end with 结果是 or 结果为 ("……的值，结果是"; "显示其结果的模块称为" asks for no output).
 bool asksForOutput(const QString& before)
@@ -84,10 +61,8 @@ bool isCount(const QString& form)
 
 // The units that the question asks a count in: one that stands right after the blank, or one whose count
 // the words before the blank name, followed by 为 or 是 ("元素的个数为").
-QStringList unitsAskedIn(const WordedTable& table, const QString& before, const QString& after)
+QStringList unitsAskedIn(const WordedTable& table, const QString& precedes, const QString& follows)
 {
-    const QString precedes = wordedForm(before);
-    const QString follows = wordedForm(after);
     QStringList units;
     for (const CountUnit& unit : table.units()) {
         const bool asked = std::any_of(unit.forms.begin(), unit.forms.end(),
@@ -138,6 +113,149 @@ QString withArguments(const QString& form, const QStringList& names)
     return filled + form.mid(from);
 }
 
+// The unit of the table that ends a form, when what comes before it is a count; -1 for none.
+int countUnitOf(const WordedTable& table, const QString& form, QString* count)
+{
+    const QList<CountUnit>& units = table.units();
+    for (int i = 0; i < units.size(); ++i) {
+        for (const QString& unit : units[i].forms) {
+            if (form.size() > unit.size() && form.endsWith(unit) && isCount(form.chopped(unit.size()))) {
+                *count = form.chopped(unit.size());
+                return i;
+            }
+        }
+    }
+    return -1;
+}
+
+// The value of a number in Chinese numerals ("四", "两", "十二", "二十九", "一百零五"); -1 when it is none.
+int chineseNumber(QStringView numerals)
+{
+    static const QString digits = QStringLiteral("零一二三四五六七八九");
+    int total = 0;
+    int section = 0;
+    int digit = -1;  // the digit read last, not yet multiplied
+    for (const QChar c : numerals) {
+        int value = digits.indexOf(c);
+        if (c == u'〇')
+            value = 0;
+        else if (c == u'两')
+            value = 2;
+        if (value >= 0) {
+            if (digit > 0)
+                return -1;  // two digits in a row
+            digit = value;
+            continue;
+        }
+        const int unit = c == u'十' ? 10 : c == u'百' ? 100 : c == u'千' ? 1000 : c == u'万' ? 10000 : 0;
+        if (unit == 0 || digit == 0)
+            return -1;
+        if (unit == 10000) {
+            total = (section + std::max(digit, 0)) * 10000;
+            section = 0;
+        } else {
+            section += (digit < 0 ? (unit == 10 && section == 0 && total == 0 ? 1 : -1) : digit) * unit;
+            if (section < 0)
+                return -1;
+        }
+        digit = -1;
+    }
+    return total + section + std::max(digit, 0);
+}
+
+bool isChineseNumeral(QChar c)
+{
+    return u"零〇一二两三四五六七八九十百千万"_s.contains(c);
+}
+
+// A folded text whose count, written first in Chinese numerals, is written in digits: the numerals alone, or
+// followed by one of the units ("两个字节", "四行").
+QString withDigits(const QString& folded, const QStringList& units)
+{
+    qsizetype end = 0;
+    while (end < folded.size() && isChineseNumeral(folded[end]))
+        ++end;
+    if (end == 0)
+        return folded;
+    const QStringView rest = QStringView(folded).sliced(end);
+    if (!rest.isEmpty() &&
+        std::none_of(units.begin(), units.end(), [&](const QString& unit) { return rest.startsWith(unit); }))
+        return folded;
+    const int value = chineseNumber(QStringView(folded).first(end));
+    return value < 0 ? folded : QString::number(value) + rest.toString();
+}
+
+// A part of a worded text, with the places of its 的 from its first character to its end.
+WordedText slice(const WordedText& text, qsizetype from, qsizetype length)
+{
+    WordedText part{text.text.mid(from, length), {}};
+    for (const qsizetype at : text.particles) {
+        if (at >= from && at <= from + length)
+            part.particles << at - from;
+    }
+    return part;
+}
+
+// Whether two texts that meet are two words: each of two characters or more, and no two letters or digits
+// joined ("4" and "行" are a count and its unit).
+bool areTwoWords(QStringView first, QStringView second)
+{
+    return first.size() >= 2 && second.size() >= 2 &&
+           !(isNameCharacter(first.back()) && isNameCharacter(second.front()));
+}
+
+// Whether each 的 of a typed text that is read as a run, a core and a run stands between two words: inside a
+// run where the question has one, between a run and the core when they are two words, or inside the core where
+// `core` allows one.
+bool particlesFit(const WordedText& typed, const WordedText& before, qsizetype coreSize, const WordedText& after,
+                  const QSet<qsizetype>& core)
+{
+    const qsizetype coreEnd = before.text.size() + coreSize;
+    const QStringView text(typed.text);
+    return std::all_of(typed.particles.begin(), typed.particles.end(), [&](qsizetype at) {
+        if (at < before.text.size())
+            return before.particles.contains(at);
+        if (at == before.text.size())
+            return areTwoWords(text.first(at), text.sliced(at, coreSize));
+        if (at < coreEnd)
+            return core.contains(at - before.text.size());
+        if (at == coreEnd)
+            return !after.text.isEmpty() && areTwoWords(text.sliced(before.text.size(), coreSize), text.sliced(at));
+        return after.particles.contains(at - coreEnd);
+    });
+}
+
+// A character that stands as a word of its own before or after the words of a sentence's terms: a verb that
+// links them ("称为", "是", "有"), a preposition, an adverb that joins clauses.
+bool isFunctionCharacter(QChar c)
+{
+    return u"是为有了在对把将被由从称即也都就又而则"_s.contains(c);
+}
+
+// Where a text of a question's words may be cut so that no word is parted: `edges` where a word of the table that
+// it writes begins or ends, `inside` the places inside such a word or between two letters or digits.
+struct WordEdges {
+    QSet<qsizetype> edges;
+    QSet<qsizetype> inside;
+};
+
+WordEdges wordEdgesOf(const QString& text, const QSet<QString>& words)
+{
+    WordEdges found;
+    for (qsizetype at = 1; at < text.size(); ++at) {
+        if (isNameCharacter(text[at - 1]) && isNameCharacter(text[at]))
+            found.inside << at;
+    }
+    for (const QString& word : words) {
+        for (qsizetype at = text.indexOf(word); at >= 0; at = text.indexOf(word, at + 1)) {
+            found.edges << at << at + word.size();
+            for (qsizetype i = 1; i < word.size(); ++i)
+                found.inside << at + i;
+        }
+    }
+    return found;
+}
+
 }  // namespace
 
 QString wordedForm(const QString& text)
@@ -145,43 +263,117 @@ QString wordedForm(const QString& text)
     return foldedForMarking(text).remove(QChar(u'的'));
 }
 
-WordedTable::WordedTable(const WordedAnswers& answers)
+WordedTable::WordedTable(const WordedAnswers& answers) : m_variants(answers.variants)
 {
+    for (Variant& variant : m_variants) {
+        variant.standard = foldedForMarking(variant.standard);
+        for (QString& form : variant.forms)
+            form = foldedForMarking(form);
+    }
     static const QRegularExpression argument(u"<\\d+>"_s);
     for (int i = 0; i < answers.answers.size(); ++i) {
         QStringList plain;
         QStringList named;
-        for (const QString& form : answers.answers[i].forms) {
-            const QString worded = wordedForm(form);
-            if (worded.contains(argument)) {
-                named << worded;
-            } else if (!m_answerOf.contains(worded)) {
+        const WordedAnswer& answer = answers.answers[i];
+        const QStringList& marked = answer.joined.isEmpty() ? answer.forms : answer.joined;
+        for (const QString& form : marked) {
+            if (form.contains(argument)) {
+                named << form;
+                continue;
+            }
+            const QString worded = addForm(form, m_joins, &m_words);
+            if (!m_answerOf.contains(worded)) {
                 m_answerOf.insert(worded, i);
                 plain << worded;
             }
         }
+        QStringList english;
+        for (const QString& name : answer.english)
+            english << read(foldedForMarking(name)).text;
         m_forms << plain;
         m_withArguments << named;
+        m_english << english;
     }
     for (CountUnit unit : answers.units) {
         for (QString& form : unit.forms)
-            form = wordedForm(form);
+            form = read(foldedForMarking(form)).text;
         for (QString& count : unit.asked)
-            count = wordedForm(count);
+            count = read(foldedForMarking(count)).text;
         m_units << unit;
     }
 }
 
-const QSet<QString>& WordedTable::formsNaming(int answer, const QStringList& names) const
+WordedText WordedTable::read(const QString& folded, const QList<qsizetype>& joins) const
+{
+    QString text = folded;
+    for (const Variant& variant : m_variants) {
+        for (const QString& form : variant.forms)
+            text.replace(form, variant.standard);
+    }
+    WordedText worded;
+    worded.text.reserve(text.size());
+    qsizetype join = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        while (join < joins.size() && joins[join] <= i) {
+            if (joins[join] == i)
+                worded.particles << worded.text.size();
+            ++join;
+        }
+        if (i == text.size())
+            break;
+        if (text[i] == u'的')
+            worded.particles << worded.text.size();
+        else
+            worded.text += text[i];
+    }
+    return worded;
+}
+
+// Two parts of a pattern that meet are two words when each is two characters or more, neither is a joiner and
+// they do not join two letters or digits ("O(n" and "log" are one formula, "double" and "型" one word).
+QString WordedTable::addForm(const QString& marked, WordJoins& joins, QSet<QString>* words) const
+{
+    QString whole;
+    QString previous;       // the last part that is more than blanks
+    QList<qsizetype> meet;  // where two words meet in the folded whole
+    for (const QString& part : marked.split(WordedAnswers::Join)) {
+        const QString trimmed = part.trimmed();
+        if (trimmed.isEmpty()) {
+            whole += part;
+            continue;
+        }
+        const bool words = areTwoWords(previous, trimmed) && previous != u"以及"_s && trimmed != u"以及"_s;
+        if (words)
+            meet << foldedForMarking(whole).size();
+        whole += part;
+        previous = trimmed;
+    }
+    const QString folded = foldedForMarking(whole);
+    // The folded whole keeps the places where words meet, as a blank dropped moves no later character back.
+    const WordedText worded = read(folded, meet);
+    QSet<qsizetype>& places = joins[worded.text];
+    qsizetype from = 0;
+    for (const qsizetype at : worded.particles) {
+        places << at;
+        if (words && at - from >= 2)
+            *words << worded.text.mid(from, at - from);
+        from = at;
+    }
+    if (words && worded.text.size() - from >= 2)
+        *words << worded.text.mid(from);
+    return worded.text;
+}
+
+const WordJoins& WordedTable::formsNaming(int answer, const QStringList& names) const
 {
     const auto key = std::make_pair(answer, names);
     auto found = m_named.find(key);
     if (found == m_named.end()) {
-        QSet<QString> filled;
+        WordJoins filled;
         for (const QString& form : m_withArguments[answer]) {
             const QString named = withArguments(form, names);
             if (!named.isEmpty())
-                filled << named;
+                addForm(named, filled, nullptr);
         }
         found = m_named.emplace(key, std::move(filled)).first;
     }
@@ -196,6 +388,7 @@ const WordedTable& WordedTable::of(ContentLibrary& library)
 
 WordedBlank::WordedBlank(const QString& expected, const QStringList& own, const BlankMarking& marking, bool inCode,
                          const Wording& wording)
+    : m_table(wording.table)
 {
     const QString key = wordedForm(expected);
     if (inCode || marking.exact || key.startsWith(u'#'))
@@ -211,57 +404,135 @@ WordedBlank::WordedBlank(const QString& expected, const QStringList& own, const 
     m_fullStop = std::any_of(key.begin(), key.end(), [](QChar c) { return c.isLetterOrNumber(); });
     static const QRegularExpression letters(u"^[A-Z]{2,}$"_s);
     m_letters = letters.match(key).hasMatch();
-    m_question = wordedForm(wording.question);
-    m_before = runsOf(before, true);
-    m_after = runsOf(after, false);
-    m_table = wording.table;
+    m_question = read(foldedForMarking(wording.question)).text;
+    const WordedText precedes = read(foldedForMarking(before));
+    const WordedText follows = read(foldedForMarking(after));
+    m_before = runsOf(precedes, true);
+    m_after = runsOf(follows, false);
 
-    QStringList forms;
-    for (const QString& form : own)
-        forms << wordedForm(form);
+    // Each own form with where a 的 may stand in it: where it has one, and between the words of a form of the
+    // table that it is.
+    WordJoins forms;
+    for (const QString& form : own) {
+        const WordedText worded = read(foldedForMarking(form));
+        QSet<qsizetype>& places = forms[worded.text];
+        places.unite(QSet<qsizetype>(worded.particles.begin(), worded.particles.end()));
+        if (m_table)
+            places.unite(m_table->joinsOf(worded.text));
+    }
     if (m_table) {
-        const QStringList units = unitsAskedIn(*m_table, before, after);
-        for (const QString& form : QStringList(forms)) {
-            if (isCount(form)) {
-                for (const QString& unit : units)
-                    forms << form + unit;
+        // A count with the units it is asked in; a count that its key gives with a unit, alone or with any form
+        // of that unit.
+        QStringList units = unitsAskedIn(*m_table, precedes.text, follows.text);
+        for (const QString& form : QStringList(forms.keys())) {
+            QString count;
+            const int unit = countUnitOf(*m_table, form, &count);
+            if (unit >= 0) {
+                forms.insert(count, {});
+                units += m_table->units()[unit].forms;
+            }
+        }
+        for (const QString& form : QStringList(forms.keys())) {
+            if (!isCount(form))
+                continue;
+            m_countUnits = units;
+            for (const QString& unit : std::as_const(units))
+                forms.insert(form + unit, {});
+        }
+    }
+    for (auto form = forms.cbegin(); form != forms.cend(); ++form) {
+        if (form.key().isEmpty())
+            continue;
+        m_ownForms << form.key();
+        // Its cores: the form without words of the question that it holds at its ends.
+        for (const WordedText& run : std::as_const(m_before)) {
+            if (!form.key().startsWith(run.text))
+                continue;
+            for (const WordedText& next : std::as_const(m_after)) {
+                const qsizetype size = form.key().size() - run.text.size() - next.text.size();
+                if (size <= 0 || !form.key().endsWith(next.text))
+                    continue;
+                QSet<qsizetype>& places = m_ownCores[form.key().mid(run.text.size(), size)];
+                for (const qsizetype at : form.value()) {
+                    if (at > run.text.size() && at < run.text.size() + size)
+                        places << at - run.text.size();
+                }
             }
         }
     }
-    for (const QString& form : std::as_const(forms)) {
-        if (!form.isEmpty())
-            m_ownCores.unite(cores(form));
-    }
-    m_ownForms = forms;
     if (!m_table)
         return;
     // The answers of the table of which an own form is a form, with the question's words around it or without.
-    for (const QString& form : std::as_const(forms)) {
-        for (const QString& run : std::as_const(m_before)) {
-            for (const QString& next : std::as_const(m_after)) {
-                const int answer = m_table->answerOf(run + form + next);
+    for (const QString& form : std::as_const(m_ownForms)) {
+        for (const WordedText& run : std::as_const(m_before)) {
+            for (const WordedText& next : std::as_const(m_after)) {
+                const int answer = m_table->answerOf(run.text + form + next.text);
                 if (answer >= 0)
                     m_held << answer;
             }
         }
     }
     const QStringList names = m_held.isEmpty() ? QStringList() : argumentsOf(wording.question);
-    for (const int answer : std::as_const(m_held))
+    for (const int answer : std::as_const(m_held)) {
         m_namedForms << &m_table->formsNaming(answer, names);
+        m_english += m_table->englishOf(answer);
+    }
 }
 
-QSet<QString> WordedBlank::cores(const QString& text) const
+WordedText WordedBlank::read(const QString& folded) const
 {
-    QSet<QString> all;
-    for (const QString& run : m_before) {
-        if (!text.startsWith(run))
-            continue;
-        for (const QString& next : m_after) {
-            if (text.size() > run.size() + next.size() && text.endsWith(next))
-                all << text.mid(run.size(), text.size() - run.size() - next.size());
-        }
+    if (m_table)
+        return m_table->read(folded);
+    WordedText worded;
+    for (const QChar c : folded) {
+        if (c == u'的')
+            worded.particles << worded.text.size();
+        else
+            worded.text += c;
     }
-    return all;
+    return worded;
+}
+
+// The runs that may stand before the answer (`before`) or after it: none, and each end of the words next to
+// the blank that is, in its worded reading, two characters or more, or one Chinese character that stands alone
+// between the blank and a sign or a particle ("高" in "数据的高____", "行" in "____行，"); none that ends inside a
+// word ("和事" of "和事务型").
+QList<WordedText> WordedBlank::runsOf(const WordedText& words, bool before) const
+{
+    QList<WordedText> runs{WordedText()};
+    const QString& text = words.text;
+    const qsizetype size = text.size();
+    const WordEdges edges = wordEdgesOf(text, m_table ? m_table->words() : QSet<QString>());
+    for (qsizetype length = 1; length <= size; ++length) {
+        const qsizetype from = before ? size - length : 0;
+        const qsizetype cut = before ? from : length;
+        // The run's far end: the end of the words, a sign, a particle or a function character beyond it, or the
+        // edge of a word of the table; never inside one.
+        if (edges.inside.contains(cut))
+            continue;
+        if (cut > 0 && cut < size) {
+            const QChar beyond = before ? text[cut - 1] : text[cut];
+            if (isChinese(beyond) && !isParticle(beyond) && !isFunctionCharacter(beyond) &&
+                !words.particles.contains(cut) && !edges.edges.contains(cut))
+                continue;
+        }
+        if (length == 1) {
+            const QChar c = text[from];
+            const qsizetype beyond = before ? from - 1 : 1;
+            const bool alone = isChinese(c) && !isParticle(c) &&
+                               (beyond < 0 || beyond >= size || !isChinese(text[beyond]) || isParticle(text[beyond]) ||
+                                words.particles.contains(cut));
+            if (!alone)
+                continue;
+        }
+        WordedText run = slice(words, from, length);
+        // A 的 at its far end stands outside it; one next to the blank is read between the run and the answer.
+        run.particles.removeAll(before ? 0 : length);
+        run.particles.removeAll(before ? length : 0);
+        if (std::none_of(runs.begin(), runs.end(), [&](const WordedText& other) { return other.text == run.text; }))
+            runs << run;
+    }
+    return runs;
 }
 
 bool WordedBlank::namesWhatTheQuestionGives(const QString& form, int answer) const
@@ -286,31 +557,65 @@ bool WordedBlank::namesWhatTheQuestionGives(const QString& form, int answer) con
     return false;
 }
 
-bool WordedBlank::takesWords(const QString& text) const
+bool WordedBlank::takesWords(const WordedText& typed) const
 {
-    const QSet<QString> typed = cores(text);
-    if (typed.intersects(m_ownCores))
-        return true;
+    const QString& text = typed.text;
+    // The typed words, read as a run of the question's words, a core and a run.
+    struct Split {
+        const WordedText* before;
+        const WordedText* after;
+        QString core;
+    };
+    QList<Split> splits;
+    for (const WordedText& run : m_before) {
+        if (!text.startsWith(run.text))
+            continue;
+        for (const WordedText& next : m_after) {
+            if (text.size() > run.text.size() + next.text.size() && text.endsWith(next.text))
+                splits << Split{&run, &next,
+                                text.mid(run.text.size(), text.size() - run.text.size() - next.text.size())};
+        }
+    }
+    for (const Split& split : std::as_const(splits)) {
+        const auto own = m_ownCores.constFind(split.core);
+        if (own != m_ownCores.cend() && particlesFit(typed, *split.before, split.core.size(), *split.after, *own))
+            return true;
+    }
     if (m_held.isEmpty())
         return false;
-    // The typed words, with the question's words around them or without, are a form of a held answer; unless
-    // the typed words are what the question itself names.
+    // The core, with the question's words around it or without, is a form of a held answer; unless the core is
+    // what the question itself names.
     bool found = false;
-    for (const QString& core : typed) {
-        for (const QString& run : m_before) {
-            for (const QString& next : m_after) {
-                const QString form = run + core + next;
-                const bool named = std::any_of(m_namedForms.begin(), m_namedForms.end(),
-                                               [&](const QSet<QString>* forms) { return forms->contains(form); });
-                if (!named && !m_held.contains(m_table->answerOf(form)))
+    for (const Split& split : std::as_const(splits)) {
+        for (const WordedText& run : m_before) {
+            for (const WordedText& next : m_after) {
+                const QString form = run.text + split.core + next.text;
+                const QSet<qsizetype>* places = nullptr;
+                for (const WordJoins* named : m_namedForms) {
+                    const auto found = named->constFind(form);
+                    if (found != named->cend())
+                        places = &*found;
+                }
+                const bool named = places != nullptr;
+                const int answer = m_table->answerOf(form);
+                if (!named && !m_held.contains(answer))
                     continue;
-                if (m_question.contains(core) || (!named && namesWhatTheQuestionGives(form, m_table->answerOf(form))))
+                if (m_question.contains(split.core) || (!named && namesWhatTheQuestionGives(form, answer)))
                     return false;
-                found = true;
+                QSet<qsizetype> core;
+                for (const qsizetype at : named ? *places : m_table->joinsOf(form))
+                    core << at - run.text.size();
+                if (particlesFit(typed, *split.before, split.core.size(), *split.after, core))
+                    found = true;
             }
         }
     }
     return found;
+}
+
+bool WordedBlank::isEnglishName(const WordedText& typed) const
+{
+    return typed.particles.isEmpty() && m_english.contains(typed.text);
 }
 
 Taken WordedBlank::takes(const MarkedAnswer& answer) const
@@ -322,33 +627,39 @@ bool WordedBlank::takes(const QString& folded) const
 {
     if (!m_inWords)
         return false;
-    QString text = QString(folded).remove(QChar(u'的'));
+    QString text = m_countUnits.isEmpty() ? folded : withDigits(folded, m_countUnits);
     // Node letters parted by blanks, commas or the enumeration comma "、", as a sequence is printed.
     static const QRegularExpression partedLetters(u"^[A-Z]+([ ,、][A-Z]+)+$"_s);
     static const QRegularExpression parts(u"[ ,、]"_s);
     if (m_letters && partedLetters.match(text).hasMatch())
         text.remove(parts);
-    if (text.isEmpty())
+    const WordedText typed = read(text);
+    if (typed.text.isEmpty())
         return false;
-    if (takesWords(text))
+    if (takesWords(typed))
         return true;
-    // A second form in brackets after the first: "一对多（1:N）", "一对多（或1:N）".
-    if (!text.endsWith(u')'))
+    // A second form in brackets after the first: "一对多（1:N）", "一对多（或1:N）", "类（class）".
+    const QString& worded = typed.text;
+    if (!worded.endsWith(u')'))
         return false;
     int depth = 0;
-    qsizetype open = text.size() - 1;
+    qsizetype open = worded.size() - 1;
     for (; open >= 0; --open) {
-        if (text[open] == u')')
+        if (worded[open] == u')')
             ++depth;
-        else if (text[open] == u'(' && --depth == 0)
+        else if (worded[open] == u'(' && --depth == 0)
             break;
     }
     if (open <= 0)
         return false;
-    QString second = text.mid(open + 1, text.size() - open - 2);
-    if (second.startsWith(u'或'))
-        second.remove(0, 1);
-    return !second.isEmpty() && takesWords(text.left(open)) && takesWords(second);
+    WordedText second = slice(typed, open + 1, worded.size() - open - 2);
+    if (second.text.startsWith(u'或')) {
+        second = slice(second, 1, second.text.size() - 1);
+    }
+    if (second.text.isEmpty() || !takesWords(slice(typed, 0, open)))
+        return false;
+    // The text in brackets, its blanks as typed between its words ("（structured design）").
+    return takesWords(second) || isEnglishName(second);
 }
 
 }  // namespace paper_scoring

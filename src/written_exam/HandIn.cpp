@@ -13,7 +13,8 @@
 
 namespace hand_in {
 
-paper_scoring::Tally markPaper(AnswerCard& card, const PaperSet& set, const paper_scoring::WordedTable& worded)
+paper_scoring::Tally markPaper(AnswerCard& card, const PaperSet& set, const paper_scoring::WordedTable& worded,
+                               blank_run::Runner& runner)
 {
     using namespace paper_scoring;
     // Every item is marked first, then counted, then painted: the marking runs through once, one way.
@@ -22,7 +23,7 @@ paper_scoring::Tally markPaper(AnswerCard& card, const PaperSet& set, const pape
     for (int q = 1; q <= PaperSet::ChoiceCount; ++q)
         verdicts.append(judgeChoice(card.chosenBubble(q), set.answerKey(q)));
     for (int j = 1; j <= PaperSet::BlankCount; ++j)
-        verdicts.append(judgeBlank(card.blankBox(j)->text(), set, PaperSet::ChoiceCount + j, worded));
+        verdicts.append(judgeBlank(card.blankBox(j)->text(), set, PaperSet::ChoiceCount + j, worded, runner));
     Tally tally;
     for (int item = 1; item <= verdicts.size(); ++item)
         tally.add(item, verdicts[item - 1]);

@@ -9,9 +9,11 @@ class PaperSet;
 
 namespace hand_in {
 
-// Marks the 70 items of the card against the keys of the set and the table of worded answers: every right or
-// wrong item gets its colour, an unanswered one its design colour.
-paper_scoring::Tally markPaper(AnswerCard& card, const PaperSet& set, const paper_scoring::WordedTable& worded);
+// Marks the 70 items of the card against the keys of the set and the table of worded answers, the code forms
+// that the reader of C proves neither way run by `runner` in the set's program: every right or wrong item gets
+// its colour, an unanswered one its design colour.
+paper_scoring::Tally markPaper(AnswerCard& card, const PaperSet& set, const paper_scoring::WordedTable& worded,
+                               blank_run::Runner& runner);
 // The exam result Form13: shown, then right, wrong, score and unanswered written into it.
 void showExamResult(FormRegistry& registry, const paper_scoring::Tally& tally);
 // The training result Form49: right, wrong, unanswered, total and accuracy written, the window shown,

@@ -4,6 +4,7 @@
 #include "forms/Controls.h"
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
+#include "platform/Platform.h"
 #include "rules/ExamCountdown.h"
 #include "rules/ExamWindows.h"
 #include "session/ExamClock.h"
@@ -279,8 +280,8 @@ void WrittenExamWindow::onBubbleClicked(int q, int index)
 
 void WrittenExamWindow::onHandInClicked()
 {
-    const paper_scoring::Tally tally =
-        hand_in::markPaper(*m_card, *m_set, paper_scoring::WordedTable::of(registry().content()));
+    const paper_scoring::Tally tally = hand_in::markPaper(
+        *m_card, *m_set, paper_scoring::WordedTable::of(registry().content()), registry().platform().blankRunner());
     if (m_mode == Mode::Training) {
         hand_in::showTrainingResult(registry(), tally);
         return;

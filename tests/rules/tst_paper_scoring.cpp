@@ -33,16 +33,20 @@ BlankMarking expression()
     return marking;
 }
 
-// A small table of worded answers, each answer one pattern, and two units.
+// A small table of worded answers, each answer one pattern, one of them with its English names; three units and
+// a variant spelling.
 paper_scoring::WordedTable wordedTable()
 {
     WordedAnswers answers;
     for (const QString pattern :
          {"{一对多|1对多|1:N}{联系|关系|}", "{存储|物理}结构", "{有效性|确认}测试", "{概要|总体}设计{阶段|}",
           "{概念|逻辑}模式", "{内|存储}模式", "选择{运算|操作|}", "投影{运算|操作|}", "{便于|方便}{插入&删除}{操作|}",
-          "{空间复杂度+时间复杂度}", "比较{两个字符串|{<1>+<2>}}", "{数据库管理系统|DBMS}"})
-        answers.answers << WordedAnswer{{pattern}, WordedAnswers::expand(pattern)};
-    answers.units << CountUnit{{"个"}, {"个数"}} << CountUnit{{"行"}, {"行数"}};
+          "{空间复杂度+时间复杂度}", "比较{两个字符串|{<1>+<2>}}", "事务{型|流}", "白盒{测试|}{方法|法|}"})
+        answers.answers << WordedAnswers::answerOf({pattern});
+    answers.answers << WordedAnswers::answerOf({"{数据库管理系统|DBMS}"}, {"{D|d}atabase {M|m}anagement {S|s}ystem"});
+    answers.units << CountUnit{{"个"}, {"个数", "数目"}} << CountUnit{{"行"}, {"行数"}}
+                  << CountUnit{{"字节", "个字节", "个"}, {"字节数"}};
+    answers.variants << Variant{"存储", {"存贮"}};
     return paper_scoring::WordedTable(answers);
 }
 
@@ -279,7 +283,7 @@ private slots:
         QTest::newRow("a bracket left open") << sides << triangle() << "((a+b>c)&&a+c>b&&b+c>a" << wrong;
         QTest::newRow("a form that is not listed") << sides << triangle() << "a+b>=c&&a+c>b&&b+c>a" << wrong;
 
-        QTest::newRow("whole text with alternatives") << "n/base或n/16" << none << "n/base或n/16" << right;
+        QTest::newRow("whole text with alternatives") << "n/base或n/16" << none << "n/base或n/16" << wrong;
         QTest::newRow("first alternative") << "n/base或n/16" << none << "n/base" << right;
         QTest::newRow("second alternative") << "n/base或n/16" << none << "n/16" << right;
         QTest::newRow("alternative without its blanks") << "struct st 或ex" << none << "struct st" << right;
@@ -290,7 +294,7 @@ private slots:
         QTest::newRow("bracketed alternative") << "一对多（或1:N）" << none << "1:N" << right;
         QTest::newRow("bracketed alternative typed full-width") << "一对多（或1:N）" << none << "1：N" << right;
         QTest::newRow("whole text with a bracketed alternative")
-            << "一对多（或1:N）" << none << "一对多（或1:N）" << right;
+            << "一对多（或1:N）" << none << "一对多（或1:N）" << wrong;
         QTest::newRow("ASCII brackets") << "x++(或++x)" << none << "++x" << right;
         QTest::newRow("a bracket of a bracketed alternative") << "一对多（或1:N）" << none << "一对多（" << wrong;
         QTest::newRow("part of an alternative") << "n/base或n/16" << none << "n" << wrong;
@@ -573,6 +577,19 @@ private slots:
                                                << "测试方法" << wrong;
         QTest::newRow("one character of a word after") << methods << "白盒"
                                                        << "白盒测" << wrong;
+        // Every piece of the question's words is whole words in its worded reading: no character that a 的
+        // after it leaves alone ("据" of "数据的"), no end inside a word of the table ("和事" of "和事务型").
+        QTest::newRow("a piece of a word before, the 的 after it folded") << stored << "存储结构"
+                                                                          << "据存储结构" << wrong;
+        QTest::newRow("a piece of a word before, with its 的") << stored << "存储结构"
+                                                               << "据的存储结构" << wrong;
+        const QString flows = QStringLiteral("3.数据流的类型有____【1】____和事务型。");
+        QTest::newRow("the words after cut inside a word of the table") << flows << "变换型"
+                                                                        << "变换型和事" << wrong;
+        QTest::newRow("the words after cut before a suffix of the word") << flows << "变换型"
+                                                                         << "变换型和事务" << wrong;
+        QTest::newRow("the whole words after") << flows << "变换型"
+                                               << "变换型和事务型" << right;
         const QString shared = QStringLiteral("4.数据库的特点为数据的高____【1】____和低冗余性。");
         QTest::newRow("a character alone before") << shared << "共享性"
                                                   << "高共享性" << right;
@@ -583,6 +600,30 @@ private slots:
                                                               << "先进" << wrong;
         QTest::newRow("the whole word after") << stack << "先"
                                               << "先进后出" << right;
+
+        // A 的 between two words changes nothing; one inside a number or a word makes another answer.
+        QTest::newRow("a 的 between two words of a form") << stored << "存储结构"
+                                                          << "存储的结构" << right;
+        QTest::newRow("a 的 inside a word") << stored << "存储结构"
+                                            << "存的储结构" << wrong;
+        QTest::newRow("a 的 inside a word, the words before repeated") << stored << "存储结构"
+                                                                       << "数据的存的储结构" << wrong;
+        QTest::newRow("a 的 before the answer alone") << stored << "存储结构"
+                                                      << "的存储结构" << wrong;
+        QTest::newRow("a 的 after the answer") << stored << "存储结构"
+                                               << "存储结构的" << wrong;
+        const QString substrings = QStringLiteral("3.S的子串的数目是____【1】____。");
+        QTest::newRow("a 的 inside a number") << substrings << "29"
+                                              << "2的9" << wrong;
+        QTest::newRow("a 的 between a count and its unit") << substrings << "29"
+                                                           << "29的个" << wrong;
+        // A variant spelling is the word itself.
+        QTest::newRow("a variant spelling") << stored << "存储结构"
+                                            << "存贮结构" << right;
+        QTest::newRow("a variant spelling, the words before repeated") << stored << "存储结构"
+                                                                       << "数据的存贮结构" << right;
+        QTest::newRow("a variant spelling of a wrong answer") << stored << "存储结构"
+                                                              << "存贮空间" << wrong;
 
         // A count, with the unit it is asked in.
         const QString lines = QStringLiteral("16.以下程序运行后共输出____【1】____行。");
@@ -601,6 +642,37 @@ private slots:
                                                            << "n个" << wrong;
         QTest::newRow("a unit after words") << QStringLiteral("5.它们的联系是____【1】____，个数不限。") << "一对多"
                                             << "一对多个" << wrong;
+        // A count that the blank asks for, in Chinese numerals, with the unit or the unit's measure word.
+        QTest::newRow("a count in Chinese numerals") << lines << "4"
+                                                     << "四" << right;
+        QTest::newRow("a count in Chinese numerals with its unit") << lines << "4"
+                                                                   << "四行" << right;
+        QTest::newRow("another count in Chinese numerals") << lines << "4"
+                                                           << "五行" << wrong;
+        QTest::newRow("a count in Chinese numerals with another unit") << lines << "4"
+                                                                       << "四个" << wrong;
+        QTest::newRow("a count of tens in Chinese numerals") << substrings << "29"
+                                                             << "二十九个" << right;
+        QTest::newRow("digits in Chinese numerals one by one") << substrings << "29"
+                                                               << "二九" << wrong;
+        const QString unlisted = QStringLiteral("16.以下程序运行后共输出____【1】____。");
+        QTest::newRow("a key with its unit, the count alone") << unlisted << "4行"
+                                                              << "4" << right;
+        QTest::newRow("a key with its unit, in Chinese numerals") << unlisted << "4行"
+                                                                  << "四行" << right;
+        QTest::newRow("a key with its unit, another count") << unlisted << "4行"
+                                                            << "5行" << wrong;
+        const QString bytes = QStringLiteral("11.字符串“A”在内存中占用的字节数为____【1】____。");
+        QTest::newRow("a count of bytes in Chinese numerals") << bytes << "2"
+                                                              << "两个字节" << right;
+        QTest::newRow("a count with the measure word of its unit") << bytes << "2"
+                                                                   << "2个" << right;
+        QTest::newRow("another count of bytes") << bytes << "2"
+                                                << "三个字节" << wrong;
+        QTest::newRow("a count with a unit it is not asked in, in Chinese numerals") << bytes << "2"
+                                                                                     << "两位" << wrong;
+        QTest::newRow("a value in Chinese numerals") << QStringLiteral("7.表达式!a<b的值为____【1】____。") << "1"
+                                                     << "一" << wrong;
 
         // One answer alike in every question whose key is a form of it; the kind of thing after it.
         const QString relation = QStringLiteral("5.实体学校和实体教师之间的联系是____【1】____。");
@@ -696,6 +768,22 @@ private slots:
                                                           << "数据库系统（DBMS）" << wrong;
         QTest::newRow("a bracket left open") << system << "数据库管理系统 或 DBMS"
                                              << "数据库管理系统（" << wrong;
+        QTest::newRow("its English name in brackets") << system << "数据库管理系统 或 DBMS"
+                                                      << "数据库管理系统（Database Management System）" << right;
+        QTest::newRow("its English name after another form") << system << "数据库管理系统 或 DBMS"
+                                                             << "DBMS(database management system)" << right;
+        QTest::newRow("an English name that is not its own") << system << "数据库管理系统 或 DBMS"
+                                                             << "数据库管理系统（Database System）" << wrong;
+        QTest::newRow("its English name after a wrong form") << system << "数据库管理系统 或 DBMS"
+                                                             << "数据库系统（Database Management System）" << wrong;
+        QTest::newRow("its English name alone") << system << "数据库管理系统 或 DBMS"
+                                                << "Database Management System" << wrong;
+        // The words after the blank repeated with the key ("模块化设计" for "____设计").
+        const QString modular = QStringLiteral("2.结构化程序设计强调____【1】____设计。");
+        QTest::newRow("the key with the word after") << modular << "模块化"
+                                                     << "模块化设计" << right;
+        QTest::newRow("a part of the key with the word after") << modular << "模块化"
+                                                               << "模块设计" << wrong;
         const QString postorder = QStringLiteral("4.已知前序遍历序列为ABDGCFK，则其后序遍历序列为____【1】____。");
         QTest::newRow("node letters apart") << postorder << "GDBFKCA"
                                             << "G D B F K C A" << right;
@@ -765,7 +853,7 @@ private slots:
 
     // The rewrites that read C by value and by meaning, in questions whose listings declare the names: a
     // floating constant by its value, a negated comparison by the types of the listing, an address, a
-    // statement's closing ";" and a declaration's first value. Each question holds blank 1.
+    // statement's closing ";" and a declaration's first value. Each question holds blank 1; nothing is run.
     void codeBlankByMeaning_data()
     {
         addCodeBlankColumns();
@@ -778,7 +866,7 @@ private slots:
         QTest::newRow("an initial value with a trailing zero") << initial << "6.6" << none << "6.60" << right;
         QTest::newRow("an initial value with a power of ten") << initial << "6.6" << none << "0.66e1" << right;
         QTest::newRow("an initial value in full-width digits") << initial << "6.6" << none << "６.６０" << right;
-        QTest::newRow("an initial value as a float") << initial << "6.6" << none << "6.6f" << wrong;
+        QTest::newRow("an initial value as a float, with no run") << initial << "6.6" << none << "6.6f" << wrong;
         QTest::newRow("an initial value with a digit left out") << initial << "6.6" << none << "6.06" << wrong;
         QTest::newRow("an initial value without its point") << initial << "6.6" << none << "66" << wrong;
         QTest::newRow("an exact blank is not read by value") << "   x=____【1】____;"

@@ -8,6 +8,7 @@
 #include "PaperLook.h"
 
 #include "content/PaperSet.h"
+#include "platform/DesktopPlatform.h"
 #include "written_exam/WrittenExamWindow.h"
 
 #include <QLineEdit>
@@ -255,6 +256,20 @@ public:
     // Chooses the keyed bubble of every choice question and types every blank's expected answer, both from
     // the paper's table, or the form given instead of a blank's answer; empty when all went in, else what
     // did not.
+    // The expected answer of blank j as a learner types it: where it joins right forms with 或 ("n/base或n/16",
+    // "一对多（或1:N）"), its first form, as the whole text is none of them.
+    QString expectedForm(int j) const
+    {
+        const QString answer = paper_tables::table(m_setNumber)->answers.at(j - 1);
+        const qsizetype at = answer.indexOf(QStringLiteral("或"));
+        if (at <= 0)
+            return answer;
+        QString first = answer.left(at).trimmed();
+        if (first.endsWith(QStringLiteral("（")))
+            first.chop(1);
+        return first;
+    }
+
     QString answerFromTable(const QMap<int, QString>& instead = {})
     {
         const paper_tables::SetTable* table = paper_tables::table(m_setNumber);
@@ -267,7 +282,7 @@ public:
             exam.choose(q, table->keys.at(q - 1));
         }
         for (int j = 1; j <= 20; ++j) {
-            if (!typeBlank(j, instead.value(j, table->answers.at(j - 1))))
+            if (!typeBlank(j, instead.value(j, expectedForm(j))))
                 return QStringLiteral("blank %1").arg(j);
         }
         return {};
@@ -398,7 +413,6 @@ private slots:
         QFETCH(int, setNumber);
         BuiltInPaperRun paper(setNumber);
         const QMap<int, QStringList> forms = WrongForms.value(setNumber);
-        const QStringList answers = paper_tables::table(setNumber)->answers;
         for (int round = 0;; ++round) {
             QMap<int, QString> wrong;
             for (auto blank = forms.begin(); blank != forms.end(); ++blank) {
@@ -412,7 +426,7 @@ private slots:
                 QVERIFY2(answered.isEmpty(), qPrintable(answered));
             } else {
                 for (const int j : forms.keys())
-                    QVERIFY2(paper.typeBlank(j, wrong.value(j, answers.at(j - 1))), qPrintable(wrong.value(j)));
+                    QVERIFY2(paper.typeBlank(j, wrong.value(j, paper.expectedForm(j))), qPrintable(wrong.value(j)));
             }
             paper.exam.handIn();
             QCOMPARE(paper.blanksNotRight(), wrong.keys());
@@ -420,6 +434,40 @@ private slots:
             QCOMPARE(paper.resultFigures(), (QStringList{QString::number(70 - count), QString::number(count), "0",
                                                          QString::number(100 - 2 * count)}));
         }
+    }
+
+    // Right forms that no reading of C proves the same as the key, which the desktop's runner takes by running
+    // the paper's program with them: the hand-in marks the paper full.
+    void formsRightByARun_data()
+    {
+        QTest::addColumn<int>("setNumber");
+        QTest::addColumn<int>("blank");
+        QTest::addColumn<QString>("form");
+        QTest::newRow("a float constant for a float") << 3 << 9 << "6.6f";
+        QTest::newRow("a floating constant in a sum of doubles") << 4 << 17 << "x+8.0";
+        QTest::newRow("at least for more than") << 7 << 6 << "max=(a>=b)?a:b;";
+        QTest::newRow("a tie that changes nothing") << 8 << 16 << "a[i]>=a[j]";
+        QTest::newRow("unequal for less in a counting loop") << 8 << 17 << "i!=n";
+        QTest::newRow("two names set at once") << 5 << 11 << "s=i=0";
+        QTest::newRow("the arguments of a swap the other way") << 10 << 18 << "sub(t2,t1);";
+    }
+
+    void formsRightByARun()
+    {
+        QFETCH(int, setNumber);
+        QFETCH(int, blank);
+        QFETCH(QString, form);
+        platform::DesktopPlatform desktop;
+        BuiltInPaperRun paper(setNumber);
+        const PaperSet& set = PaperSet::of(paper.exam.run.content, setNumber);
+        const int item = PaperSet::ChoiceCount + blank;
+        if (desktop.blankRunner().judge(set, item, paper.expectedForm(blank)) == blank_run::Outcome::NotRun)
+            QSKIP("the desktop platform runs no code blank in this build");
+        paper.exam.run.platform.runner = &desktop.blankRunner();
+        const QString answered = paper.answerFromTable({{blank, form}});
+        QVERIFY2(answered.isEmpty(), qPrintable(answered));
+        const QString faults = paper.handInFaults();
+        QVERIFY2(faults.isEmpty(), qPrintable(faults));
     }
 };
 

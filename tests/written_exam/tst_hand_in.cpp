@@ -37,8 +37,11 @@ void answer(ExamWindowRun& exam, const QStringList& answers)
                 exam.clickCell(q);
                 exam.choose(q, paper_fixture::choiceKey(q).at(0));
             }
+            // Of an answer that joins forms with 或, one form: the whole text is none of them.
             for (int j = 1; j <= 20; ++j)
-                exam.typeBlank(j, expectedAnswer(j));
+                exam.typeBlank(j, j == 18   ? QStringLiteral("ex")
+                                  : j == 19 ? QStringLiteral("n/base")
+                                            : expectedAnswer(j));
             continue;
         }
         const QString item = entry.section(QLatin1Char('='), 0, 0);
@@ -104,8 +107,9 @@ private slots:
         QTest::newRow("one alternative of 或")
             << exam << QStringList{"b19=n/16", "b18=struct st"} << QStringList{"2", "0", "4", "68"}
             << QList<int>{69, 68} << QList<int>{};
-        QTest::newRow("the whole text with 或") << exam << QStringList{"b19=n/base或n/16"}
-                                                << QStringList{"1", "0", "2", "69"} << QList<int>{69} << QList<int>{};
+        QTest::newRow("the whole text with 或 is neither form")
+            << exam << QStringList{"b19=n/base或n/16"} << QStringList{"0", "1", "0", "69"} << QList<int>{}
+            << QList<int>{69};
         QTest::newRow("ASCII quotes for typographic ones")
             << exam << QStringList{"b20=printf(\"\\n\")"} << QStringList{"1", "0", "2", "69"} << QList<int>{70}
             << QList<int>{};

@@ -1,0 +1,185 @@
+// Which typed code forms of the built-in papers the marking decides by a run, and what the run decides: what the
+// reader of C proves the same is right and what it proves different wrong, neither reaching the runner; the rest
+// reaches it once, as read, and takes its outcome.
+#include "CoreTestSupport.h"
+
+#include "content/ContentLibrary.h"
+#include "content/PaperSet.h"
+#include "rules/BlankRun.h"
+#include "rules/PaperScoring.h"
+
+using namespace paper_scoring;
+
+Q_DECLARE_METATYPE(paper_scoring::Verdict)
+
+namespace {
+
+// A runner that answers every form with one outcome and records what reached it.
+class RecordingRunner final : public blank_run::Runner {
+public:
+    explicit RecordingRunner(blank_run::Outcome outcome) : m_outcome(outcome) {}
+
+    blank_run::Outcome judge(const PaperSet& set, int item, const QString& form) override
+    {
+        sets << &set;
+        items << item;
+        forms << form;
+        return m_outcome;
+    }
+
+    QList<const PaperSet*> sets;
+    QList<int> items;
+    QStringList forms;
+
+private:
+    blank_run::Outcome m_outcome;
+};
+
+}  // namespace
+
+class BlankRunTest : public QObject {
+    Q_OBJECT
+private slots:
+    void codeForm_data()
+    {
+        QTest::addColumn<int>("set");
+        QTest::addColumn<int>("blank");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("run");      // the form that reaches the runner; none when the reader decides
+        QTest::addColumn<Verdict>("without");  // the verdict when nothing is run
+        const auto right = Verdict::Right;
+        const auto wrong = Verdict::Wrong;
+
+        // The reader proves them the same: right, and nothing runs.
+        QTest::newRow("a floating constant by its value") << 3 << 9 << "6.60"
+                                                          << "" << right;
+        QTest::newRow("a comparison mirrored") << 7 << 6 << "max=(b<a)?a:b;"
+                                               << "" << right;
+        QTest::newRow("the second form of 或") << 2 << 19 << "n/16"
+                                               << "" << right;
+        QTest::newRow("the size of what the pointer points to") << 1 << 8 << "p=(double*)malloc(sizeof(*p))"
+                                                                << "" << right;
+
+        // It proves them different: wrong, and nothing runs.
+        QTest::newRow("the whole text with 或 is no C") << 2 << 19 << "n/base或n/16"
+                                                        << "" << wrong;
+        QTest::newRow("the size of the pointer") << 1 << 8 << "p=(double*)malloc(sizeof(p))"
+                                                 << "" << wrong;
+        QTest::newRow("a cast to a type that p does not take") << 1 << 8 << "p=(int*)malloc(sizeof(double))"
+                                                               << "" << wrong;
+        QTest::newRow("no malloc where the question asks for it") << 1 << 8 << "p=(double*)calloc(1,sizeof(double))"
+                                                                  << "" << wrong;
+        QTest::newRow("not through t where the question asks for it") << 5 << 13 << "*(a+3)"
+                                                                      << "" << wrong;
+        QTest::newRow("a constant of another value") << 3 << 9 << "6.06"
+                                                     << "" << wrong;
+        QTest::newRow("a whole constant of another value") << 3 << 9 << "6"
+                                                           << "" << wrong;
+        QTest::newRow("another constant in a sum") << 4 << 17 << "x+9"
+                                                   << "" << wrong;
+        QTest::newRow("a sum that leaves out the matrices the question adds") << 3 << 13 << "13"
+                                                                              << "" << wrong;
+        QTest::newRow("another type declared") << 10 << 17 << "long z;"
+                                               << "" << wrong;
+        QTest::newRow("a full stop after code") << 3 << 9 << "6.6f。"
+                                                << "" << wrong;
+
+        // It proves them neither way: the run decides, the form as the marking reads it.
+        QTest::newRow("a float constant for a float") << 3 << 9 << "6.6f"
+                                                      << "6.6f" << wrong;
+        QTest::newRow("a float constant in full-width letters") << 3 << 9 << "６.６ｆ"
+                                                                << "6.6f" << wrong;
+        QTest::newRow("a floating constant in a sum of doubles") << 4 << 17 << "x+8.0"
+                                                                 << "x+8.0" << wrong;
+        QTest::newRow("at least for more than") << 7 << 6 << "max=(a>=b)?a:b;"
+                                                << "max=(a>=b)?a:b;" << wrong;
+        QTest::newRow("a tie that changes nothing") << 8 << 16 << "a[i]>=a[j]"
+                                                    << "a[i]>=a[j]" << wrong;
+        QTest::newRow("unequal for less in a counting loop") << 8 << 17 << "i!=n"
+                                                             << "i!=n" << wrong;
+        QTest::newRow("one bound less") << 8 << 17 << "i<n-1"
+                                        << "i<n-1" << wrong;
+        QTest::newRow("two names set at once") << 5 << 11 << "s=i=0"
+                                               << "s=i=0" << wrong;
+        QTest::newRow("a variable left unset") << 5 << 11 << "s"
+                                               << "s" << wrong;
+        QTest::newRow("the type declared in other words") << 10 << 17 << "signed z;"
+                                                          << "signed z;" << wrong;
+        QTest::newRow("the arguments of a swap the other way") << 10 << 18 << "sub(t2,t1);"
+                                                               << "sub(t2,t1);" << wrong;
+        QTest::newRow("the addresses of a swap the other way") << 10 << 18 << "sub(&b,&a);"
+                                                               << "sub(&b,&a);" << wrong;
+    }
+
+    void codeForm()
+    {
+        QFETCH(int, set);
+        QFETCH(int, blank);
+        QFETCH(QString, typed);
+        QFETCH(QString, run);
+        QFETCH(Verdict, without);
+        static ContentLibrary library;
+        const PaperSet& paper = PaperSet::of(library, set);
+        QVERIFY(!paper.isEmpty());
+        const int item = PaperSet::ChoiceCount + blank;
+        for (const auto outcome :
+             {blank_run::Outcome::SameAsKey, blank_run::Outcome::Differs, blank_run::Outcome::NotRun}) {
+            RecordingRunner runner(outcome);
+            const Verdict verdict = judgeBlank(typed, paper, item, WordedTable::of(library), runner);
+            if (run.isEmpty()) {
+                QCOMPARE(runner.forms, QStringList());
+                QCOMPARE(verdict, without);
+            } else {
+                QCOMPARE(runner.forms, QStringList{run});
+                QCOMPARE(runner.items, QList<int>{item});
+                QCOMPARE(runner.sets, QList<const PaperSet*>{&paper});
+                QCOMPARE(verdict, outcome == blank_run::Outcome::SameAsKey ? Verdict::Right : Verdict::Wrong);
+            }
+        }
+    }
+
+    // What C keeps apart only for a NaN or a null pointer is proved different, as the reader refuses it on
+    // purpose; a comparison negated into another is left to the run. Each question holds blank 1.
+    void refusedOnPurpose_data()
+    {
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("runs");
+        const auto sides = [](const QString& type) {
+            return QStringLiteral("7.请填空。\r\nmain()\r\n{  %1 a,b,c;\r\n   if(____【1】____) printf(“yes\\n”);\r\n}")
+                .arg(type);
+        };
+        QTest::newRow("floating sides negated") << sides("float") << "a+b>c"
+                                                << "!(a+b<=c)" << false;
+        QTest::newRow("floating sides negated the other way") << sides("float") << "a+b>c"
+                                                              << "!(a+b<c)" << true;
+        QTest::newRow("whole sides negated the other way") << sides("int") << "a+b>c"
+                                                           << "!(a+b<c)" << true;
+        const QString pointer =
+            QStringLiteral("18.请填空。\r\nmain()\r\n{  char s[21],*p,*q;\r\n   q=___【1】___;\r\n}");
+        QTest::newRow("the first element of a pointer") << pointer << "p"
+                                                        << "&p[0]" << false;
+        QTest::newRow("the second element of a pointer") << pointer << "p"
+                                                         << "&p[1]" << true;
+    }
+
+    void refusedOnPurpose()
+    {
+        QFETCH(QString, question);
+        QFETCH(QString, expected);
+        QFETCH(QString, typed);
+        QFETCH(bool, runs);
+        QStringList ran;
+        const FormRun run = [&](const QString& form) {
+            ran << form;
+            return blank_run::Outcome::SameAsKey;
+        };
+        const Verdict verdict = judgeBlank(typed, expected, {}, placeOf(question, 1, expected, {}), {}, run);
+        QCOMPARE(ran, runs ? QStringList{typed} : QStringList());
+        QCOMPARE(verdict, runs ? Verdict::Right : Verdict::Wrong);
+    }
+};
+
+EXAM_TEST(BlankRunTest)
+#include "tst_blank_runs.moc"
