@@ -30,9 +30,9 @@ private slots:
             QTest::newRow(qPrintable(QStringLiteral("set %1").arg(n))) << n;
     }
 
-    // Every blank of a question marked for a fill check has the program the check makes for its key, and for a
-    // typed form, which the check compiles with the system compiler and runs (the blank runner's test runs them
-    // too); a blank that stands in words outside the program has none.
+    // Every blank of a question marked for a fill check has the programs the check makes for its key, and for a
+    // typed form, on the paper's data and on each data set, which the check compiles with the system compiler and
+    // runs (the blank runner's test runs them too); a blank that stands in words outside the program has none.
     void keyProgramIsTheCheckedOne()
     {
         QFETCH(int, setNumber);
@@ -42,30 +42,32 @@ private slots:
         for (int j = 1; j <= PaperSet::BlankCount; ++j) {
             const int item = PaperSet::ChoiceCount + j;
             for (const QString& form : {paper_program::keyForm(set, item), QStringLiteral("x+1")}) {
-                const auto expected = program_check::filledProgram(path, j, form);
+                const QList<program_check::Program> expected = program_check::filledPrograms(path, j, form);
                 const QList<paper_program::Program> made = paper_program::programsOf(set, item, form);
                 const QString label = QStringLiteral("blank %1 with %2").arg(j).arg(form);
                 // A blank of the question that stands in words outside its program has none.
-                if (made.isEmpty() && expected)
-                    QVERIFY2(!expected->source.contains(QLatin1Char(' ') + form + QLatin1Char(' ')), qPrintable(label));
+                if (made.isEmpty() && !expected.isEmpty())
+                    QVERIFY2(!expected[0].source.contains(QLatin1Char(' ') + form + QLatin1Char(' ')),
+                             qPrintable(label));
                 if (made.isEmpty())
                     continue;
-                QVERIFY2(expected, qPrintable(label));
-                QCOMPARE(made.size(), 1);
-                QCOMPARE(made[0].source, expected->source);
-                QCOMPARE(made[0].input, expected->input);
-                QCOMPARE(made[0].arguments, expected->arguments);
-                QCOMPARE(made[0].files, expected->files);
-                QCOMPARE(made[0].outputFile, expected->outputFile);
+                QCOMPARE(made.size(), expected.size());
+                for (int i = 0; i < made.size(); ++i) {
+                    QCOMPARE(made[i].source, expected[i].source);
+                    QCOMPARE(made[i].input, expected[i].input);
+                    QCOMPARE(made[i].arguments, expected[i].arguments);
+                    QCOMPARE(made[i].files, expected[i].files);
+                    QCOMPARE(made[i].outputFile, expected[i].outputFile);
+                }
                 ++compared;
             }
         }
         QVERIFY(compared > 0);
     }
 
-    // Two data sets of the last question of set 3 (it writes what it reads from its input into a file): one with
-    // its input, a file and its own expected output, one with a changed first value and arguments; each a program
-    // of its own after the question's program, and what a data set does not give stays the question's.
+    // Two more data sets of the last question of set 3 (it writes what it reads from its input into a file): one
+    // with its input, a file and its own expected output, one with a changed first value and arguments; each a
+    // program of its own after the question's programs, and what a data set does not give stays the question's.
     void dataSetsChangeTheProgram()
     {
         QFile bank(bankPath(3));
@@ -74,7 +76,8 @@ private slots:
         const PaperSet plain = PaperSet::load(bank.fileName());
         QCOMPARE(plain.blanksOf(plain.blankQuestionCount()), (QList<int>{19, 20}));
         const QList<paper_program::Program> own = paper_program::programsOf(plain, 70, QStringLiteral("FORM"));
-        QCOMPARE(own.size(), 1);
+        QVERIFY(!own.isEmpty());
+        const int n = int(own.size());
         text += "\n[[fill_in.data_set]]\nstdin = '''xy#'''\nfiles = { \"data.txt\" = '''a\r\nb''' }\n"
                 "expected_output = '''n=2'''\n"
                 "\n[[fill_in.data_set]]\narguments = [\"-x\"]\nreplace = [['int ch,n=0;', 'int ch,n=5;']]\n";
@@ -85,18 +88,18 @@ private slots:
         changed.close();
         const PaperSet set = PaperSet::load(changed.fileName());
         const QList<paper_program::Program> programs = paper_program::programsOf(set, 70, QStringLiteral("FORM"));
-        QCOMPARE(programs.size(), 3);
+        QCOMPARE(programs.size(), n + 2);
         QCOMPARE(programs[0].source, own[0].source);
         QVERIFY(programs[0].source.contains(QStringLiteral(" FORM ")));
         QCOMPARE(programs[0].input, QByteArray("abc#\n"));
-        QCOMPARE(programs[1].source, own[0].source);
-        QCOMPARE(programs[1].input, QByteArray("xy#\n"));
-        QCOMPARE(programs[1].files, (paper_program::Files{{QStringLiteral("data.txt"), QByteArray("a\nb")}}));
-        QCOMPARE(programs[1].expectedOutput, std::optional<QString>(QStringLiteral("n=2")));
-        QCOMPARE(programs[2].input, own[0].input);
-        QCOMPARE(programs[2].arguments, QStringList{QStringLiteral("-x")});
-        QCOMPARE(programs[2].expectedOutput, std::nullopt);
-        QCOMPARE(programs[2].source,
+        QCOMPARE(programs[n].source, own[0].source);
+        QCOMPARE(programs[n].input, QByteArray("xy#\n"));
+        QCOMPARE(programs[n].files, (paper_program::Files{{QStringLiteral("data.txt"), QByteArray("a\nb")}}));
+        QCOMPARE(programs[n].expectedOutput, std::optional<QString>(QStringLiteral("n=2")));
+        QCOMPARE(programs[n + 1].input, own[0].input);
+        QCOMPARE(programs[n + 1].arguments, QStringList{QStringLiteral("-x")});
+        QCOMPARE(programs[n + 1].expectedOutput, std::nullopt);
+        QCOMPARE(programs[n + 1].source,
                  QString(own[0].source).replace(QStringLiteral("int ch,n=0;"), QStringLiteral("int ch,n=5;")));
 
         // A replacement of a text that does not stand once in the program leaves the blank without a program.
