@@ -129,8 +129,17 @@ private slots:
         // The sum of the digits of set 5, s=0 before the loop.
         QTest::newRow("5 [11] two set at once") << 5 << 11 << "s=i=0" << Outcome::SameAsKey;
         QTest::newRow("5 [11] not set") << 5 << 11 << "s" << Outcome::Differs;
-        // The counting loop of set 8.
+        // The counting loop of set 8; its data sets put the largest value last.
         QTest::newRow("8 [17] not equal") << 8 << 17 << "i!=n" << Outcome::SameAsKey;
+        QTest::newRow("8 [17] one short") << 8 << 17 << "i<n-1" << Outcome::Differs;
+        // Every sum of the paper's two matrices is 13; its data sets have others.
+        QTest::newRow("3 [13] the paper's sums alone") << 3 << 13 << "13" << Outcome::Differs;
+        // A block for a double: one of an int's size is read past its end.
+        QTest::newRow("1 [8] a block too small") << 1 << 8 << "p=(double *)malloc(sizeof(int))" << Outcome::Differs;
+        // The file written is read back by a data set.
+        QTest::newRow("3 [19] another file") << 3 << 19 << "\" a1.dat\",\"w+\"" << Outcome::Differs;
+        // A swap with its arguments turned round.
+        QTest::newRow("10 [18] the other way") << 10 << 18 << "sub(t2,t1);" << Outcome::SameAsKey;
         // A blank in words has no program.
         QTest::newRow("1 [1] words") << 1 << 1 << "栈" << Outcome::NotRun;
     }
