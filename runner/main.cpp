@@ -12,6 +12,15 @@
 #include <cstdio>
 #include <unistd.h>
 
+#ifdef __SANITIZE_ADDRESS__
+// TinyCC leaves a few of its own blocks behind when a source does not compile (the library's error path, which
+// ends the compilation by a long jump); the runner ends after its one request, so they are no leak of ours.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:tcc_mallocz\nleak:tcc_malloc\nleak:tcc_realloc\n";
+}
+#endif
+
 namespace {
 
 runner::Files filesOf(const QJsonValue& value)
