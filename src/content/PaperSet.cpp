@@ -37,10 +37,14 @@ PaperProgramMarks programMarks(const TomlReader& reader, const toml::table& entr
     marks.check = reader.optionalText(entry, "check").value_or(QString());
     if (entry.contains("listing")) {
         const QList<int> range = reader.integers(entry, "listing");
-        if (range.size() != 2 || range[0] < 1 || range[1] < range[0])
-            reader.fail(*entry.get("listing"), QStringLiteral("listing must be [first, last]"));
-        marks.firstLine = range[0];
-        marks.lastLine = range[1];
+        if (range.isEmpty()) {
+            marks.driverAlone = true;
+        } else {
+            if (range.size() != 2 || range[0] < 1 || range[1] < range[0])
+                reader.fail(*entry.get("listing"), QStringLiteral("listing must be [first, last] or []"));
+            marks.firstLine = range[0];
+            marks.lastLine = range[1];
+        }
     }
     marks.driver = reader.optionalText(entry, "driver").value_or(QString());
     if (const toml::node* statements = entry.get("statements")) {

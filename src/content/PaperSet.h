@@ -108,6 +108,7 @@ struct PaperProgramMarks {
     QString check;      // "fill", "output" or empty for none
     int firstLine = 0;  // the listing's lines, 1-based, when lastLine > 0; otherwise the default range
     int lastLine = 0;
+    bool driverAlone = false;  // listing = []: none of the question's lines, the driver is the whole program
     QString driver;
     bool statements = false;
     QStringList omitted;

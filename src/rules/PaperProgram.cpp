@@ -54,7 +54,9 @@ std::optional<QString> programText(const QString& text, const PaperProgramMarks&
     const QStringList lines = text.split(CrLf);
     int first = 1;
     int last = int(lines.size()) - 1;
-    if (marks.lastLine > 0) {
+    if (marks.driverAlone) {
+        last = 0;
+    } else if (marks.lastLine > 0) {
         if (marks.firstLine < 1 || marks.lastLine > lines.size())
             return std::nullopt;
         first = marks.firstLine - 1;

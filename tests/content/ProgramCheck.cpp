@@ -203,7 +203,9 @@ public:
         const QStringList lines = question.text.split(CrLf);
         int first = 1;
         int last = int(lines.size()) - 1;
-        if (question.entry->contains("listing")) {
+        if (question.entry->contains("listing") && m_reader.integers(*question.entry, "listing").isEmpty()) {
+            last = 0;
+        } else if (question.entry->contains("listing")) {
             const auto range = lineRange(question, *question.entry, "listing");
             if (!range)
                 return std::nullopt;

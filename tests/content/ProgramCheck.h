@@ -63,7 +63,9 @@
 //                                fragment), run as the body of a main function
 //   listing = [first, last]      the lines of the text that are the program, 1-based and inclusive; by
 //                                default every line after the first, without a last line that asks the
-//                                question (one with a Chinese character outside quotes and comments)
+//                                question (one with a Chinese character outside quotes and comments);
+//                                listing = [] for none, where the lines show code that the question asks to
+//                                write otherwise and the driver is the whole program
 //   [[fill_in.data_set]]         a further data set of a "fill" question (PaperSet.h), one table each: every
 //                                program that the check runs on the paper's data (the answer, its alternatives,
 //                                its right forms and the rewritten forms of a code blank) runs again with the

@@ -384,7 +384,7 @@ const CodeForm CodeForms[] = {
     {6, 16, "!(j%3!=0)", Wrong, Runs::Otherwise},
     {6, 16, "!j%3==0", Wrong, Runs::Otherwise},
     {6, 16, "!(j%3)", Wrong, Runs::Otherwise},
-    {7, 6, "max=!(a<=b)?a:b;", Wrong, Runs::NoProgram},
+    {7, 6, "max=!(a<=b)?a:b;", Wrong, Runs::Alike},
     {7, 15, "*&pk[0]=a[i]", Wrong, Runs::Alike},
     {7, 16, "pk", Right, Runs::Alike},
     {7, 16, "&pk[0]", Right, Runs::Alike},
