@@ -7,6 +7,7 @@
 #include "content/PaperSet.h"
 #include "content/PaperSetReader.h"
 #include "content/TomlReader.h"
+#include "rules/PaperProgram.h"
 #include "rules/PaperScoring.h"
 
 #include <QDir>
@@ -1218,42 +1219,10 @@ Program studyChoiceByOutput(const QString& label, const QString& questionText, c
     return program;
 }
 
+// The paper's program of a code blank is made as the check makes its programs: one routine for both.
 QString compilable(const QString& listing)
 {
-    struct Header {
-        const char* name;
-        const char* functions;  // a call of one of them needs the header; nullptr: always
-    };
-    static const Header headers[] = {
-        {"stdio.h", nullptr},
-        {"stdlib.h", "malloc|calloc|realloc|free|exit|abs|labs|atoi|atol|atof|rand|srand|qsort"},
-        {"string.h", "strlen|strcpy|strncpy|strcat|strncat|strcmp|strncmp|strchr|strrchr|strstr|memset|memcpy|"
-                     "memmove|memcmp"},
-        {"math.h", "sqrt|pow|fabs|sin|cos|tan|exp|log|log10|floor|ceil|fmod"},
-        {"ctype.h", "isalpha|isdigit|isalnum|isspace|isupper|islower|ispunct|toupper|tolower"},
-    };
-    // A few listings print a comparison with the full-width signs; they are read as < and >.
-    QString source =
-        asciiQuotes(listing).replace(QChar(0xFF1C), QLatin1Char('<')).replace(QChar(0xFF1E), QLatin1Char('>'));
-    // Ideographic spaces indent a few display lines; the compiler takes blanks only.
-    static const QRegularExpression ideographicIndent(QStringLiteral("^([ \u3000]*)\u3000"),
-                                                      QRegularExpression::MultilineOption);
-    QRegularExpressionMatch indent;
-    while ((indent = ideographicIndent.match(source)).hasMatch())
-        source.replace(indent.capturedEnd() - 1, 1, QStringLiteral("  "));
-    QString includes;
-    for (const Header& header : headers) {
-        const QString name = QString::fromLatin1(header.name);
-        const QRegularExpression included(
-            QStringLiteral("#\\s*include\\s*[<\"]%1[>\"]").arg(QRegularExpression::escape(name)));
-        if (source.contains(included))
-            continue;
-        if (header.functions && !source.contains(QRegularExpression(
-                                    QStringLiteral("\\b(%1)\\s*\\(").arg(QString::fromLatin1(header.functions)))))
-            continue;
-        includes += QStringLiteral("#include <%1>\n").arg(name);
-    }
-    return includes + source + QLatin1Char('\n');
+    return paper_program::compilable(listing);
 }
 
 QStringList labels(const QStringList& messages)
