@@ -240,7 +240,7 @@ const QMap<int, QMap<int, QStringList>> WrongForms{
     {8,
      {{4, {"多对一的联系"}},
       {10, {"ar=9 ar=9 ar=11", "　ar=9  ar=9  ar=11  "}},
-      {11, {"#include < stdio.h>"}},
+      {11, {"#include < stdio.h>", "#include<stdlib.h>"}},
       {13, {"求数组元素之和"}}}},
     {9, {{9, {"{k=p}"}}, {16, {"p=i/p"}}}},
 };
