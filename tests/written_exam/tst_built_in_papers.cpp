@@ -220,7 +220,8 @@ const QMap<int, QMap<int, QStringList>> OtherForms{
 // statement in braces without its ";"; and a form that the question's own words rule out (set 7 [1] names the
 // storage first, so the two terms come in that order; set 2 [4] names 确认测试 and asks for its other name; set 7 [6]
 // asks for a conditional expression, so an if statement that does the same is wrong); a sequence of nodes
-// reversed, another relation, a sum for an average, the smaller for the larger, and an output with a full stop.
+// reversed, another relation, another header, a sum for an average, the smaller for the larger, and an output with
+// a full stop.
 const QMap<int, QMap<int, QStringList>> WrongForms{
     {1, {{4, {"ACKFBDG", "A C K F B D G"}}, {6, {"88。"}}}},
     {2,
