@@ -5,5 +5,5 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
 formatter=${CLANG_FORMAT:-clang-format}
 command -v "$formatter" >/dev/null || { echo "clang-format is not installed" >&2; exit 1; }
-find src tests tools bench -type f \( -name '*.cpp' -o -name '*.h' \) -print0 | sort -z |
+find src runner tests tools bench -type f \( -name '*.cpp' -o -name '*.h' \) -print0 | sort -z |
     xargs -0 "$formatter" --dry-run -Werror

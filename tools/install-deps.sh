@@ -3,9 +3,11 @@
 # test runs the program under a virtual X server (xvfb) with the openbox window manager, which it drives with
 # xdotool and wmctrl and reads with xprop and xwininfo (x11-utils); the check of the core reads its objects with nm
 # (binutils); the rule checks run clang-query (clang-tools-14); the screens test draws in the Chinese faces and DejaVu,
-# whose files it names (tests/screens/CMakeLists.txt); the texts test also draws in WenQuanYi Zen Hei alone.
+# whose files it names (tests/screens/CMakeLists.txt); the texts test also draws in WenQuanYi Zen Hei alone; the
+# blank runner links TinyCC (libtcc-dev) and needs its run-time files (tcc).
 set -euo pipefail
 packages=(g++ gcc binutils cmake ninja-build clang-format clang-tools-14 qt6-base-dev qt6-svg-dev qt6-translations-l10n libtomlplusplus-dev libgl-dev
+          libtcc-dev tcc
           fonts-arphic-uming fonts-arphic-ukai fonts-noto-cjk fonts-wqy-zenhei fonts-dejavu-core xvfb xauth openbox xdotool wmctrl x11-utils)
 missing=()
 for package in "${packages[@]}"; do

@@ -4,6 +4,80 @@
 #include "content/PaperSetReader.h"
 #include "content/TomlReader.h"
 
+namespace {
+
+// The files of a question's program: `files = { name = "text" }` or `{ name = [first, last] }`.
+QList<PaperProgramFile> programFiles(const TomlReader& reader, const toml::table& entry)
+{
+    QList<PaperProgramFile> files;
+    const toml::table* table = reader.optionalTable(entry, "files");
+    if (!table)
+        return files;
+    for (const auto& [key, value] : *table) {
+        PaperProgramFile file;
+        file.name = TomlReader::toText(std::string(key.str()));
+        if (value.is_array()) {
+            const QList<int> range = reader.integers(*table, key.str());
+            if (range.size() != 2 || range[0] < 1 || range[1] < range[0])
+                reader.fail(value, QStringLiteral("the lines of file \"%1\" must be [first, last]").arg(file.name));
+            file.firstLine = range[0];
+            file.lastLine = range[1];
+        } else {
+            file.text = reader.text(*table, key.str());
+        }
+        files << file;
+    }
+    return files;
+}
+
+// The marks of a fill-in question's program and its data sets.
+PaperProgramMarks programMarks(const TomlReader& reader, const toml::table& entry)
+{
+    PaperProgramMarks marks;
+    marks.check = reader.optionalText(entry, "check").value_or(QString());
+    if (entry.contains("listing")) {
+        const QList<int> range = reader.integers(entry, "listing");
+        if (range.isEmpty()) {
+            marks.driverAlone = true;
+        } else {
+            if (range.size() != 2 || range[0] < 1 || range[1] < range[0])
+                reader.fail(*entry.get("listing"), QStringLiteral("listing must be [first, last] or []"));
+            marks.firstLine = range[0];
+            marks.lastLine = range[1];
+        }
+    }
+    marks.driver = reader.optionalText(entry, "driver").value_or(QString());
+    if (const toml::node* statements = entry.get("statements")) {
+        if (!statements->is_boolean())
+            reader.fail(*statements, QStringLiteral("\"statements\" must be true or false"));
+        marks.statements = *statements->value<bool>();
+    }
+    marks.omitted = reader.optionalTexts(entry, "omitted").value_or(QStringList());
+    marks.input = reader.optionalText(entry, "stdin");
+    marks.arguments = reader.optionalTexts(entry, "arguments").value_or(QStringList());
+    marks.files = programFiles(reader, entry);
+    marks.outputFile = reader.optionalText(entry, "output_file").value_or(QString());
+    marks.expectedOutput = reader.optionalText(entry, "expected_output");
+    for (const toml::table* data : reader.tables(entry, "data_set")) {
+        PaperDataSet set;
+        set.input = reader.optionalText(*data, "stdin");
+        set.arguments = reader.optionalTexts(*data, "arguments");
+        set.files = programFiles(reader, *data);
+        if (data->contains("replace")) {
+            for (const QStringList& change : reader.textLists(*data, "replace")) {
+                if (change.size() != 2 || change[0].isEmpty())
+                    reader.fail(*data->get("replace"), QStringLiteral("each replacement is [\"old\", \"new\"]"));
+                set.replace << qMakePair(change[0], change[1]);
+            }
+        }
+        set.expectedOutput = reader.optionalText(*data, "expected_output");
+        marks.dataSets << set;
+    }
+    return marks;
+}
+
+}  // namespace
+
 QString PaperSet::relativePath(int setNumber)
 {
     return QStringLiteral("written_exam/set%1.toml").arg(setNumber, 2, 10, QLatin1Char('0'));
@@ -66,6 +140,7 @@ PaperSet PaperSet::load(const QString& path)
             set.blankMarkings << markings[i];
         }
         question.questionAnalysis = reader.text(*entry, "question_analysis");
+        question.program = programMarks(reader, *entry);
         set.blankQuestions << question;
     }
     if (set.blankAnswers.size() != BlankCount)

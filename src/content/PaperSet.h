@@ -57,14 +57,21 @@
 //     expected_output = '''...''' # what the program with every blank filled with its key prints on this data
 //                                # set (checked by the program check of the tests)
 //
-// Further keys (the program check of the tests, for instance) are left to their readers.
+// The loader also reads the marks of a fill-in question's program, as the program check of the tests
+// (tests/content/ProgramCheck.h) documents them: check, listing, driver, statements, omitted, stdin, arguments,
+// files, output_file and expected_output, and its data sets; the paper's program of a blank is made from them
+// (rules/PaperProgram.h). Further keys (the program check's marks of a choice question, for instance) are left
+// to their readers.
 #pragma once
 
 #include "content/BlankMarking.h"
 
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 class ContentLibrary;
 
@@ -78,10 +85,46 @@ struct PaperChoiceQuestion {
     QString questionAnalysis;
 };
 
+// A file of a question's program: its text, or the lines of the question's text that it holds.
+struct PaperProgramFile {
+    QString name;
+    QString text;       // as the bank writes it
+    int firstLine = 0;  // when lastLine > 0: lines firstLine..lastLine (1-based) of the question's text instead
+    int lastLine = 0;
+};
+
+// Further data that a question's program is run on ([[fill_in.data_set]]); what it does not give stays the
+// question's own.
+struct PaperDataSet {
+    std::optional<QString> input;  // stdin, as the bank writes it
+    std::optional<QStringList> arguments;
+    QList<PaperProgramFile> files;
+    QList<QPair<QString, QString>> replace;  // (old, new), in the program as the bank writes it
+    std::optional<QString> expectedOutput;
+};
+
+// The marks of a fill-in question's program.
+struct PaperProgramMarks {
+    QString check;      // "fill", "output" or empty for none
+    int firstLine = 0;  // the listing's lines, 1-based, when lastLine > 0; otherwise the default range
+    int lastLine = 0;
+    bool driverAlone = false;  // listing = []: none of the question's lines, the driver is the whole program
+    QString driver;
+    bool statements = false;
+    QStringList omitted;
+    std::optional<QString> input;  // stdin, as the bank writes it
+    QStringList arguments;
+    QList<PaperProgramFile> files;
+    QString outputFile;
+    std::optional<QString> expectedOutput;
+    QList<PaperDataSet> dataSets;
+};
+
 struct PaperBlankQuestion {
     QString blankQuestionText;
     QList<int> blanks;  // paper-wide blank numbers j, rising
     QString questionAnalysis;
+    PaperProgramMarks program;
 };
 
 class PaperSet {

@@ -287,4 +287,11 @@ void DesktopPlatform::endProcess()
     QCoreApplication::exit(0);
 }
 
+blank_run::Runner& DesktopPlatform::blankRunner()
+{
+    // One for the whole process, found once, so that no form is run twice.
+    static ProgramRunner runner(ProgramRunner::installedPath());
+    return runner;
+}
+
 }  // namespace platform

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/Platform.h"
+#include "platform/ProgramRunner.h"
 
 #include <QRandomGenerator>
 
@@ -17,6 +18,8 @@ public:
     void startShell(const QString& folder, QObject* context, std::function<void(bool started)> answered) override;
     CandidateRoot candidateRoot() const override;
     void endProcess() override;
+    // The blank runner beside the program (ProgramRunner::installedPath): a form is run only when it is there.
+    blank_run::Runner& blankRunner() override;
 
 private:
     QRandomGenerator m_random{0u};

@@ -216,6 +216,9 @@ QStringList givenNames(const QString& questionText)
         if (isChinese(beside(start - 1, -1)) || isChinese(beside(match.capturedEnd(), 1)))
             given << word;
     }
+    // The conditional operator, which a question asks for by its name.
+    if (questionText.contains(QStringLiteral("三目")) || questionText.contains(QStringLiteral("条件运算")))
+        given << QStringLiteral("?");
     return given;
 }
 
@@ -288,12 +291,12 @@ std::vector<canonical_c::Token> tokensOfForm(const QString& form)
     return tokens ? std::move(*tokens) : std::vector<canonical_c::Token>{};
 }
 
-// The names that a canonical form reads.
+// The names that a canonical form reads, and its conditional operator's "?" (Slot::given).
 QStringList namesOf(const std::vector<canonical_c::Token>& tokens)
 {
     QStringList names;
     for (const canonical_c::Token& token : tokens) {
-        if (token.kind == canonical_c::Token::Kind::Name)
+        if (token.kind == canonical_c::Token::Kind::Name || token.text == QStringLiteral("?"))
             names << token.text;
     }
     return names;

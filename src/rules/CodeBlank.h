@@ -38,7 +38,8 @@ struct Slot {
     QString after;
     Listing listing;  // what the program around the blank tells of its names (empty from slotAround)
     // The names that the question's words give (empty from slotAround): a name of C that a Chinese character
-    // touches in its text, blanks aside ("通过t引用", "用malloc函数"). A right form that uses one asks for it.
+    // touches in its text, blanks aside ("通过t引用", "用malloc函数"), and "?" where the words name the conditional
+    // operator ("写成三目运算表达式"). A right form that uses one asks for it.
     QStringList given;
 };
 

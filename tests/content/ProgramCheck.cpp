@@ -7,6 +7,7 @@
 #include "content/PaperSet.h"
 #include "content/PaperSetReader.h"
 #include "content/TomlReader.h"
+#include "rules/PaperProgram.h"
 #include "rules/PaperScoring.h"
 
 #include <QDir>
@@ -203,7 +204,9 @@ public:
         const QStringList lines = question.text.split(CrLf);
         int first = 1;
         int last = int(lines.size()) - 1;
-        if (question.entry->contains("listing")) {
+        if (question.entry->contains("listing") && m_reader.integers(*question.entry, "listing").isEmpty()) {
+            last = 0;
+        } else if (question.entry->contains("listing")) {
             const auto range = lineRange(question, *question.entry, "listing");
             if (!range)
                 return std::nullopt;
@@ -387,6 +390,65 @@ void readChoice(const TomlReader& reader, const toml::table& entry, MarkReader& 
         bank.programs << program;
 }
 
+// A text with LF line breaks.
+QString lf(QString text)
+{
+    return text.replace(CrLf, QStringLiteral("\n"));
+}
+
+// Pairs of texts, [["a", "b"], ...]; nothing when absent; a problem when malformed.
+std::optional<QList<QPair<QString, QString>>> pairsOf(const toml::table& entry, std::string_view key, QString* problem)
+{
+    const toml::node* node = entry.get(key);
+    if (!node)
+        return std::nullopt;
+    QList<QPair<QString, QString>> pairs;
+    const toml::array* array = node->as_array();
+    for (size_t i = 0; array && i < array->size(); ++i) {
+        const toml::array* pair = (*array)[i].as_array();
+        const auto first = pair && pair->size() == 2 ? (*pair)[0].value<std::string>() : std::nullopt;
+        const auto second = pair && pair->size() == 2 ? (*pair)[1].value<std::string>() : std::nullopt;
+        if (!first || !second) {
+            array = nullptr;
+            break;
+        }
+        pairs << qMakePair(lf(TomlReader::toText(*first)), lf(TomlReader::toText(*second)));
+    }
+    if (!array) {
+        *problem = QStringLiteral("%1 must be a list of pairs of texts").arg(TomlReader::toText(std::string(key)));
+        return std::nullopt;
+    }
+    return pairs;
+}
+
+// The listing with every old text, standing once in it, replaced by its new text; nothing when an old
+// text stands elsewhere than once (a problem names it).
+std::optional<QString> replaced(const QString& listing, const QList<QPair<QString, QString>>& changes, QString* problem)
+{
+    QList<std::pair<qsizetype, int>> places;  // (position, change)
+    for (int i = 0; i < changes.size(); ++i) {
+        const QString& old = changes[i].first;
+        const qsizetype count = old.isEmpty() ? 0 : listing.count(old);
+        if (count != 1) {
+            *problem = QStringLiteral("\"%1\" stands %2 times in the program, not once").arg(old).arg(count);
+            return std::nullopt;
+        }
+        places.append({listing.indexOf(old), i});
+    }
+    std::sort(places.begin(), places.end());
+    QString result;
+    qsizetype from = 0;
+    for (const auto& [position, change] : places) {
+        if (position < from) {
+            *problem = QStringLiteral("\"%1\" overlaps another statement").arg(changes[change].first);
+            return std::nullopt;
+        }
+        result += listing.mid(from, position - from) + changes[change].second;
+        from = position + changes[change].first.size();
+    }
+    return result + listing.mid(from);
+}
+
 // One program of a fill check: a completed listing, its label the question's with `what` after it, that
 // must print expected_output when it is given, or else run. False, and a problem noted, when there is no
 // source: the listing holds a marker that it cannot fill.
@@ -406,13 +468,12 @@ bool addFilledProgram(const std::optional<QString>& expected, MarkReader& marks,
 }
 
 // A fill check: the listing completed with the first alternative of every blank's answer, then once
-// more for each further alternative of a blank (addFilledProgram). `completed` gives the source, or
-// nothing when the listing holds a marker it cannot fill.
-void addCompletions(const TomlReader& reader, const toml::table& entry, MarkReader& marks, const Question& question,
+// more for each further alternative of a blank (addFilledProgram), each to print `expected` when it is given.
+// `completed` gives the source, or nothing when the listing holds a marker it cannot fill.
+void addCompletions(const std::optional<QString>& expected, MarkReader& marks, const Question& question,
                     const QList<QStringList>& alternatives, Bank& bank,
                     const std::function<std::optional<QString>(int blankIndex, int alternative)>& completed)
 {
-    const auto expected = reader.optionalText(entry, "expected_output");
     for (int blankIndex = -1; blankIndex < int(alternatives.size()); ++blankIndex) {
         const int count = blankIndex < 0 ? 1 : int(alternatives[blankIndex].size());
         for (int alternative = blankIndex < 0 ? 0 : 1; alternative < count; ++alternative) {
@@ -421,6 +482,90 @@ void addCompletions(const TomlReader& reader, const toml::table& entry, MarkRead
             if (!addFilledProgram(expected, marks, question, completed(blankIndex, alternative), what, bank))
                 return;
         }
+    }
+}
+
+// A further data set of a fill-in question ([[fill_in.data_set]], PaperSet.h): the question's program changed
+// by its replacements, and what it reads in place of the question's input, arguments and files.
+struct DataSet {
+    QString listing;
+    std::optional<QString> expected;
+    std::optional<QByteArray> input;
+    std::optional<QStringList> arguments;
+    QList<QPair<QString, QByteArray>> files;
+};
+
+// The further data sets of a fill-in question, its listing `listing` (with its driver and omitted code, its
+// markers not filled); nothing when one is malformed (noted as a problem): an unknown key, no expected output,
+// or an old text that stands elsewhere than once in the listing or reaches into a blank's marker.
+std::optional<QList<DataSet>> dataSets(const TomlReader& reader, const toml::table& entry, MarkReader& marks,
+                                       const Question& question, const QString& listing)
+{
+    static const QStringList keys{QStringLiteral("stdin"), QStringLiteral("arguments"), QStringLiteral("files"),
+                                  QStringLiteral("replace"), QStringLiteral("expected_output")};
+    QList<DataSet> sets;
+    const QList<const toml::table*> tables = reader.tables(entry, "data_set");
+    for (int number = 1; number <= tables.size(); ++number) {
+        const toml::table& table = *tables[number - 1];
+        const auto problem = [&](const QString& message) {
+            marks.problem(question, QStringLiteral("data set %1: %2").arg(number).arg(message));
+            return std::nullopt;
+        };
+        for (const auto& [key, value] : table) {
+            if (!keys.contains(TomlReader::toText(std::string(key.str()))))
+                return problem(QStringLiteral("unknown key \"%1\"").arg(TomlReader::toText(std::string(key.str()))));
+        }
+        DataSet data;
+        data.expected = reader.optionalText(table, "expected_output");
+        if (!data.expected)
+            return problem(QStringLiteral("needs expected_output"));
+        QString message;
+        const auto changes = pairsOf(table, "replace", &message);
+        if (!message.isEmpty())
+            return problem(message);
+        for (const auto& change : changes.value_or(QList<QPair<QString, QString>>())) {
+            const qsizetype at = listing.indexOf(change.first);
+            for (const QRegularExpressionMatch& marker : blankMarker().globalMatch(listing)) {
+                if (at >= 0 && at < marker.capturedEnd() && marker.capturedStart() < at + change.first.size())
+                    return problem(QStringLiteral("\"%1\" reaches into a blank's marker").arg(change.first));
+            }
+        }
+        const auto changed = replaced(listing, changes.value_or(QList<QPair<QString, QString>>()), &message);
+        if (!changed)
+            return problem(message);
+        data.listing = *changed;
+        if (const auto input = reader.optionalText(table, "stdin"))
+            data.input = (lf(*input) + QLatin1Char('\n')).toUtf8();
+        data.arguments = reader.optionalTexts(table, "arguments");
+        if (const toml::table* files = reader.optionalTable(table, "files")) {
+            for (const auto& [key, value] : *files) {
+                const QString name = TomlReader::toText(std::string(key.str()));
+                if (!MarkReader::isPlainFileName(name))
+                    return problem(QStringLiteral("the file name \"%1\" is not a plain file name").arg(name));
+                data.files << qMakePair(name, lf(reader.text(*files, key.str())).toUtf8());
+            }
+        }
+        sets << data;
+    }
+    return sets;
+}
+
+// A program of the paper's data run on data set `number` instead: its input, arguments and files, labelled
+// "fill-in 13 (data set 2) ...".
+void onDataSet(Program& program, const DataSet& data, const Question& question, int number)
+{
+    program.label.insert(question.label.size(), QStringLiteral(" (data set %1)").arg(number));
+    if (data.input)
+        program.input = *data.input;
+    if (data.arguments)
+        program.arguments = *data.arguments;
+    for (const auto& file : data.files) {
+        const auto same = std::find_if(program.files.begin(), program.files.end(),
+                                       [&](const auto& own) { return own.first == file.first; });
+        if (same != program.files.end())
+            same->second = file.second;
+        else
+            program.files << file;
     }
 }
 
@@ -474,12 +619,12 @@ QStringList fillForms(const QString& answer, const BlankMarking& marking)
 
 // The rewritten forms of each code blank's answer (RewrittenForms.h), each of every alternative of the
 // answer, in place of the answer: the marking must take each in the blank's place, and each must print what
-// the answer prints (addFilledProgram). `filled` gives the listing with one blank filled by a text.
-void addRewrittenForms(const TomlReader& reader, const toml::table& entry, MarkReader& marks, const Question& question,
+// the answer prints (addFilledProgram): `expected` when it is given. `filled` gives the listing with one blank
+// filled by a text.
+void addRewrittenForms(const std::optional<QString>& expected, MarkReader& marks, const Question& question,
                        const QList<int>& blanks, const QStringList& answers, const QList<BlankMarking>& markings,
                        Bank& bank, const std::function<std::optional<QString>(int blankIndex, const QString&)>& filled)
 {
-    const auto expected = reader.optionalText(entry, "expected_output");
     for (int i = 0; i < answers.size(); ++i) {
         const canonical_c::Slot place = paper_scoring::placeOf(question.text, blanks[i], answers[i], markings[i]);
         // A blank marked as an expression whose right form is none would be marked by the folding alone.
@@ -533,6 +678,8 @@ std::optional<QString> completedListing(const QString& listing, const QList<int>
 
 void readFillIn(const TomlReader& reader, const toml::table& entry, MarkReader& marks, Bank& bank)
 {
+    if (entry.contains("data_set") && reader.optionalText(entry, "check") != QStringLiteral("fill"))
+        bank.problems << QStringLiteral("fill-in %1: data sets need a fill check").arg(reader.integer(entry, "number"));
     const auto marked = marks.marked(QStringLiteral("fill-in"), entry, "blank_question_text");
     if (!marked)
         return;
@@ -575,13 +722,24 @@ void readFillIn(const TomlReader& reader, const toml::table& entry, MarkReader& 
     QList<QStringList> alternatives;
     for (int i = 0; i < answers.size(); ++i)
         alternatives << fillForms(answers[i], markings->at(i));
-    const auto filled = [&](int blankIndex, const QString& text) {
-        return completedListing(listing, blanks, alternatives, blankIndex, text);
-    };
-    addCompletions(reader, entry, marks, question, alternatives, bank, [&](int blankIndex, int alternative) {
-        return filled(blankIndex, blankIndex < 0 ? QString() : alternatives[blankIndex][alternative]);
-    });
-    addRewrittenForms(reader, entry, marks, question, blanks, answers, *markings, bank, filled);
+    // The paper's data, then each further data set, on which every form runs again.
+    auto sets = dataSets(reader, entry, marks, question, listing);
+    if (!sets)
+        return;
+    sets->prepend(DataSet{listing, reader.optionalText(entry, "expected_output"), {}, {}, {}});
+    for (int number = 0; number < sets->size(); ++number) {
+        const DataSet& data = sets->at(number);
+        const auto filled = [&](int blankIndex, const QString& text) {
+            return completedListing(data.listing, blanks, alternatives, blankIndex, text);
+        };
+        const qsizetype first = bank.programs.size();
+        addCompletions(data.expected, marks, question, alternatives, bank, [&](int blankIndex, int alternative) {
+            return filled(blankIndex, blankIndex < 0 ? QString() : alternatives[blankIndex][alternative]);
+        });
+        addRewrittenForms(data.expected, marks, question, blanks, answers, *markings, bank, filled);
+        for (qsizetype i = first; number > 0 && i < bank.programs.size(); ++i)
+            onDataSet(bank.programs[i], data, question, number);
+    }
 }
 
 // The answer of a fill-in question of chapter study without the words that introduce it.
@@ -637,14 +795,16 @@ void readStudyFill(const TomlReader& reader, const toml::table& entry, MarkReade
             }
         }
     }
-    addCompletions(reader, entry, marks, question, alternatives, bank, [&](int blankIndex, int alternative) {
-        QString source = listing;
-        for (int index = int(markers.size()) - 1; index >= 0; --index) {
-            const QString fill = alternatives[index][index == blankIndex ? alternative : 0];
-            source.replace(markers[index].capturedStart(), markers[index].capturedLength(), asciiQuotes(fill));
-        }
-        return std::optional<QString>(source);
-    });
+    addCompletions(reader.optionalText(entry, "expected_output"), marks, question, alternatives, bank,
+                   [&](int blankIndex, int alternative) {
+                       QString source = listing;
+                       for (int index = int(markers.size()) - 1; index >= 0; --index) {
+                           const QString fill = alternatives[index][index == blankIndex ? alternative : 0];
+                           source.replace(markers[index].capturedStart(), markers[index].capturedLength(),
+                                          asciiQuotes(fill));
+                       }
+                       return std::optional<QString>(source);
+                   });
 }
 
 // The exercise banks' marks and texts.
@@ -654,11 +814,6 @@ const QString WrongLead = QStringLiteral("错误语句：");
 const QString CorrectedLead = QStringLiteral("改正语句：");
 // A program as given that shows its fault is stopped after this long.
 constexpr int FaultTimeoutMs = 2000;
-
-QString lf(QString text)
-{
-    return text.replace(CrLf, QStringLiteral("\n"));
-}
 
 // "5_1" of "5_1.下列程序…".
 QString numberOf(const QString& title)
@@ -704,59 +859,6 @@ QString codeOf(const QString& statement)
             return statement.left(i).trimmed();
     }
     return statement.trimmed();
-}
-
-// Pairs of texts, [["a", "b"], ...]; nothing when absent; a problem when malformed.
-std::optional<QList<QPair<QString, QString>>> pairsOf(const toml::table& entry, std::string_view key, QString* problem)
-{
-    const toml::node* node = entry.get(key);
-    if (!node)
-        return std::nullopt;
-    QList<QPair<QString, QString>> pairs;
-    const toml::array* array = node->as_array();
-    for (size_t i = 0; array && i < array->size(); ++i) {
-        const toml::array* pair = (*array)[i].as_array();
-        const auto first = pair && pair->size() == 2 ? (*pair)[0].value<std::string>() : std::nullopt;
-        const auto second = pair && pair->size() == 2 ? (*pair)[1].value<std::string>() : std::nullopt;
-        if (!first || !second) {
-            array = nullptr;
-            break;
-        }
-        pairs << qMakePair(lf(TomlReader::toText(*first)), lf(TomlReader::toText(*second)));
-    }
-    if (!array) {
-        *problem = QStringLiteral("%1 must be a list of pairs of texts").arg(TomlReader::toText(std::string(key)));
-        return std::nullopt;
-    }
-    return pairs;
-}
-
-// The listing with every old text, standing once in it, replaced by its new text; nothing when an old
-// text stands elsewhere than once (a problem names it).
-std::optional<QString> replaced(const QString& listing, const QList<QPair<QString, QString>>& changes, QString* problem)
-{
-    QList<std::pair<qsizetype, int>> places;  // (position, change)
-    for (int i = 0; i < changes.size(); ++i) {
-        const QString& old = changes[i].first;
-        const qsizetype count = old.isEmpty() ? 0 : listing.count(old);
-        if (count != 1) {
-            *problem = QStringLiteral("\"%1\" stands %2 times in the program, not once").arg(old).arg(count);
-            return std::nullopt;
-        }
-        places.append({listing.indexOf(old), i});
-    }
-    std::sort(places.begin(), places.end());
-    QString result;
-    qsizetype from = 0;
-    for (const auto& [position, change] : places) {
-        if (position < from) {
-            *problem = QStringLiteral("\"%1\" overlaps another statement").arg(changes[change].first);
-            return std::nullopt;
-        }
-        result += listing.mid(from, position - from) + changes[change].second;
-        from = position + changes[change].first.size();
-    }
-    return result + listing.mid(from);
 }
 
 // The program lines of an exercise or task text, joined with LF: the listing mark's range, else every
@@ -893,10 +995,12 @@ Bank read(const QString& bankPath)
         readChoice(reader, *entry, marks, bank);
     for (const toml::table* entry : reader.tables(reader.root(), "fill_in"))
         readFillIn(reader, *entry, marks, bank);
+    // A fault of a question's marks shows on each of its data sets alike.
+    bank.problems.removeDuplicates();
     return bank;
 }
 
-std::optional<Program> filledProgram(const QString& bankPath, int blank, const QString& text)
+QList<Program> filledPrograms(const QString& bankPath, int blank, const QString& text)
 {
     const TomlReader reader(bankPath);
     Bank bank;
@@ -909,23 +1013,40 @@ std::optional<Program> filledProgram(const QString& bankPath, int blank, const Q
         const auto marked = marks.marked(QStringLiteral("fill-in"), *entry, "blank_question_text");
         const QStringList answers = reader.texts(*entry, "answers");
         if (!marked || answers.size() != blanks.size())
-            return std::nullopt;
+            return {};
+        auto sets = dataSets(reader, *entry, marks, marked->question, marked->listing);
+        if (!sets)
+            return {};
+        sets->prepend(DataSet{marked->listing, reader.optionalText(*entry, "expected_output"), {}, {}, {}});
         QList<QStringList> forms;
         for (const QString& answer : answers)
             forms << alternativesOf(answer);
-        const auto source =
-            completedListing(marked->listing, blanks, forms, index, QLatin1Char(' ') + text + QLatin1Char(' '));
-        if (!source)
-            return std::nullopt;
-        Program program = marks.program(marked->question, *source, Program::Expect::Output);
-        program.label += QStringLiteral(" [%1] %2").arg(blank).arg(text);
-        if (const auto expected = reader.optionalText(*entry, "expected_output"))
-            program.accepted << expectedText(*expected);
-        else
-            program.expect = Program::Expect::Runs;
-        return program;
+        QList<Program> programs;
+        for (int number = 0; number < sets->size(); ++number) {
+            const DataSet& data = sets->at(number);
+            const auto source =
+                completedListing(data.listing, blanks, forms, index, QLatin1Char(' ') + text + QLatin1Char(' '));
+            if (!source)
+                return {};
+            Program program = marks.program(marked->question, *source, Program::Expect::Output);
+            program.label += QStringLiteral(" [%1] %2").arg(blank).arg(text);
+            if (data.expected)
+                program.accepted << expectedText(*data.expected);
+            else
+                program.expect = Program::Expect::Runs;
+            if (number > 0)
+                onDataSet(program, data, marked->question, number);
+            programs << program;
+        }
+        return programs;
     }
-    return std::nullopt;
+    return {};
+}
+
+std::optional<Program> filledProgram(const QString& bankPath, int blank, const QString& text)
+{
+    const QList<Program> programs = filledPrograms(bankPath, blank, text);
+    return programs.isEmpty() ? std::nullopt : std::optional<Program>(programs.first());
 }
 
 namespace {
@@ -1098,42 +1219,10 @@ Program studyChoiceByOutput(const QString& label, const QString& questionText, c
     return program;
 }
 
+// The paper's program of a code blank is made as the check makes its programs: one routine for both.
 QString compilable(const QString& listing)
 {
-    struct Header {
-        const char* name;
-        const char* functions;  // a call of one of them needs the header; nullptr: always
-    };
-    static const Header headers[] = {
-        {"stdio.h", nullptr},
-        {"stdlib.h", "malloc|calloc|realloc|free|exit|abs|labs|atoi|atol|atof|rand|srand|qsort"},
-        {"string.h", "strlen|strcpy|strncpy|strcat|strncat|strcmp|strncmp|strchr|strrchr|strstr|memset|memcpy|"
-                     "memmove|memcmp"},
-        {"math.h", "sqrt|pow|fabs|sin|cos|tan|exp|log|log10|floor|ceil|fmod"},
-        {"ctype.h", "isalpha|isdigit|isalnum|isspace|isupper|islower|ispunct|toupper|tolower"},
-    };
-    // A few listings print a comparison with the full-width signs; they are read as < and >.
-    QString source =
-        asciiQuotes(listing).replace(QChar(0xFF1C), QLatin1Char('<')).replace(QChar(0xFF1E), QLatin1Char('>'));
-    // Ideographic spaces indent a few display lines; the compiler takes blanks only.
-    static const QRegularExpression ideographicIndent(QStringLiteral("^([ \u3000]*)\u3000"),
-                                                      QRegularExpression::MultilineOption);
-    QRegularExpressionMatch indent;
-    while ((indent = ideographicIndent.match(source)).hasMatch())
-        source.replace(indent.capturedEnd() - 1, 1, QStringLiteral("  "));
-    QString includes;
-    for (const Header& header : headers) {
-        const QString name = QString::fromLatin1(header.name);
-        const QRegularExpression included(
-            QStringLiteral("#\\s*include\\s*[<\"]%1[>\"]").arg(QRegularExpression::escape(name)));
-        if (source.contains(included))
-            continue;
-        if (header.functions && !source.contains(QRegularExpression(
-                                    QStringLiteral("\\b(%1)\\s*\\(").arg(QString::fromLatin1(header.functions)))))
-            continue;
-        includes += QStringLiteral("#include <%1>\n").arg(name);
-    }
-    return includes + source + QLatin1Char('\n');
+    return paper_program::compilable(listing);
 }
 
 QStringList labels(const QStringList& messages)

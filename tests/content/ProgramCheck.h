@@ -63,7 +63,18 @@
 //                                fragment), run as the body of a main function
 //   listing = [first, last]      the lines of the text that are the program, 1-based and inclusive; by
 //                                default every line after the first, without a last line that asks the
-//                                question (one with a Chinese character outside quotes and comments)
+//                                question (one with a Chinese character outside quotes and comments);
+//                                listing = [] for none, where the lines show code that the question asks to
+//                                write otherwise and the driver is the whole program
+//   [[fill_in.data_set]]         a further data set of a "fill" question (PaperSet.h), one table each: every
+//                                program that the check runs on the paper's data (the answer, its alternatives,
+//                                its right forms and the rewritten forms of a code blank) runs again with the
+//                                data set's stdin, arguments and files in place of the question's, on the
+//                                program changed by its replace pairs, and must print its expected_output
+//                                (labelled "fill-in k (data set n)"). Each old text of replace must stand
+//                                exactly once in the program (the listing with its driver and omitted code),
+//                                outside every blank's marker; a data set with another key, without
+//                                expected_output or on a question without a fill check is a problem.
 //   omitted = ["...", ...]       the code that each sign ┇ of the listing stands for, in order (a paper
 //                                shows "    ┇" where it leaves code out); the check puts it in place of
 //                                the sign, so that what it runs is the listing the learner sees,
@@ -157,6 +168,10 @@ Bank read(const QString& bankPath);
 // the question's expected_output (its one accepted output), or else run. Nothing when no fill check of the bank
 // owns the blank. Throws ContentError when the file is not valid TOML.
 std::optional<Program> filledProgram(const QString& bankPath, int blank, const QString& text);
+// The same program, then that program on each further data set of the question (labelled "fill-in k (data set
+// n) [blank] text"), each to print that data set's expected_output; empty when no fill check owns the blank or
+// its data sets are malformed.
+QList<Program> filledPrograms(const QString& bankPath, int blank, const QString& text);
 
 // Reads the marked questions of a chapter file of the choice bank (content/study/choice), with the same
 // marks; a program is labelled by its section caption and number ("一维数组 3"). The keyed option is

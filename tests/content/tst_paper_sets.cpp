@@ -384,7 +384,7 @@ const CodeForm CodeForms[] = {
     {6, 16, "!(j%3!=0)", Wrong, Runs::Otherwise},
     {6, 16, "!j%3==0", Wrong, Runs::Otherwise},
     {6, 16, "!(j%3)", Wrong, Runs::Otherwise},
-    {7, 6, "max=!(a<=b)?a:b;", Wrong, Runs::NoProgram},
+    {7, 6, "max=!(a<=b)?a:b;", Wrong, Runs::Alike},
     {7, 15, "*&pk[0]=a[i]", Wrong, Runs::Alike},
     {7, 16, "pk", Right, Runs::Alike},
     {7, 16, "&pk[0]", Right, Runs::Alike},
@@ -687,45 +687,55 @@ private slots:
     // outside the program's folder and a blank marked as an expression whose form is none are all named; sound programs
     // pass, also with input, arguments, files (a header and a second source file among them), a file that holds the
     // answer, a gap the question names, code a listing leaves out, an old-style main, missing headers, typographic
-    // quotes, a blank filled in the driver and the rewritten forms of a right answer.
+    // quotes, a blank filled in the driver and the rewritten forms of a right answer. A data set whose expected output
+    // is wrong fails with every form it runs; one whose old text stands more than once or reaches into a blank's marker
+    // is named; sound data sets pass, with other input and with a changed listing.
     void faultsAreNamed()
     {
         const program_check::Bank bank =
             program_check::read(QStringLiteral(EXAM_FIXTURES "/program_check/marked.toml"));
         QCOMPARE(program_check::labels(bank.problems),
                  (QStringList{QStringLiteral("choice 15"), QStringLiteral("choice 19"), QStringLiteral("choice 8"),
-                              QStringLiteral("fill-in 1"), QStringLiteral("fill-in 12"), QStringLiteral("fill-in 8")}));
+                              QStringLiteral("fill-in 1"), QStringLiteral("fill-in 12"), QStringLiteral("fill-in 16"),
+                              QStringLiteral("fill-in 17"), QStringLiteral("fill-in 8")}));
         QCOMPARE(program_check::labels(bank.notCheckable), QStringList{QStringLiteral("choice 9")});
         const QStringList failures = program_check::run(bank.programs, m_compiler, 1000);
-        QCOMPARE(program_check::labels(failures), (QStringList{QStringLiteral("choice 13"),
-                                                               QStringLiteral("choice 2"),
-                                                               QStringLiteral("choice 3"),
-                                                               QStringLiteral("choice 4"),
-                                                               QStringLiteral("choice 7"),
-                                                               QStringLiteral("fill-in 10 ((a>0)&&(b>0)&&(c>=0))"),
-                                                               QStringLiteral("fill-in 11 [13] brackets ((1+2))"),
-                                                               QStringLiteral("fill-in 13"),
-                                                               QStringLiteral("fill-in 13 [15] brackets ((1.5))"),
-                                                               QStringLiteral("fill-in 13 [15] floating (0.15e1)"),
-                                                               QStringLiteral("fill-in 13 [15] floating (1.50)"),
-                                                               QStringLiteral("fill-in 14"),
-                                                               QStringLiteral("fill-in 14 [16] brackets ((i<n))"),
-                                                               QStringLiteral("fill-in 14 [16] mirror (n>i)"),
-                                                               QStringLiteral("fill-in 14 [16] negation (!(i>=n))"),
-                                                               QStringLiteral("fill-in 2 (<0)"),
-                                                               QStringLiteral("fill-in 3 (n%16)"),
-                                                               QStringLiteral("fill-in 3 [4] brackets ((n%16))"),
-                                                               QStringLiteral("fill-in 3 [4] constant (n%'\\20')"),
-                                                               QStringLiteral("fill-in 3 [4] constant (n%'\\x10')"),
-                                                               QStringLiteral("fill-in 3 [4] constant (n%020)"),
-                                                               QStringLiteral("fill-in 3 [4] constant (n%0x10)"),
-                                                               QStringLiteral("fill-in 4"),
-                                                               QStringLiteral("fill-in 4 [5] brackets ((1))"),
-                                                               QStringLiteral("fill-in 4 [5] constant ('\\1')"),
-                                                               QStringLiteral("fill-in 4 [5] constant ('\\x1')"),
-                                                               QStringLiteral("fill-in 4 [5] constant (01)"),
-                                                               QStringLiteral("fill-in 4 [5] constant (0x1)"),
-                                                               QStringLiteral("fill-in 9 (i<3;)")}));
+        QCOMPARE(program_check::labels(failures),
+                 (QStringList{QStringLiteral("choice 13"),
+                              QStringLiteral("choice 2"),
+                              QStringLiteral("choice 3"),
+                              QStringLiteral("choice 4"),
+                              QStringLiteral("choice 7"),
+                              QStringLiteral("fill-in 10 ((a>0)&&(b>0)&&(c>=0))"),
+                              QStringLiteral("fill-in 11 [13] brackets ((1+2))"),
+                              QStringLiteral("fill-in 13"),
+                              QStringLiteral("fill-in 13 [15] brackets ((1.5))"),
+                              QStringLiteral("fill-in 13 [15] floating (0.15e1)"),
+                              QStringLiteral("fill-in 13 [15] floating (1.50)"),
+                              QStringLiteral("fill-in 14"),
+                              QStringLiteral("fill-in 14 [16] brackets ((i<n))"),
+                              QStringLiteral("fill-in 14 [16] mirror (n>i)"),
+                              QStringLiteral("fill-in 14 [16] negation (!(i>=n))"),
+                              QStringLiteral("fill-in 15 (data set 2)"),
+                              QStringLiteral("fill-in 15 (data set 2) [17] address ((&a[0])[i]>m)"),
+                              QStringLiteral("fill-in 15 (data set 2) [17] brackets ((a[i]>m))"),
+                              QStringLiteral("fill-in 15 (data set 2) [17] index/pointer (*(a+i)>m)"),
+                              QStringLiteral("fill-in 15 (data set 2) [17] mirror (m<a[i])"),
+                              QStringLiteral("fill-in 15 (data set 2) [17] negation (!(a[i]<=m))"),
+                              QStringLiteral("fill-in 2 (<0)"),
+                              QStringLiteral("fill-in 3 (n%16)"),
+                              QStringLiteral("fill-in 3 [4] brackets ((n%16))"),
+                              QStringLiteral("fill-in 3 [4] constant (n%'\\20')"),
+                              QStringLiteral("fill-in 3 [4] constant (n%'\\x10')"),
+                              QStringLiteral("fill-in 3 [4] constant (n%020)"),
+                              QStringLiteral("fill-in 3 [4] constant (n%0x10)"),
+                              QStringLiteral("fill-in 4"),
+                              QStringLiteral("fill-in 4 [5] brackets ((1))"),
+                              QStringLiteral("fill-in 4 [5] constant ('\\1')"),
+                              QStringLiteral("fill-in 4 [5] constant ('\\x1')"),
+                              QStringLiteral("fill-in 4 [5] constant (01)"),
+                              QStringLiteral("fill-in 4 [5] constant (0x1)"),
+                              QStringLiteral("fill-in 9 (i<3;)")}));
         QVERIFY2(failures.filter(QStringLiteral("choice 2"))
                      .first()
                      .contains(QStringLiteral("prints \"14\", expected \"15\"")),
@@ -787,6 +797,51 @@ private slots:
             programs << *program;
         }
         faults << program_check::run(programs, m_compiler, 5000);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // The teacher's cases of the run of a code blank (tests/written_exam/run_forms.toml) hold when gcc runs them: a
+    // right form prints the key's output on the paper's data and on every further data set of its question; a wrong
+    // one prints it on the paper's data, which alone would take it, and something else (or nothing, when it does not
+    // compile or crashes) on one data set at least.
+    void teachersFormsHoldOnTheDataSets()
+    {
+        const TomlReader reader(QStringLiteral(EXAM_RUN_FORMS));
+        QList<program_check::Program> programs;
+        QList<QPair<QString, bool>> rows;  // (where, right)
+        QStringList faults;
+        for (const toml::table* row : reader.tables(reader.root(), "form")) {
+            const int setNumber = reader.integer(*row, "set");
+            const int blank = reader.integer(*row, "blank");
+            const QString typed = reader.text(*row, "typed");
+            const bool right = row->get("right") && row->get("right")->value<bool>().value_or(false);
+            const QString where = QStringLiteral("set %1 [%2] %3").arg(setNumber).arg(blank).arg(typed);
+            QList<program_check::Program> own = program_check::filledPrograms(bankPath(setNumber), blank, typed);
+            if (own.size() < 2)
+                faults << where + QStringLiteral(": its question has no further data set");
+            for (int i = 0; i < own.size(); ++i) {
+                own[i].label = QStringLiteral("form %1%2")
+                                   .arg(rows.size())
+                                   .arg(i == 0 ? QString() : QStringLiteral(" (data set %1)").arg(i));
+                programs << own[i];
+            }
+            rows << qMakePair(where, right);
+        }
+        QVERIFY2(!rows.isEmpty(), "run_forms.toml holds no form");
+        const QStringList failures = program_check::run(programs, m_compiler, 5000);
+        for (int i = 0; i < rows.size(); ++i) {
+            const QString label = QStringLiteral("form %1").arg(i);
+            const QStringList onPaper = failures.filter(QRegularExpression(QStringLiteral("^%1: ").arg(label)));
+            const QStringList onDataSets = failures.filter(QRegularExpression(QStringLiteral("^%1 \\(").arg(label)));
+            if (rows[i].second && !(onPaper + onDataSets).isEmpty())
+                faults << rows[i].first + QStringLiteral(" is right, but ") +
+                              (onPaper + onDataSets).join(QStringLiteral("; "));
+            if (!rows[i].second && !onPaper.isEmpty())
+                faults << rows[i].first + QStringLiteral(" is wrong on the paper's data already: ") +
+                              onPaper.join(QString());
+            if (!rows[i].second && onDataSets.isEmpty())
+                faults << rows[i].first + QStringLiteral(" is wrong, but prints the key's output on every data set");
+        }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 

@@ -56,3 +56,8 @@ void FakePlatform::startShell(const QString& folder, QObject* context, std::func
         answered(started);
     });
 }
+
+blank_run::Runner& FakePlatform::blankRunner()
+{
+    return runner ? *runner : platform::DesktopPlatform().blankRunner();
+}

@@ -35,7 +35,9 @@ public:
     void startShell(const QString& folder, QObject* context, std::function<void(bool started)> answered) override;
     platform::CandidateRoot candidateRoot() const override { return {candidateRootPath, candidateRootProblem}; }
     void endProcess() override { ++endProcessCalls; }
-    blank_run::Runner& blankRunner() override { return runner ? *runner : Platform::blankRunner(); }
+    // The runner that the test sets, or else the real runner of code blanks, as the desktop gives it: the windows
+    // mark a typed form as the program does.
+    blank_run::Runner& blankRunner() override;
 
     // What the calls were.
     QList<OpenCall> openCalls;
@@ -62,7 +64,7 @@ public:
     std::function<void(QMessageBox&)> meetRealBox;
     // How long a real box may stay open before the test fails and closes it.
     int realBoxTimeLimit = 5000;
-    // What runs the code blanks of a hand-in; none runs nothing, as the platform's own default.
+    // What runs the code blanks of a hand-in in place of the desktop's runner, when set.
     blank_run::Runner* runner = nullptr;
     // Fractions of the coming draws, in order; without one a draw gets 0.
     QQueue<double> randomFractions;

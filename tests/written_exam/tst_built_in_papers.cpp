@@ -218,8 +218,10 @@ const QMap<int, QMap<int, QStringList>> OtherForms{
 // prints one), a blank put inside a literal, a header name, an operator or a number, a full-width sign inside
 // a literal (the program holds that sign, not its ASCII form); operands swapped where C does not allow it; a
 // statement in braces without its ";"; and a form that the question's own words rule out (set 7 [1] names the
-// storage first, so the two terms come in that order; set 2 [4] names 确认测试 and asks for its other name); a
-// sequence of nodes reversed, another relation, a sum for an average, and an output with a full stop.
+// storage first, so the two terms come in that order; set 2 [4] names 确认测试 and asks for its other name; set 7 [6]
+// asks for a conditional expression, so an if statement that does the same is wrong); a sequence of nodes
+// reversed, another relation, another header, a sum for an average, the smaller for the larger, and an output with
+// a full stop.
 const QMap<int, QMap<int, QStringList>> WrongForms{
     {1, {{4, {"ACKFBDG", "A C K F B D G"}}, {6, {"88。"}}}},
     {2,
@@ -235,11 +237,11 @@ const QMap<int, QMap<int, QStringList>> WrongForms{
       {7, {"a+b>c& &a+c>b&&b+c>a"}},
       {15, {"i< =9"}},
       {20, {"printf(\" \\n\")"}}}},
-    {7, {{1, {"时间复杂度和空间复杂度"}}, {20, {"p- >next"}}}},
+    {7, {{1, {"时间复杂度和空间复杂度"}}, {6, {"if(a>b)max=a;else max=b;", "max=a>b?b:a;"}}, {20, {"p- >next"}}}},
     {8,
      {{4, {"多对一的联系"}},
       {10, {"ar=9 ar=9 ar=11", "　ar=9  ar=9  ar=11  "}},
-      {11, {"#include < stdio.h>"}},
+      {11, {"#include < stdio.h>", "#include<stdlib.h>"}},
       {13, {"求数组元素之和"}}}},
     {9, {{9, {"{k=p}"}}, {16, {"p=i/p"}}}},
 };

@@ -1,0 +1,89 @@
+// The blank runner's work: compiling a C source in memory with TinyCC, with bounds checking (-b) and every warning
+// (-Wall), once, then running it in a child process of its own for each run and each pattern of fresh memory.
+//
+// What the runner reads on its standard input, one JSON object (texts in UTF-8):
+//
+//     { "programs": [ { "source": "...",                 the C source
+//                       "files": { "name": "text" },     files beside it: headers it includes, further .c
+//                                                        sources compiled with it, data files it reads
+//                       "runs": [ { "input": "...",      its standard input
+//                                   "arguments": [...],  its command line after the program's name
+//                                   "files": { ... },    files that replace or add to the program's for this run
+//                                   "output_file": "name" } ],   a file whose text the run reports
+//                       "stop_at_failure": true } ],     optional: once a run ends otherwise than by its
+//                                                        exit, the runs after it are not run ("none")
+//       "patterns": [165, 90] }                          the bytes that fill fresh memory (default: these two)
+//
+// What it writes on its standard output, one JSON object, a record for each program in their order:
+//
+//     { "programs": [ { "compiled": true,               whether it compiled and linked
+//                       "errors": ["line: text"],        the compiler's errors
+//                       "warnings": ["line: text"],      the compiler's warnings, each once, its line first
+//                       "runs": [ { "pattern": 165,      for each run, each pattern in turn
+//                                   "end": "exit",       exit, crash (a signal), bounds (a read or write past
+//                                                        its memory), limit (its processor time, its
+//                                                        memory, its file size or its wall-clock time),
+//                                                        refused (it reached outside its folder), link (it
+//                                                        calls a function that is nowhere), none (not run: no
+//                                                        compiled program, or no child process)
+//                                   "exit_code": 0,
+//                                   "output": "base64",  what it printed, exactly
+//                                   "file": "base64",    the output file's text, when asked for and written
+//                                   "messages": "..." } ] } ] }   what it wrote to its standard error
+//
+// Each run has a scratch folder of its own, made fresh with the program's files and removed afterwards, as its
+// working folder; it starts with no descriptor but its standard input (a file of the input), output and error,
+// with about a second of processor time, 256 MiB of memory (none in a build with the address sanitizer, whose
+// shadow takes more), 1 MiB of file size and 16 open files, and is killed
+// after three seconds of wall-clock time. A program that opens a file by a name outside its folder, or calls a
+// function that leaves it (Guards.h), is refused; where the kernel has Landlock, the child may write, make or
+// remove files in its folder only, however it reaches the call (a function pointer, a declaration in brackets). Fresh
+// memory is every byte of a block that malloc gives and of the stack below main filled with the pattern, so that a
+// variable read before it is set prints differently in two runs.
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+namespace runner {
+
+using Files = QList<QPair<QString, QByteArray>>;
+
+struct Run {
+    QByteArray input;
+    QStringList arguments;
+    Files files;
+    QString outputFile;
+};
+
+struct Program {
+    QByteArray source;
+    Files files;
+    QList<Run> runs;
+    bool stopAtFailure = false;
+};
+
+struct RunResult {
+    int pattern = 0;
+    QString end = QStringLiteral("none");
+    int exitCode = 0;
+    QByteArray output;
+    bool hasFile = false;
+    QByteArray file;
+    QByteArray messages;
+};
+
+struct ProgramResult {
+    bool compiled = false;
+    QStringList errors;
+    QStringList warnings;
+    QList<RunResult> runs;
+};
+
+// Compiles the program and runs it, each run with each pattern, in `scratch` (an existing empty folder).
+ProgramResult compileAndRun(const Program& program, const QList<int>& patterns, const QString& scratch);
+
+}  // namespace runner
