@@ -289,9 +289,9 @@ void DesktopPlatform::endProcess()
 
 blank_run::Runner& DesktopPlatform::blankRunner()
 {
-    // One for the whole process, found once, so that no form is run twice.
-    static ProgramRunner runner(ProgramRunner::installedPath());
-    return runner;
+    if (!m_runner)
+        m_runner.emplace(ProgramRunner::installedPath());
+    return *m_runner;
 }
 
 }  // namespace platform

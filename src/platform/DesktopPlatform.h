@@ -6,6 +6,8 @@
 
 #include <QRandomGenerator>
 
+#include <optional>
+
 namespace platform {
 
 class DesktopPlatform : public Platform {
@@ -19,10 +21,12 @@ public:
     CandidateRoot candidateRoot() const override;
     void endProcess() override;
     // The blank runner beside the program (ProgramRunner::installedPath): a form is run only when it is there.
+    // One for the life of this platform, found on first use, so that no form is run twice.
     blank_run::Runner& blankRunner() override;
 
 private:
     QRandomGenerator m_random{0u};
+    std::optional<ProgramRunner> m_runner;
 };
 
 }  // namespace platform

@@ -59,5 +59,5 @@ void FakePlatform::startShell(const QString& folder, QObject* context, std::func
 
 blank_run::Runner& FakePlatform::blankRunner()
 {
-    return runner ? *runner : platform::DesktopPlatform().blankRunner();
+    return runner ? *runner : m_desktop.blankRunner();
 }

@@ -2,6 +2,7 @@
 // by a test, and no real message box unless the test asks to meet them.
 #pragma once
 
+#include "platform/DesktopPlatform.h"
 #include "platform/Platform.h"
 
 #include <QList>
@@ -68,4 +69,8 @@ public:
     blank_run::Runner* runner = nullptr;
     // Fractions of the coming draws, in order; without one a draw gets 0.
     QQueue<double> randomFractions;
+
+private:
+    // The desktop whose runner runs the code blanks when the test sets none.
+    platform::DesktopPlatform m_desktop;
 };
