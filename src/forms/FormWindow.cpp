@@ -247,13 +247,13 @@ void FormWindow::closeEvent(QCloseEvent* event)
 void FormWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    m_registry.windowCameOrWent();
+    m_registry.windowCameOrWent(this);
 }
 
 void FormWindow::hideEvent(QHideEvent* event)
 {
     QMainWindow::hideEvent(event);
-    m_registry.windowCameOrWent();
+    m_registry.windowCameOrWent(this);
 }
 
 void FormWindow::changeEvent(QEvent* event)
@@ -261,5 +261,5 @@ void FormWindow::changeEvent(QEvent* event)
     QMainWindow::changeEvent(event);
     // Minimized or restored, by the desktop or by the program.
     if (event->type() == QEvent::WindowStateChange)
-        m_registry.windowCameOrWent();
+        m_registry.windowCameOrWent(this);
 }
