@@ -102,6 +102,7 @@ void FormRegistry::unload(WindowId id)
     if (!window)
         return;
     window->markUnloaded();
+    window->onUnload();
     // Nothing of an unloaded window may tick any more, even before it is deleted.
     for (QTimer* timer : window->findChildren<QTimer*>())
         timer->stop();
