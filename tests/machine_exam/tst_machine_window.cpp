@@ -404,10 +404,12 @@ private slots:
             << QByteArray("@/<300>") << "wexam"
             << ""
             << "主文件夹 “[[@/<300>]]”（环境变量 HOME）的路径超出了系统允许的长度。";
+        // Bytes that are no UTF-8 text are shown by their codes, each isolated as a character that cannot be seen
+        // ("<GBK>": the four bytes as the box and Label6 show them).
         QTest::newRow("GBK bytes, beside their reading as UTF-8")
             << QByteArray("@/\xD5\xC5\xC8\xFD") << "wexam"
             << ""
-            << "主文件夹 “[[@/\uFFFD\uFFFD\uFFFD\uFFFD]]”（环境变量 HOME）的名字含有不是 UTF-8 "
+            << "主文件夹 “[[@/<GBK>]]”（环境变量 HOME）的名字含有不是 UTF-8 "
                "文字的字节，程序无法照原样读出它。";
         QTest::newRow("relative") << QByteArray("gone/home") << "wexam"
                                   << ""
@@ -443,8 +445,11 @@ private slots:
         const QString letters(300, QLatin1Char('n'));
         home.replace("@", QFile::encodeName(scratch.path())).replace("<300>", letters.toLatin1());
         root.replace(QLatin1Char('@'), scratch.path());
+        const QString gbkShown =
+            QStringLiteral("\u2066<0xD5>\u2069\u2066<0xC5>\u2069\u2066<0xC8>\u2069\u2066<0xFD>\u2069");
         reason =
-            withShownPaths(reason.replace(QLatin1Char('@'), scratch.path()).replace(QLatin1String("<300>"), letters));
+            withShownPaths(reason.replace(QLatin1Char('@'), scratch.path()).replace(QLatin1String("<300>"), letters))
+                .replace(QLatin1String("<GBK>"), gbkShown);
         const QString locked = scratch.filePath(QStringLiteral("locked"));
         const QByteArray gbkFolder = QFile::encodeName(scratch.path()) + '/' + gbk;
         // The scratch folder cannot remove a name that does not read back as itself.
@@ -518,7 +523,10 @@ private slots:
             run.show(Window);
             run.trigger(Window, QStringLiteral("QDML"));
         }
-        QCOMPARE(run.text(Window, QStringLiteral("Label6")), QDir::toNativeSeparators(run.candidateFolder()));
+        // The window shows the folder as it is, the bytes that are no UTF-8 text by their codes.
+        const QString shownFolder =
+            home.contains(gbk) ? scratch.filePath(gbkShown + QStringLiteral("/wexam/35807953")) : run.candidateFolder();
+        QCOMPARE(run.text(Window, QStringLiteral("Label6")), QDir::toNativeSeparators(shownFolder));
 
         if (reason.isEmpty()) {
             QCOMPARE(found.path, root);
