@@ -2,10 +2,10 @@
 # Installs the Debian packages the build, the program and the tests need, when any is missing: the desktop
 # test runs the program under a virtual X server (xvfb) with the openbox window manager, which it drives with
 # xdotool and wmctrl and reads with xprop and xwininfo (x11-utils); the layer check reads the objects with nm, c++filt
-# and strings (binutils).
+# and strings (binutils); the program looks for a terminal's window on an X desktop through libxcb.
 set -euo pipefail
 packages=(g++ gcc binutils cmake ninja-build clang-format qt6-base-dev qt6-svg-dev qt6-translations-l10n libtomlplusplus-dev libgl-dev
-          fonts-arphic-uming fonts-arphic-ukai fonts-noto-cjk xvfb xauth openbox xdotool wmctrl x11-utils)
+          libxcb1-dev fonts-arphic-uming fonts-arphic-ukai fonts-noto-cjk xvfb xauth openbox xdotool wmctrl x11-utils)
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")

@@ -167,9 +167,10 @@ public:
     virtual double randomFraction() = 0;
 
     // Starts the command shell minimized with the given folder as its working directory, and tells `answered`
-    // whether it started: not when no shell could be started, nor when the one started ended at once with a
-    // failure. The answer comes within this call or a moment later, from the event loop; none comes once `context`
-    // is gone. A shell that started runs on when the program ends.
+    // whether it started: not when no shell could be started, nor when the one started ended with a failure before
+    // its window showed, nor when it showed no window in reasonable time where the desktop's windows can be known.
+    // The answer comes within this call or later, from the event loop, once; none comes once `context` is gone. A
+    // shell that started runs on when the program ends.
     virtual void startShell(const QString& folder, QObject* context, std::function<void(bool started)> answered) = 0;
 
     // The folder under which candidate folders are made, or why there is none.

@@ -564,10 +564,10 @@ private slots:
     }
 
     // 进入考生文件夹 starts the desktop's terminal in the candidate folder: the one TERMINAL names, else the system's
-    // x-terminal-emulator. A terminal that is not there, that cannot start or that ends at once with a failure gets
-    // the box of no command window, also when the answer comes a moment later, and the window keeps working. Each
-    // run's PATH holds only the terminals of its row, which record where they ran and end, so that no real terminal
-    // opens.
+    // x-terminal-emulator. A terminal that is not there, that cannot start or that ends with a failure before its
+    // window shows gets the box of no command window, also when the answer comes later, and the window keeps working.
+    // Each run's PATH holds only the terminals of its row, which record where they ran and end, so that no real
+    // terminal opens.
     void terminalThatFailsGetsTheBox_data()
     {
         QTest::addColumn<QString>("terminal");      // TERMINAL; "@" stands for the run's own folder of terminals
@@ -586,6 +586,10 @@ private slots:
         QTest::newRow("no terminal chosen, the system's fails at once")
             << "" << recordsAndFails << false << "x-terminal-emulator";
         QTest::newRow("no terminal at all") << "" << QByteArray() << false << "";
+        // Later than the first moments, where the desktop's windows cannot be known (the offscreen test platform).
+        QTest::newRow("the system's fails after three seconds")
+            << "" << QByteArray("#!/bin/sh\npwd > \"$0.ran\"\n/bin/sleep 3\nexit 3\n") << false
+            << "x-terminal-emulator";
     }
 
     void terminalThatFailsGetsTheBox()
