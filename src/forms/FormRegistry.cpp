@@ -102,6 +102,7 @@ void FormRegistry::unload(WindowId id)
     if (!window)
         return;
     window->markUnloaded();
+    window->onUnload();
     // Nothing of an unloaded window may tick any more, even before it is deleted.
     for (QTimer* timer : window->findChildren<QTimer*>())
         timer->stop();
@@ -150,8 +151,10 @@ void FormRegistry::closedByUser(FormWindow* window)
         unload(window->id());
 }
 
-void FormRegistry::windowCameOrWent()
+void FormRegistry::windowCameOrWent(FormWindow* window)
 {
+    if (withinReach(window) && !window->isMinimized())
+        m_cameLast = window;
     scheduleEndCheck();
 }
 
@@ -172,6 +175,7 @@ void FormRegistry::endWhenNothingShows()
     if (m_ended)
         return;
     bringBackStrandedWindows();
+    m_cameLast.clear();
     if (anyWindowVisible())
         return;
     // A message box open on screen is a window of the program too: the check waits until it is gone.
@@ -200,12 +204,16 @@ void FormRegistry::bringBackStrandedWindows()
     // Everything minimized, the desktop's way: the windows come back with the one that the task bar brings back.
     if (stranded.isEmpty() || (backByTheTaskbar && !onScreen))
         return;
-    // A window that comes back takes the keyboard on some desktops; the window that has it keeps it.
-    const QPointer<QWidget> active = QApplication::activeWindow();
+    // A window that comes back takes the keyboard on some desktops; the window that has it keeps it. While no window
+    // of the program has it, the one that the learner has just brought back is about to get it.
+    QPointer<QWidget> keeper = QApplication::activeWindow();
+    if (!keeper || stranded.contains(qobject_cast<FormWindow*>(keeper.data())))
+        keeper = m_cameLast.data();
     for (FormWindow* window : stranded)
         restoreFromMinimized(window);
-    if (active && !stranded.contains(qobject_cast<FormWindow*>(active.data())))
-        active->activateWindow();
+    if (keeper && !stranded.contains(qobject_cast<FormWindow*>(keeper.data())) && keeper->isVisible() &&
+        !keeper->isMinimized())
+        keeper->activateWindow();
 }
 
 bool FormRegistry::anyWindowVisible() const

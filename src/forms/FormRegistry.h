@@ -102,7 +102,10 @@ public:
     // learner has no way back to, comes back (it waits only while every window of the program is minimized and one
     // of them has an entry, to come back with it); then the program ends when no window of it is within reach and
     // no message box of it is open: a window that hides itself and shows the next one in the same step never ends it.
-    void windowCameOrWent();
+    // A window that comes back so takes the keyboard on some desktops: the window of the program that has it keeps
+    // it, and while none has it (the learner has just brought a window back, and the desktop has not yet handed
+    // the keyboard over), the window that came into reach last in the step gets it.
+    void windowCameOrWent(FormWindow* window);
     // Whether a window is within the learner's reach: visible, and not minimized unless it has a task bar entry.
     bool anyWindowVisible() const;
     bool anyWindowVisibleBesides(const FormWindow* window) const;
@@ -127,6 +130,7 @@ private:
     QHash<WindowId, QPointer<FormWindow>> m_loaded;
     QList<QPointer<FormWindow>> m_going;  // unloaded, to be deleted once no message box is open
     qint16 m_currentQuestionNo = 0;
-    QPointer<QObject> m_endCheck;  // the end check of the current step, while it waits
+    QPointer<QObject> m_endCheck;     // the end check of the current step, while it waits
+    QPointer<FormWindow> m_cameLast;  // the window that came into reach last in the current step
     bool m_ended = false;
 };

@@ -8,10 +8,12 @@
 #include <QAbstractScrollArea>
 #include <QCloseEvent>
 #include <QHideEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QShowEvent>
 #include <QSvgRenderer>
 #include <QTimer>
@@ -244,16 +246,31 @@ void FormWindow::closeEvent(QCloseEvent* event)
         m_registry.closedByUser(this);
 }
 
+void FormWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Return and the keypad's Enter press the button that has the focus, as Space does: the button passes them on to
+    // its window. A key held down presses it once.
+    const bool enter = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+                       (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    auto* button = qobject_cast<QPushButton*>(focusWidget());
+    if (enter && button && button->isEnabled()) {
+        if (!event->isAutoRepeat())
+            button->click();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
 void FormWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    m_registry.windowCameOrWent();
+    m_registry.windowCameOrWent(this);
 }
 
 void FormWindow::hideEvent(QHideEvent* event)
 {
     QMainWindow::hideEvent(event);
-    m_registry.windowCameOrWent();
+    m_registry.windowCameOrWent(this);
 }
 
 void FormWindow::changeEvent(QEvent* event)
@@ -261,5 +278,5 @@ void FormWindow::changeEvent(QEvent* event)
     QMainWindow::changeEvent(event);
     // Minimized or restored, by the desktop or by the program.
     if (event->type() == QEvent::WindowStateChange)
-        m_registry.windowCameOrWent();
+        m_registry.windowCameOrWent(this);
 }

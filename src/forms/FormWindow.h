@@ -39,6 +39,8 @@ public:
 
     // The load handler: runs once per load, after the design is built, before the caller goes on.
     virtual void onLoad() {}
+    // The unload handler: runs once when the registry lets go of the window, before the window is hidden.
+    virtual void onUnload() {}
 
     // Hide, then unload this window (the close buttons of the small windows, most navigation).
     void closeSelf();
@@ -97,6 +99,7 @@ protected:
     bool delayedStepIsDue(QTimer* timer);
 
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;

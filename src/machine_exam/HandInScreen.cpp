@@ -21,6 +21,9 @@ HandInScreen::HandInScreen(FormRegistry& registry) : FormWindow(registry)
     setShowInTaskbar(false);
     // Only the invigilator's password leads on to the review.
     ignoreCloseRequests();
+    // While it is up, the screen stays above the exam window and holds the keyboard, whatever the desktop does with
+    // the windows (switching, minimizing, showing the desktop): the windows behind it take no input.
+    setWindowModality(Qt::ApplicationModal);
     QWidget* area = client();
     const QColor text = rgb(0, 0, 192);
 

@@ -4,10 +4,14 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QGuiApplication>
+#include <QHash>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
@@ -21,11 +25,15 @@
 #include <QUrl>
 #include <QWidget>
 
+#include <cstdlib>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
+#elif QT_CONFIG(xcb)
+#include <xcb/xcb.h>
 #endif
 
 namespace platform {
@@ -76,9 +84,15 @@ void giveKeyboardBack(QWidget* window)
 
 #ifndef Q_OS_WIN
 // How long a terminal may run and still have failed at once: one that ends with a failure this soon after it
-// started could not open its window (no display, a broken installation); one that ends well, as a terminal that
-// hands the window to a server of its own does, has started.
+// started could not open its window (no display, a broken installation), and the next candidate is tried.
 constexpr int FailsAtOnceMs = 2000;
+// How long a terminal has to show its window. One that ends with a failure before, or shows none in that time
+// where the windows on the desktop can be known, has not started; one that ends well, as a terminal that hands the
+// window to a server of its own does, or that shows a window, has. Where the windows cannot be known, one still
+// running then has started, and what it ends with later is the learner's work in it.
+constexpr int ShowsItsWindowMs = 10000;
+// How often the desktop's windows are looked at meanwhile.
+constexpr int WindowLookMs = 200;
 
 // The terminals that run. Each keeps the process that runs it, which would end the terminal if it were deleted,
 // until the terminal ends by itself; when the program ends first, the terminals run on.
@@ -86,6 +100,83 @@ QSet<QProcess*>& runningTerminals()
 {
     static auto* const running = new QSet<QProcess*>;
     return *running;
+}
+
+#if QT_CONFIG(xcb)
+xcb_atom_t atomNamed(xcb_connection_t* connection, const char* name)
+{
+    const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(connection, 0, quint16(qstrlen(name)), name);
+    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+        xcb_intern_atom_reply(connection, cookie, nullptr), &std::free);
+    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+// The 32-bit values of a window's property, nullopt when the window has no such property.
+std::optional<QList<quint32>> propertyOf(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property,
+                                         xcb_atom_t type)
+{
+    const xcb_get_property_cookie_t cookie = xcb_get_property(connection, 0, window, property, type, 0, 65536);
+    std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+        xcb_get_property_reply(connection, cookie, nullptr), &std::free);
+    if (!reply || reply->type == XCB_ATOM_NONE || reply->format != 32)
+        return std::nullopt;
+    const auto* values = static_cast<const quint32*>(xcb_get_property_value(reply.get()));
+    return QList<quint32>(values, values + xcb_get_property_value_length(reply.get()) / 4);
+}
+#endif
+
+// The windows that the window manager lists, each with the process that it says owns it (0 when it does not say);
+// nullopt when they cannot be known: no X display, or a window manager that keeps no list of its windows.
+std::optional<QHash<quint32, qint64>> desktopWindows()
+{
+#if QT_CONFIG(xcb)
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
+        return std::nullopt;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const std::optional<QList<quint32>> listed =
+        propertyOf(connection, root, atomNamed(connection, "_NET_CLIENT_LIST"), XCB_ATOM_WINDOW);
+    if (!listed)
+        return std::nullopt;
+    const xcb_atom_t pidAtom = atomNamed(connection, "_NET_WM_PID");
+    QHash<quint32, qint64> windows;
+    for (const quint32 window : *listed) {
+        const std::optional<QList<quint32>> pid = propertyOf(connection, window, pidAtom, XCB_ATOM_CARDINAL);
+        windows.insert(window, pid && !pid->isEmpty() ? qint64(pid->first()) : 0);
+    }
+    return windows;
+#else
+    return std::nullopt;
+#endif
+}
+
+// Whether a process is `ancestor` or was started by it, or by a process that it started.
+bool descendsFrom(qint64 process, qint64 ancestor)
+{
+    for (int depth = 0; process > 1 && depth < 32; ++depth) {
+        if (process == ancestor)
+            return true;
+        // "4711 (name) S 4700 ...": the parent follows the state, after the name's closing parenthesis.
+        QFile status(QStringLiteral("/proc/%1/stat").arg(process));
+        if (!status.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray line = status.readAll();
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 1).simplified().split(' ');
+        process = fields.value(1).toLongLong();
+    }
+    return false;
+}
+
+// Whether a window that the desktop did not list when the terminal started is the terminal's: one that says it is of
+// the terminal's process or of a process that it started, or says of no process (the toolkits that do not say).
+bool anyWindowOf(const QHash<quint32, qint64>& windows, const QHash<quint32, qint64>& before, qint64 terminal)
+{
+    for (auto window = windows.cbegin(); window != windows.cend(); ++window) {
+        if (!before.contains(window.key()) && (window.value() == 0 || descendsFrom(window.value(), terminal)))
+            return true;
+    }
+    return false;
 }
 
 // Starts the first of the candidate terminals that is there, in the folder, with no arguments and no shell in
@@ -114,31 +205,51 @@ void startTerminal(QStringList candidates, const QString& folder, const QPointer
     const auto decide = [=](bool started) {
         if (std::exchange(*decided, true) || !context)
             return;
-        if (started)
-            answered(true);
-        else
+        answered(started);
+    };
+    const auto tryNext = [=] {
+        if (!std::exchange(*decided, true) && context)
             startTerminal(candidates, folder, context, answered);
     };
     const auto ended = [process] {
         runningTerminals().remove(process);
         process->deleteLater();
     };
+    const auto startedAt = std::make_shared<QElapsedTimer>();
     QObject::connect(process, &QProcess::errorOccurred, process, [=](QProcess::ProcessError error) {
         if (error != QProcess::FailedToStart)
             return;
         ended();
-        decide(false);
+        tryNext();
     });
     QObject::connect(process, &QProcess::finished, process, [=](int exitCode, QProcess::ExitStatus status) {
         ended();
-        decide(status == QProcess::NormalExit && exitCode == 0);
+        const bool well = status == QProcess::NormalExit && exitCode == 0;
+        if (!well && startedAt->isValid() && !startedAt->hasExpired(FailsAtOnceMs))
+            tryNext();
+        else
+            decide(well);
     });
-    // Still running a while after it started: started. An end that has come but is not told yet is told first.
+    // The terminal's window looked for until it shows, the process ends or the time is up. An end that has come but
+    // is not told yet is told first.
     QObject::connect(process, &QProcess::started, process, [=] {
-        QTimer::singleShot(FailsAtOnceMs, process, [=] {
-            if (!process->waitForFinished(0))
+        startedAt->start();
+        const std::optional<QHash<quint32, qint64>> before = desktopWindows();
+        auto* look = new QTimer(process);
+        look->setInterval(WindowLookMs);
+        QObject::connect(look, &QTimer::timeout, process, [=] {
+            if (process->waitForFinished(0))
+                return;
+            const std::optional<QHash<quint32, qint64>> now = before ? desktopWindows() : std::nullopt;
+            if (now && anyWindowOf(*now, *before, process->processId())) {
+                look->stop();
                 decide(true);
+            } else if (startedAt->hasExpired(ShowsItsWindowMs)) {
+                look->stop();
+                decide(!now);
+            }
         });
+        look->start();
     });
     process->start();
 }

@@ -54,6 +54,10 @@ bool cannotBeSeen(char32_t character)
            within(0xFFF0, 0xFFF8) || within(0xE0000, 0xE0FFF);
 }
 
+// A byte 0x80-0xFF that is no part of a UTF-8 text stands in a name as half a surrogate pair, alone: the byte
+// 0x80 as U+DC80, 0xFF as U+DCFF.
+constexpr char32_t ByteOfNoText = 0xDC80;
+
 // A character of a text as a box shows it, and how many characters it takes there.
 struct ShownCharacter {
     QString text;
@@ -69,7 +73,12 @@ QList<ShownCharacter> shownCharacters(const QString& text)
     for (qsizetype at = 0; at < text.size();) {
         const bool pair = text.at(at).isHighSurrogate() && at + 1 < text.size() && text.at(at + 1).isLowSurrogate();
         const char32_t code = pair ? QChar::surrogateToUcs4(text.at(at), text.at(at + 1)) : text.at(at).unicode();
-        if (cannotBeSeen(code)) {
+        if (!pair && code >= ByteOfNoText && code < ByteOfNoText + 0x80) {
+            // A byte of a name that is no UTF-8 text (readName keeps it so): by the byte's own code.
+            const QString seen =
+                QStringLiteral("<0x%1>").arg(QString::number(uint(code - ByteOfNoText + 0x80), 16).toUpper());
+            characters.append({QChar(0x2066) + seen + QChar(0x2069), seen.size()});
+        } else if (cannotBeSeen(code)) {
             const QString seen = QStringLiteral("<U+%1>").arg(uint(code), 4, 16, QLatin1Char('0')).toUpper();
             characters.append({QChar(0x2066) + seen + QChar(0x2069), seen.size()});
         } else {
@@ -400,6 +409,51 @@ FolderProblem makeCandidateFolder(const QString& root, const QString& folder)
     return problem;
 }
 
+namespace {
+
+// The length of the UTF-8 sequence of one character at the start of `bytes`, 0 when they do not start with one
+// (a stray byte, a sequence cut short, too long a form, a surrogate or a code beyond U+10FFFF).
+int utf8SequenceAt(const char* bytes, qsizetype left)
+{
+    const auto at = [bytes](int i) { return uchar(bytes[i]); };
+    const auto follows = [&](int i) { return i < left && (at(i) & 0xC0) == 0x80; };
+    const uchar lead = at(0);
+    if (lead < 0x80)
+        return 1;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        return follows(1) ? 2 : 0;
+    if (lead >= 0xE0 && lead <= 0xEF) {
+        if (!follows(1) || !follows(2) || (lead == 0xE0 && at(1) < 0xA0) || (lead == 0xED && at(1) >= 0xA0))
+            return 0;
+        return 3;
+    }
+    if (lead >= 0xF0 && lead <= 0xF4) {
+        if (!follows(1) || !follows(2) || !follows(3) || (lead == 0xF0 && at(1) < 0x90) ||
+            (lead == 0xF4 && at(1) >= 0x90))
+            return 0;
+        return 4;
+    }
+    return 0;
+}
+
+}  // namespace
+
+QString readName(const QByteArray& bytes)
+{
+    QString name;
+    for (qsizetype at = 0; at < bytes.size();) {
+        const int length = utf8SequenceAt(bytes.constData() + at, bytes.size() - at);
+        if (length == 0) {
+            name += QChar(char16_t(mb::ByteOfNoText + uchar(bytes.at(at)) - 0x80));
+            ++at;
+        } else {
+            name += QString::fromUtf8(bytes.constData() + at, length);
+            at += length;
+        }
+    }
+    return name;
+}
+
 CandidateRoot candidateRootInHome(const QString& name)
 {
     const QByteArray bytes = qgetenv("HOME");
@@ -409,7 +463,7 @@ CandidateRoot candidateRootInHome(const QString& name)
     }
     // The folder is looked at, shown and used by its cleaned path, so that what the candidate reads is where
     // the folders go.
-    const QString home = cleanPath(QFile::decodeName(bytes));
+    const QString home = cleanPath(readName(bytes));
     FolderProblem why = QFile::encodeName(QFile::decodeName(bytes)) != bytes ? FolderProblem{FolderFault::NotUtf8, home}
                         : QDir::isRelativePath(home) ? FolderProblem{FolderFault::NotFullPath, home}
                                                      : whyNoFolder(home);

@@ -48,7 +48,8 @@ constexpr int PathLength = 60;
 // the soft hyphen, the marks, embeddings, overrides and isolates of the direction of text, the tags), the line and
 // paragraph separators, half a surrogate pair standing alone, and the other characters that Unicode has a text
 // ignore by default (the combining grapheme joiner, the variation selectors, the Hangul and Mongolian fillers).
-// None of them is left to turn the text around it, or to hide a character of it.
+// None of them is left to turn the text around it, or to hide a character of it. A byte of a name that is no UTF-8
+// text (readName) is shown by its code in the same way, "<0xD5>".
 QString visibleText(const QString& text);
 // What the user typed, put into a box's text among the box's own words, as visibleText shows it, isolated from the
 // words (Unicode's first-strong isolate and its end), so that they read as written whatever was typed, and cut
@@ -81,6 +82,9 @@ public:
 // The path cleaned as QDir::cleanPath cleans it (no "/./", no "a/../", no doubled or final separator), and with
 // no ".." right below the top of an absolute path, where it leads to the top itself: "/../home" is "/home".
 QString cleanPath(const QString& path);
+// A name of the system (a path, as HOME holds it) read as UTF-8; each byte of it that is no part of a UTF-8 text
+// is kept as a character of its own, which mb::visibleText shows by the byte's code, "<0xD5>".
+QString readName(const QByteArray& bytes);
 
 // Why there is no folder to use at a place, or why one could not be made there. describe() words each.
 enum class FolderFault {
@@ -163,9 +167,10 @@ public:
     virtual double randomFraction() = 0;
 
     // Starts the command shell minimized with the given folder as its working directory, and tells `answered`
-    // whether it started: not when no shell could be started, nor when the one started ended at once with a
-    // failure. The answer comes within this call or a moment later, from the event loop; none comes once `context`
-    // is gone. A shell that started runs on when the program ends.
+    // whether it started: not when no shell could be started, nor when the one started ended with a failure before
+    // its window showed, nor when it showed no window in reasonable time where the desktop's windows can be known.
+    // The answer comes within this call or later, from the event loop, once; none comes once `context` is gone. A
+    // shell that started runs on when the program ends.
     virtual void startShell(const QString& folder, QObject* context, std::function<void(bool started)> answered) = 0;
 
     // The folder under which candidate folders are made, or why there is none.

@@ -46,4 +46,11 @@ void showTrainingResult(FormRegistry& registry, const paper_scoring::Tally& tall
     shared_windows::closeAnalysis(registry);
 }
 
+void closeResults(FormRegistry& registry)
+{
+    if (FormWindow* training = registry.loaded(WindowId::TrainingResult))
+        training->hide();
+    registry.unload(WindowId::ExamResult);
+}
+
 }  // namespace hand_in

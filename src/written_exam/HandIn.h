@@ -19,5 +19,9 @@ void showExamResult(FormRegistry& registry, const paper_scoring::Tally& tally);
 // The training result Form49: right, wrong, unanswered, total and accuracy written, the window shown,
 // and the analysis pop-up closed.
 void showTrainingResult(FormRegistry& registry, const paper_scoring::Tally& tally);
+// The paper has gone from the screen (its window closed by the title bar, by "返回" or by the exam result's way
+// out): the result windows go with it, so that no button of theirs leads into the paper. The training result is
+// hidden, keeping its figures; the exam result is unloaded.
+void closeResults(FormRegistry& registry);
 
 }  // namespace hand_in

@@ -184,6 +184,12 @@ void WrittenExamWindow::applyTabOrder()
         first->setFocus();
 }
 
+void WrittenExamWindow::onUnload()
+{
+    if (m_handedIn)
+        hand_in::closeResults(registry());
+}
+
 void WrittenExamWindow::onLoad()
 {
     FormRegistry& forms = registry();
@@ -282,6 +288,7 @@ void WrittenExamWindow::onHandInClicked()
 {
     const paper_scoring::Tally tally = hand_in::markPaper(
         *m_card, *m_set, paper_scoring::WordedTable::of(registry().content()), registry().platform().blankRunner());
+    m_handedIn = true;
     if (m_mode == Mode::Training) {
         hand_in::showTrainingResult(registry(), tally);
         return;

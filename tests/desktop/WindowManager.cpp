@@ -315,6 +315,19 @@ bool isActive(QWidget* window)
     return read && active == quint64(window->winId());
 }
 
+bool shownAbove(QWidget* upper, QWidget* lower)
+{
+    // "_NET_CLIENT_LIST_STACKING(WINDOW): window id # 0x400016, 0x600006", from the bottom to the top.
+    const QString shown =
+        run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+    QList<quint64> stacking;
+    for (const QString& id : shown.section(QLatin1Char('#'), 1).split(QLatin1Char(','), Qt::SkipEmptyParts))
+        stacking << id.trimmed().toULongLong(nullptr, 0);
+    const qsizetype above = stacking.indexOf(quint64(upper->winId()));
+    const qsizetype below = stacking.indexOf(quint64(lower->winId()));
+    return above >= 0 && below >= 0 && above > below;
+}
+
 QString stateOf(QWidget* window)
 {
     if (!window->windowHandle())

@@ -67,6 +67,8 @@ QString listedTitle(QWidget* window);
 bool shownMaximized(QWidget* window);
 // Whether the window has the focus, by the manager's account.
 bool isActive(QWidget* window);
+// Whether the manager stacks the upper window above the lower one.
+bool shownAbove(QWidget* upper, QWidget* lower);
 // What the X server and the manager have of the window, in words, for a test that fails: whether it is mapped,
 // where and how large, and the state that the manager keeps.
 QString stateOf(QWidget* window);

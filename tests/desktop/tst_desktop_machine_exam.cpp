@@ -2,6 +2,7 @@
 // bringing it back, close requests beneath a message box, and the roads of the hand-in and of the way out,
 // walked with the pointer and the keyboard. Boxes are real and answered with keys.
 #include "DesktopSteps.h"
+#include "ShippedSettings.h"
 #include "WindowManager.h"
 
 #include <QApplication>
@@ -105,9 +106,6 @@ private slots:
         QTest::newRow("the bar, show desktop, the exam window activated") << Bar << "show desktop, activated";
         QTest::newRow("the bar, show desktop and back") << Bar << "show desktop and back";
         QTest::newRow("the bar with the exam window, the exam window activated") << Bar << "with the exam window";
-        QTest::newRow("the hand-in screen, minimized") << HandIn << "minimized";
-        QTest::newRow("the hand-in screen, show desktop, the exam window activated")
-            << HandIn << "show desktop, activated";
         QTest::newRow("the splash alone, minimized") << Splash << "minimized";
     }
 
@@ -120,8 +118,6 @@ private slots:
             run.show(Splash);
         } else {
             startExam(run);
-            if (form == HandIn)
-                confirmHandIn(run);
         }
         waitOnScreen(run, form);
         FormWindow* window = run.form(form);
@@ -152,9 +148,47 @@ private slots:
         WM_TRY_VERIFY2(wm::shownOnScreen(window), wm::stateOf(window));
         WM_TRY_VERIFY2(wm::shownOnScreen(examWindow), wm::stateOf(examWindow));
         WM_TRY_VERIFY(wm::isActive(examWindow));
-        // The hand-in screen, maximized, stays where it is: the manager moves the exam window.
         expectNoEnd(run, examWindow);
         QVERIFY(window->isVisible() && !window->isMinimized());
+    }
+
+    // While the hand-in screen waits for the password, the learner turns to the exam window by the window manager:
+    // Alt+Tab, the manager minimizing the screen, or showing the desktop, then the exam window brought forward. The
+    // hand-in screen is back above the exam window with the keyboard, and the password typed goes into it.
+    void handInScreenStaysAbove_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Alt+Tab") << "alt+Tab";
+        QTest::newRow("minimized") << "minimized";
+        QTest::newRow("show desktop") << "show desktop";
+    }
+
+    void handInScreenStaysAbove()
+    {
+        QFETCH(QString, how);
+        MachineRun run;
+        startExam(run);
+        confirmHandIn(run);
+        run.fireTimer(HandIn, QStringLiteral("Timer2"));
+        FormWindow* handIn = run.form(HandIn);
+        FormWindow* window = run.form(Window);
+        WM_TRY_VERIFY(wm::isActive(handIn));
+        if (how == QLatin1String("alt+Tab")) {
+            wm::pressKeys(how);
+        } else if (how == QLatin1String("minimized")) {
+            wm::minimize(handIn);
+        } else {
+            wm::showDesktop(true);
+            WM_TRY_VERIFY(!wm::shownOnScreen(window));
+        }
+        wm::activate(window);
+        WM_TRY_VERIFY2(wm::shownOnScreen(handIn), wm::stateOf(handIn));
+        WM_TRY_VERIFY2(wm::shownAbove(handIn, window), wm::stateOf(handIn));
+        WM_TRY_VERIFY(wm::isActive(handIn));
+        wm::typeText(shipped::InvigilatorPassword);
+        wm::pressKeys(QStringLiteral("Return"));
+        WM_TRY_VERIFY(run.isLoaded(Review));
+        QVERIFY(!run.isLoaded(HandIn));
     }
 
     // The window manager minimizes the bar (alone, or with the exam window), then the time runs out; the start screen

@@ -28,12 +28,13 @@ qint64 processorTime(qint64 process)
 
 // Waits until the program has ended. On its way out it works (the sanitizers check its memory then), or waits for
 // the X server: a program that uses no processor time for a second while the desktop answers runs on for nothing.
+// It may have ended already, while the test waited for its window to go.
 bool ends(QProcess& program, QString* why)
 {
     QElapsedTimer waited;
     waited.start();
     qint64 used = processorTime(program.processId());
-    while (!program.waitForFinished(1000)) {
+    while (program.state() != QProcess::NotRunning && !program.waitForFinished(1000)) {
         const qint64 now = processorTime(program.processId());
         if (now == used && wm::answers()) {
             *why = QStringLiteral("the program runs on without a window, idle (%1 s)").arg(waited.elapsed() / 1000);

@@ -394,10 +394,12 @@ private slots:
             << QByteArray("@/<300>") << "wexam"
             << ""
             << "主文件夹 “[[@/<300>]]”（环境变量 HOME）的路径超出了系统允许的长度。";
+        // Bytes that are no UTF-8 text are shown by their codes, each isolated as a character that cannot be seen
+        // ("<GBK>": the four bytes as the box and Label6 show them).
         QTest::newRow("GBK bytes, beside their reading as UTF-8")
             << QByteArray("@/\xD5\xC5\xC8\xFD") << "wexam"
             << ""
-            << "主文件夹 “[[@/\uFFFD\uFFFD\uFFFD\uFFFD]]”（环境变量 HOME）的名字含有不是 UTF-8 "
+            << "主文件夹 “[[@/<GBK>]]”（环境变量 HOME）的名字含有不是 UTF-8 "
                "文字的字节，程序无法照原样读出它。";
         QTest::newRow("relative") << QByteArray("gone/home") << "wexam"
                                   << ""
@@ -433,8 +435,11 @@ private slots:
         const QString letters(300, QLatin1Char('n'));
         home.replace("@", QFile::encodeName(scratch.path())).replace("<300>", letters.toLatin1());
         root.replace(QLatin1Char('@'), scratch.path());
+        const QString gbkShown =
+            QStringLiteral("\u2066<0xD5>\u2069\u2066<0xC5>\u2069\u2066<0xC8>\u2069\u2066<0xFD>\u2069");
         reason =
-            withShownPaths(reason.replace(QLatin1Char('@'), scratch.path()).replace(QLatin1String("<300>"), letters));
+            withShownPaths(reason.replace(QLatin1Char('@'), scratch.path()).replace(QLatin1String("<300>"), letters))
+                .replace(QLatin1String("<GBK>"), gbkShown);
         const QString locked = scratch.filePath(QStringLiteral("locked"));
         const QByteArray gbkFolder = QFile::encodeName(scratch.path()) + '/' + gbk;
         // The scratch folder cannot remove a name that does not read back as itself.
@@ -508,7 +513,10 @@ private slots:
             run.show(Window);
             run.trigger(Window, QStringLiteral("QDML"));
         }
-        QCOMPARE(run.text(Window, QStringLiteral("Label6")), QDir::toNativeSeparators(run.candidateFolder()));
+        // The window shows the folder as it is, the bytes that are no UTF-8 text by their codes.
+        const QString shownFolder =
+            home.contains(gbk) ? scratch.filePath(gbkShown + QStringLiteral("/wexam/35807953")) : run.candidateFolder();
+        QCOMPARE(run.text(Window, QStringLiteral("Label6")), QDir::toNativeSeparators(shownFolder));
 
         if (reason.isEmpty()) {
             QCOMPARE(found.path, root);
@@ -546,10 +554,10 @@ private slots:
     }
 
     // 进入考生文件夹 starts the desktop's terminal in the candidate folder: the one TERMINAL names, else the system's
-    // x-terminal-emulator. A terminal that is not there, that cannot start or that ends at once with a failure gets
-    // the box of no command window, also when the answer comes a moment later, and the window keeps working. Each
-    // run's PATH holds only the terminals of its row, which record where they ran and end, so that no real terminal
-    // opens.
+    // x-terminal-emulator. A terminal that is not there, that cannot start or that ends with a failure before its
+    // window shows gets the box of no command window, also when the answer comes later, and the window keeps working.
+    // Each run's PATH holds only the terminals of its row, which record where they ran and end, so that no real
+    // terminal opens.
     void terminalThatFailsGetsTheBox_data()
     {
         QTest::addColumn<QString>("terminal");      // TERMINAL; "@" stands for the run's own folder of terminals
@@ -568,6 +576,10 @@ private slots:
         QTest::newRow("no terminal chosen, the system's fails at once")
             << "" << recordsAndFails << false << "x-terminal-emulator";
         QTest::newRow("no terminal at all") << "" << QByteArray() << false << "";
+        // Later than the first moments, where the desktop's windows cannot be known (the offscreen test platform).
+        QTest::newRow("the system's fails after three seconds")
+            << "" << QByteArray("#!/bin/sh\npwd > \"$0.ran\"\n/bin/sleep 3\nexit 3\n") << false
+            << "x-terminal-emulator";
     }
 
     void terminalThatFailsGetsTheBox()

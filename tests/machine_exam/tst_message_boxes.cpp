@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -667,6 +668,32 @@ private slots:
         QCOMPARE(run.platform.shellFolders,
                  folderMade ? QStringList{QDir::toNativeSeparators(run.candidateFolder())} : QStringList());
         QCOMPARE(QFileInfo(run.candidateFolder()).isDir(), folderMade);
+    }
+
+    // A name of the system that is no UTF-8 text shows each byte that is no part of a character by its code, as a
+    // box shows a character that cannot be seen; the characters around it read as they are. "{D5}" stands for the
+    // byte 0xD5 as shown.
+    void bytesOfNoTextShowByTheirCodes_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("GBK between UTF-8") << QByteArray("张\xD5\xC5三") << "张{D5}{C5}三";
+        QTest::newRow("a stray continuation byte") << QByteArray("a\x80z") << "a{80}z";
+        QTest::newRow("a character cut short") << QByteArray("\xE5\xBCz") << "{E5}{BC}z";
+        QTest::newRow("an overlong slash") << QByteArray("\xC0\xAF") << "{C0}{AF}";
+        QTest::newRow("a surrogate written out") << QByteArray("\xED\xA0\x80") << "{ED}{A0}{80}";
+        QTest::newRow("beyond U+10FFFF") << QByteArray("\xF4\x90\x80\x80") << "{F4}{90}{80}{80}";
+        QTest::newRow("a character of four bytes") << QByteArray("\xF0\x9F\x98\x80") << "\U0001F600";
+        QTest::newRow("a byte 0xFF at the end") << QByteArray("/home/\xFF") << "/home/{FF}";
+    }
+
+    void bytesOfNoTextShowByTheirCodes()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(QString, shown);
+        static const QRegularExpression byte(QStringLiteral("\\{([0-9A-F]{2})\\}"));
+        shown.replace(byte, QStringLiteral("\u2066<0x\\1>\u2069"));
+        QCOMPARE(platform::mb::visibleText(platform::readName(name)), shown);
     }
 };
 

@@ -33,8 +33,10 @@ int runTestClasses(QStringList arguments)
     QString only;
     if (arguments.size() > 1 && !arguments.at(1).startsWith(QLatin1Char('-'))) {
         for (const Entry& entry : entries()) {
-            if (QLatin1String(entry.name) == arguments.at(1))
+            if (QLatin1String(entry.name) == arguments.at(1)) {
                 only = arguments.takeAt(1);
+                break;
+            }
         }
     }
     int failed = 0;

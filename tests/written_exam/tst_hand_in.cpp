@@ -223,6 +223,47 @@ private slots:
         QCOMPARE(exam.bubbleColour(1, 3), card_look::Chosen);
         QCOMPARE(exam.markOf(1), card_look::Right);
     }
+
+    // The result windows go with the paper: once its window is closed, by the title bar (Alt+F4) or by "返回", no
+    // result of it is left on screen whose buttons would open the review or the redo hint of a paper no longer
+    // there. Closed by the title bar, the exam window was the last window on screen, and the program ends as it
+    // does without a result; "返回" leads back to the paper sets, where the paper opened again hands in afresh.
+    void resultsGoWithThePaper_data()
+    {
+        QTest::addColumn<bool>("training");
+        QTest::addColumn<bool>("back");  // "返回", else the title bar
+        QTest::addColumn<QStringList>("visible");
+        QTest::newRow("training, closed by the title bar") << true << false << QStringList{};
+        QTest::newRow("training, 返回") << true << true << QStringList{"Form10"};
+        QTest::newRow("exam, closed by the title bar") << false << false << QStringList{};
+    }
+
+    void resultsGoWithThePaper()
+    {
+        QFETCH(bool, training);
+        QFETCH(bool, back);
+        QFETCH(QStringList, visible);
+        const QString result = training ? QStringLiteral("Form49") : QStringLiteral("Form13");
+        ExamWindowRun exam;
+        QVERIFY(training ? exam.openForTraining() : exam.openForExam());
+        answer(exam, {"c2=B"});
+        exam.handIn();
+        QVERIFY(exam.run.loaded(result)->isVisible());
+        if (back)
+            exam.run.click(QStringLiteral("Form20"), QStringLiteral("Command3"));
+        else
+            QVERIFY(requestClose(exam.window()));
+        Harness::flushDeletes();
+        QCOMPARE(exam.run.visibleForms(), visible);
+        QCOMPARE(exam.run.platform.endProcessCalls, visible.isEmpty() ? 1 : 0);
+        if (!back)
+            return;
+        // The paper opened again: its hand-in shows the result again, with the new figures.
+        QVERIFY(exam.openForTraining());
+        exam.handIn();
+        QVERIFY(exam.run.loaded(result)->isVisible());
+        QCOMPARE(exam.run.text(result, QStringLiteral("Label7")), QStringLiteral("0"));
+    }
 };
 
 EXAM_TEST(HandInTest)

@@ -158,8 +158,9 @@ private slots:
         QCOMPARE(forms::foreColor(run.control(window, QStringLiteral("Label142"))),
                  forms::foreColor(run.control(window, QStringLiteral("Label141"))));
 
-        run.click(window, QStringLiteral("Command3"));  // 返回
-        QCOMPARE(run.visibleForms(), (QStringList{"Form10", "Form49"}));
+        // 返回: the paper sets again; the training result goes with the paper.
+        run.click(window, QStringLiteral("Command3"));
+        QCOMPARE(run.visibleForms(), QStringList{"Form10"});
         QVERIFY(!run.isLoaded(window));
     }
 
