@@ -10,8 +10,10 @@
 #include "rules/ExamWindows.h"
 #include "session/MockExamSession.h"
 #include "shell/AllForms.h"
+#include "written_exam/WrittenExamWindow.h"
 
 #include <QApplication>
+#include <QPushButton>
 
 #include <algorithm>
 #include <ctime>
@@ -42,6 +44,24 @@ public:
         if (!window)
             qFatal("no exam window holds %s", qPrintable(name));
         return *window;
+    }
+
+    // The exam window of paper set `set`, shown as the chosen set's, and its hand-in button "交卷".
+    struct Exam {
+        WindowId form;
+        WrittenExamWindow& window;
+        QPushButton& handIn;
+    };
+    Exam showExam(int set)
+    {
+        const WindowId form = chooseSet(set);
+        auto window = registry.show<WrittenExamWindow>(form);
+        if (!window)
+            qFatal("the exam window did not open");
+        auto handIn = window->findChild<QPushButton*>(QStringLiteral("Command2"));
+        if (!handIn)
+            qFatal("no hand-in button");
+        return {form, *window, *handIn};
     }
 
 private:

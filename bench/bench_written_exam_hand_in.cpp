@@ -64,16 +64,11 @@ int main(int argc, char* argv[])
 {
     bench::Program program(argc, argv);
     const int handIns = program.count(20);
-    FormRegistry& registry = program.registry;
 
-    const WindowId form = program.chooseSet(Set);
-    auto window = registry.show<WrittenExamWindow>(form);
-    if (!window)
-        qFatal("the exam window did not open");
-    auto handInButton = window->findChild<QPushButton*>(QStringLiteral("Command2"));
-    if (!handInButton)
-        qFatal("no hand-in button");
-    QPushButton& handIn = *handInButton;
+    const bench::Program::Exam exam = program.showExam(Set);
+    const WindowId form = exam.form;
+    WrittenExamWindow* const window = &exam.window;
+    QPushButton& handIn = exam.handIn;
 
     const QString longText = nestedBrackets(LongLayers);
     const QString shortText = nestedBrackets(ShortLayers);

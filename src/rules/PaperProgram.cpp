@@ -12,39 +12,9 @@ const QString CrLf = QStringLiteral("\r\n");
 // The sign a listing shows in place of code it leaves out ("    ┇").
 const QChar OmittedCode(0x2507);
 
-// "____【17】____" or "_【18】__": a blank marker with the underscores around it.
-const QRegularExpression& blankMarker()
-{
-    static const QRegularExpression marker(QStringLiteral("_{1,4}【(\\d+)】_{2,4}"));
-    return marker;
-}
-
 QString lf(QString text)
 {
     return text.replace(CrLf, QStringLiteral("\n"));
-}
-
-// The marks that listings type in place of quotes: “ ” ″ 〃 for double quotes, ‘ ’ ′ ‵ for single ones.
-QString asciiQuotes(QString text)
-{
-    for (const char16_t mark : {u'\u201C', u'\u201D', u'\u2033', u'\u3003'})
-        text.replace(QChar(mark), QLatin1Char('"'));
-    for (const char16_t mark : {u'\u2018', u'\u2019', u'\u2032', u'\u2035'})
-        text.replace(QChar(mark), QLatin1Char('\''));
-    return text;
-}
-
-// A line that asks the question rather than being code: it holds a Chinese character (or full-width
-// punctuation) outside string constants, comments and blank markers.
-bool asksQuestion(QString line)
-{
-    static const QRegularExpression code(QStringLiteral("“[^”]*”|″[^″]*″|〃[^〃]*〃|\"[^\"]*\"|/\\*.*?\\*/"));
-    line.remove(blankMarker()).remove(code);
-    for (const QChar c : std::as_const(line)) {
-        if (c.unicode() >= 0x2E80)
-            return true;
-    }
-    return false;
 }
 
 // The program as the bank writes it, before its blanks are filled: the listing's lines, its omitted code, the
@@ -165,6 +135,32 @@ std::optional<QString> printed(const std::optional<QString>& expected)
 }
 
 }  // namespace
+
+const QRegularExpression& blankMarker()
+{
+    static const QRegularExpression marker(QStringLiteral("_{1,4}【(\\d+)】_{2,4}"));
+    return marker;
+}
+
+QString asciiQuotes(QString text)
+{
+    for (const char16_t mark : {u'\u201C', u'\u201D', u'\u2033', u'\u3003'})
+        text.replace(QChar(mark), QLatin1Char('"'));
+    for (const char16_t mark : {u'\u2018', u'\u2019', u'\u2032', u'\u2035'})
+        text.replace(QChar(mark), QLatin1Char('\''));
+    return text;
+}
+
+bool asksQuestion(QString line)
+{
+    static const QRegularExpression code(QStringLiteral("“[^”]*”|″[^″]*″|〃[^〃]*〃|\"[^\"]*\"|/\\*.*?\\*/"));
+    line.remove(blankMarker()).remove(code);
+    for (const QChar c : std::as_const(line)) {
+        if (c.unicode() >= 0x2E80)
+            return true;
+    }
+    return false;
+}
 
 QList<Program> programsOf(const PaperSet& set, int item, const QString& form)
 {

@@ -17,6 +17,8 @@
 
 #include <optional>
 
+class QRegularExpression;
+
 class PaperSet;
 
 namespace paper_program {
@@ -42,6 +44,17 @@ QList<Program> programsOf(const PaperSet& set, int item, const QString& form);
 
 // The form that fills the blank with its key: the first alternative of its expected answer.
 QString keyForm(const PaperSet& set, int item);
+
+// "____【17】____" or "_【18】__": a blank marker with the underscores around it; its number is the first capture.
+const QRegularExpression& blankMarker();
+
+// The marks that listings type in place of quotes, “ ” ″ 〃 for double quotes and ‘ ’ ′ ‵ for single ones, as
+// ASCII quotes.
+QString asciiQuotes(QString text);
+
+// Whether a line asks the question rather than being code: it holds a Chinese character (or full-width
+// punctuation) outside string constants, comments and blank markers.
+bool asksQuestion(QString line);
 
 // The C source of a listing: ASCII quotes (and < > for the full-width signs, blanks for an ideographic indent),
 // and the headers it needs.

@@ -35,12 +35,9 @@ const QString CrLf = QStringLiteral("\r\n");
 // The sign a listing shows in place of code it leaves out ("    ┇").
 const QChar OmittedCode(0x2507);
 
-// "____【17】____" or "_【18】__": a blank marker with the underscores around it.
-const QRegularExpression& blankMarker()
-{
-    static const QRegularExpression marker(QStringLiteral("_{1,4}【(\\d+)】_{2,4}"));
-    return marker;
-}
+using paper_program::asciiQuotes;
+using paper_program::asksQuestion;
+using paper_program::blankMarker;
 
 // "if(_______)": the gap of a choice question's listing that its keyed option fills.
 const QRegularExpression& choiceGap()
@@ -49,35 +46,12 @@ const QRegularExpression& choiceGap()
     return gap;
 }
 
-// The marks that listings type in place of quotes: “ ” ″ 〃 for double quotes, ‘ ’ ′ ‵ for single ones.
-QString asciiQuotes(QString text)
-{
-    for (const char16_t mark : {u'\u201C', u'\u201D', u'\u2033', u'\u3003'})
-        text.replace(QChar(mark), QLatin1Char('"'));
-    for (const char16_t mark : {u'\u2018', u'\u2019', u'\u2032', u'\u2035'})
-        text.replace(QChar(mark), QLatin1Char('\''));
-    return text;
-}
-
 // An expected output as the program prints it.
 QString expectedText(const QString& text)
 {
     QString result = asciiQuotes(text);
     result.replace(CrLf, QStringLiteral("\n"));
     return result;
-}
-
-// A line that asks the question rather than being code: it holds a Chinese character (or full-width
-// punctuation) outside string constants, comments and blank markers.
-bool asksQuestion(QString line)
-{
-    static const QRegularExpression code(QStringLiteral("“[^”]*”|″[^″]*″|〃[^〃]*〃|\"[^\"]*\"|/\\*.*?\\*/"));
-    line.remove(blankMarker()).remove(code);
-    for (const QChar c : std::as_const(line)) {
-        if (c.unicode() >= 0x2E80)
-            return true;
-    }
-    return false;
 }
 
 bool hasMainFunction(const QString& text)
