@@ -1,10 +1,13 @@
 #include "rules/PaperProgram.h"
 
 #include "content/PaperSet.h"
+#include "rules/BlankMarker.h"
 
 #include <QRegularExpression>
 
 namespace paper_program {
+
+using paper_scoring::blankMarker;
 
 namespace {
 
@@ -135,12 +138,6 @@ std::optional<QString> printed(const std::optional<QString>& expected)
 }
 
 }  // namespace
-
-const QRegularExpression& blankMarker()
-{
-    static const QRegularExpression marker(QStringLiteral("_{1,4}【(\\d+)】_{2,4}"));
-    return marker;
-}
 
 QString asciiQuotes(QString text)
 {

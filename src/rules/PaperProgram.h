@@ -17,8 +17,6 @@
 
 #include <optional>
 
-class QRegularExpression;
-
 class PaperSet;
 
 namespace paper_program {
@@ -44,9 +42,6 @@ QList<Program> programsOf(const PaperSet& set, int item, const QString& form);
 
 // The form that fills the blank with its key: the first alternative of its expected answer.
 QString keyForm(const PaperSet& set, int item);
-
-// "____【17】____" or "_【18】__": a blank marker with the underscores around it; its number is the first capture.
-const QRegularExpression& blankMarker();
 
 // The marks that listings type in place of quotes, “ ” ″ 〃 for double quotes and ‘ ’ ′ ‵ for single ones, as
 // ASCII quotes.

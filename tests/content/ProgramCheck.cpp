@@ -7,6 +7,7 @@
 #include "content/PaperSet.h"
 #include "content/PaperSetReader.h"
 #include "content/TomlReader.h"
+#include "rules/BlankMarker.h"
 #include "rules/PaperProgram.h"
 #include "rules/PaperScoring.h"
 
@@ -37,7 +38,7 @@ const QChar OmittedCode(0x2507);
 
 using paper_program::asciiQuotes;
 using paper_program::asksQuestion;
-using paper_program::blankMarker;
+using paper_scoring::blankMarker;
 
 // "if(_______)": the gap of a choice question's listing that its keyed option fills.
 const QRegularExpression& choiceGap()
