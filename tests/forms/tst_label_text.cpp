@@ -922,6 +922,11 @@ private slots:
         const QString end = QStringLiteral("字必须是argv。");
         QVERIFY2(text.endsWith(end), qPrintable(text));
         QVERIFY2(captionCut(option).isEmpty(), qPrintable(captionCut(option)));
+        // Wrapped, it fits its box at its own size, so it is not drawn smaller: its ink is that of the same
+        // caption in its own font in a box three times as high.
+        const QSize roomy(option->width(), 3 * option->height());
+        QCOMPARE(inkPicture(inkFrom(shotOf(option, option->size()), option->size())),
+                 inkPicture(inkFrom(shotIn(option, option->font(), roomy), roomy)));
         const QImage whole = option->grab().toImage();
         forms::setTextOf(option, text.chopped(int(end.size())));
         const QImage cut = option->grab().toImage();
