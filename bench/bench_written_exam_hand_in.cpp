@@ -65,23 +65,20 @@ int main(int argc, char* argv[])
     bench::Program program(argc, argv);
     const int handIns = program.count(20);
 
-    const bench::Program::Exam exam = program.showExam(Set);
-    const WindowId form = exam.form;
-    WrittenExamWindow* const window = &exam.window;
-    QPushButton& handIn = exam.handIn;
+    auto [form, window, handIn] = program.showExam(Set);
 
     const QString longText = nestedBrackets(LongLayers);
     const QString shortText = nestedBrackets(ShortLayers);
     if (longText.size() != 32767)
         qFatal("the long text does not fill the box");
-    fillBlanks(*window, longText);
+    fillBlanks(window, longText);
     const double first = handInOnce(handIn);
     std::vector<double> longTimes;
     std::vector<double> shortTimes;
     for (int i = 0; i < handIns; ++i) {
-        fillBlanks(*window, longText);
+        fillBlanks(window, longText);
         longTimes.push_back(handInOnce(handIn));
-        fillBlanks(*window, shortText);
+        fillBlanks(window, shortText);
         shortTimes.push_back(handInOnce(handIn));
     }
     const double ratio = bench::median(longTimes) / bench::median(shortTimes);

@@ -115,19 +115,16 @@ int main(int argc, char* argv[])
     bench::Program program(argc, argv);
     const int handIns = program.count(10);
 
-    const bench::Program::Exam exam = program.showExam(Set);
-    const WindowId form = exam.form;
-    WrittenExamWindow* const window = &exam.window;
-    QPushButton& handIn = exam.handIn;
+    auto [form, window, handIn] = program.showExam(Set);
 
-    fillBlanks(*window, 0);
+    fillBlanks(window, 0);
     const double first = handInOnce(handIn);
     std::vector<double> runTimes;
     std::vector<double> keyTimes;
     for (int round = 1; round <= handIns; ++round) {
-        fillBlanks(*window, round);
+        fillBlanks(window, round);
         runTimes.push_back(handInOnce(handIn));
-        fillBlanks(*window, std::nullopt);
+        fillBlanks(window, std::nullopt);
         keyTimes.push_back(handInOnce(handIn));
     }
     const double ratio = bench::median(runTimes) / bench::median(keyTimes);
