@@ -4,11 +4,11 @@
 # xdotool and wmctrl and reads with xprop and xwininfo (x11-utils); the check of the core reads its objects with nm
 # (binutils); the rule checks run clang-query (clang-tools-14); the screens test draws in the Chinese faces and DejaVu,
 # whose files it names (tests/screens/CMakeLists.txt); the texts test also draws in WenQuanYi Zen Hei alone; the
-# blank runner links TinyCC (libtcc-dev) and needs its run-time files (tcc); the program looks for a terminal's
+# blank runner links TinyCC (libtcc-dev) and libseccomp (libseccomp-dev) and needs TinyCC's run-time files (tcc); the program looks for a terminal's
 # window on an X desktop through libxcb.
 set -euo pipefail
 packages=(g++ gcc binutils cmake ninja-build clang-format clang-tools-14 qt6-base-dev qt6-svg-dev qt6-translations-l10n libtomlplusplus-dev libgl-dev
-          libtcc-dev tcc libxcb1-dev
+          libtcc-dev tcc libseccomp-dev libxcb1-dev
           fonts-arphic-uming fonts-arphic-ukai fonts-noto-cjk fonts-wqy-zenhei fonts-dejavu-core xvfb xauth openbox xdotool wmctrl x11-utils)
 missing=()
 for package in "${packages[@]}"; do
