@@ -283,7 +283,17 @@ private slots:
         QTest::newRow("a bracket left open") << sides << triangle() << "((a+b>c)&&a+c>b&&b+c>a" << wrong;
         QTest::newRow("a form that is not listed") << sides << triangle() << "a+b>=c&&a+c>b&&b+c>a" << wrong;
 
-        QTest::newRow("whole text with alternatives") << "n/base或n/16" << none << "n/base或n/16" << wrong;
+        // The whole key as the paper shows it is right, and so is any joining of right forms with 或; a joining
+        // that holds a wrong one (a hedge) is wrong.
+        QTest::newRow("whole text with alternatives") << "n/base或n/16" << none << "n/base或n/16" << right;
+        QTest::newRow("alternatives the other way round") << "n/base或n/16" << none << "n/16 或 n/base" << right;
+        QTest::newRow("one alternative twice") << "n/base或n/16" << none << "n/16或n/16" << right;
+        QTest::newRow("an accepted answer joined to an alternative")
+            << "n/base或n/16" << acceptedForms({"n/0x10"}) << "n/0x10或n/base" << right;
+        QTest::newRow("a hedge with a wrong alternative") << "n/base或n/16" << none << "n/base或n/10" << wrong;
+        QTest::newRow("a hedge, the wrong alternative first") << "n/base或n/16" << none << "n%base或n/16" << wrong;
+        QTest::newRow("a hedge of a key without alternatives") << "t*10" << none << "t*10或t*100" << wrong;
+        QTest::newRow("a key joined to nothing") << "t*10" << none << "t*10或" << wrong;
         QTest::newRow("first alternative") << "n/base或n/16" << none << "n/base" << right;
         QTest::newRow("second alternative") << "n/base或n/16" << none << "n/16" << right;
         QTest::newRow("alternative without its blanks") << "struct st 或ex" << none << "struct st" << right;
@@ -294,7 +304,8 @@ private slots:
         QTest::newRow("bracketed alternative") << "一对多（或1:N）" << none << "1:N" << right;
         QTest::newRow("bracketed alternative typed full-width") << "一对多（或1:N）" << none << "1：N" << right;
         QTest::newRow("whole text with a bracketed alternative")
-            << "一对多（或1:N）" << none << "一对多（或1:N）" << wrong;
+            << "一对多（或1:N）" << none << "一对多（或1:N）" << right;
+        QTest::newRow("a hedge in brackets") << "一对多（或1:N）" << none << "一对多（或多对一）" << wrong;
         QTest::newRow("ASCII brackets") << "x++(或++x)" << none << "++x" << right;
         QTest::newRow("a bracket of a bracketed alternative") << "一对多（或1:N）" << none << "一对多（" << wrong;
         QTest::newRow("part of an alternative") << "n/base或n/16" << none << "n" << wrong;

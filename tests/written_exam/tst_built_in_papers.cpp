@@ -258,19 +258,9 @@ public:
     // Chooses the keyed bubble of every choice question and types every blank's expected answer, both from
     // the paper's table, or the form given instead of a blank's answer; empty when all went in, else what
     // did not.
-    // The expected answer of blank j as a learner types it: where it joins right forms with 或 ("n/base或n/16",
-    // "一对多（或1:N）"), its first form, as the whole text is none of them.
-    QString expectedForm(int j) const
-    {
-        const QString answer = paper_tables::table(m_setNumber)->answers.at(j - 1);
-        const qsizetype at = answer.indexOf(QStringLiteral("或"));
-        if (at <= 0)
-            return answer;
-        QString first = answer.left(at).trimmed();
-        if (first.endsWith(QStringLiteral("（")))
-            first.chop(1);
-        return first;
-    }
+    // The expected answer of blank j as the paper shows it, with its 或 where it joins right forms ("n/base或n/16",
+    // "一对多（或1:N）"): the whole key is right.
+    QString expectedForm(int j) const { return paper_tables::table(m_setNumber)->answers.at(j - 1); }
 
     QString answerFromTable(const QMap<int, QString>& instead = {})
     {
