@@ -38,7 +38,7 @@ Verdict judgeBlank(const QString& typed, const QString& expected, const BlankMar
         const ProvedAnswer proved = code.proofs(answer);
         const Taken worded = words.takes(answer);
         const auto verdict = [&](Taken taken) {
-            return verdictOf(answer, forms, taken, worded, words.takesFullStop());
+            return verdictOf(answer, forms, taken, worded, words.takesFullStop(answer));
         };
         Taken taken{proved.whole.proof == Proof::Same, proved.unstopped.proof == Proof::Same};
         const Verdict read = verdict(taken);
