@@ -257,7 +257,9 @@ bool isFormula(QStringView text)
 }
 
 // A folded count written as a teacher writes a fraction, in the form a/b: "n÷2", "二分之n" or "2分之n", and a
-// decimal coefficient whose inverse is whole, "0.5n", "0.5*n" or "n*0.5"; a unit after it stays.
+// coefficient that is a unit fraction, as a decimal whose inverse is whole or as 1/b, before or after its
+// factor: "0.5n", "0.5*n", "n×0.5", "(1/2)n", "1/2*n", "n*1/2". The factor is a name or a bracketed formula
+// ("二分之(n+1)"); a unit after it stays.
 QString asFraction(const QString& folded, const QStringList& units)
 {
     QString unit;
@@ -265,31 +267,38 @@ QString asFraction(const QString& folded, const QStringList& units)
         if (form.size() > unit.size() && folded.size() > form.size() && folded.endsWith(form))
             unit = form;
     }
-    QString count = folded.chopped(unit.size()).replace(u'÷', u'/');
-    static const QRegularExpression parts(u"^([0-9]+|[\\x{4E00}-\\x{9FFF}]+)分之([0-9A-Za-z]+)$"_s);
-    static const QRegularExpression leading(u"^0\\.([0-9]+)\\*?([A-Za-z][A-Za-z0-9]*)$"_s);
-    static const QRegularExpression trailing(u"^([A-Za-z][A-Za-z0-9]*)\\*0\\.([0-9]+)$"_s);
+    QString count = folded.chopped(unit.size()).replace(u'÷', u'/').replace(u'×', u'*');
+    static const QString factor = u"([A-Za-z][A-Za-z0-9]*|\\([^()]+\\))"_s;
+    static const QString coefficient = u"(0\\.[0-9]+|\\(1/[0-9]+\\))"_s;
+    static const QString product = u"(0\\.[0-9]+|1/[0-9]+|\\(1/[0-9]+\\))"_s;
+    static const QRegularExpression parts(u"^([0-9]+|[\\x{4E00}-\\x{9FFF}]+)分之"_s + factor + u'$');
+    static const QRegularExpression before(u'^' + coefficient + factor + u"$|^"_s + product + u"\\*"_s + factor + u'$');
+    static const QRegularExpression after(u'^' + factor + u"\\*"_s + product + u'$');
+    // The whole inverse of a coefficient, or 0.
+    const auto inverseOf = [](QString value) {
+        value.remove(u'(').remove(u')');
+        if (value.startsWith(u"1/"_s))
+            return value.sliced(2).toInt();
+        const double inverse = 1.0 / value.toDouble();
+        const double whole = std::round(inverse);
+        return whole >= 2 && whole <= 1000 && std::abs(inverse - whole) < 1e-9 ? int(whole) : 0;
+    };
+    QString name;
+    int denominator = 0;
     if (const QRegularExpressionMatch fraction = parts.match(count); fraction.hasMatch()) {
-        const QString denominator = fraction.captured(1);
-        const int value = isDigit(denominator[0]) ? denominator.toInt() : chineseNumber(denominator);
-        if (value > 0)
-            count = fraction.captured(2) + u'/' + QString::number(value);
-    } else {
-        QRegularExpressionMatch match = leading.match(count);
-        QString name = match.captured(2);
-        QString decimals = match.captured(1);
-        if (!match.hasMatch()) {
-            match = trailing.match(count);
-            name = match.captured(1);
-            decimals = match.captured(2);
-        }
-        if (match.hasMatch()) {
-            const double inverse = 1.0 / (u"0."_s + decimals).toDouble();
-            const double whole = std::round(inverse);
-            if (whole >= 2 && whole <= 1000 && std::abs(inverse - whole) < 1e-9)
-                count = name + u'/' + QString::number(int(whole));
-        }
+        const QString value = fraction.captured(1);
+        denominator = isDigit(value[0]) ? value.toInt() : chineseNumber(value);
+        name = fraction.captured(2);
+    } else if (const QRegularExpressionMatch match = before.match(count); match.hasMatch()) {
+        const bool plain = match.capturedStart(1) >= 0;
+        denominator = inverseOf(match.captured(plain ? 1 : 3));
+        name = match.captured(plain ? 2 : 4);
+    } else if (const QRegularExpressionMatch match = after.match(count); match.hasMatch()) {
+        denominator = inverseOf(match.captured(2));
+        name = match.captured(1);
     }
+    if (denominator >= 2)
+        count = name + u'/' + QString::number(denominator);
     return count + unit;
 }
 

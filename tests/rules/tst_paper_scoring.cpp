@@ -726,6 +726,16 @@ private slots:
                                              << "n*0.5" << right;
         QTest::newRow("a half in words") << moved << "n/2"
                                          << "二分之n" << right;
+        QTest::newRow("a half as a product with the times sign") << moved << "n/2"
+                                                                 << "n×0.5" << right;
+        QTest::newRow("a half as a fraction before") << moved << "n/2"
+                                                     << "(1/2)n" << right;
+        QTest::newRow("a half as a fraction times n") << moved << "n/2"
+                                                      << "1/2*n" << right;
+        QTest::newRow("a third as a fraction times n") << moved << "n/2"
+                                                       << "1/3*n" << wrong;
+        QTest::newRow("a half of another formula") << moved << "n/2"
+                                                   << "二分之(n+1)" << wrong;
         QTest::newRow("a half with its measure word") << moved << "n/2"
                                                       << "0.5n个" << right;
         QTest::newRow("a third with the division sign") << moved << "n/2"
