@@ -256,7 +256,8 @@ bool isFormula(QStringView text)
            std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetterOrNumber(); });
 }
 
-// A folded count written as a teacher writes a fraction, in the form a/b: "n÷2", "二分之n" or "2分之n", and a
+// A folded count written as a teacher writes a fraction, in the form a/b: "n÷2", "二分之n" or "2分之n", a share
+// of its factor ("二分之一n", "n的二分之一", "n的一半"), and a
 // coefficient that is a unit fraction, as a decimal whose inverse is whole or as 1/b, before or after its
 // factor: "0.5n", "0.5*n", "n×0.5", "(1/2)n", "1/2*n", "n*1/2". The factor is a name or a bracketed formula
 // ("二分之(n+1)"); a unit after it stays.
@@ -271,7 +272,11 @@ QString asFraction(const QString& folded, const QStringList& units)
     static const QString factor = u"([A-Za-z][A-Za-z0-9]*|\\([^()]+\\))"_s;
     static const QString coefficient = u"(0\\.[0-9]+|\\(1/[0-9]+\\))"_s;
     static const QString product = u"(0\\.[0-9]+|1/[0-9]+|\\(1/[0-9]+\\))"_s;
-    static const QRegularExpression parts(u"^([0-9]+|[\\x{4E00}-\\x{9FFF}]+)分之"_s + factor + u'$');
+    static const QString chinese = u"([0-9]+|[\\x{4E00}-\\x{9FFF}]+)分之"_s;
+    static const QRegularExpression parts(u'^' + chinese + factor + u'$');
+    // "二分之一n", "n的二分之一", "n的一半".
+    static const QRegularExpression share(u'^' + chinese + u"[一1]\\*?"_s + factor + u'$');
+    static const QRegularExpression shareOf(u'^' + factor + u"的?(?:"_s + chinese + u"[一1]|(一半))$"_s);
     static const QRegularExpression before(u'^' + coefficient + factor + u"$|^"_s + product + u"\\*"_s + factor + u'$');
     static const QRegularExpression after(u'^' + factor + u"\\*"_s + product + u'$');
     // The whole inverse of a coefficient, or 0.
@@ -285,10 +290,18 @@ QString asFraction(const QString& folded, const QStringList& units)
     };
     QString name;
     int denominator = 0;
+    const auto valueOf = [](const QString& value) {
+        return value.isEmpty() ? 0 : isDigit(value[0]) ? value.toInt() : chineseNumber(value);
+    };
     if (const QRegularExpressionMatch fraction = parts.match(count); fraction.hasMatch()) {
-        const QString value = fraction.captured(1);
-        denominator = isDigit(value[0]) ? value.toInt() : chineseNumber(value);
+        denominator = valueOf(fraction.captured(1));
         name = fraction.captured(2);
+    } else if (const QRegularExpressionMatch match = share.match(count); match.hasMatch()) {
+        denominator = valueOf(match.captured(1));
+        name = match.captured(2);
+    } else if (const QRegularExpressionMatch match = shareOf.match(count); match.hasMatch()) {
+        denominator = match.capturedStart(3) >= 0 ? 2 : valueOf(match.captured(2));
+        name = match.captured(1);
     } else if (const QRegularExpressionMatch match = before.match(count); match.hasMatch()) {
         const bool plain = match.capturedStart(1) >= 0;
         denominator = inverseOf(match.captured(plain ? 1 : 3));

@@ -736,6 +736,16 @@ private slots:
                                                        << "1/3*n" << wrong;
         QTest::newRow("a half of another formula") << moved << "n/2"
                                                    << "二分之(n+1)" << wrong;
+        QTest::newRow("a half as a share before") << moved << "n/2"
+                                                  << "二分之一n" << right;
+        QTest::newRow("a half as a share of n") << moved << "n/2"
+                                                << "n的二分之一" << right;
+        QTest::newRow("half of n") << moved << "n/2"
+                                   << "n的一半" << right;
+        QTest::newRow("a third as a share of n") << moved << "n/2"
+                                                 << "n的三分之一" << wrong;
+        QTest::newRow("two halves as a share") << moved << "n/2"
+                                               << "二分之二n" << wrong;
         QTest::newRow("a half with its measure word") << moved << "n/2"
                                                       << "0.5n个" << right;
         QTest::newRow("a third with the division sign") << moved << "n/2"
