@@ -60,9 +60,14 @@ private slots:
         QTest::newRow("the size of what the pointer points to") << 1 << 8 << "p=(double*)malloc(sizeof(*p))"
                                                                 << "" << right;
 
+        QTest::newRow("the whole key with its 或") << 2 << 19 << "n/base或n/16"
+                                                   << "" << right;
+        QTest::newRow("right forms joined by 或") << 5 << 13 << "*(t+3)或t[3]或3[t]"
+                                                  << "" << right;
+
         // It proves them different: wrong, and nothing runs.
-        QTest::newRow("the whole text with 或 is no C") << 2 << 19 << "n/base或n/16"
-                                                        << "" << wrong;
+        QTest::newRow("a hedge with a wrong form") << 5 << 13 << "t[3]或t[4]"
+                                                   << "" << wrong;
         QTest::newRow("the size of the pointer") << 1 << 8 << "p=(double*)malloc(sizeof(p))"
                                                  << "" << wrong;
         QTest::newRow("a cast to a type that p does not take") << 1 << 8 << "p=(int*)malloc(sizeof(double))"
@@ -109,6 +114,9 @@ private slots:
                                                                << "sub(t2,t1);" << wrong;
         QTest::newRow("the addresses of a swap the other way") << 10 << 18 << "sub(&b,&a);"
                                                                << "sub(&b,&a);" << wrong;
+        // Each form joined by 或 is read on its own: the one that the reader leaves open is run.
+        QTest::newRow("a joined form that the run decides") << 3 << 9 << "6.6 或 6.6f"
+                                                            << "6.6f" << wrong;
     }
 
     void codeForm()

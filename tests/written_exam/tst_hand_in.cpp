@@ -107,9 +107,9 @@ private slots:
         QTest::newRow("one alternative of 或")
             << exam << QStringList{"b19=n/16", "b18=struct st"} << QStringList{"2", "0", "4", "68"}
             << QList<int>{69, 68} << QList<int>{};
-        QTest::newRow("the whole text with 或 is neither form")
-            << exam << QStringList{"b19=n/base或n/16"} << QStringList{"0", "1", "0", "69"} << QList<int>{}
-            << QList<int>{69};
+        QTest::newRow("the whole text with 或 is right")
+            << exam << QStringList{"b19=n/base或n/16"} << QStringList{"1", "0", "2", "69"} << QList<int>{69}
+            << QList<int>{};
         QTest::newRow("ASCII quotes for typographic ones")
             << exam << QStringList{"b20=printf(\"\\n\")"} << QStringList{"1", "0", "2", "69"} << QList<int>{70}
             << QList<int>{};
