@@ -6,6 +6,7 @@
 
 #include "content/ContentLibrary.h"
 #include "content/PaperSet.h"
+#include "content/TomlReader.h"
 #include "platform/ProgramRunner.h"
 #include "rules/PaperProgram.h"
 
@@ -146,6 +147,36 @@ private slots:
 
     // Forms of real paper blanks that the reader of C cannot prove either way.
     void paperForms()
+    {
+        QFETCH(int, setNumber);
+        QFETCH(int, blank);
+        QFETCH(QString, form);
+        QFETCH(Outcome, outcome);
+        ContentLibrary library;
+        ProgramRunner runner(ProgramRunner::installedPath());
+        QCOMPARE(runner.judge(PaperSet::of(library, setNumber), PaperSet::ChoiceCount + blank, form), outcome);
+    }
+
+    void teachersForms_data()
+    {
+        QTest::addColumn<int>("setNumber");
+        QTest::addColumn<int>("blank");
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<Outcome>("outcome");
+        const TomlReader reader(QStringLiteral(EXAM_RUN_FORMS));
+        for (const toml::table* row : reader.tables(reader.root(), "form")) {
+            const bool right = row->get("right") && row->get("right")->value<bool>().value_or(false);
+            const int setNumber = reader.integer(*row, "set");
+            const int blank = reader.integer(*row, "blank");
+            const QString typed = reader.text(*row, "typed");
+            QTest::newRow(qPrintable(QStringLiteral("%1 [%2] %3").arg(setNumber).arg(blank).arg(typed)))
+                << setNumber << blank << typed << (right ? Outcome::SameAsKey : Outcome::Differs);
+        }
+    }
+
+    // The teacher's cases of the run of a code blank (tests/written_exam/run_forms.toml) as the runner decides them:
+    // each right form does what the key does on every data set, each wrong one does not.
+    void teachersForms()
     {
         QFETCH(int, setNumber);
         QFETCH(int, blank);
