@@ -4,12 +4,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QEventLoop>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <memory>
 #include <vector>
 
 #include <sys/prctl.h>
@@ -139,8 +141,8 @@ std::optional<QList<ProgramReport>> reportsOf(const QByteArray& replyText, qsize
 bool sameRun(const RunReport& run, const RunReport& other)
 {
     return run.end == other.end && run.exitCode == other.exitCode && run.output == other.output &&
-           run.messages == other.messages && run.hasFile == other.hasFile && run.file == other.file &&
-           !run.truncated && !other.truncated;
+           run.messages == other.messages && run.hasFile == other.hasFile && run.file == other.file && !run.truncated &&
+           !other.truncated;
 }
 
 // Whether the key's program ran cleanly: it compiled and ended by its exit in every run, doing the same in both
@@ -184,15 +186,24 @@ public:
     using Ended = std::function<void(End, const QByteArray& reply)>;
 
     RunnerStart(const QString& path, const QList<Program>& programs, int runAll, QObject* parent)
-        : QObject(parent), m_scratch(QDir(QDir::tempPath()).filePath(QStringLiteral("exam-blank-XXXXXX")))
+        : QObject(parent), m_scratch(scratchFolder())
     {
         m_process.setProgram(path);
         m_process.setStandardErrorFile(QProcess::nullDevice());
+        // The runner sees nothing of this program's environment: its temporary files go into the scratch folder.
+        QProcessEnvironment environment;
+        if (m_scratch)
+            environment.insert(QStringLiteral("TMPDIR"), m_scratch->path());
+        for (const QString& name :
+             {QStringLiteral("ASAN_OPTIONS"), QStringLiteral("LSAN_OPTIONS"), QStringLiteral("UBSAN_OPTIONS")}) {
+            if (qEnvironmentVariableIsSet(qPrintable(name)))
+                environment.insert(name, qEnvironmentVariable(qPrintable(name)));
+        }
+        m_process.setProcessEnvironment(environment);
         m_process.setChildProcessModifier([] {
             ::setpgid(0, 0);
             ::prctl(PR_SET_PDEATHSIG, SIGKILL);
         });
-        connect(&m_process, &QProcess::started, this, [this] { m_group = m_process.processId(); });
         connect(&m_process, &QProcess::readyReadStandardOutput, this, &RunnerStart::read);
         connect(&m_process, &QProcess::finished, this, [this](int code, QProcess::ExitStatus status) {
             read();
@@ -202,14 +213,21 @@ public:
             if (error == QProcess::FailedToStart)
                 end(End::Failed);
         });
-        const QByteArray request = requestOf(programs, runAll, m_scratch.isValid() ? m_scratch.path() : QString());
         // Started from the event loop, so that even a runner that cannot start answers after the caller has kept
-        // the start.
-        QTimer::singleShot(0, this, [this, request] {
-            m_process.start(QIODevice::ReadWrite);
-            m_process.write(request);
-            m_process.closeWriteChannel();
-        });
+        // the start. Without a scratch folder that this program removes, nothing is run.
+        QTimer::singleShot(0, this,
+                           [this, request = m_scratch ? requestOf(programs, runAll, m_scratch->path()) : QByteArray()] {
+                               if (!m_scratch) {
+                                   end(End::Failed);
+                                   return;
+                               }
+                               m_process.start(QIODevice::ReadWrite);
+                               m_group = m_process.processId();
+                               if (m_group <= 0)
+                                   return;
+                               m_process.write(request);
+                               m_process.closeWriteChannel();
+                           });
     }
     ~RunnerStart() override { stop(); }
 
@@ -225,7 +243,8 @@ public:
             m_process.kill();
             m_process.waitForFinished(-1);
         }
-        m_scratch.remove();
+        if (m_scratch)
+            m_scratch->remove();
     }
 
 private:
@@ -260,7 +279,19 @@ private:
             ended(how, m_reply);
     }
 
-    QTemporaryDir m_scratch;
+    // The first of the temporary places that takes a folder, TMPDIR's first: none when no place does.
+    static std::unique_ptr<QTemporaryDir> scratchFolder()
+    {
+        for (const QString& place :
+             {QDir::tempPath(), QStringLiteral("/tmp"), QStringLiteral("/var/tmp"), QStringLiteral("/dev/shm")}) {
+            auto folder = std::make_unique<QTemporaryDir>(QDir(place).filePath(QStringLiteral("exam-blank-XXXXXX")));
+            if (folder->isValid())
+                return folder;
+        }
+        return nullptr;
+    }
+
+    std::unique_ptr<QTemporaryDir> m_scratch;
     Ended m_ended;
     qint64 m_group = 0;
     QByteArray m_reply;
@@ -275,8 +306,8 @@ private:
 // many at once as the machine has cores, each form within its budget and all within the hand-in's.
 class ProgramRunner::Judging final : public QObject {
 public:
-    Judging(ProgramRunner& runner, const PaperSet& set, Budget budget,
-            std::function<void(const Judgements&)> done, QObject* parent)
+    Judging(ProgramRunner& runner, const PaperSet& set, Budget budget, std::function<void(const Judgements&)> done,
+            QObject* parent)
         : QObject(parent), m_runner(runner), m_set(set), m_budget(budget), m_done(std::move(done)),
           m_cores(std::max(1, QThread::idealThreadCount()))
     {
@@ -344,10 +375,7 @@ private:
         int program;
     };
 
-    QString keyId(const Form& form, int program) const
-    {
-        return form.keyKey + KeySeparator + QString::number(program);
-    }
+    QString keyId(const Form& form, int program) const { return form.keyKey + KeySeparator + QString::number(program); }
 
     void launch()
     {
@@ -376,10 +404,10 @@ private:
                 programs << form.programs[next.program];
             ++m_running;
             auto* start = new RunnerStart(m_runner.m_path, programs, withKey ? 1 : 0, this);
-            start->whenEnded([this, start, next, withKey, count = programs.size()](RunnerStart::End end,
-                                                                                   const QByteArray& reply) {
-                ended(start, next, withKey, count, end, reply);
-            });
+            start->whenEnded(
+                [this, start, next, withKey, count = programs.size()](RunnerStart::End end, const QByteArray& reply) {
+                    ended(start, next, withKey, count, end, reply);
+                });
             form.starts << start;
         }
     }

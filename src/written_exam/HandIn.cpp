@@ -23,8 +23,8 @@ public:
     blank_run::Outcome judge(const PaperSet&, int item, const QString& form) override
     {
         asked << blank_run::Ask{item, form};
-        const blank_run::Outcome outcome = m_found ? m_found->value(asked.last(), blank_run::Outcome::NotRun)
-                                                   : blank_run::Outcome::NotRun;
+        const blank_run::Outcome outcome =
+            m_found ? m_found->value(asked.last(), blank_run::Outcome::NotRun) : blank_run::Outcome::NotRun;
         if (outcome == blank_run::Outcome::NotRun && !notRun.contains(item - PaperSet::ChoiceCount))
             notRun << item - PaperSet::ChoiceCount;
         return outcome;

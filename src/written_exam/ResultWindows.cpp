@@ -39,14 +39,23 @@ QString readOnlyText(const QList<int>& blanks)
 {
     if (blanks.isEmpty())
         return QString();
-    // Three named at most, so that the line stays one line.
-    constexpr int Named = 3;
+    // Every blank named, as the card tags them; a run of three or more as its first and last, so that the line
+    // stays one line.
     QStringList named;
-    for (int i = 0; i < blanks.size() && i < Named; ++i)
-        named << QStringLiteral("[%1]").arg(blanks[i]);
-    const QString more = blanks.size() > Named ? QStringLiteral("等%1空").arg(blanks.size()) : QString();
-    return QStringLiteral("填空") + named.join(QStringLiteral("、")) + more +
-           QStringLiteral("的程序未能运行，只按阅读评分。");
+    for (qsizetype i = 0; i < blanks.size();) {
+        qsizetype last = i;
+        while (last + 1 < blanks.size() && blanks[last + 1] == blanks[last] + 1)
+            ++last;
+        if (last - i >= 2) {
+            named << QStringLiteral("[%1]～[%2]").arg(blanks[i]).arg(blanks[last]);
+        } else {
+            for (qsizetype k = i; k <= last; ++k)
+                named << QStringLiteral("[%1]").arg(blanks[k]);
+        }
+        i = last + 1;
+    }
+    return QStringLiteral("填空") + named.join(QStringLiteral("、")) +
+           QStringLiteral("未能运行程序检验，仅按阅读评分。");
 }
 
 QLabel* addCardExplanation(QWidget* parent, int top)

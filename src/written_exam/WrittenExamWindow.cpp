@@ -351,7 +351,9 @@ void WrittenExamWindow::focusRedo()
 void WrittenExamWindow::closeEvent(QCloseEvent* event)
 {
     if (m_marking) {
+        // The window stays until the marking has answered, and says why at once.
         event->ignore();
+        showMarking(true);
         return;
     }
     FormWindow::closeEvent(event);
