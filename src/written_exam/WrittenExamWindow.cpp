@@ -361,8 +361,10 @@ void WrittenExamWindow::closeEvent(QCloseEvent* event)
 
 void WrittenExamWindow::onBackClicked()
 {
-    if (m_marking)
+    if (m_marking) {
+        showMarking(true);
         return;
+    }
     FormRegistry& forms = registry();
     mock_exam_session::returnFromWrittenPaper(forms);
     shared_windows::closeAnalysis(forms);

@@ -60,7 +60,7 @@ private:
     void finishHandIn(const hand_in::Answers& answers, const blank_run::Judgements& runs);
     // Shows, or takes away, that the marking is under way: the wait cursor and Label128's text.
     void showMarking(bool underWay);
-    // "返回": leaves the paper without handing it in.
+    // "返回": leaves the paper without handing it in; while a hand-in is marked it only says so.
     void onBackClicked();
 
     void buildQuestionArea();

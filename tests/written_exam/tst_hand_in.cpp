@@ -302,7 +302,10 @@ private slots:
         ExamWindowRun exam(SpecialAnswers, AcceptedAnswers);
         QVERIFY(exam.openForTraining());
         answer(exam, {"all", "b3=错", "b7="});
-        exam.handIn();
+        // Handed in by the keyboard: Return on "评析".
+        QWidget* handIn = exam.run.control(QStringLiteral("Form20"), QStringLiteral("Command2"));
+        handIn->setFocus();
+        QTest::keyClick(handIn, Qt::Key_Return);
         QCOMPARE(exam.run.text(QStringLiteral("Form49"), QStringLiteral("Label8")), QStringLiteral("1"));
         exam.run.click(QStringLiteral("Form49"), QStringLiteral("Command1"));
         exam.run.click(QStringLiteral("Form19"), QStringLiteral("Command1"));

@@ -135,7 +135,7 @@ private slots:
     }
 
     // While the runs answer, the window takes every click and key, and says after half a second that it is
-    // marking; a second hand-in, Alt+F4 and what the learner changes on the card meanwhile change nothing of
+    // marking; a second hand-in, 返回, Alt+F4 and what the learner changes on the card meanwhile change nothing of
     // the marking, which comes once, of the answers handed in. The countdown ended with the hand-in.
     void markingWhileTheWindowWorks()
     {
@@ -163,8 +163,9 @@ private slots:
         exam.choose(1, u'A');
         exam.typeBlankKeys(Blank, QStringLiteral("13"));
         QCOMPARE(exam.blankBox(Blank)->text(), QStringLiteral("13"));
-        // A second hand-in and Alt+F4 are refused while it marks.
+        // A second hand-in, 返回 and Alt+F4 are refused while it marks.
         paper.clickHandIn();
+        exam.run.click(exam.window()->objectName(), QStringLiteral("Command3"));
         QVERIFY(!requestClose(exam.window()));
         QVERIFY(exam.window()->isVisible());
         QVERIFY(!exam.run.isLoaded(QStringLiteral("Form13")));
