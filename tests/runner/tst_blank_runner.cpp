@@ -416,6 +416,9 @@ private slots:
     // A long reply is read within its limit and let go: replies of some 2 MB leave the program's memory as it was.
     void longReplies()
     {
+#ifdef __SANITIZE_ADDRESS__
+        QSKIP("AddressSanitizer keeps freed memory in quarantine");
+#endif
         const auto residentKb = [] {
             QFile status(QStringLiteral("/proc/self/status"));
             status.open(QIODevice::ReadOnly);
