@@ -54,8 +54,7 @@ QString readOnlyText(const QList<int>& blanks)
         }
         i = last + 1;
     }
-    return QStringLiteral("填空") + named.join(QStringLiteral("、")) +
-           QStringLiteral("未能运行程序检验，仅按阅读评分。");
+    return QStringLiteral("填空") + named.join(QStringLiteral("、")) + QStringLiteral("未经运行，仅按阅读评分。");
 }
 
 QLabel* addCardExplanation(QWidget* parent, int top)

@@ -24,7 +24,7 @@ namespace {
 constexpr int Set = 3;
 constexpr int Blank = 10;
 const QString RightByRun = QStringLiteral("b=a-i+i+1-a+i");
-const QString ReadOnlyLine = QStringLiteral("填空[10]未能运行程序检验，仅按阅读评分。");
+const QString ReadOnlyLine = QStringLiteral("填空[10]未经运行，仅按阅读评分。");
 const QString MarkingNotice = QStringLiteral("正在评分，请稍候……");
 
 // A runner of the test's own: a shell script that keeps each request it reads and its process id, then does what
@@ -184,20 +184,29 @@ private slots:
         QVERIFY(exam.window()->isVisible());
     }
 
-    // A runner killed during the first judgement of a blank leaves nothing behind: no process, no scratch folder,
-    // and no judgement kept, so the next hand-in judges the blank afresh and a right form of it is right.
+    // A runner killed or stopped during the first judgement of a blank leaves nothing behind: no process, no scratch
+    // folder, and no judgement kept, so the next hand-in judges the blank afresh and a right form of it is right.
+    void aKilledRunnerPoisonsNothing_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("killed") << int(SIGKILL);
+        QTest::newRow("stopped") << int(SIGSTOP);
+    }
+
     void aKilledRunnerPoisonsNothing()
     {
+        QFETCH(int, signal);
         ScriptRunner script = ScriptRunner::held();
-        platform::ProgramRunner runner(script.path(), {20000, 20000});
+        platform::ProgramRunner runner(script.path(), {3000, 5000});
         RunPaper paper(runner, true);
         QVERIFY(paper.window());
         paper.exam.typeBlankKeys(Blank, RightByRun);
         paper.clickHandIn();
-        QTRY_VERIFY(!paper.exam.window()->isMarking() || !script.pids().isEmpty());
+        QVERIFY(paper.exam.window()->isMarking());
+        QTRY_VERIFY(!script.pids().isEmpty());
         for (const pid_t pid : script.pids())
-            ::kill(pid, SIGKILL);
-        QTRY_VERIFY_WITH_TIMEOUT(!paper.exam.window()->isMarking(), 20000);
+            ::kill(pid, signal);
+        QTRY_VERIFY_WITH_TIMEOUT(!paper.exam.window()->isMarking(), 10000);
         QCOMPARE(paper.readOnlyLine(), ReadOnlyLine);
         QVERIFY(paper.exam.markOf(50 + Blank) != card_look::Right);
         QTRY_VERIFY(!script.anyAlive());
@@ -209,6 +218,36 @@ private slots:
         paper.exam.handIn();
         QCOMPARE(paper.exam.markOf(50 + Blank), card_look::Right);
         QCOMPARE(paper.readOnlyLine(), QString());
+    }
+
+    // A paper none of whose nine code blanks could be run names them all in the one line of its result, which
+    // shows whole on one line.
+    void theLineNamesEveryBlankNotRun()
+    {
+        platform::ProgramRunner runner(QString(), {1000, 1500});
+        RunPaper paper(runner, false);
+        QVERIFY(paper.window());
+        const QList<QPair<int, QString>> forms{
+            {8, "p=(struct aa *)malloc(1*sizeof(struct aa));"},
+            {9, "+6.6f"},
+            {10, "b=i+1.0"},
+            {13, "a[i][j]+b[i][j]*1"},
+            {14, "(int)strlen(str)-1"},
+            {17, "(char)0"},
+            {18, "s+0"},
+            {19, "\"a1.dat\",\"wb\""},
+            {20, "n-=-1;"},
+        };
+        for (const auto& [j, form] : forms)
+            paper.exam.typeBlank(j, form);
+        paper.exam.handIn();
+        const QString text = QStringLiteral("填空[8]～[10]、[13]、[14]、[17]～[20]未经运行，仅按阅读评分。");
+        QCOMPARE(paper.readOnlyLine(), text);
+        QWidget* line = paper.exam.run.control(paper.result(), QStringLiteral("Label130"));
+        QFont smallest = line->font();
+        smallest.setPixelSize(10);
+        QVERIFY(QFontMetrics(smallest).horizontalAdvance(text) <= line->contentsRect().width());
+        QVERIFY(line->parentWidget()->rect().contains(line->geometry()));
     }
 
     // Where nothing can be run, or the runs do not answer in time, the blank is marked by reading alone and the
