@@ -366,6 +366,16 @@ private slots:
                  Outcome::SameAsKey);
     }
 
+    // The data sets' programs of a form run side by side: two runs of a second each fit a budget of 1.8 s.
+    void runsSideBySide()
+    {
+        ScriptRunner script(QStringLiteral("sleep 1; printf '%s' '") + replyOf({"12\n", "12\n"}) + QStringLiteral("'"));
+        ProgramRunner runner(script.path(), {1800, 5000});
+        QCOMPARE(judgeAll(runner, fixtureSet(), {QStringLiteral("s=12;")}).value({51, QStringLiteral("s=12;")}),
+                 Outcome::SameAsKey);
+        QCOMPARE(script.requests().size(), 2);
+    }
+
     // Once one data set's program differs from the key's, the form is judged and the other data sets' runs are
     // killed: the answer does not wait for them.
     void stopsAtTheFirstDifference()
