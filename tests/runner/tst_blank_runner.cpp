@@ -423,32 +423,37 @@ private slots:
         QCOMPARE(outcome, Outcome::SameAsKey);
     }
 
-    // A long reply is read within its limit and let go: replies of some 2 MB leave the program's memory as it was.
+    // A long reply is read within its limit and let go: six replies of some 2 MB leave the program's memory as it
+    // was, and raise its peak by a few times one reply at most.
     void longReplies()
     {
 #ifdef __SANITIZE_ADDRESS__
         QSKIP("AddressSanitizer keeps freed memory in quarantine");
 #endif
-        const auto residentKb = [] {
+        // The program's resident size and its peak, in kB.
+        const auto memoryKb = [](const char* field) {
             QFile status(QStringLiteral("/proc/self/status"));
             status.open(QIODevice::ReadOnly);
             const QByteArray text = status.readAll();
-            const qsizetype at = text.indexOf("VmRSS:");
-            return text.mid(at + 6, text.indexOf('\n', at) - at - 6).trimmed().split(' ').first().toLongLong();
+            const qsizetype at = text.indexOf(field) + qsizetype(qstrlen(field));
+            return text.mid(at, text.indexOf('\n', at) - at).trimmed().split(' ').first().toLongLong();
         };
         ScriptRunner script(QStringLiteral(
             "printf '{\"programs\":[{\"compiled\":true,\"warnings\":[],\"runs\":[{\"end\":\"exit\",\"output\":\"'\n"
             "head -c 1500000 /dev/zero | base64 -w0\nprintf '\"}]}]}'"));
         ProgramRunner runner(script.path(), {60000, 60000});
         const PaperSet set = fixtureSet();
+        const qint64 peak = memoryKb("VmHWM:");
         judgeAll(runner, set, {QStringLiteral("s=1;")});
-        const qint64 before = residentKb();
-        for (int i = 2; i < 8; ++i)
-            QCOMPARE(
-                judgeAll(runner, set, {QStringLiteral("s=%1;").arg(i)}).value({51, QStringLiteral("s=%1;").arg(i)}),
-                Outcome::NotRun);
-        const qint64 grown = residentKb() - before;
-        QVERIFY2(grown < 16 * 1024, qPrintable(QStringLiteral("%1 kB more").arg(grown)));
+        const qint64 resident = memoryKb("VmRSS:");
+        for (int i = 2; i < 8; ++i) {
+            const QString form = QStringLiteral("s=%1;").arg(i);
+            QCOMPARE(judgeAll(runner, set, {form}).value({51, form}), Outcome::NotRun);
+        }
+        const qint64 grown = memoryKb("VmRSS:") - resident;
+        QVERIFY2(grown < 8 * 1024, qPrintable(QStringLiteral("%1 kB more").arg(grown)));
+        const qint64 peakGrown = memoryKb("VmHWM:") - peak;
+        QVERIFY2(peakGrown < 32 * 1024, qPrintable(QStringLiteral("a peak of %1 kB more").arg(peakGrown)));
     }
 
     // Without a runner, or with one that cannot be started, nothing is run.
