@@ -333,7 +333,7 @@ void WrittenExamWindow::showMarking(bool underWay)
         return;
     m_markingShown = underWay;
     if (underWay) {
-        setCursor(Qt::WaitCursor);
+        setCursor(Qt::BusyCursor);
         m_hintText = hint->text();
         setTextOf(hint, QStringLiteral("正在评分，请稍候……"));
     } else {

@@ -58,7 +58,8 @@ private:
     // Pressed again while the marking runs, it does nothing.
     void onHandInClicked();
     void finishHandIn(const hand_in::Answers& answers, const blank_run::Judgements& runs);
-    // Shows, or takes away, that the marking is under way: the wait cursor and Label128's text.
+    // Shows, or takes away, that the marking is under way: the busy cursor (the window still works) and Label128's
+    // text.
     void showMarking(bool underWay);
     // "返回": leaves the paper without handing it in; while a hand-in is marked it only says so.
     void onBackClicked();

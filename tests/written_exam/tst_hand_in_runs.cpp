@@ -156,6 +156,7 @@ private slots:
         QVERIFY(!exam.run.timerRuns(exam.window()->objectName(), QStringLiteral("Timer1")));
         QTRY_COMPARE(exam.text(QStringLiteral("Label128")), MarkingNotice);
         QVERIFY(clock.elapsed() >= 450);
+        QCOMPARE(exam.window()->cursor().shape(), Qt::BusyCursor);
 
         // The window works: a number cell shows its question, a box takes keys, a bubble its choice.
         exam.clickCell(1);
@@ -175,6 +176,7 @@ private slots:
         QCOMPARE(paper.figures(), (QStringList{"1", "0", "69"}));
         QCOMPARE(exam.markOf(50 + Blank), card_look::Right);
         QCOMPARE(exam.text(QStringLiteral("Label128")), hint);
+        QCOMPARE(exam.window()->cursor().shape(), Qt::ArrowCursor);
         QCOMPARE(paper.readOnlyLine(), QString());
         // Once: the result closed, nothing marks the paper again.
         QVERIFY(requestClose(exam.run.loaded(QStringLiteral("Form13"))));
