@@ -6,14 +6,15 @@
 // prints exactly what the key's prints on its standard output and error (and writes the same output file where the
 // question has one).
 //
-// Each data set's program is a start of the runner of its own, in its own process group and scratch folder, started
-// without waiting: the programs of a form run side by side, as many at once as the machine has cores, and once one
-// differs from the key the others are killed. A form has a budget of wall time for all its runs, and a hand-in one
-// for all its forms; a form not judged within them is not run. Nothing is run, and the form stays as the reader of C
-// read it, when the blank has no program, the runner cannot be started, fails, could not fence its runs, or does not
-// answer in time, or the key's own program does not run cleanly. Only what was decided is kept: a form's judgement
-// once its runs told it, the key's runs of a data set once they ran cleanly; so no form is run twice, and a runner
-// that failed leaves nothing behind for the next form.
+// Each data set's program is a start of the runner of its own, in its own process group and scratch folder (in TMPDIR,
+// else in another temporary place; the runner's only variable of the environment names it), started without waiting:
+// the programs of a form run side by side, as many at once as the machine has cores, and once one differs from the key
+// the others are killed. A form has a budget of wall time for all its runs, and a hand-in one for all its forms; a form
+// not judged within them is not run. Nothing is run, and the form stays as the reader of C read it, when the blank has
+// no program, the runner cannot be started, fails, could not fence its runs, or does not answer in time, or the key's
+// own program does not run cleanly. Only what was decided is kept: a form's judgement once its runs told it, the key's
+// runs of a data set once they ran cleanly; so no form is run twice, and a runner that failed leaves nothing behind for
+// the next form.
 #pragma once
 
 #include "rules/BlankRun.h"
