@@ -74,6 +74,7 @@ struct RunResult {
     bool hasFile = false;
     QByteArray file;
     QByteArray messages;
+    bool truncated = false;  // output, file or messages longer than the reply holds
 };
 
 struct ProgramResult {

@@ -3,6 +3,7 @@
 // learner's C does can touch the program itself.
 #include "Runner.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -10,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <memory>
 #include <unistd.h>
 
 #ifdef __SANITIZE_ADDRESS__
@@ -66,13 +68,28 @@ int main()
         patterns << (pattern.toInt() & 0xff);
     if (patterns.isEmpty())
         patterns = {0xa5, 0x5a};
-    QTemporaryDir scratch;
-    if (!scratch.isValid()) {
-        fprintf(stderr, "no scratch folder: %s\n", qPrintable(scratch.errorString()));
+    // The scratch folder: beneath the one the request names (whose owner removes it, even when the runner is
+    // killed), else the first place that takes one of TMPDIR, /tmp, /var/tmp, /dev/shm and the working folder.
+    QStringList places;
+    const QString given = request[QStringLiteral("scratch")].toString();
+    if (!given.isEmpty())
+        places << given;
+    else
+        places << QDir::tempPath() << QStringLiteral("/tmp") << QStringLiteral("/var/tmp") << QStringLiteral("/dev/shm")
+               << QDir::currentPath();
+    std::unique_ptr<QTemporaryDir> scratch;
+    for (const QString& place : std::as_const(places)) {
+        scratch = std::make_unique<QTemporaryDir>(QDir(place).filePath(QStringLiteral("exam-runner-XXXXXX")));
+        if (scratch->isValid())
+            break;
+    }
+    if (!scratch->isValid()) {
+        fprintf(stderr, "no scratch folder: %s\n", qPrintable(scratch->errorString()));
         return 2;
     }
 
     QJsonArray reports;
+    bool unsandboxed = false;
     int number = 0;
     for (const QJsonValue& entry : request[QStringLiteral("programs")].toArray()) {
         runner::Program program;
@@ -88,7 +105,7 @@ int main()
             run.outputFile = runEntry[QStringLiteral("output_file")].toString();
             program.runs << run;
         }
-        const QString folder = scratch.filePath(QString::number(number++));
+        const QString folder = scratch->filePath(QString::number(number++));
         const runner::ProgramResult result = runner::compileAndRun(program, patterns, folder);
         QJsonArray runs;
         for (const runner::RunResult& run : result.runs) {
@@ -99,6 +116,9 @@ int main()
                                {QStringLiteral("messages"), QString::fromUtf8(run.messages)}};
             if (run.hasFile)
                 report.insert(QStringLiteral("file"), base64(run.file));
+            if (run.truncated)
+                report.insert(QStringLiteral("truncated"), true);
+            unsandboxed = unsandboxed || run.end == QStringLiteral("unsandboxed");
             runs << report;
         }
         reports << QJsonObject{{QStringLiteral("compiled"), result.compiled},
@@ -106,7 +126,10 @@ int main()
                                {QStringLiteral("warnings"), textsOf(result.warnings)},
                                {QStringLiteral("runs"), runs}};
     }
-    const QByteArray reply = QJsonDocument(QJsonObject{{QStringLiteral("programs"), reports}}).toJson();
+    QJsonObject top{{QStringLiteral("programs"), reports}};
+    if (unsandboxed)
+        top.insert(QStringLiteral("unsandboxed"), true);
+    const QByteArray reply = QJsonDocument(top).toJson(QJsonDocument::Compact);
     fwrite(reply.constData(), 1, size_t(reply.size()), stdout);
     return fflush(stdout) == 0 ? 0 : 1;
 }
