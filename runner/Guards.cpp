@@ -1,5 +1,7 @@
 #include "Guards.h"
 
+#include "Layers.h"
+
 #include <QSet>
 
 #include <cerrno>
@@ -7,6 +9,8 @@
 #include <cstdio>
 #include <cstring>
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace guards {
@@ -33,22 +37,66 @@ int madeFiles = 0;
     _exit(128 + SIGSYS);
 }
 
-void check(const char* what, const char* name)
+// Whether a name inside the folder reaches its file through no symbolic link: each part of it is opened as
+// itself (O_PATH | O_NOFOLLOW) and looked at. `exists` tells whether the file itself is there. The program has one
+// thread and no call that makes a link, so what is looked at here is what it then opens.
+bool throughNoLink(const char* name, bool* exists)
 {
-    if (!insideFolder(name))
-        refuse(what, name);
+    *exists = false;
+    int folder = AT_FDCWD;
+    bool fine = true;
+    for (const char* part = name; *part && fine;) {
+        const char* end = strchr(part, '/');
+        const size_t length = end ? size_t(end - part) : strlen(part);
+        char piece[256];
+        if (length >= sizeof piece) {
+            fine = false;
+            break;
+        }
+        memcpy(piece, part, length);
+        piece[length] = 0;
+        part = end ? end + 1 : part + length;
+        if (length == 0 || (length == 1 && piece[0] == '.'))
+            continue;
+        const int fd = openat(folder, piece, O_PATH | O_NOFOLLOW | O_CLOEXEC);
+        struct stat state {};
+        if (fd < 0) {
+            // Only the last part may be missing: the file that an opening makes.
+            fine = errno == ENOENT && !end;
+        } else {
+            fine = fstat(fd, &state) == 0 && !S_ISLNK(state.st_mode) && (end ? S_ISDIR(state.st_mode) : true);
+            *exists = !end;
+        }
+        if (folder >= 0)
+            close(folder);
+        folder = fd;
+    }
+    if (folder >= 0)
+        close(folder);
+    return fine;
 }
 
-// Before a stream that may make its file opens: a file that is not there counts against the run's files.
-bool makes(const char* what, const char* name, const char* mode)
+// Ends the program unless it may reach a file by this name; whether the file is there.
+bool check(const char* what, const char* name)
 {
-    if (!mode || (mode[0] != 'w' && mode[0] != 'a'))
-        return false;
-    if (FILE* existing = ::fopen(name, "r")) {
-        ::fclose(existing);
-        return false;
+    bool exists = false;
+    if (layers::off("folder")) {
+        const int fd = name ? open(name, O_PATH | O_CLOEXEC) : -1;
+        if (fd >= 0)
+            close(fd);
+        return fd >= 0;
     }
-    if (madeFiles >= MadeFiles)
+    if (!insideFolder(name) || !throughNoLink(name, &exists))
+        refuse(what, name);
+    return exists;
+}
+
+// Before a stream opens: a file that it makes counts against the run's files.
+bool makes(const char* what, const char* mode, bool exists)
+{
+    if (exists || !mode || (mode[0] != 'w' && mode[0] != 'a'))
+        return false;
+    if (madeFiles >= MadeFiles && !layers::off("files"))
         refuse(what, "a file past the run's number of files");
     return true;
 }
@@ -57,8 +105,7 @@ extern "C" {
 
 FILE* guardedFopen(const char* name, const char* mode)
 {
-    check("fopen", name);
-    const bool made = makes("fopen", name, mode);
+    const bool made = makes("fopen", mode, check("fopen", name));
     FILE* file = ::fopen(name, mode);
     madeFiles += made && file;
     return file;
@@ -69,8 +116,7 @@ FILE* guardedFreopen(const char* name, const char* mode, FILE* stream)
     // freopen(NULL, mode, stream) changes the mode of a stream already open.
     if (!name)
         return ::freopen(name, mode, stream);
-    check("freopen", name);
-    const bool made = makes("freopen", name, mode);
+    const bool made = makes("freopen", mode, check("freopen", name));
     FILE* file = ::freopen(name, mode, stream);
     madeFiles += made && file;
     return file;
@@ -117,6 +163,7 @@ const Own own[] = {
 };
 
 // The functions and variables of the standard headers, by the names that glibc's headers make a program use.
+// clang-format off
 const char* const library[] = {
     // stdio.h
     "stdin", "stdout", "printf", "fprintf", "sprintf", "snprintf", "vprintf", "vfprintf", "vsprintf", "vsnprintf",
@@ -152,9 +199,9 @@ const char* const runtime[] = {
     "__fixxfdi", "__floatundidf", "__floatundisf", "__floatundixf", "__va_arg", "alloca", "malloc", "calloc",
     "realloc", "free", "exit", "__exam_runner_malloc",
 };
+// clang-format on
 
-template <size_t N>
-QSet<QString> setOf(const char* const (&list)[N])
+template <size_t N> QSet<QString> setOf(const char* const (&list)[N])
 {
     QSet<QString> set;
     for (const char* name : list)
@@ -194,6 +241,8 @@ void perror(const char *);
 
 bool allowed(const QString& name)
 {
+    if (layers::off("names"))
+        return true;
     for (const Own& entry : own) {
         if (name == QLatin1String(entry.name))
             return true;
@@ -210,7 +259,7 @@ void add(TCCState* state, const QStringList& used)
             if (latin == entry.name)
                 value = entry.value;
         }
-        if (!value && libraryNames().contains(name))
+        if (!value && (libraryNames().contains(name) || layers::off("names")))
             value = dlsym(RTLD_DEFAULT, latin.constData());
         if (value)
             tcc_add_symbol(state, latin.constData(), value);

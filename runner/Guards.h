@@ -3,8 +3,8 @@
 // compiler's own run-time. No other name of the C library, of Qt or of the runner resolves: a program that uses one
 // does not compile. Of the functions given, those that open, make, remove or rename a file by its name take a name
 // inside the program's folder only (the prelude renames them in its sources, see Prelude), and a program makes a
-// bounded number of files; its standard error is apart from the messages of the run-time; a refused call ends the program
-// with SIGSYS, which the runner reports as "refused".
+// bounded number of files; its standard error is apart from the messages of the run-time; a refused call ends the
+// program with SIGSYS, which the runner reports as "refused".
 #pragma once
 
 #include <QStringList>

@@ -1,6 +1,7 @@
 #include "Runner.h"
 
 #include "Guards.h"
+#include "Layers.h"
 #include "Sandbox.h"
 #include "Source.h"
 
@@ -11,6 +12,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
@@ -39,7 +41,8 @@ int childStatus = -1;
 // hears whether they did ('E') or not ('U', and nothing of the program runs).
 extern "C" void examRunnerEnter()
 {
-    const bool fenced = sandbox::fence(childFolder) && sandbox::filter();
+    const bool fenced =
+        (layers::off("fence") || sandbox::fence(childFolder)) && (layers::off("filter") || sandbox::filter());
     const char status = fenced ? 'E' : 'U';
     (void)!write(childStatus, &status, 1);
     if (!fenced)
@@ -185,7 +188,7 @@ void limit(int resource, rlim_t soft, rlim_t hard)
     if (in < 0 || out < 0 || runtime < 0 || errors < 0 || line < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0 ||
         dup2(runtime, 2) < 0 || dup2(errors, ProgramErrorsFd) < 0 || dup2(line, StatusFd) < 0)
         _exit(127);
-    for (int fd = StatusFd + 1; fd < 1024; ++fd)
+    for (int fd = StatusFd + 1; fd < 1024 && !layers::off("descriptors"); ++fd)
         close(fd);
     // The runner read its request through the same stream: its end of file is not the program's.
     clearerr(stdin);
@@ -195,15 +198,20 @@ void limit(int resource, rlim_t soft, rlim_t hard)
     childStatus = StatusFd;
     if (childFolder < 0)
         _exit(127);
-    limit(RLIMIT_CPU, ProcessorSeconds, ProcessorSeconds + 1);
+    if (!layers::off("processor"))
+        limit(RLIMIT_CPU, ProcessorSeconds, ProcessorSeconds + 1);
 #ifndef __SANITIZE_ADDRESS__
     // The address sanitizer holds terabytes of address space for its shadow: a runner built with it runs its
     // programs without a limit of memory.
-    limit(RLIMIT_AS, MemoryBytes, MemoryBytes);
+    if (!layers::off("memory"))
+        limit(RLIMIT_AS, MemoryBytes, MemoryBytes);
 #endif
-    limit(RLIMIT_FSIZE, FileBytes, FileBytes);
+    if (!layers::off("filesize"))
+        limit(RLIMIT_FSIZE, FileBytes, FileBytes);
     limit(RLIMIT_NOFILE, OpenFiles, OpenFiles);
     limit(RLIMIT_CORE, 0, 0);
+    // Nothing of the environment that the runner was started with.
+    clearenv();
     examRunnerPattern = pattern;
     tcc_set_error_func(state, nullptr, &linkError);
     std::vector<char*> argv;
@@ -375,10 +383,13 @@ ProgramResult compileAndRun(const Program& program, const QList<int>& patterns, 
     QStringList ownFiles;
     for (const auto& file : program.files)
         ownFiles << file.first;
-    QStringList refused = source::refusals(program.source, ownFiles);
-    for (const auto& [name, content] : program.files) {
-        if (name.endsWith(QStringLiteral(".c")) || name.endsWith(QStringLiteral(".h")))
-            refused << source::refusals(content, ownFiles);
+    QStringList refused;
+    if (!layers::off("source")) {
+        refused = source::refusals(program.source, ownFiles);
+        for (const auto& [name, content] : program.files) {
+            if (name.endsWith(QStringLiteral(".c")) || name.endsWith(QStringLiteral(".h")))
+                refused << source::refusals(content, ownFiles);
+        }
     }
     Messages messages;
     messages.errors = refused;
@@ -402,8 +413,8 @@ ProgramResult compileAndRun(const Program& program, const QList<int>& patterns, 
             if (compiled && name.endsWith(QStringLiteral(".c")))
                 compiled = compile(content, name);
         }
-        compiled = compiled && messages.errors.isEmpty() &&
-                   tcc_output_file(alone, QFile::encodeName(object).constData()) == 0;
+        compiled =
+            compiled && messages.errors.isEmpty() && tcc_output_file(alone, QFile::encodeName(object).constData()) == 0;
         tcc_delete(alone);
     }
     QStringList used;
@@ -412,7 +423,7 @@ ProgramResult compileAndRun(const Program& program, const QList<int>& patterns, 
         used = source::undefinedNames(object, &readable);
         compiled = readable;
         for (const auto& [name, warning] : std::as_const(messages.undeclared)) {
-            if (used.contains(name)) {
+            if (used.contains(name) && !layers::off("names")) {
                 messages.errors << warning;
                 messages.warnings.removeAll(warning);
                 compiled = false;

@@ -15,11 +15,17 @@
 
 namespace sandbox {
 
+// Asks the kernel which rights its Landlock knows; called once before any child (fence asks itself otherwise).
+void prepare();
+
 // Sets the Landlock fence of the calling process around the folder open at `folder`. False when the kernel has no
 // Landlock or the fence could not be set.
 bool fence(int folder);
 
 // Installs the filter of system calls in the calling process. False when it could not be installed.
 bool filter();
+
+// Whether both can be set in a child around `folder`: where they cannot, the runner runs nothing.
+bool available(const char* folder);
 
 }  // namespace sandbox

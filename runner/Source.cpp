@@ -44,8 +44,8 @@ QByteArray spliced(const QByteArray& text, QList<int>* lines)
 // The standard headers that a program of the papers includes, with those of the compiler that only define.
 bool standardHeader(const QByteArray& name)
 {
-    static const QSet<QByteArray> headers{"stdio.h",  "stdlib.h", "string.h", "math.h",   "ctype.h",
-                                          "stdarg.h", "stddef.h", "limits.h", "float.h",  "stdbool.h"};
+    static const QSet<QByteArray> headers{"stdio.h",  "stdlib.h", "string.h", "math.h",  "ctype.h",
+                                          "stdarg.h", "stddef.h", "limits.h", "float.h", "stdbool.h"};
     return headers.contains(name);
 }
 
@@ -120,7 +120,8 @@ QStringList refusals(const QByteArray& original, const QStringList& ownFiles)
             while (end < text.size() && identifierPart(text[end]))
                 ++end;
             const QByteArray name = text.mid(i, end - i);
-            if (refusedNames.contains(name))
+            // The runner's own names in the program (its prelude, its part of the program) are not the program's.
+            if (refusedNames.contains(name) || name.startsWith("__exam_runner_"))
                 refuse(i, QString::fromLatin1(name));
             i = end;
             lineStart = false;
