@@ -187,7 +187,7 @@ public:
         return reply;
     }
 
-    // Every file of the home, its mode, owner, times of change, size, attributes and text, and whether anyone connected.
+    // Every file of the home: its mode, owner, times of change, size, attributes and text.
     QString state() const
     {
         QStringList lines;
