@@ -11,6 +11,7 @@
 //   fence        the Landlock fence
 //   memory, processor, filesize   the limits of memory, processor time and file size
 //   descriptors  the closing of the runner's descriptors in the child
+//   environment  the clearing of the environment in the child
 //
 // In every build, a test can make a fence fail as on a kernel without it (EXAM_RUNNER_TEST_FAIL, "fence" or
 // "filter"): the runner then runs nothing, which is only ever stricter.

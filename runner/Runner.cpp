@@ -211,7 +211,8 @@ void limit(int resource, rlim_t soft, rlim_t hard)
     limit(RLIMIT_NOFILE, OpenFiles, OpenFiles);
     limit(RLIMIT_CORE, 0, 0);
     // Nothing of the environment that the runner was started with.
-    clearenv();
+    if (!layers::off("environment"))
+        clearenv();
     examRunnerPattern = pattern;
     tcc_set_error_func(state, nullptr, &linkError);
     std::vector<char*> argv;

@@ -526,6 +526,12 @@ private slots:
                       QStringLiteral("int fd, open = 0; for (fd = 4; fd < 1024; fd++) if (fcntl(fd, 1) >= 0) open++;"
                                      " printf(\"%s\\n\", open ? \"open\" : \"closed\");"))
             << "open\n";
+        QTest::newRow("environment: the runner's")
+            << "environment"
+            << "names"
+            << around(QStringLiteral("char *getenv(const char *);"),
+                      QStringLiteral("char *v = getenv(\"EXAM_CANARY_SECRET\"); printf(\"%s\\n\", v ? v : \"none\");"))
+            << Secret;
     }
 
     // Each layer stops its probe with the layers that would hide it taken away, and the probe gets through once
