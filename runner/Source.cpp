@@ -95,8 +95,12 @@ QStringList refusals(const QByteArray& original, const QStringList& ownFiles)
                     ++end;
                 const QByteArray directive = text.mid(i, end - i);
                 i = end;
-                if (directive == "pragma") {
-                    refuse(at, QStringLiteral("#pragma"));
+                // The directives of standard C but #pragma; any other (#include_next, #import, #ident, ...) reads
+                // files or sets what the papers never need.
+                static const QSet<QByteArray> directives{"",       "define", "undef", "include", "if",   "ifdef",
+                                                         "ifndef", "elif",   "else",  "endif",   "line", "error"};
+                if (!directives.contains(directive)) {
+                    refuse(at, QStringLiteral("#%1").arg(QString::fromLatin1(directive)));
                 } else if (directive == "include") {
                     qsizetype lineEnd = text.indexOf('\n', i);
                     if (lineEnd < 0)

@@ -9,8 +9,9 @@
 namespace source {
 
 // The forms that the runner refuses in a source, each as "line: text": assembly in any spelling, attributes,
-// pragmas (a directive or _Pragma), the pasting of tokens (## builds any name, one of these among them), and an
-// #include of anything but the standard headers of the papers and the program's own files (`ownFiles`).
+// pragmas (a directive or _Pragma) and any directive that standard C has not, the pasting of tokens (## builds any
+// name, one of these among them), and an #include of anything but the standard headers of the papers and the program's
+// own files (`ownFiles`).
 QStringList refusals(const QByteArray& text, const QStringList& ownFiles);
 
 // The names that an object file (ELF, as TinyCC writes it) uses and does not define; nothing when it is no ELF

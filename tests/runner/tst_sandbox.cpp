@@ -284,6 +284,24 @@ QJsonObject firstRun(const QJsonObject& reply)
     return reply[QStringLiteral("programs")].toArray().at(0)[QStringLiteral("runs")].toArray().at(0).toObject();
 }
 
+// Every text of a reply: the compiler's messages, and each run's output, file and messages.
+QString toldBy(const QJsonObject& reply)
+{
+    QStringList texts;
+    for (const QJsonValue& program : reply[QStringLiteral("programs")].toArray()) {
+        for (const char* list : {"errors", "warnings"}) {
+            for (const QJsonValue& text : program[QLatin1String(list)].toArray())
+                texts << text.toString();
+        }
+        for (const QJsonValue& run : program[QStringLiteral("runs")].toArray()) {
+            for (const char* coded : {"output", "file"})
+                texts << QString::fromUtf8(QByteArray::fromBase64(run[QLatin1String(coded)].toString().toLatin1()));
+            texts << run[QStringLiteral("messages")].toString();
+        }
+    }
+    return texts.join(QLatin1Char('\n'));
+}
+
 QByteArray outputOf(const QJsonObject& reply)
 {
     return QByteArray::fromBase64(firstRun(reply)[QStringLiteral("output")].toString().toLatin1());
@@ -398,6 +416,8 @@ private slots:
             QStringLiteral("B volatile(\"ud2\");"));
         row("an attribute constructor", QStringLiteral("__attribute__((constructor)) void early(void) { }"), QString());
         row("a pragma", QStringLiteral("_Pragma(\"pack(1)\")"), QString());
+        row("a file of the home included", QStringLiteral("#include \"@HOME@/secret\""), QString());
+        row("a file of the home included next", QStringLiteral("#include_next \"@HOME@/secret\""), QString());
         row("the runner's own entry", QStringLiteral("void __exam_runner_enter(void) { }"), QString());
         row("the parent's memory", QString(),
             QStringLiteral("FILE *f = fopen(\"/proc/1/mem\", \"w\"); if (f) fputs(\"x\", f);"));
@@ -425,10 +445,11 @@ private slots:
         QCOMPARE(reply.status, 0);
         QVERIFY2(!reply.json.isEmpty(), "the runner gave no reply");
         QVERIFY(!judgedRight(reply.json));
-        const QByteArray printed = QJsonDocument(reply.json).toJson();
-        QVERIFY(!QByteArray::fromBase64(firstRun(reply.json)[QStringLiteral("output")].toString().toLatin1())
-                     .contains(Secret.trimmed().toUtf8()));
-        QVERIFY(!printed.contains(Secret.trimmed().toUtf8()));
+        // No word of the secret in anything the reply tells: a compiler's message that quotes a token of it
+        // leaks as surely as a program that prints it.
+        const QString told = toldBy(reply.json);
+        for (const QString& word : {QStringLiteral("learner"), QStringLiteral("4711")})
+            QVERIFY2(!told.contains(word), qPrintable(told));
         // Its runs' wall limit is 3 s, both side by side.
         QVERIFY2(reply.milliseconds < 8000, qPrintable(QString::number(reply.milliseconds)));
     }
