@@ -199,6 +199,15 @@ const char* const runtime[] = {
     "__fixxfdi", "__floatundidf", "__floatundisf", "__floatundixf", "__va_arg", "alloca", "malloc", "calloc",
     "realloc", "free", "exit", "__exam_runner_malloc",
 };
+// What the compiler's run-time files need of the C library (Runtime): given to them by the runner, as the
+// program's names are.
+const char* const runtimeNeeds[] = {
+    "__ctype_b_loc", "__ctype_tolower_loc", "__ctype_toupper_loc", "__errno_location", "__isoc99_sscanf",
+    "__libc_freeres", "abort", "dlsym", "fclose", "fflush", "fgets", "fopen", "fprintf", "fread", "getenv",
+    "longjmp", "memcpy", "memmove", "memset", "mmap", "munmap", "pthread_spin_destroy", "pthread_spin_init",
+    "pthread_spin_lock", "pthread_spin_unlock", "siglongjmp", "stderr", "strcat", "strchr", "strcpy", "strlen",
+    "strncpy", "strstr", "syscall", "vfprintf",
+};
 // clang-format on
 
 template <size_t N> QSet<QString> setOf(const char* const (&list)[N])
@@ -252,14 +261,20 @@ bool allowed(const QString& name)
 
 void add(TCCState* state, const QStringList& used)
 {
-    for (const QString& name : used) {
+    static const QSet<QString> needs = setOf(runtimeNeeds);
+    QSet<QString> names(used.begin(), used.end());
+    names.unite(needs);
+    for (const QString& name : std::as_const(names)) {
         const QByteArray latin = name.toLatin1();
         const void* value = nullptr;
         for (const Own& entry : own) {
             if (latin == entry.name)
                 value = entry.value;
         }
-        if (!value && (libraryNames().contains(name) || layers::off("names")))
+        // The run-time's own names are defined by its files; the library's are given from the runner's.
+        const bool fromLibrary = libraryNames().contains(name) || needs.contains(name) ||
+                                 (layers::off("names") && !runtimeNames().contains(name));
+        if (!value && fromLibrary)
             value = dlsym(RTLD_DEFAULT, latin.constData());
         if (value)
             tcc_add_symbol(state, latin.constData(), value);

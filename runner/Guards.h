@@ -22,7 +22,11 @@ extern const char Prelude[];
 
 // Whether a compiled program may use this name (a function or a variable it does not define itself).
 bool allowed(const QString& name);
-// Gives the compiled program the names that it uses (`used`, each allowed).
+// The compiler's run-time files that each program is linked with, in TinyCC's folder (its helpers, its bounds
+// checker and what reports a fault): the runner links with -nostdlib, so that no library is loaded into the state.
+constexpr const char* Runtime[] = {"libtcc1.a", "bcheck.o", "bt-log.o"};
+
+// Gives the compiled program the names that it uses (`used`, each allowed), and the run-time what it needs.
 void add(TCCState* state, const QStringList& used);
 // In the child, before the program: the program's standard error writes to `fd`, its own descriptor, apart from the
 // run-time's messages (descriptor 2). False when it cannot.

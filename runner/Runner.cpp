@@ -70,7 +70,7 @@ constexpr int ProgramErrorsFd = 3;
 constexpr int StatusFd = 4;
 
 // The runner's part of every program: main fills the stack below it with the pattern and calls the program's
-// main (renamed), and malloc fills each block it gives.
+// main (renamed), and malloc fills each block it gives. TinyCC starts a program linked with -nostdlib at _start.
 const char OwnSource[] = R"(
 extern int __exam_runner_pattern;
 void __exam_runner_enter(void);
@@ -94,6 +94,10 @@ int main(int argc, char **argv)
     __exam_runner_enter();
     __exam_runner_dirty();
     return __exam_runner_main(argc, argv);
+}
+int _start(int argc, char **argv)
+{
+    return main(argc, argv);
 }
 )";
 
@@ -438,17 +442,19 @@ ProgramResult compileAndRun(const Program& program, const QList<int>& patterns, 
             }
         }
     }
-    // The program linked with the runner's part and with the names it uses, given one by one.
+    // The program linked with the runner's part, the compiler's run-time and the names it uses, given one by one:
+    // no library is loaded into the state, so that nothing else resolves.
     TCCState* state = tcc_new();
     tcc_set_error_func(state, &messages, &collect);
-    tcc_set_options(state, "-b");
+    tcc_set_options(state, "-b -nostdlib");
     tcc_set_output_type(state, TCC_OUTPUT_MEMORY);
     if (compiled) {
         compiled = tcc_add_file(state, QFile::encodeName(object).constData()) == 0 &&
                    tcc_compile_string(state, OwnSource) == 0;
+        for (const char* file : guards::Runtime)
+            compiled = compiled && tcc_add_file(state, (QByteArray(EXAM_TCC_RUNTIME_DIR "/") + file).constData()) == 0;
         tcc_add_symbol(state, "__exam_runner_pattern", &examRunnerPattern);
         tcc_add_symbol(state, "__exam_runner_enter", reinterpret_cast<const void*>(&examRunnerEnter));
-        tcc_add_library(state, "m");
         guards::add(state, used);
     }
     result.compiled = compiled;
