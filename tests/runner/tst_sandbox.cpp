@@ -469,6 +469,54 @@ private slots:
         QCOMPARE(reply.left, QString());
     }
 
+    void reportsWhatAConsoleShows_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QByteArray>("output");
+        QTest::addColumn<QString>("messages");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QByteArray>("file");  // null: no output file written
+        QTest::newRow("all four")
+            << "#include <stdio.h>\nint main(void) { FILE *f = fopen(\"out.txt\", \"w\"); printf(\"a\\n\");"
+               " fprintf(stderr, \"b\\n\"); fputs(\"c\", f); fclose(f); return 3; }\n"
+            << QByteArray("a\n") << "b\n"
+            << 3 << QByteArray("c");
+        QTest::newRow("exit in a function")
+            << "#include <stdio.h>\n#include <stdlib.h>\nvoid f(void) { printf(\"x\"); exit(4); }\n"
+               "int main(void) { f(); return 0; }\n"
+            << QByteArray("x") << "" << 4 << QByteArray();
+        QTest::newRow("perror")
+            << "#include <stdio.h>\nint main(void) { if (!fopen(\"none.txt\", \"r\")) perror(\"none.txt\");"
+               " return 0; }\n"
+            << QByteArray() << "none.txt: No such file or directory\n"
+            << 0 << QByteArray();
+    }
+
+    // A run reports what a console shows, standard output and error apart, its exit status and its output file.
+    void reportsWhatAConsoleShows()
+    {
+        QFETCH(QString, source);
+        QFETCH(QByteArray, output);
+        QFETCH(QString, messages);
+        QFETCH(int, exitCode);
+        QFETCH(QByteArray, file);
+        Home home;
+        QVERIFY(home.ready());
+        const Reply reply = home.run(runnerPath(), source, {0xa5, 0x5a});
+        const QJsonArray runs =
+            reply.json[QStringLiteral("programs")].toArray().at(0)[QStringLiteral("runs")].toArray();
+        QCOMPARE(runs.size(), 2);
+        for (const QJsonValue& run : runs) {
+            QCOMPARE(run[QStringLiteral("end")].toString(), QStringLiteral("exit"));
+            QCOMPARE(QByteArray::fromBase64(run[QStringLiteral("output")].toString().toLatin1()), output);
+            QCOMPARE(run[QStringLiteral("messages")].toString(), messages);
+            QCOMPARE(run[QStringLiteral("exit_code")].toInt(), exitCode);
+            QCOMPARE(run.toObject().contains(QStringLiteral("file")), !file.isNull());
+            QCOMPARE(QByteArray::fromBase64(run[QStringLiteral("file")].toString().toLatin1()), file);
+        }
+        QCOMPARE(reply.left, QString());
+    }
+
     // Where the fence or the filter cannot be set, nothing runs and the reply says so.
     void failsClosed_data()
     {
