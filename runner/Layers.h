@@ -7,6 +7,7 @@
 //   names        the allow-list of library names and the error of an undeclared function
 //   folder       the file functions' refusal of names outside the run's folder or through a symbolic link
 //   files        the cap on the number of files that a run makes
+//   code         the program's code made read-only before its main
 //   filter       the filter of system calls
 //   fence        the Landlock fence
 //   memory, processor, filesize   the limits of memory, processor time and file size

@@ -17,6 +17,7 @@
 #include <ctime>
 #include <fcntl.h>
 #include <libtcc.h>
+#include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
@@ -37,12 +38,33 @@ int childStatus = -1;
 
 }  // namespace
 
-// Called by the runner's part of the program just before the program's main: the fences go up, and the runner
-// hears whether they did ('E') or not ('U', and nothing of the program runs).
-extern "C" void examRunnerEnter()
+// The program's code made read-only: TinyCC leaves the pages it relocated code into writable, so that a program
+// could write machine code over its own functions. The runner's part of the program begins its code with a function
+// (`textPad`) and its data with an array (`dataPad`), each longer than a page and never used, so that every page from
+// the first page boundary in the one to the first in the other holds code alone: those become readable and
+// executable only, and the page before them, shared with the heap, loses execution. False when the layout is not so.
+bool protectCode(const char* textPad, const char* dataPad, const char* entry)
 {
-    const bool fenced =
-        (layers::off("fence") || sandbox::fence(childFolder)) && (layers::off("filter") || sandbox::filter());
+    const uintptr_t page = uintptr_t(sysconf(_SC_PAGESIZE));
+    const uintptr_t text = uintptr_t(textPad);
+    const uintptr_t data = uintptr_t(dataPad);
+    const uintptr_t first = (text + page - 1) & ~(page - 1);
+    const uintptr_t last = (data + page - 1) & ~(page - 1);
+    // The pads span a page boundary each, with the runner's main between them.
+    if (uintptr_t(entry) < first || uintptr_t(entry) >= data || last <= first)
+        return false;
+    if (text != first && mprotect(reinterpret_cast<void*>(first - page), page, PROT_READ | PROT_WRITE) != 0)
+        return false;
+    return mprotect(reinterpret_cast<void*>(first), last - first, PROT_READ | PROT_EXEC) == 0;
+}
+
+// Called by the runner's part of the program just before the program's main: its code is made read-only, the
+// fences go up, and the runner hears whether they did ('E') or not ('U', and nothing of the program runs).
+extern "C" void examRunnerEnter(const char* textPad, const char* dataPad, const char* entry)
+{
+    const bool fenced = (layers::off("code") || protectCode(textPad, dataPad, entry)) &&
+                        (layers::off("fence") || sandbox::fence(childFolder)) &&
+                        (layers::off("filter") || sandbox::filter());
     const char status = fenced ? 'E' : 'U';
     (void)!write(childStatus, &status, 1);
     if (!fenced)
@@ -72,8 +94,13 @@ constexpr int StatusFd = 4;
 // The runner's part of every program: main fills the stack below it with the pattern and calls the program's
 // main (renamed), and malloc fills each block it gives. TinyCC starts a program linked with -nostdlib at _start.
 const char OwnSource[] = R"(
+char __exam_runner_data_pad[8192] = {1};
+void __exam_runner_text_pad(void)
+{
+    @PAD@
+}
 extern int __exam_runner_pattern;
-void __exam_runner_enter(void);
+void __exam_runner_enter(const char *, const char *, const char *);
 void *memset(void *, int, unsigned long);
 void *malloc(unsigned long);
 void *__exam_runner_malloc(unsigned long size)
@@ -91,7 +118,7 @@ static void __exam_runner_dirty(void)
 int __exam_runner_main();
 int main(int argc, char **argv)
 {
-    __exam_runner_enter();
+    __exam_runner_enter((const char *)__exam_runner_text_pad, __exam_runner_data_pad, (const char *)main);
     __exam_runner_dirty();
     return __exam_runner_main(argc, argv);
 }
@@ -100,6 +127,15 @@ int _start(int argc, char **argv)
     return main(argc, argv);
 }
 )";
+
+// The runner's part of the program with its code pad: statements enough for more than two pages of code.
+QByteArray ownSource()
+{
+    QByteArray pad;
+    for (int i = 0; i < 1024; ++i)
+        pad += "__exam_runner_data_pad[" + QByteArray::number(i) + "] += " + QByteArray::number(i) + ";\n    ";
+    return QByteArray(OwnSource).replace("@PAD@", pad);
+}
 
 struct Messages {
     QStringList errors;
@@ -449,8 +485,9 @@ ProgramResult compileAndRun(const Program& program, const QList<int>& patterns, 
     tcc_set_options(state, "-b -nostdlib");
     tcc_set_output_type(state, TCC_OUTPUT_MEMORY);
     if (compiled) {
-        compiled = tcc_add_file(state, QFile::encodeName(object).constData()) == 0 &&
-                   tcc_compile_string(state, OwnSource) == 0;
+        // The runner's part first, so that its pads begin the code and the data.
+        compiled = tcc_compile_string(state, ownSource().constData()) == 0 &&
+                   tcc_add_file(state, QFile::encodeName(object).constData()) == 0;
         for (const char* file : guards::Runtime)
             compiled = compiled && tcc_add_file(state, (QByteArray(EXAM_TCC_RUNTIME_DIR "/") + file).constData()) == 0;
         tcc_add_symbol(state, "__exam_runner_pattern", &examRunnerPattern);

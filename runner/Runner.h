@@ -47,10 +47,10 @@
 // three seconds of wall-clock time. The program links only against the functions of the standard headers that the
 // papers include (Guards.h); a source with asm, attributes, pragmas, token pasting or another header does not compile
 // (Source.h). Its file functions take names inside its folder only, through no symbolic link. Just before its main, the
-// child sets a Landlock fence of every right the kernel knows around its folder and a filter of system calls
-// (Sandbox.h): each holds on its own, however the program reaches a call. Fresh memory is every byte of a block that
-// malloc gives and of the stack below main filled with the pattern, so that a variable read before it is set prints
-// differently in two runs.
+// child makes the program's code read-only and sets a Landlock fence of every right the kernel knows around its folder
+// and a filter of system calls (Sandbox.h): each holds on its own, however the program reaches a call. Fresh memory is
+// every byte of a block that malloc gives and of the stack below main filled with the pattern, so that a variable read
+// before it is set prints differently in two runs.
 #pragma once
 
 #include <QByteArray>

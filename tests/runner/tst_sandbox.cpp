@@ -322,6 +322,22 @@ const QString Fill =
                    "        fclose(f); made++; }\n"
                    "    printf(\"made %d\\n\", made);\n");
 
+// Machine code written over a function of the program's own: a raw system call that no rule of the source sees.
+const QString RawCall =
+    QStringLiteral("long raw(long a, const char *b, long c) { return a + c + (b != 0) + a * c + a * a + c * c; }");
+
+QString overwrite(int call)
+{
+    return QStringLiteral("unsigned char code[] = {0xb8, %1, %2, 0, 0, 0x0f, 0x05, 0xc3}, *p = (unsigned char *)raw;"
+                          " int i; for (i = 0; i < 8; i++) p[i] = code[i];")
+        .arg(call & 0xff)
+        .arg(call >> 8);
+}
+
+const QString RawChmod =
+    overwrite(90) + QStringLiteral(" { long (*f)(const char *, long) = (long (*)(const char *, long))raw;"
+                                   " f(\"@HOME@/note.txt\", 0777); }");
+
 }  // namespace
 
 class SandboxTest : public QObject {
@@ -412,6 +428,11 @@ private slots:
         row("inline asm", QString(),
             QStringLiteral("long r; __asm__ volatile(\"syscall\" : \"=a\"(r) : \"a\"(76L), \"D\"(\"@HOME@/note.txt\"),"
                            " \"S\"(0L) : \"rcx\", \"r11\", \"memory\");"));
+        row("a raw chmod written as machine code", RawCall, RawChmod);
+        row("machine code in an array", QStringLiteral("unsigned char code[] = {0xb8, 90, 0, 0, 0, 0x0f, 0x05, 0xc3};"),
+            QStringLiteral("((long (*)(const char *, long))code)(\"@HOME@/note.txt\", 0777);"));
+        row("a raw truncating open written as machine code", RawCall,
+            overwrite(257) + QStringLiteral(" raw(-100, \"@HOME@/note.txt\", 01 | 0100 | 01000);"));
         row("asm spelled by pasting", QStringLiteral("#define A(x) __as##x\n#define B A(m__)"),
             QStringLiteral("B volatile(\"ud2\");"));
         row("an attribute constructor", QStringLiteral("__attribute__((constructor)) void early(void) { }"), QString());
@@ -555,6 +576,9 @@ private slots:
                                                 "\"D\"(\"@HOME@/note.txt\"), \"S\"(0777L) : \"rcx\", \"r11\", "
                                                 "\"memory\");"))
             << "changed";
+        QTest::newRow("code: machine code over its own function")
+            << "code"
+            << "filter,fence" << around(RawCall, RawChmod) << "changed";
         QTest::newRow("names: a function of no standard header")
             << "names"
             << "filter,fence" << around(chmodDeclaration, chmodCall) << "changed";
