@@ -1,5 +1,6 @@
 #include "rules/CTypes.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
@@ -185,12 +186,181 @@ std::optional<Type> namedType(const QString& name, int arrays = 0)
     return Type{kind, stars + arrays, false, arrays < 16 ? (quint32(1) << arrays) - 1 : 0, spelling};
 }
 
+// The functions of the C library that a program calls without declaring them: their names are functions
+// wherever the listing declares no name so. Names that a program also uses for its own variables (time, exp,
+// log, div) are left out.
+bool isLibraryFunction(const QString& name)
+{
+    static const QStringList functions{// stdio.h
+                                       "printf", "scanf", "getchar", "putchar", "gets", "puts", "fopen", "freopen",
+                                       "fclose", "fgetc", "fputc", "getc", "putc", "fgets", "fputs", "fprintf",
+                                       "fscanf", "feof", "ferror", "fread", "fwrite", "fseek", "ftell", "rewind",
+                                       "sprintf", "sscanf", "fflush", "ungetc", "perror",
+                                       // stdlib.h
+                                       "malloc", "calloc", "realloc", "free", "exit", "abs", "labs", "atoi", "atof",
+                                       "atol", "rand", "srand", "qsort", "strtol", "strtod",
+                                       // string.h
+                                       "strlen", "strcpy", "strncpy", "strcat", "strncat", "strcmp", "strncmp",
+                                       "strchr", "strrchr", "strstr", "memcpy", "memmove", "memset", "memcmp", "memchr",
+                                       // math.h
+                                       "sin", "cos", "tan", "asin", "acos", "atan", "atan2", "sinh", "cosh", "tanh",
+                                       "log10", "pow", "sqrt", "ceil", "floor", "fabs", "fmod",
+                                       // ctype.h
+                                       "isalpha", "isdigit", "isalnum", "isspace", "isupper", "islower", "isprint",
+                                       "ispunct", "iscntrl", "isxdigit", "toupper", "tolower"};
+    return functions.contains(name);
+}
+
+// The value of a string literal of one piece without escapes, between its quotes; none for another.
+std::optional<QString> plainLiteral(const Node& literal)
+{
+    const QString& text = literal.text;
+    if (literal.kind != Kind::String || text.size() < 2 || !text.startsWith(u'"') || !text.endsWith(u'"'))
+        return std::nullopt;
+    const QString inner = text.mid(1, text.size() - 2);
+    if (inner.contains(u'"') || inner.contains(u'\\'))
+        return std::nullopt;
+    return inner;
+}
+
+// Whether a mode of fopen is one that C lists (r, w or a, then b and + in either order, or +), or that the
+// libraries which tell text from binary files take with t for b.
+bool isFileMode(const QString& mode)
+{
+    static const QRegularExpression modes(QStringLiteral("^[rwa](\\+?[bt]?|[bt]\\+)$"));
+    return modes.match(mode).hasMatch();
+}
+
+// The object that an expression designates, written out, where its writing tells it: no call, step or
+// assignment inside it. Two such writings that are one are one object.
+std::optional<QString> objectOf(const Node& node)
+{
+    switch (node.kind) {
+    case Kind::Name:
+    case Kind::Number:
+    case Kind::Character:
+    case Kind::String:
+        return node.text;
+    case Kind::Member:
+    case Kind::Arrow:
+    case Kind::Prefix:
+    case Kind::Cast:
+    case Kind::Binary:
+    case Kind::Index: {
+        if (node.kind == Kind::Prefix && (node.text == u"++" || node.text == u"--" || node.text == u"sizeof"))
+            return std::nullopt;
+        QStringList parts{QString::number(int(node.kind)), node.text};
+        for (const Node& child : node.children) {
+            const auto part = objectOf(child);
+            if (!part)
+                return std::nullopt;
+            parts << *part;
+        }
+        return u'(' + parts.join(u' ') + u')';
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+// Finds two modifications of one object between two sequence points: an assignment, ++ or --. The
+// modifications of the first operand of && || ?: and the comma, and of the arguments of a call, are done at the
+// sequence point after them; those of the other operands count with what is around them. Two unsequenced ones
+// among the operands of every other operator are a fault.
+class Modifications {
+public:
+    bool twice = false;
+
+    // The full expressions of a tree, each read on its own.
+    void readStatements(const Node& node)
+    {
+        if (isExpression(node.kind)) {
+            modified(node);
+            return;
+        }
+        for (const Node& child : node.children)
+            readStatements(child);
+    }
+
+private:
+    static bool isExpression(Kind kind)
+    {
+        switch (kind) {
+        case Kind::Sequence:
+        case Kind::ExpressionStatement:
+        case Kind::Empty:
+        case Kind::Block:
+        case Kind::Return:
+        case Kind::Break:
+        case Kind::Continue:
+        case Kind::If:
+        case Kind::While:
+        case Kind::Do:
+        case Kind::For:
+        case Kind::Switch:
+        case Kind::Header:
+        case Kind::Declaration:
+        case Kind::Declarator:
+            return false;
+        default:
+            return true;
+        }
+    }
+
+    void join(QStringList& into, const QStringList& more)
+    {
+        for (const QString& object : more) {
+            if (into.contains(object))
+                twice = true;
+            else
+                into << object;
+        }
+    }
+
+    // The objects that an expression modifies and that no sequence point inside it parts from what is around it.
+    QStringList modified(const Node& node)
+    {
+        const bool step =
+            (node.kind == Kind::Prefix && (node.text == u"++" || node.text == u"--")) || node.kind == Kind::Postfix;
+        if (node.kind == Kind::SizeofType || (node.kind == Kind::Prefix && node.text == u"sizeof"))
+            return {};
+        QStringList objects;
+        if (node.kind == Kind::Call) {
+            // A call is a sequence point after its arguments, which are unsequenced among themselves.
+            for (const Node& child : node.children)
+                join(objects, modified(child));
+            return {};
+        }
+        if (node.kind == Kind::Comma || node.kind == Kind::Conditional ||
+            (node.kind == Kind::Binary && (node.text == u"&&" || node.text == u"||"))) {
+            // A sequence point after the first operand; what the last one (either of the two values of ?:)
+            // modifies is unsequenced with what is around.
+            modified(node.children[0]);
+            for (size_t i = 1; i < node.children.size(); ++i) {
+                for (const QString& object : modified(node.children[i])) {
+                    if (!objects.contains(object))
+                        objects << object;
+                }
+            }
+            return objects;
+        }
+        for (const Node& child : node.children)
+            join(objects, modified(child));
+        if (node.kind == Kind::Assignment || step) {
+            if (const auto object = objectOf(node.children[0]))
+                join(objects, {*object});
+        }
+        return objects;
+    }
+};
+
 // What the reader knows of each expression besides its type.
 struct Typed {
     std::optional<Type> type;  // a function designator's has `function` set
     bool lvalue = false;       // it designates an object, by the way it is written
     bool maybeLvalue = false;  // it may: a name that the listing does not declare may be a variable's
-    bool null = false;         // a null pointer constant: an integer constant 0, also cast to void *
+    bool null = false;         // a null pointer constant: an integer constant 0, also cast to void *, or NULL
+    bool library = false;      // a function of the C library that the listing does not declare
 };
 
 // Reads the types of a tree's expressions from its leaves up, by C's rules, and whether C allows each
@@ -321,6 +491,19 @@ Typed TypeReader::name(const Node& node) const
 {
     Typed typed;
     typed.type = declared(node.text);
+    if (!typed.type && !m_listing.types.contains(node.text)) {
+        // NULL is the null pointer constant ((void *)0), and a function of the C library is a function.
+        if (node.text == u"NULL") {
+            typed.type = Type{TypeKind::Other, 1, false, 0, u"void"_s};
+            typed.null = true;
+            return typed;
+        }
+        if (isLibraryFunction(node.text)) {
+            typed.type = Type{TypeKind::Other, 0, true, 0, {}};
+            typed.library = true;
+            return typed;
+        }
+    }
     typed.lvalue = typed.type && !typed.type->function;
     typed.maybeLvalue = !typed.type;
     return typed;
@@ -403,6 +586,11 @@ Typed TypeReader::binary(const Node& node)
         const bool pointerAndNull =
             (one == Sort::Pointer && rightTyped.null) || (other == Sort::Pointer && leftTyped.null);
         refuseIf(pointerAndNumber && !(equality && pointerAndNull));
+        // A null pointer points to no object, which an order of pointers compares: no relational comparison
+        // takes it.
+        const bool nullPointer = (leftTyped.null && (one == Sort::Pointer || other == Sort::Pointer)) ||
+                                 (rightTyped.null && (one == Sort::Pointer || other == Sort::Pointer));
+        refuseIf(!equality && nullPointer);
         refuseIf(pointers && !compatiblePointers(*left, *right));
         typed.type = integer;
         return typed;
@@ -647,8 +835,15 @@ Typed TypeReader::typed(const Node& node)
         const std::optional<Type> function = partType(0);
         refuseIf(function && !function->function && sortOf(function) != Sort::Unknown &&
                  !(function->indirection == 1 && function->words.isEmpty()));
-        if (function && function->function)
+        if (function && function->function && !part(node, 0).library)
             typed.type = Type{function->kind, function->indirection, false, function->arrays, function->words};
+        // The mode of fopen is one that C lists.
+        const Node& callee = node.children[0];
+        if (part(node, 0).library && (callee.text == u"fopen" || callee.text == u"freopen") &&
+            node.children.size() > 2) {
+            const auto mode = plainLiteral(node.children[2]);
+            refuseIf(mode && !isFileMode(*mode));
+        }
         return typed;
     }
     case Kind::Index: {
@@ -718,7 +913,11 @@ Typed TypeReader::typed(const Node& node)
 
 NodeTypes typesOf(const Node& tree, const Listing& listing)
 {
-    return TypeReader(tree, listing).types();
+    NodeTypes types = TypeReader(tree, listing).types();
+    Modifications modifications;
+    modifications.readStatements(tree);
+    types.isC = types.isC && !modifications.twice;
+    return types;
 }
 
 std::optional<Type> typeOf(const Node& expression, const Listing& listing)

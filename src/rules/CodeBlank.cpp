@@ -226,6 +226,40 @@ QStringList givenNames(const QString& questionText)
 
 namespace paper_scoring {
 
+namespace {
+
+// The text of the function that the end of a listing's text stands in, from its header on; empty where the end
+// stands in no function. Braces inside string and character literals do not count.
+QString functionBefore(const QString& text)
+{
+    int depth = 0;
+    qsizetype header = 0;    // where the declaration at the file's level that is read begins
+    qsizetype function = 0;  // where the header of the function last opened begins
+    QChar quote;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (!quote.isNull()) {
+            if (c == u'\\')
+                ++i;
+            else if (c == quote || c == u'\n')
+                quote = QChar();
+        } else if (c == u'"' || c == u'\'') {
+            quote = c;
+        } else if (c == u'{') {
+            if (depth++ == 0)
+                function = header;
+        } else if (c == u'}') {
+            if (depth > 0 && --depth == 0)
+                header = i + 1;
+        } else if (depth == 0 && c == u';') {
+            header = i + 1;
+        }
+    }
+    return depth > 0 ? text.mid(function) : QString();
+}
+
+}  // namespace
+
 canonical_c::Slot placeOf(const QString& questionText, int blank, const QString& expected, const BlankMarking& marking)
 {
     const auto [start, end] = markerOf(questionText, blank);
@@ -253,14 +287,18 @@ canonical_c::Slot placeOf(const QString& questionText, int blank, const QString&
     }
     // What the listing declares, and what the code after the blank sets before it reads it; each line read
     // in the marking's characters.
-    const auto lines = [&](qsizetype from) {
-        QStringList text =
-            questionText.mid(from).replace(blankMarker(), QStringLiteral(" goto ")).split(QLatin1Char('\n'));
+    const auto marked = [&](const QString& code) {
+        QStringList text = QString(code).replace(blankMarker(), QStringLiteral(" goto ")).split(QLatin1Char('\n'));
         for (QString& line : text)
             line = markedForms(line);
         return text.join(QLatin1Char('\n'));
     };
+    const auto lines = [&](qsizetype from) { return marked(questionText.mid(from)); };
     slot.listing.types = canonical_c::declaredTypes(lines(0));
+    // The function that holds the blank declares its own names, whatever the rest of the listing declares so.
+    const auto own = canonical_c::declaredTypes(functionBefore(marked(questionText.left(start))));
+    for (auto it = own.constBegin(); it != own.constEnd(); ++it)
+        slot.listing.types.insert(it.key(), it.value());
     slot.listing.members = canonical_c::memberNames(lines(0));
     slot.listing.structures = canonical_c::structureMembers(lines(0));
     slot.listing.setFirst = canonical_c::setFirstAfter(lines(end));

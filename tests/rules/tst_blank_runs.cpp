@@ -84,7 +84,45 @@ private slots:
         QTest::newRow("a full stop after code") << 3 << 9 << "6.6f。"
                                                 << "" << wrong;
 
+        // No C as the standard defines it, though a compiler may take it: wrong, and nothing runs.
+        QTest::newRow("a variable stepped and assigned at once") << 3 << 20 << "n=++n;"
+                                                                 << "" << wrong;
+        QTest::newRow("a variable assigned its own step") << 3 << 20 << "n=n++;"
+                                                          << "" << wrong;
+        QTest::newRow("a character stepped and assigned at once") << 6 << 19 << "ch=++ch"
+                                                                  << "" << wrong;
+        QTest::newRow("an assignment after the paper's own t=") << 1 << 10 << "t=t*10"
+                                                                << "" << wrong;
+        QTest::newRow("a division assigned after the paper's own n=") << 2 << 19 << "n/=base"
+                                                                      << "" << wrong;
+        QTest::newRow("the next node assigned after the paper's own p=") << 7 << 20 << "p=p->next"
+                                                                         << "" << wrong;
+        QTest::newRow("a step back after the paper's own s=") << 4 << 19 << "--s"
+                                                              << "" << wrong;
+        QTest::newRow("a pointer ordered against NULL") << 7 << 19 << "p>NULL"
+                                                        << "" << wrong;
+        QTest::newRow("a loop on a pointer ordered against NULL") << 10 << 8 << "while(head>NULL){n++;head=head->next;}"
+                                                                  << "" << wrong;
+        QTest::newRow("a character compared with NULL") << 1 << 13 << "*t!=NULL"
+                                                        << "" << wrong;
+        QTest::newRow("a sum of a function") << 10 << 11 << "getchar+0"
+                                             << "" << wrong;
+        QTest::newRow("a minus sign before a pointer") << 8 << 14 << "*(-n)=j"
+                                                       << "" << wrong;
+        QTest::newRow("a mode of fopen that C does not list") << 3 << 19 << "\"a1.dat\",\"w-\""
+                                                              << "" << wrong;
+        QTest::newRow("a mode of fopen with a blank after it") << 3 << 19 << "\"a1.dat\",\"w \""
+                                                               << "" << wrong;
+        QTest::newRow("a mode of fopen with a blank inside it") << 4 << 15 << "\"r b\""
+                                                                << "" << wrong;
+
         // It proves them neither way: the run decides, the form as the marking reads it.
+        QTest::newRow("a text mode of fopen") << 4 << 15 << "\"rt\""
+                                              << "\"rt\"" << wrong;
+        QTest::newRow("an append mode of fopen") << 3 << 19 << "\"a1.dat\",\"ab+\""
+                                                 << "\"a1.dat\",\"ab+\"" << wrong;
+        QTest::newRow("the function's address") << 10 << 11 << "&getchar"
+                                                << "&getchar" << wrong;
         QTest::newRow("a float constant for a float") << 3 << 9 << "6.6f"
                                                       << "6.6f" << wrong;
         QTest::newRow("a float constant in full-width letters") << 3 << 9 << "６.６ｆ"

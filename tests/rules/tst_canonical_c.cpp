@@ -230,6 +230,33 @@ const CForm CForms[] = {
     {"c=*(char*)v", true},
     {"i=sizeof(*v)", false},
     {"i=sizeof(fragment())", false},
+    // What C leaves undefined: an object modified twice between two sequence points, a null pointer in an order.
+    {"i=++i", false},
+    {"i=i++", false},
+    {"i=i=i*10", false},
+    {"i=i/=2", false},
+    {"t=--t", false},
+    {"a[i++]=a[i++]+1", false},
+    {"i=i++&&i++", false},
+    {"i=i?i++:0", false},
+    {"i=(i++,i+1)", true},
+    {"i++&&i++", true},
+    {"i=i+1", true},
+    {"i=a[i]=0", true},
+    {"i=t>NULL", false},
+    {"i=q<=0", false},
+    {"i=q!=NULL", true},
+    {"i=q>a", true},
+    {"i=0<i", true},
+    {"i=c!=NULL", false},
+    // The functions of the C library: what takes a function, and what does not.
+    {"i=getchar+0", false},
+    {"i=getchar", false},
+    {"i=getchar()+0", true},
+    {"i=getchar==0", true},
+    {"i=!getchar", true},
+    {"i=-q[0]", true},
+    {"*(-q)=i", false},
     // Declarations with a first value.
     {"int z=0;", true},
     {"char z[10]=\"abc\";", true},
@@ -456,8 +483,8 @@ private slots:
                                        << "x=+1;" << false;
         QTest::newRow("an element stepped") << "a[i++]++;"
                                             << "a[i++]+=1;" << true;
-        QTest::newRow("an element with a step, twice") << "a[i++]++;"
-                                                       << "a[i++]=a[i++]+1;" << false;
+        QTest::newRow("an element with a call, twice") << "a[f()]++;"
+                                                       << "a[f()]=a[f()]+1;" << false;
         QTest::newRow("a step as an expression") << "x++"
                                                  << "x+=1" << false;
         QTest::newRow("a step inside an assignment") << "y=x++;"
