@@ -116,6 +116,14 @@ private slots:
         QTest::newRow("a mode of fopen with a blank inside it") << 4 << 15 << "\"r b\""
                                                                 << "" << wrong;
 
+        // What is the compiler's and no C that a program writes: wrong, and nothing runs.
+        QTest::newRow("inline assembly in a statement") << 8 << 14 << "__asm__(\"syscall\")"
+                                                        << "" << wrong;
+        QTest::newRow("inline assembly before the call") << 10 << 18 << "asm(\"nop\");sub(t1,t2);"
+                                                         << "" << wrong;
+        QTest::newRow("a pragma before the call") << 10 << 18 << "_Pragma(\"GCC poison z\") sub(t1,t2);"
+                                                  << "" << wrong;
+
         // It proves them neither way: the run decides, the form as the marking reads it.
         QTest::newRow("a text mode of fopen") << 4 << 15 << "\"rt\""
                                               << "\"rt\"" << wrong;

@@ -1087,6 +1087,14 @@ private slots:
         QTest::newRow("two names side by side") << "re turn j;";
         QTest::newRow("an assignment to a sum") << "a+b=c";
         QTest::newRow("a malformed number") << "x=08";
+        // What is the compiler's and no program's: inline assembly, attributes, pragmas, reserved names.
+        QTest::newRow("inline assembly") << "asm(\"nop\");";
+        QTest::newRow("inline assembly, reserved spelling") << "__asm__ volatile(\"syscall\");";
+        QTest::newRow("inline assembly, short reserved spelling") << "__asm(\"nop\")";
+        QTest::newRow("an attribute") << "x=y __attribute__((unused))";
+        QTest::newRow("a pragma operator") << "_Pragma(\"GCC poison y\") x=y;";
+        QTest::newRow("a pragma line") << "#pragma once";
+        QTest::newRow("a builtin") << "__builtin_trap()";
     }
 
     void notC()
