@@ -77,8 +77,6 @@ private slots:
                                                            << "" << wrong;
         QTest::newRow("another constant in a sum") << 4 << 17 << "x+9"
                                                    << "" << wrong;
-        QTest::newRow("a sum that leaves out the matrices the question adds") << 3 << 13 << "13"
-                                                                              << "" << wrong;
         QTest::newRow("another type declared") << 10 << 17 << "long z;"
                                                << "" << wrong;
         QTest::newRow("a full stop after code") << 3 << 9 << "6.6f。"
@@ -116,6 +114,16 @@ private slots:
         QTest::newRow("a mode of fopen with a blank inside it") << 4 << 15 << "\"r b\""
                                                                 << "" << wrong;
 
+        // Another statement where the question asks for one while statement: wrong, and nothing runs.
+        QTest::newRow("a for statement for the while asked for") << 10 << 8 << "for(;head!=NULL;){n++;head=head->next;}"
+                                                                 << "" << wrong;
+        QTest::newRow("the question's own if and do-while typed back")
+            << 10 << 8 << "if(head!=NULL)do{n++;head=head->next;}while(head!=NULL);"
+            << "" << wrong;
+        QTest::newRow("a while statement and a second statement")
+            << 10 << 8 << "while(head!=NULL){n++;head=head->next;}n=n;"
+            << "" << wrong;
+
         // What is the compiler's and no C that a program writes: wrong, and nothing runs.
         QTest::newRow("inline assembly in a statement") << 8 << 14 << "__asm__(\"syscall\")"
                                                         << "" << wrong;
@@ -125,6 +133,13 @@ private slots:
                                                   << "" << wrong;
 
         // It proves them neither way: the run decides, the form as the marking reads it.
+        QTest::newRow("a constant for the sum of the matrices") << 3 << 13 << "13"
+                                                                << "13" << wrong;
+        QTest::newRow("another index that the words only mention") << 7 << 15 << "*pk=a[n-1]"
+                                                                   << "*pk=a[n-1]" << wrong;
+        QTest::newRow("the while statement asked for, its body another way")
+            << 10 << 8 << "while(head!=NULL)n++,head=head->next;"
+            << "while(head!=NULL)n++,head=head->next;" << wrong;
         QTest::newRow("a text mode of fopen") << 4 << 15 << "\"rt\""
                                               << "\"rt\"" << wrong;
         QTest::newRow("an append mode of fopen") << 3 << 19 << "\"a1.dat\",\"ab+\""

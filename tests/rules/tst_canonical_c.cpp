@@ -1097,6 +1097,39 @@ private slots:
         QTest::newRow("a builtin") << "__builtin_trap()";
     }
 
+    // The statement that a question's words ask for, and the names that they ask a form to use.
+    void askedInWords_data()
+    {
+        QTest::addColumn<QString>("words");
+        QTest::addColumn<QString>("statement");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("one while statement") << "其中的if语句和do-while语句可以合写为一个while语句："
+                                             << "while" << QStringList{};
+        QTest::newRow("one for loop statement") << "改写成一条 for 循环语句"
+                                                << "for" << QStringList{};
+        QTest::newRow("a do-while statement to use") << "用do-while语句实现"
+                                                     << "do" << QStringList{};
+        QTest::newRow("statements only mentioned") << "程序中的if语句和while语句"
+                                                   << "" << QStringList{};
+        QTest::newRow("a function to use") << "使p指向一个用malloc函数动态分配的存储单元"
+                                           << "" << QStringList{"malloc"};
+        QTest::newRow("a pointer to go through") << "在不移动指针t的前提下，通过 t引用数组元素a[3]"
+                                                 << "" << QStringList{"t"};
+        QTest::newRow("names only mentioned") << "找出数组a中从下标i到下标n-1的元素中最大元素"
+                                              << "" << QStringList{};
+        QTest::newRow("the conditional operator") << "写成三目运算表达式"
+                                                  << "" << QStringList{"?"};
+    }
+
+    void askedInWords()
+    {
+        QFETCH(QString, words);
+        QFETCH(QString, statement);
+        QFETCH(QStringList, names);
+        QCOMPARE(askedStatement(words), statement);
+        QCOMPARE(givenNames(words), names);
+    }
+
     void notC()
     {
         QFETCH(QString, text);
