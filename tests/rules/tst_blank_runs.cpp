@@ -135,6 +135,12 @@ private slots:
         // It proves them neither way: the run decides, the form as the marking reads it.
         QTest::newRow("a constant for the sum of the matrices") << 3 << 13 << "13"
                                                                 << "13" << wrong;
+        QTest::newRow("another conversion that prints the same") << 6 << 6 << "printf(\"a=%i,b=%i\",a,b);"
+                                                                 << "printf(\"a=%i,b=%i\",a,b);" << wrong;
+        QTest::newRow("the absolute value by its function") << 10 << 6 << "1+abs(a)"
+                                                            << "1+abs(a)" << wrong;
+        QTest::newRow("a negative number taken away") << 10 << 6 << "a-(-1)"
+                                                      << "a-(-1)" << wrong;
         QTest::newRow("another index that the words only mention") << 7 << 15 << "*pk=a[n-1]"
                                                                    << "*pk=a[n-1]" << wrong;
         QTest::newRow("the while statement asked for, its body another way")
