@@ -141,6 +141,8 @@ private slots:
                                                             << "1+abs(a)" << wrong;
         QTest::newRow("a negative number taken away") << 10 << 6 << "a-(-1)"
                                                       << "a-(-1)" << wrong;
+        QTest::newRow("the temporary of a macro through its address") << 5 << 7 << "*&c"
+                                                                      << "*&c" << wrong;
         QTest::newRow("another index that the words only mention") << 7 << 15 << "*pk=a[n-1]"
                                                                    << "*pk=a[n-1]" << wrong;
         QTest::newRow("the while statement asked for, its body another way")
