@@ -263,19 +263,20 @@ std::optional<QString> objectOf(const Node& node)
     }
 }
 
-// Finds two modifications of one object between two sequence points: an assignment, ++ or --. The
-// modifications of the first operand of && || ?: and the comma, and of the arguments of a call, are done at the
-// sequence point after them; those of the other operands count with what is around them. Two unsequenced ones
-// among the operands of every other operator are a fault.
+// Finds what C leaves undefined between two sequence points: an object modified twice (by an assignment, ++ or
+// --), or modified and also read other than to work out the value that the assignment stores (a[i]=i++, i+i++).
+// What the first operand of && || ?: and the comma, and the arguments of a call, do is done at the sequence point
+// after them; what the other operands do counts with what is around them, and the operands of every other
+// operator are unsequenced among themselves.
 class Modifications {
 public:
-    bool twice = false;
+    bool undefined = false;
 
     // The full expressions of a tree, each read on its own.
     void readStatements(const Node& node)
     {
         if (isExpression(node.kind)) {
-            modified(node);
+            accessed(node);
             return;
         }
         for (const Node& child : node.children)
@@ -283,6 +284,13 @@ public:
     }
 
 private:
+    // The objects that an expression modifies and reads, that no sequence point inside it parts from what is
+    // around it.
+    struct Access {
+        QStringList written;
+        QStringList read;
+    };
+
     static bool isExpression(Kind kind)
     {
         switch (kind) {
@@ -307,50 +315,93 @@ private:
         }
     }
 
-    void join(QStringList& into, const QStringList& more)
+    static bool designates(const Node& node)
+    {
+        return node.kind == Kind::Name || node.kind == Kind::Index || node.kind == Kind::Member ||
+               node.kind == Kind::Arrow || (node.kind == Kind::Prefix && node.text == u"*");
+    }
+
+    static void add(QStringList& into, const QStringList& more)
     {
         for (const QString& object : more) {
-            if (into.contains(object))
-                twice = true;
-            else
+            if (!into.contains(object))
                 into << object;
         }
     }
 
-    // The objects that an expression modifies and that no sequence point inside it parts from what is around it.
-    QStringList modified(const Node& node)
+    static bool meet(const QStringList& one, const QStringList& other)
     {
-        const bool step =
-            (node.kind == Kind::Prefix && (node.text == u"++" || node.text == u"--")) || node.kind == Kind::Postfix;
+        return std::any_of(one.begin(), one.end(), [&](const QString& object) { return other.contains(object); });
+    }
+
+    // Joins the access of an operand to that of the operands unsequenced with it.
+    void join(Access& into, const Access& more)
+    {
+        if (meet(into.written, more.written) || meet(into.written, more.read) || meet(into.read, more.written))
+            undefined = true;
+        add(into.written, more.written);
+        add(into.read, more.read);
+    }
+
+    // What the operands of a node do, unsequenced among themselves, and its own read where it reads an object.
+    Access operands(const Node& node, bool readsItself)
+    {
+        Access access;
+        for (const Node& child : node.children)
+            join(access, accessed(child));
+        if (readsItself && designates(node)) {
+            if (const auto object = objectOf(node))
+                add(access.read, {*object});
+        }
+        return access;
+    }
+
+    // An object that an assignment or a step stores into: what its operands do, and the object itself.
+    Access stored(const Node& target)
+    {
+        // Its place is worked out (a[i] reads i), its value is not read.
+        Access access = designates(target) ? operands(target, false) : accessed(target);
+        if (const auto object = objectOf(target))
+            add(access.written, {*object});
+        return access;
+    }
+
+    Access accessed(const Node& node)
+    {
         if (node.kind == Kind::SizeofType || (node.kind == Kind::Prefix && node.text == u"sizeof"))
             return {};
-        QStringList objects;
         if (node.kind == Kind::Call) {
             // A call is a sequence point after its arguments, which are unsequenced among themselves.
-            for (const Node& child : node.children)
-                join(objects, modified(child));
+            operands(node, false);
             return {};
         }
         if (node.kind == Kind::Comma || node.kind == Kind::Conditional ||
             (node.kind == Kind::Binary && (node.text == u"&&" || node.text == u"||"))) {
-            // A sequence point after the first operand; what the last one (either of the two values of ?:)
-            // modifies is unsequenced with what is around.
-            modified(node.children[0]);
+            // A sequence point after the first operand; what the later ones do (either value of ?:) is unsequenced
+            // with what is around.
+            accessed(node.children[0]);
+            Access access;
             for (size_t i = 1; i < node.children.size(); ++i) {
-                for (const QString& object : modified(node.children[i])) {
-                    if (!objects.contains(object))
-                        objects << object;
-                }
+                const Access later = accessed(node.children[i]);
+                add(access.written, later.written);
+                add(access.read, later.read);
             }
-            return objects;
+            return access;
         }
-        for (const Node& child : node.children)
-            join(objects, modified(child));
-        if (node.kind == Kind::Assignment || step) {
+        if (node.kind == Kind::Prefix && node.text == u"&")
+            return designates(node.children[0]) ? operands(node.children[0], false) : accessed(node.children[0]);
+        if ((node.kind == Kind::Prefix && (node.text == u"++" || node.text == u"--")) || node.kind == Kind::Postfix)
+            return stored(node.children[0]);
+        if (node.kind == Kind::Assignment) {
+            // The value may read the object that it is stored into: that read works out what is stored.
+            Access access = stored(node.children[0]);
+            Access value = accessed(node.children[1]);
             if (const auto object = objectOf(node.children[0]))
-                join(objects, {*object});
+                value.read.removeAll(*object);
+            join(access, value);
+            return access;
         }
-        return objects;
+        return operands(node, true);
     }
 };
 
@@ -916,7 +967,7 @@ NodeTypes typesOf(const Node& tree, const Listing& listing)
     NodeTypes types = TypeReader(tree, listing).types();
     Modifications modifications;
     modifications.readStatements(tree);
-    types.isC = types.isC && !modifications.twice;
+    types.isC = types.isC && !modifications.undefined;
     return types;
 }
 
