@@ -186,7 +186,7 @@ std::optional<QString> canonicalIn(const Slot& slot, QStringView text)
 namespace {
 
 // The keyword of the statement that a filled text is where it is one while, do, for, if or switch statement
-// whole; empty for another text.
+// whole, in braces of its own or not, a closing ";" after it aside; empty for another text.
 QString statementOf(const Filled& filled)
 {
     const Node& tree = filled.tree;
@@ -194,12 +194,15 @@ QString statementOf(const Filled& filled)
         return {};
     const Node* lone = nullptr;
     for (const Node& statement : tree.children) {
-        if (statement.last < filled.textFirst || statement.first >= filled.textEnd)
+        if (statement.last < filled.textFirst || statement.first >= filled.textEnd ||
+            statement.kind == Node::Kind::Empty)
             continue;
-        if (lone || statement.first != filled.textFirst || statement.last != filled.textEnd - 1)
+        if (lone || statement.first != filled.textFirst || statement.last >= filled.textEnd)
             return {};
         lone = &statement;
     }
+    while (lone && lone->kind == Node::Kind::Block && lone->children.size() == 1)
+        lone = &lone->children.front();
     if (!lone)
         return {};
     switch (lone->kind) {

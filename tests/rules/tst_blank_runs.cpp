@@ -143,6 +143,9 @@ private slots:
                                                       << "a-(-1)" << wrong;
         QTest::newRow("the temporary of a macro through its address") << 5 << 7 << "*&c"
                                                                       << "*&c" << wrong;
+        QTest::newRow("the while statement asked for in braces of its own")
+            << 10 << 8 << "{while(head)n++,head=head->next;}"
+            << "{while(head)n++,head=head->next;}" << wrong;
         QTest::newRow("another index that the words only mention") << 7 << 15 << "*pk=a[n-1]"
                                                                    << "*pk=a[n-1]" << wrong;
         QTest::newRow("the while statement asked for, its body another way")
