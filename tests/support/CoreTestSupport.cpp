@@ -5,6 +5,11 @@
 
 #include <QList>
 
+#include <csignal>
+#include <cstring>
+
+#include <unistd.h>
+
 namespace test_support {
 
 namespace {
@@ -18,6 +23,53 @@ QList<Entry>& entries()
 {
     static QList<Entry> list;
     return list;
+}
+
+// The test class that runs, for the line that a signal leaves.
+const char* volatile runningClass = "";
+
+void writeOut(const char* text)
+{
+    if (::write(STDERR_FILENO, text, std::strlen(text)) < 0)
+        return;
+}
+
+// A signal that ends the test, from outside (the time limit's SIGTERM) or from within (a crash), leaves one line
+// that names the test function, then ends the test as the signal does. Qt Test's own handler is not used: run once for
+// each test class in one process, it hands a signal back to itself and writes its line without end.
+void endBySignal(int signum)
+{
+    char number[12];
+    int at = int(sizeof number) - 1;
+    number[at] = '\0';
+    for (int left = signum; at > 0 && (left > 0 || at == int(sizeof number) - 1); left /= 10)
+        number[--at] = char('0' + left % 10);
+    const char* function = QTest::currentTestFunction();
+    writeOut("Received signal ");
+    writeOut(number + at);
+    writeOut(" in ");
+    writeOut(runningClass);
+    writeOut("::");
+    writeOut(function ? function : "(between test functions)");
+    if (const char* tag = function ? QTest::currentDataTag() : nullptr) {
+        writeOut("(");
+        writeOut(tag);
+        writeOut(")");
+    }
+    writeOut("\n");
+    // The handler was reset as it was called: the signal, raised again, takes its default action once this returns.
+    ::raise(signum);
+}
+
+void handleEndingSignals()
+{
+    struct sigaction action;
+    std::memset(&action, 0, sizeof action);
+    action.sa_handler = endBySignal;
+    action.sa_flags = SA_RESETHAND;
+    sigemptyset(&action.sa_mask);
+    for (const int signum : {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL})
+        sigaction(signum, &action, nullptr);
 }
 
 }  // namespace
@@ -39,10 +91,13 @@ int runTestClasses(QStringList arguments)
             }
         }
     }
+    handleEndingSignals();
+    arguments.insert(1, QStringLiteral("-nocrashhandler"));
     int failed = 0;
     for (const Entry& entry : entries()) {
         if (!only.isEmpty() && QLatin1String(entry.name) != only)
             continue;
+        runningClass = entry.name;
         std::unique_ptr<QObject> test = entry.factory();
         failed += QTest::qExec(test.get(), arguments) != 0 ? 1 : 0;
     }
