@@ -5,6 +5,7 @@
 
 #include <QList>
 
+#include <atomic>
 #include <csignal>
 #include <cstring>
 
@@ -34,11 +35,44 @@ void writeOut(const char* text)
         return;
 }
 
+// The signals that end a test, and whether one has come.
+constexpr int EndingSignals[] = {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL};
+std::atomic<bool> ending{false};
+// The test's own process. A process that it starts shares its memory for a moment, until the started program runs,
+// and has its handlers meanwhile: a signal that comes to it there must not touch what the test knows.
+pid_t testProcess = 0;
+
+void handleEndingSignals(void (*handler)(int))
+{
+    struct sigaction action;
+    std::memset(&action, 0, sizeof action);
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    for (const int signum : EndingSignals)
+        sigaddset(&action.sa_mask, signum);
+    for (const int signum : EndingSignals)
+        sigaction(signum, &action, nullptr);
+}
+
 // A signal that ends the test, from outside (the time limit's SIGTERM) or from within (a crash), leaves one line
 // that names the test function, then ends the test as the signal does. Qt Test's own handler is not used: run once for
 // each test class in one process, it hands a signal back to itself and writes its line without end.
 void endBySignal(int signum)
 {
+    if (::getpid() != testProcess) {
+        handleEndingSignals(SIG_DFL);
+        ::raise(signum);
+        return;
+    }
+    if (ending.exchange(true)) {
+        // The time limit signals the test and then its process group, and the second signal may come to another
+        // thread while the first one's line is written: the first one ends the test. A crash meanwhile ends it now.
+        if (signum == SIGHUP || signum == SIGINT || signum == SIGQUIT || signum == SIGTERM)
+            return;
+        handleEndingSignals(SIG_DFL);
+        ::raise(signum);
+        return;
+    }
     char number[12];
     int at = int(sizeof number) - 1;
     number[at] = '\0';
@@ -57,19 +91,10 @@ void endBySignal(int signum)
         writeOut(")");
     }
     writeOut("\n");
-    // The handler was reset as it was called: the signal, raised again, takes its default action once this returns.
+    // From now on every ending signal takes its default action; this one, blocked while its handler runs, as soon as
+    // the handler returns.
+    handleEndingSignals(SIG_DFL);
     ::raise(signum);
-}
-
-void handleEndingSignals()
-{
-    struct sigaction action;
-    std::memset(&action, 0, sizeof action);
-    action.sa_handler = endBySignal;
-    action.sa_flags = SA_RESETHAND;
-    sigemptyset(&action.sa_mask);
-    for (const int signum : {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL})
-        sigaction(signum, &action, nullptr);
 }
 
 }  // namespace
@@ -91,7 +116,8 @@ int runTestClasses(QStringList arguments)
             }
         }
     }
-    handleEndingSignals();
+    testProcess = ::getpid();
+    handleEndingSignals(endBySignal);
     arguments.insert(1, QStringLiteral("-nocrashhandler"));
     int failed = 0;
     for (const Entry& entry : entries()) {
