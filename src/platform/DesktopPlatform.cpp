@@ -24,6 +24,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <QWidget>
+#include <QWindow>
 
 #include <cstdlib>
 #include <memory>
@@ -80,6 +81,16 @@ void giveKeyboardBack(QWidget* window)
 {
     if (window && window->isVisible() && !window->isMinimized())
         window->activateWindow();
+}
+
+// The modal window of the program, other than the box's own window, that the box comes up over; none when there
+// is none. The window manager raises a box's window together with the box: a box of the exam window while the
+// hand-in screen covers it comes over the hand-in screen, and the exam window stays beneath. The box still belongs
+// to its own window.
+QWidget* modalToComeOver(QWidget* parent)
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal && modal != (parent ? parent->window() : nullptr) ? modal : nullptr;
 }
 
 #ifndef Q_OS_WIN
@@ -332,6 +343,10 @@ int DesktopPlatform::messageBox(QWidget* parent, const QString& text, int flags,
             box->setDefaultButton(button);
     }
     widenForTitle(box);
+    if (QWidget* over = modalToComeOver(parent)) {
+        box->winId();
+        box->windowHandle()->setTransientParent(over->windowHandle());
+    }
     const int result = box->exec();
     const auto chosen = box ? static_cast<QMessageBox::StandardButton>(result) : QMessageBox::NoButton;
     delete box;
