@@ -1,6 +1,7 @@
 #include "forms/Design.h"
 
 #include "forms/Label.h"
+#include "forms/SmallText.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -114,18 +115,22 @@ QColor foreColor(const QWidget* widget)
 
 namespace {
 
-// The largest point size that is drawn without antialiasing.
+// The largest point size drawn as small text.
 constexpr double SmallPoints = 9;
 
 // A font at a point size. At 9 points and less, the strokes of the stand-in faces are a pixel thin or less, and
 // antialiasing greys them until they hardly stand out from their ground: such text is drawn as the design's small
-// faces were, each stroke fitted to whole pixels in the text's own colour (the face's hinting, no antialiasing).
+// faces were, each stroke fitted to whole pixels in the text's own colour, where the face keeps every stroke that
+// way (smallTextFont measures it).
 void setPoints(QFont& font, double points)
 {
     font.setPointSizeF(points);
-    const bool small = points <= SmallPoints;
-    font.setHintingPreference(small ? QFont::PreferFullHinting : QFont::PreferDefaultHinting);
-    font.setStyleStrategy(small ? QFont::NoAntialias : QFont::PreferDefault);
+    if (points <= SmallPoints) {
+        font = smallTextFont(font);
+    } else {
+        font.setHintingPreference(QFont::PreferDefaultHinting);
+        font.setStyleStrategy(QFont::PreferDefault);
+    }
 }
 
 }  // namespace
@@ -176,9 +181,13 @@ QFont fittingFont(const QFont& font, const std::function<bool(const QFont&)>& sh
 {
     if (showsWhole(font))
         return font;
+    // A small text drawn smaller is drawn as its face draws that size.
+    const bool small = QFontInfo(font).pointSizeF() <= SmallPoints;
     QFont smaller = font;
     for (int pixels = QFontInfo(font).pixelSize() - 1; pixels >= smallestPixels; --pixels) {
         smaller.setPixelSize(pixels);
+        if (small)
+            smaller = smallTextFont(smaller);
         if (showsWhole(smaller))
             break;
     }
