@@ -115,22 +115,26 @@ QColor foreColor(const QWidget* widget)
 
 namespace {
 
-// The largest point size drawn as small text.
-constexpr double SmallPoints = 9;
+// The largest pixel size drawn as small text: 9 points.
+constexpr int SmallPixels = 12;
 
-// A font at a point size. At 9 points and less, the strokes of the stand-in faces are a pixel thin or less, and
-// antialiasing greys them until they hardly stand out from their ground: such text is drawn as the design's small
-// faces were, each stroke fitted to whole pixels in the text's own colour, where the face keeps every stroke that
-// way (smallTextFont measures it).
-void setPoints(QFont& font, double points)
+bool isSmall(const QFont& font)
 {
-    font.setPointSizeF(points);
-    if (points <= SmallPoints) {
-        font = smallTextFont(font);
-    } else {
-        font.setHintingPreference(QFont::PreferDefaultHinting);
-        font.setStyleStrategy(QFont::PreferDefault);
-    }
+    return QFontInfo(font).pixelSize() <= SmallPixels;
+}
+
+// A font drawn as texts of its size are. At 9 points and less, the strokes of the stand-in faces are a pixel thin or
+// less, and antialiasing greys them until they hardly stand out from their ground: such text is drawn as the design's
+// small faces were, each stroke fitted to whole pixels in the text's own colour, where the face keeps every stroke
+// that way (smallTextFont measures it). Whatever makes a text that small, its design size or a box that it is drawn
+// smaller to fit, and whatever face and style it has, decides it anew.
+QFont drawnAsItsSize(QFont font)
+{
+    if (isSmall(font))
+        return smallTextFont(font);
+    font.setHintingPreference(QFont::PreferDefaultHinting);
+    font.setStyleStrategy(QFont::PreferDefault);
+    return font;
 }
 
 }  // namespace
@@ -138,10 +142,10 @@ void setPoints(QFont& font, double points)
 QFont designFont(const QString& face, double points, bool bold, bool underline)
 {
     QFont font(face);
-    setPoints(font, points);
     font.setBold(bold);
     font.setUnderline(underline);
-    return font;
+    font.setPointSizeF(points);
+    return drawnAsItsSize(font);
 }
 
 void setDesignFont(QWidget* widget, const QString& face, double points, bool bold, bool underline)
@@ -152,15 +156,15 @@ void setDesignFont(QWidget* widget, const QString& face, double points, bool bol
 void setFontSize(QWidget* widget, double points)
 {
     QFont font = widget->font();
-    setPoints(font, points);
-    widget->setFont(font);
+    font.setPointSizeF(points);
+    widget->setFont(drawnAsItsSize(font));
 }
 
 void setFontName(QWidget* widget, const QString& face)
 {
     QFont font = widget->font();
     font.setFamily(face);
-    widget->setFont(font);
+    widget->setFont(drawnAsItsSize(font));
 }
 
 void registerFontSubstitutes()
@@ -179,15 +183,13 @@ QFont windowDefaultFont()
 
 QFont fittingFont(const QFont& font, const std::function<bool(const QFont&)>& showsWhole, int smallestPixels)
 {
-    if (showsWhole(font))
-        return font;
-    // A small text drawn smaller is drawn as its face draws that size.
-    const bool small = QFontInfo(font).pointSizeF() <= SmallPoints;
-    QFont smaller = font;
-    for (int pixels = QFontInfo(font).pixelSize() - 1; pixels >= smallestPixels; --pixels) {
+    const QFont own = drawnAsItsSize(font);
+    if (showsWhole(own))
+        return own;
+    QFont smaller = own;
+    for (int pixels = QFontInfo(own).pixelSize() - 1; pixels >= smallestPixels; --pixels) {
         smaller.setPixelSize(pixels);
-        if (small)
-            smaller = smallTextFont(smaller);
+        smaller = drawnAsItsSize(smaller);
         if (showsWhole(smaller))
             break;
     }

@@ -9,14 +9,16 @@ namespace forms {
 
 namespace {
 
-// Glyphs whose strokes a poor hinting drops or merges at small sizes: ideographs with close strokes, and the Latin
-// letters, brackets and digits that then read as others ("m" as "u", "[D]" as "[U]", "10" as "]0").
-const QString Probes = QStringLiteral("题选套程序确定返回上一评析答案main[D]p->next10");
+// Glyphs whose strokes a poor hinting drops or merges at small sizes: ideographs with close strokes, full-width
+// points, and the Latin letters, brackets, digits and marks that then read as others ("m" as "u", "[D]" as "[U]",
+// "10" as "]0", "0" as "O") or vanish.
+const QString Probes = QStringLiteral("题选套程序确定返回上一评析答案：．；main[D]p->next10Ol*_=+");
 
 // Outline ink under this coverage is no stroke of its own; drawn ink under it does not show one.
 constexpr int InkAlpha = 64;
-// A glyph that loses more than this many pixels of its outline has lost a stroke.
-constexpr int LostPixels = 1;
+// A glyph that loses more than this many pixels of its outline has lost a stroke (the strokes of a small glyph are
+// three pixels long or more; a bitmap strike of another design differs from the outline by a few pixels).
+constexpr int LostPixels = 3;
 
 struct Way {
     QFont::StyleStrategy strategy;
@@ -57,25 +59,51 @@ bool inked(const QImage& image, int x, int y)
     return x >= 0 && y >= 0 && x < image.width() && y < image.height() && qAlpha(image.pixel(x, y)) >= InkAlpha;
 }
 
+// The box around every pixel that an image inks at all.
+QRect inkBox(const QImage& image)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) != 0)
+                box |= QRect(x, y, 1, 1);
+        }
+    }
+    return box;
+}
+
+// The pixels of the outline's ink that the drawn glyph does not come within a pixel of, the drawn glyph laid on the
+// outline where it is drawn or centre to centre, give or take a pixel either way: a bitmap strike may place a glyph,
+// a full-width colon for one, a few pixels off its outline, and is whole all the same.
 int lostPixels(const QImage& outline, const QImage& drawn)
 {
-    int fewest = outline.width() * outline.height();
-    for (int dy = -1; dy <= 1; ++dy) {
-        for (int dx = -2; dx <= 2; ++dx) {
-            int lost = 0;
-            for (int y = 0; y < outline.height() && lost < fewest; ++y) {
-                for (int x = 0; x < outline.width(); ++x) {
-                    if (!inked(outline, x, y))
-                        continue;
-                    bool near = false;
-                    for (int ny = y - 1; ny <= y + 1 && !near; ++ny) {
-                        for (int nx = x - 1; nx <= x + 1 && !near; ++nx)
-                            near = inked(drawn, nx + dx, ny + dy);
+    const QRect want = inkBox(outline);
+    const QRect have = inkBox(drawn);
+    if (want.isEmpty())
+        return 0;
+    const int all = outline.width() * outline.height();
+    if (have.isEmpty())
+        return all;
+    const QPoint centres = (have.topLeft() + have.bottomRight() - want.topLeft() - want.bottomRight()) / 2;
+    int fewest = all;
+    for (const QPoint offset : {QPoint(), centres}) {
+        for (int dy = offset.y() - 1; dy <= offset.y() + 1; ++dy) {
+            for (int dx = offset.x() - 1; dx <= offset.x() + 1; ++dx) {
+                int lost = 0;
+                for (int y = want.top(); y <= want.bottom() && lost < fewest; ++y) {
+                    for (int x = want.left(); x <= want.right(); ++x) {
+                        if (!inked(outline, x, y))
+                            continue;
+                        bool near = false;
+                        for (int ny = y - 1; ny <= y + 1 && !near; ++ny) {
+                            for (int nx = x - 1; nx <= x + 1 && !near; ++nx)
+                                near = inked(drawn, nx + dx, ny + dy);
+                        }
+                        lost += near ? 0 : 1;
                     }
-                    lost += near ? 0 : 1;
                 }
+                fewest = qMin(fewest, lost);
             }
-            fewest = qMin(fewest, lost);
         }
     }
     return fewest;

@@ -8,9 +8,10 @@
 // its box; no line of a text box runs past its text area; a list shows every item whole in its row, without a
 // horizontal scroll bar; a drop-down list leaves room above and below the ink of its rows; a combo box shows the
 // beginning of its text; every question number leaves a gap inside its cell; a label in its frame's colour shows no
-// patch on the frame. Every text is drawn at 10 pixels or more, and where its colour stands out from its ground by
-// 4.5:1 (WCAG), so do its darkest strokes. Checked on every window in its design state and in the states the roads
-// bring the windows to. Texts longer than their box are drawn smaller, just enough to show whole.
+// patch on the frame. Every character of a small text keeps every stroke of its outline. Every text is drawn at 10
+// pixels or more, and where its colour stands out from its ground by 4.5:1 (WCAG), so do its darkest strokes (by as
+// much as its colour where that is 3:1 or more and less than 4.5:1). Checked on every window in its design state and in
+// the states the roads bring the windows to. Texts longer than their box are drawn smaller, just enough to show whole.
 #include "PaperFixture.h"
 #include "ShippedSettings.h"
 #include "TestSupport.h"
@@ -59,6 +60,7 @@ constexpr int SmallestPixelSize = 4;
 constexpr int ReadablePixelSize = 10;
 // The contrast that WCAG asks of text.
 constexpr double TextContrast = 4.5;
+constexpr double LargeTextContrast = 3;
 
 // The pixels of a label, grabbed at a size, that hold text ink: those that differ from the same grab without the
 // text, so that back colour and border are no ink.
@@ -165,8 +167,9 @@ QColor textColour(const QWidget* control)
                                     control->foregroundRole());
 }
 
-// Where the text's colour stands out from its ground by 4.5:1, its darkest strokes must too: the ink pixel that
-// stands out most from the ground beside it, there without the text.
+// The darkest strokes of a text stand out from its ground by 4.5:1, or where its colour stands out less but by 3:1 or
+// more (the least that WCAG asks of any text), by as much as its colour does, give or take the rounding of a level:
+// the ink pixel that stands out most from the ground beside it, there without the text.
 QString faintInk(const QColor& text, const QList<QPair<QColor, QColor>>& inkOnGround)
 {
     if (inkOnGround.isEmpty())
@@ -178,12 +181,13 @@ QString faintInk(const QColor& text, const QList<QPair<QColor, QColor>>& inkOnGr
         std::max_element(grounds.constKeyValueBegin(), grounds.constKeyValueEnd(), [](const auto& a, const auto& b) {
             return a.second < b.second;
         })->first);
-    if (contrast(text, ground) < TextContrast)
+    if (contrast(text, ground) < LargeTextContrast)
         return {};
+    const double wanted = qMin(TextContrast, contrast(text, ground)) - 0.01;
     double strongest = 0;
     for (const auto& [ink, beneath] : inkOnGround)
         strongest = qMax(strongest, contrast(ink, beneath));
-    if (strongest >= TextContrast)
+    if (strongest >= wanted)
         return {};
     return QStringLiteral("its strongest strokes stand out by %1:1 from %2, its colour %3 by %4:1")
         .arg(strongest, 0, 'f', 2)
@@ -216,10 +220,92 @@ QString tooSmall(const QFont& font)
     return pixels < ReadablePixelSize ? QStringLiteral("drawn at %1 pixels").arg(pixels) : QString();
 }
 
+// A font at a pixel size, as a text of that size is drawn in it: a small text without antialiasing or antialiased,
+// hinted or not, as its face keeps its strokes.
+QFont drawnAt(QFont font, int pixels)
+{
+    if (QFontInfo(font).pixelSize() != pixels)
+        font.setPixelSize(pixels);
+    return forms::fittingFont(
+        font, [](const QFont&) { return true; }, pixels);
+}
+
 // The ink of a mask, cut to the box around it.
 QImage inkPicture(const Ink& ink)
 {
     return ink.pixels.copy(ink.bounds());
+}
+
+QRect inkBounds(const QImage& image);
+
+// The strokes that a small text (9 points, 12 pixels or less) loses: each of its characters drawn alone in the font
+// it is drawn in, against the same character drawn antialiased without hinting at the same place. Ink of that outline
+// (a quarter of a pixel or more) that the drawn glyph does not come within a pixel of is lost, the drawn glyph laid
+// on the outline where it is drawn or centre to centre (a bitmap strike may place a full-width colon off its outline),
+// give or take a pixel either way. More than three such pixels (the length of a small stroke) are a lost stroke.
+QString lostStrokes(const QString& text, const QFont& font)
+{
+    const int size = QFontInfo(font).pixelSize();
+    if (size > 12)
+        return {};
+    const auto drawn = [size](const QString& glyph, const QFont& in) {
+        QImage image(3 * size, 3 * size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setFont(in);
+        painter.setPen(Qt::black);
+        painter.drawText(QPoint(size, 2 * size), glyph);
+        return image;
+    };
+    const auto inked = [](const QImage& image, int x, int y) {
+        return x >= 0 && y >= 0 && x < image.width() && y < image.height() && qAlpha(image.pixel(x, y)) >= 64;
+    };
+    QFont outlineFont = font;
+    outlineFont.setStyleStrategy(QFont::PreferAntialias);
+    outlineFont.setHintingPreference(QFont::PreferNoHinting);
+    static QHash<QString, bool> known;
+    QString lost;
+    for (const QChar c : text) {
+        if (c.isSpace() || lost.contains(c))
+            continue;
+        const QString key = font.key() + QLatin1Char('/') + QString::number(size) + QLatin1Char('/') +
+                            QString::number(font.styleStrategy()) + QString::number(font.hintingPreference()) + c;
+        if (!known.contains(key)) {
+            const QImage outline = drawn(QString(c), outlineFont);
+            const QImage glyph = drawn(QString(c), font);
+            const QRect want = inkBounds(outline);
+            const QRect have = inkBounds(glyph);
+            int fewest = want.isEmpty() ? 0 : have.isEmpty() ? 4 : outline.width() * outline.height();
+            const QPoint centres =
+                have.isEmpty() || want.isEmpty()
+                    ? QPoint()
+                    : (have.topLeft() + have.bottomRight() - want.topLeft() - want.bottomRight()) / 2;
+            for (const QPoint place : {QPoint(), centres}) {
+                for (int dy = place.y() - 1; dy <= place.y() + 1 && fewest > 3; ++dy) {
+                    for (int dx = place.x() - 1; dx <= place.x() + 1 && fewest > 3; ++dx) {
+                        int pixels = 0;
+                        for (int y = 0; y < outline.height(); ++y) {
+                            for (int x = 0; x < outline.width(); ++x) {
+                                bool near = !inked(outline, x, y);
+                                for (int ny = y - 1; ny <= y + 1 && !near; ++ny) {
+                                    for (int nx = x - 1; nx <= x + 1 && !near; ++nx)
+                                        near = inked(glyph, nx + dx, ny + dy);
+                                }
+                                pixels += near ? 0 : 1;
+                            }
+                        }
+                        fewest = qMin(fewest, pixels);
+                    }
+                }
+            }
+            known.insert(key, fewest > 3);
+        }
+        if (known.value(key))
+            lost += c;
+    }
+    if (lost.isEmpty())
+        return {};
+    return QStringLiteral("%1 lose strokes in %2 at %3 pixels").arg(lost, QFontInfo(font).family()).arg(size);
 }
 
 // What an option button or a button hides of its caption: ink at the edge of its box, or ink that differs from
@@ -243,20 +329,20 @@ QString captionCut(QAbstractButton* button)
     const bool option = qobject_cast<QRadioButton*>(button) != nullptr;
     const QSize roomy(option ? button->width() : 3 * button->width(), 3 * button->height());
     const QImage picture = inkPicture(shown);
-    QFont font = button->font();
-    for (int pixels = QFontInfo(font).pixelSize(); pixels >= SmallestPixelSize; --pixels) {
-        if (pixels < QFontInfo(button->font()).pixelSize())
-            font.setPixelSize(pixels);
+    for (int pixels = QFontInfo(button->font()).pixelSize(); pixels >= SmallestPixelSize; --pixels) {
+        const QFont font = drawnAt(button->font(), pixels);
         const Ink whole = inkFrom(shotIn(button, font, roomy), roomy);
         if (inkPicture(whole) != picture)
             continue;
         const QString small = tooSmall(font);
-        return small.isEmpty() ? faint(button, shown, shot) : small;
+        if (!small.isEmpty())
+            return small;
+        if (const QString lost = lostStrokes(forms::textOf(button), font); !lost.isEmpty())
+            return lost;
+        return faint(button, shown, shot);
     }
     return QStringLiteral("shows %1 ink pixels, at no size of its font as in a roomy box").arg(shown.count);
 }
-
-QRect inkBounds(const QImage& image);
 
 // A drop-down list leaves two pixels or more above and below the ink of each row: the tallest ideographs and the
 // row's own text, drawn in the list's font.
@@ -354,13 +440,12 @@ Drawing drawingOf(forms::Label* label, const Ink& shown, bool wide)
 {
     const QSize roomySize((wide ? 3 : 1) * label->width(), 3 * label->height());
     const int shift = wide ? wideShift(label) : 0;
-    const QFont own = label->font();
+    const QFont own = drawnAt(label->font(), QFontInfo(label->font()).pixelSize());
     Drawing drawing{own, inkIn(label, own, roomySize), false};
     if (sameInk(shown, drawing.roomy, shift))
         drawing.found = true;
-    QFont smaller = own;
     for (int pixels = QFontInfo(own).pixelSize() - 1; pixels >= SmallestPixelSize; --pixels) {
-        smaller.setPixelSize(pixels);
+        const QFont smaller = drawnAt(own, pixels);
         Ink roomy = inkIn(label, smaller, roomySize);
         if (!sameInk(shown, roomy, shift)) {
             if (drawing.found)
@@ -618,7 +703,9 @@ QStringList textsCut(Harness& run)
             if (label->text().trimmed().isEmpty() || !label->isVisibleTo(window))
                 continue;
             report(label, label->text(), hiddenInk(laidOut));
-            report(label, label->text(), tooSmall(shownFont(laidOut)));
+            const QFont shown = shownFont(laidOut);
+            report(label, label->text(), tooSmall(shown));
+            report(label, label->text(), lostStrokes(label->text(), shown));
             report(label, label->text(), faint(label));
             report(label, label->text(), numberCellCrowded(window, label));
             if (auto frame = qobject_cast<QGroupBox*>(label->parentWidget()))
@@ -629,10 +716,14 @@ QStringList textsCut(Harness& run)
                 continue;
             report(box, box->toPlainText().left(20), lineOutside(box));
             report(box, box->toPlainText().left(20), tooSmall(box->font()));
+            report(box, box->toPlainText().left(20), lostStrokes(box->toPlainText(), box->font()));
         }
         for (QListWidget* list : window->findChildren<QListWidget*>()) {
-            if (list->isVisibleTo(window))
-                report(list, QString(), itemCut(list));
+            if (!list->isVisibleTo(window))
+                continue;
+            report(list, QString(), itemCut(list));
+            for (int row = 0; row < list->count(); ++row)
+                report(list, list->item(row)->text(), lostStrokes(list->item(row)->text(), list->font()));
         }
         for (QComboBox* combo : window->findChildren<QComboBox*>()) {
             if (!combo->isVisibleTo(window))
@@ -640,14 +731,18 @@ QStringList textsCut(Harness& run)
             report(combo, combo->currentText(), comboShowsNotItsBeginning(combo));
             report(combo, combo->currentText(), tooSmall(combo->font()));
             report(combo, QString(), rowsCramped(combo));
+            for (int row = 0; row < combo->count(); ++row)
+                report(combo, combo->itemText(row), lostStrokes(combo->itemText(row), combo->view()->font()));
         }
         for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
             if (button->isVisibleTo(window) && !forms::textOf(button).trimmed().isEmpty())
                 report(button, forms::textOf(button), captionCut(button));
         }
         for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
-            if (box->isVisibleTo(window))
-                report(box, box->text().left(20), tooSmall(box->font()));
+            if (!box->isVisibleTo(window))
+                continue;
+            report(box, box->text().left(20), tooSmall(box->font()));
+            report(box, box->text().left(20), lostStrokes(box->text(), box->font()));
         }
     }
     return faults;
