@@ -5,13 +5,14 @@
 // text in (read from its pixels) when given three times the height, and a label that does not wrap or whose text
 // takes one line also when given three times the width; an option button or a button shows the same ink as in a
 // roomy box (three times as high; a button also three times as wide) in the font it draws in, and none at the edge of
-// its box; no line of a text box runs past its text area; a list shows every item whole in its row, without a
-// horizontal scroll bar; a drop-down list leaves room above and below the ink of its rows; a combo box shows the
-// beginning of its text; every question number leaves a gap inside its cell; a label in its frame's colour shows no
-// patch on the frame. Every character of a small text keeps every stroke of its outline. Every text is drawn at 10
-// pixels or more, and where its colour stands out from its ground by 4.5:1 (WCAG), so do its darkest strokes (by as
-// much as its colour where that is 3:1 or more and less than 4.5:1). Checked on every window in its design state and in
-// the states the roads bring the windows to. Texts longer than their box are drawn smaller, just enough to show whole.
+// its box; no line of a text box runs past its text area, nor shows where its top or bottom cuts it; a list shows every
+// item whole in its row, without a horizontal scroll bar; a drop-down list leaves room above and below the ink of its
+// rows; a combo box shows the beginning of its text; every question number leaves a gap inside its cell; a label in its
+// frame's colour shows no patch on the frame. Every character of a small text keeps every stroke of its outline. Every
+// text is drawn at 10 pixels or more, and where its colour stands out from its ground by 4.5:1 (WCAG), so do its
+// darkest strokes (by as much as its colour where that is 3:1 or more and less than 4.5:1). Checked on every window in
+// its design state and in the states the roads bring the windows to. Texts longer than their box are drawn smaller,
+// just enough to show whole.
 #include "PaperFixture.h"
 #include "ShippedSettings.h"
 #include "TestSupport.h"
@@ -559,6 +560,42 @@ QString lineOutside(QTextEdit* box)
     return {};
 }
 
+// A text box shows a line whole or not at all: where the top or the bottom of its text area would cut a line, the
+// rows of that line show nothing but the box's ground.
+QString lineCutByEdge(QTextEdit* box)
+{
+    QWidget* area = box->viewport();
+    const QImage shown = area->grab().toImage();
+    const QColor ground = box->palette().color(QPalette::Base);
+    const int scrolled = box->verticalScrollBar()->value();
+    QAbstractTextDocumentLayout* layout = box->document()->documentLayout();
+    for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next()) {
+        const QRectF place = layout->blockBoundingRect(block);
+        for (int i = 0; i < block.layout()->lineCount(); ++i) {
+            const QRectF line = block.layout()->lineAt(i).rect().translated(place.topLeft());
+            const int top = qCeil(line.top()) - scrolled;
+            const int bottom = qFloor(line.bottom()) - scrolled;
+            if (bottom <= 0 || top >= area->height() || (top >= 0 && bottom <= area->height()))
+                continue;
+            for (int y = qMax(0, top); y < qMin(area->height(), bottom); ++y) {
+                for (int x = 0; x < shown.width(); ++x) {
+                    if (shown.pixelColor(x, y) != ground)
+                        return QStringLiteral("line %1 of paragraph %2, from row %3 to %4 of a text area %5 high, "
+                                              "shows ink at (%6, %7)")
+                            .arg(i)
+                            .arg(block.blockNumber())
+                            .arg(top)
+                            .arg(bottom)
+                            .arg(area->height())
+                            .arg(x)
+                            .arg(y);
+                }
+            }
+        }
+    }
+    return {};
+}
+
 // The box around the ink of an image: its pixels that are not transparent.
 QRect inkBounds(const QImage& image)
 {
@@ -715,6 +752,7 @@ QStringList textsCut(Harness& run)
             if (!box->isVisibleTo(window))
                 continue;
             report(box, box->toPlainText().left(20), lineOutside(box));
+            report(box, box->toPlainText().left(20), lineCutByEdge(box));
             report(box, box->toPlainText().left(20), tooSmall(box->font()));
             report(box, box->toPlainText().left(20), lostStrokes(box->toPlainText(), box->font()));
         }
@@ -998,6 +1036,39 @@ private slots:
         scene(run);
         const QStringList faults = textsCut(run);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // A text box of more lines than it holds, its height no multiple of a line, scrolled pixel by pixel from its top
+    // to its end: no line is ever cut by its edge, and at its end its last line shows whole.
+    void aTextBoxShowsEachLineWholeOrNotAtAll()
+    {
+        QWidget window;
+        QStringList lines;
+        for (int line = 1; line <= 12; ++line)
+            lines << QStringLiteral("第%1行：指针p指向数组a的首元素，所以选项D正确。").arg(line);
+        QTextEdit* box = forms::addMultiLineBox(&window, QStringLiteral("Text1"), lines.join(QLatin1Char('\n')),
+                                                {0, 0, 9000, 1000}, true);
+        forms::setDesignFont(box, forms::face::Song, 12);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QScrollBar* scroll = box->verticalScrollBar();
+        QVERIFY(scroll->maximum() > 0);
+        for (int at = 0; at <= scroll->maximum(); ++at) {
+            scroll->setValue(at);
+            QVERIFY2(lineCutByEdge(box).isEmpty(), qPrintable(QStringLiteral("at %1: ").arg(at) + lineCutByEdge(box)));
+        }
+        const QTextBlock last = box->document()->lastBlock();
+        const QRectF place = box->document()->documentLayout()->blockBoundingRect(last);
+        const QRectF line = last.layout()->lineAt(last.layout()->lineCount() - 1).rect().translated(place.topLeft());
+        const QImage shown = box->viewport()->grab().toImage();
+        QRect ink;
+        for (int y = qCeil(line.top()) - scroll->value(); y < qFloor(line.bottom()) - scroll->value(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                if (shown.pixelColor(x, y) != box->palette().color(QPalette::Base))
+                    ink |= QRect(x, y, 1, 1);
+            }
+        }
+        QVERIFY2(ink.width() > 100, "the last line does not show at the end of the box");
     }
 
     // An option too long for one line wraps inside its box and shows its end: option D of the first question on
