@@ -264,6 +264,7 @@ QPushButton* addColourButton(QWidget* parent, const QString& name, const QString
 QLineEdit* addTextBox(QWidget* parent, const QString& name, const QString& text, Box box)
 {
     auto edit = named(new QLineEdit(parent), name, box);
+    setCodeFace(edit);
     edit->setMaxLength(TypingLimit);
     edit->setText(text);
     edit->setCursorPosition(0);

@@ -137,7 +137,44 @@ QFont drawnAsItsSize(QFont font)
     return font;
 }
 
+// A font whose Latin letters, digits and marks are those of the code face, its Chinese those of its own face.
+QFont codeFont(QFont font)
+{
+    QStringList families = font.families();
+    if (families.isEmpty())
+        families << font.family();
+    if (families.first() != face::Code) {
+        // The Chinese faces' stand-ins are named too: a glyph that the code face lacks is looked for in the faces
+        // that follow it by their own names, not by the names they stand for.
+        QStringList faces{face::Code};
+        for (const QString& family : std::as_const(families))
+            faces << family << QFont::substitutes(family);
+        families = faces;
+    }
+    font.setFamilies(families);
+    // Qt's cache of fonts tells two fonts of the same first face apart by its style hint, not by the faces after it:
+    // each Chinese face keeps a hint of its own, so that its glyphs are never looked for in another's.
+    const QString chinese = families.value(1);
+    font.setStyleHint(chinese == face::Kai ? QFont::Cursive : chinese == face::Hei ? QFont::SansSerif : QFont::Serif);
+    return drawnAsItsSize(font);
+}
+
+// The property that marks a control drawn in the code face.
+const char* const CodeFaceProperty = "examCodeFace";
+
+// Gives a control a font, in the code face where it has one.
+void giveFont(QWidget* widget, const QFont& font)
+{
+    widget->setFont(widget->property(CodeFaceProperty).toBool() ? codeFont(font) : font);
+}
+
 }  // namespace
+
+void setCodeFace(QWidget* widget)
+{
+    widget->setProperty(CodeFaceProperty, true);
+    giveFont(widget, widget->font());
+}
 
 QFont designFont(const QString& face, double points, bool bold, bool underline)
 {
@@ -150,21 +187,21 @@ QFont designFont(const QString& face, double points, bool bold, bool underline)
 
 void setDesignFont(QWidget* widget, const QString& face, double points, bool bold, bool underline)
 {
-    widget->setFont(designFont(face, points, bold, underline));
+    giveFont(widget, designFont(face, points, bold, underline));
 }
 
 void setFontSize(QWidget* widget, double points)
 {
     QFont font = widget->font();
     font.setPointSizeF(points);
-    widget->setFont(drawnAsItsSize(font));
+    giveFont(widget, drawnAsItsSize(font));
 }
 
 void setFontName(QWidget* widget, const QString& face)
 {
     QFont font = widget->font();
-    font.setFamily(face);
-    widget->setFont(drawnAsItsSize(font));
+    font.setFamilies({face});
+    giveFont(widget, drawnAsItsSize(font));
 }
 
 void registerFontSubstitutes()

@@ -124,7 +124,8 @@ bool keepsStrokes(const QFont& font, const Way& way)
 QFont smallTextFont(QFont font)
 {
     static QHash<QString, Way> known;
-    const QString key = drawnIn(font, Outline).key() + QLatin1Char('/') + QString::number(QFontInfo(font).pixelSize());
+    const QString key = drawnIn(font, Outline).key() + QLatin1Char('/') + font.families().join(QLatin1Char(',')) +
+                        QLatin1Char('/') + QString::number(QFontInfo(font).pixelSize());
     auto found = known.constFind(key);
     if (found == known.constEnd()) {
         Way chosen = Outline;

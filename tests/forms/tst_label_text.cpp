@@ -31,6 +31,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QComboBox>
 #include <QFontInfo>
+#include <QGlyphRun>
 #include <QGroupBox>
 #include <QHash>
 #include <QImage>
@@ -38,6 +39,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QRadioButton>
+#include <QRawFont>
 #include <QScrollBar>
 #include <QStyleOptionViewItem>
 #include <QTextBlock>
@@ -1036,6 +1038,84 @@ private slots:
         scene(run);
         const QStringList faults = textsCut(run);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // Code, paths and typed answers: their Latin letters and digits are drawn as the code face draws them, in which
+    // "l" and "1", "O" and "0" differ, and their Chinese as the box's own Chinese face draws it. The code face is one
+    // of the faces the README installs.
+    void codeTellsLFromOneAndOFromZero_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("control");
+        const QList<QPair<QString, QString>> boxes = {
+            {"Form9", "Text1"},    // an analysis
+            {"Form47", "Text1"},   // a model answer
+            {"Form20", "Text18"},  // a written question
+            {"Form16", "Text1"},   // a machine question
+            {"Form16", "Label6"},  // the candidate's folder
+            {"Form5", "Text2"},   {"Form5", "Text1"}, {"Form6", "Text2"}, {"Form31", "Text2"}, {"Form7", "Text2"},
+            {"Form7", "Text1"},   {"Form7", "Text3"}, {"Form8", "Text1"}, {"Form14", "Text1"},  // the typed candidate
+                                                                                                // number
+        };
+        for (const auto& [form, control] : boxes)
+            QTest::addRow("%s.%s", qPrintable(form), qPrintable(control)) << form << control;
+    }
+
+    void codeTellsLFromOneAndOFromZero()
+    {
+        if (qEnvironmentVariable("EXAM_TEST_FACES", QStringLiteral("installed")) != QLatin1String("installed"))
+            QSKIP("the code face is one of the faces the README installs");
+        QFETCH(QString, form);
+        QFETCH(QString, control);
+        Harness run;
+        QVERIFY(run.show(form));
+        QWidget* box = run.control(form, control);
+        QVERIFY(box);
+        auto label = qobject_cast<forms::Label*>(box);
+        const QFont font = label ? shownFont(label) : box->font();
+        const int size = QFontInfo(font).pixelSize();
+        const auto drawn = [size](const QString& glyph, const QFont& in) {
+            QImage image(3 * size, 3 * size, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            painter.setFont(in);
+            painter.setPen(Qt::black);
+            painter.drawText(QPoint(size, 2 * size), glyph);
+            return image;
+        };
+        // The face each character of a text is drawn in.
+        const auto faceOf = [](const QString& text, const QFont& in) {
+            QTextLayout layout(text, in);
+            layout.beginLayout();
+            layout.createLine();
+            layout.endLayout();
+            const QList<QGlyphRun> runs = layout.glyphRuns();
+            return runs.size() == 1 ? runs.first().rawFont().familyName().toLower() : QStringLiteral("several faces");
+        };
+        QCOMPARE(faceOf(QStringLiteral("#include float l1O0"), font), QStringLiteral("dejavu sans mono"));
+        // Drawn apart: no placement within a pixel of the other lays one glyph's ink on the other's.
+        for (const auto& [one, other] : {std::pair{"l", "1"}, std::pair{"O", "0"}}) {
+            const QImage a = drawn(one, font);
+            const QImage b = drawn(other, font);
+            int fewest = a.width() * a.height();
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    int differ = 0;
+                    for (int y = 1; y + 1 < a.height(); ++y) {
+                        for (int x = 1; x + 1 < a.width(); ++x)
+                            differ += (qAlpha(a.pixel(x, y)) >= 64) != (qAlpha(b.pixel(x + dx, y + dy)) >= 64);
+                    }
+                    fewest = qMin(fewest, differ);
+                }
+            }
+            QVERIFY2(fewest > 0, qPrintable(QStringLiteral("%1 and %2 are drawn alike").arg(one, other)));
+        }
+        QFont chinese = font;
+        QStringList faces = font.families();
+        faces.removeAll(QStringLiteral("DejaVu Sans Mono"));
+        QVERIFY(!faces.isEmpty());
+        chinese.setFamilies(faces);
+        QCOMPARE(faceOf(QStringLiteral("题程序"), font), faceOf(QStringLiteral("题程序"), chinese));
     }
 
     // A text box of more lines than it holds, its height no multiple of a line, scrolled pixel by pixel from its top
