@@ -1118,6 +1118,30 @@ private slots:
         QCOMPARE(faceOf(QStringLiteral("题程序"), font), faceOf(QStringLiteral("题程序"), chinese));
     }
 
+    // The analysis of every question of every written set, as "试题分析" shows it after a hand-in, shows each of its
+    // lines whole or not at all.
+    void everyAnalysisShowsWholeLines()
+    {
+        for (int set = 1; set <= paper_fixture::WrittenSetCount; ++set) {
+            Harness run;
+            const QString window = paper_fixture::windowOfSet(set);
+            run.openWrittenPaper(paper_fixture::setName(set), true);
+            run.click(window, QStringLiteral("Command2"));
+            run.click(QStringLiteral("Form49"), QStringLiteral("Command2"));
+            const WrittenExamProfile* profile = nullptr;
+            for (const WrittenExamProfile* each : WrittenExamProfile::all())
+                profile = each->window.name() == window ? each : profile;
+            QVERIFY(profile);
+            for (int card = 1; card <= profile->layout->cardCount(); ++card) {
+                run.click(window, profile->layout->cellName(card));
+                auto box = qobject_cast<QTextEdit*>(run.control(QStringLiteral("Form9"), QStringLiteral("Text1")));
+                QVERIFY(box);
+                const QString cut = lineCutByEdge(box);
+                QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("第%1套, question %2: ").arg(set).arg(card) + cut));
+            }
+        }
+    }
+
     // A text box of more lines than it holds, its height no multiple of a line, scrolled pixel by pixel from its top
     // to its end: no line is ever cut by its edge, and at its end its last line shows whole.
     void aTextBoxShowsEachLineWholeOrNotAtAll()
