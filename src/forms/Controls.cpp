@@ -19,6 +19,7 @@
 #include <QRadioButton>
 #include <QRegion>
 #include <QScopedValueRollback>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
@@ -263,6 +264,7 @@ QPushButton* addColourButton(QWidget* parent, const QString& name, const QString
 QLineEdit* addTextBox(QWidget* parent, const QString& name, const QString& text, Box box)
 {
     auto edit = named(new QLineEdit(parent), name, box);
+    setCodeFace(edit);
     edit->setMaxLength(TypingLimit);
     edit->setText(text);
     edit->setCursorPosition(0);
@@ -308,6 +310,40 @@ protected:
         QTextEdit::changeEvent(event);
         if (event->type() == QEvent::FontChange)
             layOutLeadingBlanks();
+    }
+    // A line is shown whole or not at all: one that the top or the bottom of the text area would cut (a face taller
+    // than the design's, a box scrolled part of a line) is left blank until scrolling brings all of it in. A box too
+    // low for any whole line shows what it can.
+    void paintEvent(QPaintEvent* event) override
+    {
+        QTextEdit::paintEvent(event);
+        const int height = viewport()->height();
+        const int scrolled = verticalScrollBar()->value();
+        QList<QRect> cut;
+        bool whole = false;
+        QAbstractTextDocumentLayout* layout = document()->documentLayout();
+        for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+            const QRectF place = layout->blockBoundingRect(block);
+            if (place.bottom() - scrolled <= 0 || place.top() - scrolled >= height || !block.layout())
+                continue;
+            for (int i = 0; i < block.layout()->lineCount(); ++i) {
+                const QRectF line = block.layout()->lineAt(i).rect().translated(place.topLeft());
+                const int top = qFloor(line.top()) - scrolled;
+                const int bottom = qCeil(line.bottom()) - scrolled;
+                if (bottom <= 0 || top >= height)
+                    continue;
+                if (top >= 0 && bottom <= height)
+                    whole = true;
+                else  // the band of the line alone, no row of a line beside it
+                    cut << QRect(QPoint(0, qMax(0, qCeil(line.top()) - scrolled)),
+                                 QPoint(viewport()->width() - 1, qMin(height, qFloor(line.bottom()) - scrolled) - 1));
+            }
+        }
+        if (!whole || cut.isEmpty())
+            return;
+        QPainter painter(viewport());
+        for (const QRect& band : cut)
+            painter.fillRect(band, palette().color(QPalette::Base));
     }
 
 private:

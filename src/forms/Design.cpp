@@ -1,6 +1,7 @@
 #include "forms/Design.h"
 
 #include "forms/Label.h"
+#include "forms/SmallText.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -114,48 +115,93 @@ QColor foreColor(const QWidget* widget)
 
 namespace {
 
-// The largest point size that is drawn without antialiasing.
-constexpr double SmallPoints = 9;
+// The largest pixel size drawn as small text: 9 points.
+constexpr int SmallPixels = 12;
 
-// A font at a point size. At 9 points and less, the strokes of the stand-in faces are a pixel thin or less, and
-// antialiasing greys them until they hardly stand out from their ground: such text is drawn as the design's small
-// faces were, each stroke fitted to whole pixels in the text's own colour (the face's hinting, no antialiasing).
-void setPoints(QFont& font, double points)
+bool isSmall(const QFont& font)
 {
-    font.setPointSizeF(points);
-    const bool small = points <= SmallPoints;
-    font.setHintingPreference(small ? QFont::PreferFullHinting : QFont::PreferDefaultHinting);
-    font.setStyleStrategy(small ? QFont::NoAntialias : QFont::PreferDefault);
+    return QFontInfo(font).pixelSize() <= SmallPixels;
+}
+
+// A font drawn as texts of its size are. At 9 points and less, the strokes of the stand-in faces are a pixel thin or
+// less, and antialiasing greys them until they hardly stand out from their ground: such text is drawn as the design's
+// small faces were, each stroke fitted to whole pixels in the text's own colour, where the face keeps every stroke
+// that way (smallTextFont measures it). Whatever makes a text that small, its design size or a box that it is drawn
+// smaller to fit, and whatever face and style it has, decides it anew.
+QFont drawnAsItsSize(QFont font)
+{
+    if (isSmall(font))
+        return smallTextFont(font);
+    font.setHintingPreference(QFont::PreferDefaultHinting);
+    font.setStyleStrategy(QFont::PreferDefault);
+    return font;
+}
+
+// A font whose Latin letters, digits and marks are those of the code face, its Chinese those of its own face.
+QFont codeFont(QFont font)
+{
+    QStringList families = font.families();
+    if (families.isEmpty())
+        families << font.family();
+    if (families.first() != face::Code) {
+        // The Chinese faces' stand-ins are named too: a glyph that the code face lacks is looked for in the faces
+        // that follow it by their own names, not by the names they stand for.
+        QStringList faces{face::Code};
+        for (const QString& family : std::as_const(families))
+            faces << family << QFont::substitutes(family);
+        families = faces;
+    }
+    font.setFamilies(families);
+    // Qt's cache of fonts tells two fonts of the same first face apart by its style hint, not by the faces after it:
+    // each Chinese face keeps a hint of its own, so that its glyphs are never looked for in another's.
+    const QString chinese = families.value(1);
+    font.setStyleHint(chinese == face::Kai ? QFont::Cursive : chinese == face::Hei ? QFont::SansSerif : QFont::Serif);
+    return drawnAsItsSize(font);
+}
+
+// The property that marks a control drawn in the code face.
+const char* const CodeFaceProperty = "examCodeFace";
+
+// Gives a control a font, in the code face where it has one.
+void giveFont(QWidget* widget, const QFont& font)
+{
+    widget->setFont(widget->property(CodeFaceProperty).toBool() ? codeFont(font) : font);
 }
 
 }  // namespace
 
+void setCodeFace(QWidget* widget)
+{
+    widget->setProperty(CodeFaceProperty, true);
+    giveFont(widget, widget->font());
+}
+
 QFont designFont(const QString& face, double points, bool bold, bool underline)
 {
     QFont font(face);
-    setPoints(font, points);
     font.setBold(bold);
     font.setUnderline(underline);
-    return font;
+    font.setPointSizeF(points);
+    return drawnAsItsSize(font);
 }
 
 void setDesignFont(QWidget* widget, const QString& face, double points, bool bold, bool underline)
 {
-    widget->setFont(designFont(face, points, bold, underline));
+    giveFont(widget, designFont(face, points, bold, underline));
 }
 
 void setFontSize(QWidget* widget, double points)
 {
     QFont font = widget->font();
-    setPoints(font, points);
-    widget->setFont(font);
+    font.setPointSizeF(points);
+    giveFont(widget, drawnAsItsSize(font));
 }
 
 void setFontName(QWidget* widget, const QString& face)
 {
     QFont font = widget->font();
-    font.setFamily(face);
-    widget->setFont(font);
+    font.setFamilies({face});
+    giveFont(widget, drawnAsItsSize(font));
 }
 
 void registerFontSubstitutes()
@@ -174,11 +220,13 @@ QFont windowDefaultFont()
 
 QFont fittingFont(const QFont& font, const std::function<bool(const QFont&)>& showsWhole, int smallestPixels)
 {
-    if (showsWhole(font))
-        return font;
-    QFont smaller = font;
-    for (int pixels = QFontInfo(font).pixelSize() - 1; pixels >= smallestPixels; --pixels) {
+    const QFont own = drawnAsItsSize(font);
+    if (showsWhole(own))
+        return own;
+    QFont smaller = own;
+    for (int pixels = QFontInfo(own).pixelSize() - 1; pixels >= smallestPixels; --pixels) {
         smaller.setPixelSize(pixels);
+        smaller = drawnAsItsSize(smaller);
         if (showsWhole(smaller))
             break;
     }

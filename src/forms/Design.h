@@ -47,18 +47,25 @@ void setFontSize(QWidget* widget, double points);
 // Changes the face of a control's font and keeps its size and style.
 void setFontName(QWidget* widget, const QString& face);
 void registerFontSubstitutes();
+// Draws the Latin letters, digits and marks of a control's text (code, a path, a typed answer) in a face that tells
+// l from 1 and O from 0, its Chinese in the face it has; kept through every later change of its font. One-line text
+// boxes, where answers are typed, have it from their builder.
+void setCodeFace(QWidget* widget);
 // The default font of every window, which its controls without a font of their own use: 宋体 9 pt, the
 // classic default of Chinese windows, in which every number of a 17-pixel question cell stands apart.
 QFont windowDefaultFont();
 // The font a text is drawn in where a box may be too small for it: the font itself when the text shows whole
 // in it, else the largest smaller pixel size of it in which it does, down to `smallestPixels` (drawn at that
-// size when none does). `showsWhole` is asked from the font's own size downwards and last of the font returned.
+// size when none does); each drawn as small texts of its face and size are, where it is one. `showsWhole` is asked
+// from the font's own size downwards and last of the font returned.
 QFont fittingFont(const QFont& font, const std::function<bool(const QFont&)>& showsWhole, int smallestPixels);
 
 namespace face {
 inline const QString Song = QStringLiteral("宋体");
 inline const QString Kai = QStringLiteral("楷体_GB2312");
 inline const QString Hei = QStringLiteral("黑体");
+// A monospaced face whose "l", "1", "I" and "O", "0" all differ.
+inline const QString Code = QStringLiteral("DejaVu Sans Mono");
 }  // namespace face
 
 // The caption or text of a control of any kind (label, button, text box, combo box, frame, option

@@ -67,6 +67,7 @@ MachineExamWindow::MachineExamWindow(FormRegistry& registry) : FormWindow(regist
         setDesignFont(label, face::Song, 10.5);
         setForeColor(label, rgb(0, 0, 255));
     }
+    setCodeFace(folderLabel);
     folderTitle->setWordWrap(false);
 
     QGroupBox* typeFrame = addFrame(area, QStringLiteral("Frame4"), QString(), {3480, 120, 6015, 855});
@@ -80,6 +81,7 @@ MachineExamWindow::MachineExamWindow(FormRegistry& registry) : FormWindow(regist
     }
 
     m_question = addMultiLineBox(area, QStringLiteral("Text1"), QString(), {120, 1080, 9375, 4095}, true);
+    setCodeFace(m_question);
     guardDisplayBox(m_question);
 
     m_status = addLabel(area, QStringLiteral("Label5"), QStringLiteral("考试平台：Windows2000操作系统"),

@@ -15,6 +15,7 @@ AnswerWindow::AnswerWindow(FormRegistry& registry) : FormWindow(registry)
     QGroupBox* frame = addFrame(client(), QStringLiteral("Frame1"), QStringLiteral("Frame1"), {0, -240, 9615, 4815});
     QTextEdit* text =
         addMultiLineBox(frame, QStringLiteral("Text1"), QStringLiteral("Text1"), {120, 360, 9375, 2655}, true);
+    setCodeFace(text);
     guardDisplayBox(text);
 }
 

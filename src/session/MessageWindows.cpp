@@ -18,6 +18,7 @@ AnalysisWindow::AnalysisWindow(FormRegistry& registry) : FormWindow(registry)
     QTextEdit* text =
         addMultiLineBox(client(), QStringLiteral("Text1"), QStringLiteral("Text1"), {120, 120, 5655, 3375}, false);
     setDesignFont(text, face::Kai, 14.25);
+    setCodeFace(text);
     guardDisplayBox(text);
 }
 

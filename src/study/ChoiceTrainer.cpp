@@ -107,6 +107,7 @@ ChoiceTrainer::ChoiceTrainer(FormRegistry& registry, const ChoiceTrainerProfile&
     m_stemBox =
         addMultiLineBox(question, QStringLiteral("Text2"), profile.stemDesignText, {120, 240, 8295, 1215}, true);
     setDesignFont(m_stemBox, face::Song, 9);
+    setCodeFace(m_stemBox);
     if (profile.stemBackColor.isValid())
         setBackColor(m_stemBox, profile.stemBackColor);
     guardDisplayBox(m_stemBox);

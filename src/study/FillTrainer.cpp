@@ -71,6 +71,7 @@ FillTrainer::FillTrainer(FormRegistry& registry) : FormWindow(registry)
     instruction->setAutoFillBackground(true);
     m_questionBox = addMultiLineBox(question, QStringLiteral("Text2"), QString(), {120, 720, 8055, 3015}, true);
     setDesignFont(m_questionBox, face::Song, 18);
+    setCodeFace(m_questionBox);
     guardDisplayBox(m_questionBox);
     QLabel* answerTag = addLabel(question, QStringLiteral("Label5"), QStringLiteral("答案"), {8400, 240, 1335, 375});
     setDesignFont(answerTag, face::Song, 14.25, true);

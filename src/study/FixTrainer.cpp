@@ -37,6 +37,7 @@ FixTrainer::FixTrainer(FormRegistry& registry) : ExerciseTrainer(registry, Type:
     QGroupBox* work = addFrame(client(), QStringLiteral("Frame3"), QString(), {120, 1560, 9855, 4455});
     m_exerciseBox = addMultiLineBox(work, QStringLiteral("Text2"), QString(), {120, 240, 9615, 2895}, true);
     setDesignFont(m_exerciseBox, face::Song, 10.5);
+    setCodeFace(m_exerciseBox);
     guardDisplayBox(m_exerciseBox);
     QLabel* wrong = addLabel(work, QStringLiteral("Label6"), QStringLiteral("错误语句："), {120, 3360, 1215, 375});
     setDesignFont(wrong, face::Song, 12);
@@ -45,6 +46,7 @@ FixTrainer::FixTrainer(FormRegistry& registry) : ExerciseTrainer(registry, Type:
     setDesignFont(corrected, face::Song, 12);
     QTextEdit* notes = addMultiLineBox(work, QStringLiteral("Text3"), QString(), {1320, 3840, 7455, 495}, false);
     notes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setCodeFace(notes);
     QPushButton* answer = addColourButton(work, QStringLiteral("Command1"), QStringLiteral("评析"),
                                           {8880, 3600, 855, 495}, rgb(255, 192, 128));
     setDesignFont(answer, face::Song, 12);

@@ -38,6 +38,7 @@ ProgramTrainer::ProgramTrainer(FormRegistry& registry) : ExerciseTrainer(registr
 
     m_taskBox = addMultiLineBox(client(), QStringLiteral("Text1"), QString(), {120, 1560, 9855, 4215}, true);
     setDesignFont(m_taskBox, face::Kai, 14.25);
+    setCodeFace(m_taskBox);
     guardDisplayBox(m_taskBox);
     QLabel* instruction = addLabel(client(), QStringLiteral("Label1"), Instruction, {240, 5880, 7335, 615});
     setDesignFont(instruction, face::Song, 9);

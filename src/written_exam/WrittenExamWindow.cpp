@@ -154,6 +154,7 @@ void WrittenExamWindow::buildQuestionArea()
     m_display =
         addMultiLineBox(area, QStringLiteral("Text18"), written_texts::StartPrompt, {240, 1440, 9855, 1335}, true);
     setDesignFont(m_display, face::Song, 12);
+    setCodeFace(m_display);
     setForeColor(m_display, Navy);
     setAlignment(m_display, AlignCenter);
     guardDisplayBox(m_display);

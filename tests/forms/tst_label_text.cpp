@@ -5,12 +5,14 @@
 // text in (read from its pixels) when given three times the height, and a label that does not wrap or whose text
 // takes one line also when given three times the width; an option button or a button shows the same ink as in a
 // roomy box (three times as high; a button also three times as wide) in the font it draws in, and none at the edge of
-// its box; no line of a text box runs past its text area; a list shows every item whole in its row, without a
-// horizontal scroll bar; a drop-down list leaves room above and below the ink of its rows; a combo box shows the
-// beginning of its text; every question number leaves a gap inside its cell; a label in its frame's colour shows no
-// patch on the frame. Every text is drawn at 10 pixels or more, and where its colour stands out from its ground by
-// 4.5:1 (WCAG), so do its darkest strokes. Checked on every window in its design state and in the states the roads
-// bring the windows to. Texts longer than their box are drawn smaller, just enough to show whole.
+// its box; no line of a text box runs past its text area, nor shows where its top or bottom cuts it; a list shows every
+// item whole in its row, without a horizontal scroll bar; a drop-down list leaves room above and below the ink of its
+// rows; a combo box shows the beginning of its text; every question number leaves a gap inside its cell; a label in its
+// frame's colour shows no patch on the frame. Every character of a small text keeps every stroke of its outline. Every
+// text is drawn at 10 pixels or more, and where its colour stands out from its ground by 4.5:1 (WCAG), so do its
+// darkest strokes (by as much as its colour where that is 3:1 or more and less than 4.5:1). Checked on every window in
+// its design state and in the states the roads bring the windows to. Texts longer than their box are drawn smaller,
+// just enough to show whole.
 #include "PaperFixture.h"
 #include "ShippedSettings.h"
 #include "TestSupport.h"
@@ -29,6 +31,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QComboBox>
 #include <QFontInfo>
+#include <QGlyphRun>
 #include <QGroupBox>
 #include <QHash>
 #include <QImage>
@@ -36,6 +39,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QRadioButton>
+#include <QRawFont>
 #include <QScrollBar>
 #include <QStyleOptionViewItem>
 #include <QTextBlock>
@@ -59,6 +63,7 @@ constexpr int SmallestPixelSize = 4;
 constexpr int ReadablePixelSize = 10;
 // The contrast that WCAG asks of text.
 constexpr double TextContrast = 4.5;
+constexpr double LargeTextContrast = 3;
 
 // The pixels of a label, grabbed at a size, that hold text ink: those that differ from the same grab without the
 // text, so that back colour and border are no ink.
@@ -165,8 +170,9 @@ QColor textColour(const QWidget* control)
                                     control->foregroundRole());
 }
 
-// Where the text's colour stands out from its ground by 4.5:1, its darkest strokes must too: the ink pixel that
-// stands out most from the ground beside it, there without the text.
+// The darkest strokes of a text stand out from its ground by 4.5:1, or where its colour stands out less but by 3:1 or
+// more (the least that WCAG asks of any text), by as much as its colour does, give or take the rounding of a level:
+// the ink pixel that stands out most from the ground beside it, there without the text.
 QString faintInk(const QColor& text, const QList<QPair<QColor, QColor>>& inkOnGround)
 {
     if (inkOnGround.isEmpty())
@@ -178,12 +184,13 @@ QString faintInk(const QColor& text, const QList<QPair<QColor, QColor>>& inkOnGr
         std::max_element(grounds.constKeyValueBegin(), grounds.constKeyValueEnd(), [](const auto& a, const auto& b) {
             return a.second < b.second;
         })->first);
-    if (contrast(text, ground) < TextContrast)
+    if (contrast(text, ground) < LargeTextContrast)
         return {};
+    const double wanted = qMin(TextContrast, contrast(text, ground)) - 0.01;
     double strongest = 0;
     for (const auto& [ink, beneath] : inkOnGround)
         strongest = qMax(strongest, contrast(ink, beneath));
-    if (strongest >= TextContrast)
+    if (strongest >= wanted)
         return {};
     return QStringLiteral("its strongest strokes stand out by %1:1 from %2, its colour %3 by %4:1")
         .arg(strongest, 0, 'f', 2)
@@ -216,10 +223,92 @@ QString tooSmall(const QFont& font)
     return pixels < ReadablePixelSize ? QStringLiteral("drawn at %1 pixels").arg(pixels) : QString();
 }
 
+// A font at a pixel size, as a text of that size is drawn in it: a small text without antialiasing or antialiased,
+// hinted or not, as its face keeps its strokes.
+QFont drawnAt(QFont font, int pixels)
+{
+    if (QFontInfo(font).pixelSize() != pixels)
+        font.setPixelSize(pixels);
+    return forms::fittingFont(
+        font, [](const QFont&) { return true; }, pixels);
+}
+
 // The ink of a mask, cut to the box around it.
 QImage inkPicture(const Ink& ink)
 {
     return ink.pixels.copy(ink.bounds());
+}
+
+QRect inkBounds(const QImage& image);
+
+// The strokes that a small text (9 points, 12 pixels or less) loses: each of its characters drawn alone in the font
+// it is drawn in, against the same character drawn antialiased without hinting at the same place. Ink of that outline
+// (a quarter of a pixel or more) that the drawn glyph does not come within a pixel of is lost, the drawn glyph laid
+// on the outline where it is drawn or centre to centre (a bitmap strike may place a full-width colon off its outline),
+// give or take a pixel either way. More than three such pixels (the length of a small stroke) are a lost stroke.
+QString lostStrokes(const QString& text, const QFont& font)
+{
+    const int size = QFontInfo(font).pixelSize();
+    if (size > 12)
+        return {};
+    const auto drawn = [size](const QString& glyph, const QFont& in) {
+        QImage image(3 * size, 3 * size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setFont(in);
+        painter.setPen(Qt::black);
+        painter.drawText(QPoint(size, 2 * size), glyph);
+        return image;
+    };
+    const auto inked = [](const QImage& image, int x, int y) {
+        return x >= 0 && y >= 0 && x < image.width() && y < image.height() && qAlpha(image.pixel(x, y)) >= 64;
+    };
+    QFont outlineFont = font;
+    outlineFont.setStyleStrategy(QFont::PreferAntialias);
+    outlineFont.setHintingPreference(QFont::PreferNoHinting);
+    static QHash<QString, bool> known;
+    QString lost;
+    for (const QChar c : text) {
+        if (c.isSpace() || lost.contains(c))
+            continue;
+        const QString key = font.key() + QLatin1Char('/') + QString::number(size) + QLatin1Char('/') +
+                            QString::number(font.styleStrategy()) + QString::number(font.hintingPreference()) + c;
+        if (!known.contains(key)) {
+            const QImage outline = drawn(QString(c), outlineFont);
+            const QImage glyph = drawn(QString(c), font);
+            const QRect want = inkBounds(outline);
+            const QRect have = inkBounds(glyph);
+            int fewest = want.isEmpty() ? 0 : have.isEmpty() ? 4 : outline.width() * outline.height();
+            const QPoint centres =
+                have.isEmpty() || want.isEmpty()
+                    ? QPoint()
+                    : (have.topLeft() + have.bottomRight() - want.topLeft() - want.bottomRight()) / 2;
+            for (const QPoint place : {QPoint(), centres}) {
+                for (int dy = place.y() - 1; dy <= place.y() + 1 && fewest > 3; ++dy) {
+                    for (int dx = place.x() - 1; dx <= place.x() + 1 && fewest > 3; ++dx) {
+                        int pixels = 0;
+                        for (int y = 0; y < outline.height(); ++y) {
+                            for (int x = 0; x < outline.width(); ++x) {
+                                bool near = !inked(outline, x, y);
+                                for (int ny = y - 1; ny <= y + 1 && !near; ++ny) {
+                                    for (int nx = x - 1; nx <= x + 1 && !near; ++nx)
+                                        near = inked(glyph, nx + dx, ny + dy);
+                                }
+                                pixels += near ? 0 : 1;
+                            }
+                        }
+                        fewest = qMin(fewest, pixels);
+                    }
+                }
+            }
+            known.insert(key, fewest > 3);
+        }
+        if (known.value(key))
+            lost += c;
+    }
+    if (lost.isEmpty())
+        return {};
+    return QStringLiteral("%1 lose strokes in %2 at %3 pixels").arg(lost, QFontInfo(font).family()).arg(size);
 }
 
 // What an option button or a button hides of its caption: ink at the edge of its box, or ink that differs from
@@ -243,20 +332,20 @@ QString captionCut(QAbstractButton* button)
     const bool option = qobject_cast<QRadioButton*>(button) != nullptr;
     const QSize roomy(option ? button->width() : 3 * button->width(), 3 * button->height());
     const QImage picture = inkPicture(shown);
-    QFont font = button->font();
-    for (int pixels = QFontInfo(font).pixelSize(); pixels >= SmallestPixelSize; --pixels) {
-        if (pixels < QFontInfo(button->font()).pixelSize())
-            font.setPixelSize(pixels);
+    for (int pixels = QFontInfo(button->font()).pixelSize(); pixels >= SmallestPixelSize; --pixels) {
+        const QFont font = drawnAt(button->font(), pixels);
         const Ink whole = inkFrom(shotIn(button, font, roomy), roomy);
         if (inkPicture(whole) != picture)
             continue;
         const QString small = tooSmall(font);
-        return small.isEmpty() ? faint(button, shown, shot) : small;
+        if (!small.isEmpty())
+            return small;
+        if (const QString lost = lostStrokes(forms::textOf(button), font); !lost.isEmpty())
+            return lost;
+        return faint(button, shown, shot);
     }
     return QStringLiteral("shows %1 ink pixels, at no size of its font as in a roomy box").arg(shown.count);
 }
-
-QRect inkBounds(const QImage& image);
 
 // A drop-down list leaves two pixels or more above and below the ink of each row: the tallest ideographs and the
 // row's own text, drawn in the list's font.
@@ -354,13 +443,12 @@ Drawing drawingOf(forms::Label* label, const Ink& shown, bool wide)
 {
     const QSize roomySize((wide ? 3 : 1) * label->width(), 3 * label->height());
     const int shift = wide ? wideShift(label) : 0;
-    const QFont own = label->font();
+    const QFont own = drawnAt(label->font(), QFontInfo(label->font()).pixelSize());
     Drawing drawing{own, inkIn(label, own, roomySize), false};
     if (sameInk(shown, drawing.roomy, shift))
         drawing.found = true;
-    QFont smaller = own;
     for (int pixels = QFontInfo(own).pixelSize() - 1; pixels >= SmallestPixelSize; --pixels) {
-        smaller.setPixelSize(pixels);
+        const QFont smaller = drawnAt(own, pixels);
         Ink roomy = inkIn(label, smaller, roomySize);
         if (!sameInk(shown, roomy, shift)) {
             if (drawing.found)
@@ -469,6 +557,42 @@ QString lineOutside(QTextEdit* box)
                     .arg(line.x())
                     .arg(line.x() + line.naturalTextWidth())
                     .arg(area);
+        }
+    }
+    return {};
+}
+
+// A text box shows a line whole or not at all: where the top or the bottom of its text area would cut a line, the
+// rows of that line show nothing but the box's ground.
+QString lineCutByEdge(QTextEdit* box)
+{
+    QWidget* area = box->viewport();
+    const QImage shown = area->grab().toImage();
+    const QColor ground = box->palette().color(QPalette::Base);
+    const int scrolled = box->verticalScrollBar()->value();
+    QAbstractTextDocumentLayout* layout = box->document()->documentLayout();
+    for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next()) {
+        const QRectF place = layout->blockBoundingRect(block);
+        for (int i = 0; i < block.layout()->lineCount(); ++i) {
+            const QRectF line = block.layout()->lineAt(i).rect().translated(place.topLeft());
+            const int top = qCeil(line.top()) - scrolled;
+            const int bottom = qFloor(line.bottom()) - scrolled;
+            if (bottom <= 0 || top >= area->height() || (top >= 0 && bottom <= area->height()))
+                continue;
+            for (int y = qMax(0, top); y < qMin(area->height(), bottom); ++y) {
+                for (int x = 0; x < shown.width(); ++x) {
+                    if (shown.pixelColor(x, y) != ground)
+                        return QStringLiteral("line %1 of paragraph %2, from row %3 to %4 of a text area %5 high, "
+                                              "shows ink at (%6, %7)")
+                            .arg(i)
+                            .arg(block.blockNumber())
+                            .arg(top)
+                            .arg(bottom)
+                            .arg(area->height())
+                            .arg(x)
+                            .arg(y);
+                }
+            }
         }
     }
     return {};
@@ -618,7 +742,9 @@ QStringList textsCut(Harness& run)
             if (label->text().trimmed().isEmpty() || !label->isVisibleTo(window))
                 continue;
             report(label, label->text(), hiddenInk(laidOut));
-            report(label, label->text(), tooSmall(shownFont(laidOut)));
+            const QFont shown = shownFont(laidOut);
+            report(label, label->text(), tooSmall(shown));
+            report(label, label->text(), lostStrokes(label->text(), shown));
             report(label, label->text(), faint(label));
             report(label, label->text(), numberCellCrowded(window, label));
             if (auto frame = qobject_cast<QGroupBox*>(label->parentWidget()))
@@ -628,11 +754,16 @@ QStringList textsCut(Harness& run)
             if (!box->isVisibleTo(window))
                 continue;
             report(box, box->toPlainText().left(20), lineOutside(box));
+            report(box, box->toPlainText().left(20), lineCutByEdge(box));
             report(box, box->toPlainText().left(20), tooSmall(box->font()));
+            report(box, box->toPlainText().left(20), lostStrokes(box->toPlainText(), box->font()));
         }
         for (QListWidget* list : window->findChildren<QListWidget*>()) {
-            if (list->isVisibleTo(window))
-                report(list, QString(), itemCut(list));
+            if (!list->isVisibleTo(window))
+                continue;
+            report(list, QString(), itemCut(list));
+            for (int row = 0; row < list->count(); ++row)
+                report(list, list->item(row)->text(), lostStrokes(list->item(row)->text(), list->font()));
         }
         for (QComboBox* combo : window->findChildren<QComboBox*>()) {
             if (!combo->isVisibleTo(window))
@@ -640,14 +771,18 @@ QStringList textsCut(Harness& run)
             report(combo, combo->currentText(), comboShowsNotItsBeginning(combo));
             report(combo, combo->currentText(), tooSmall(combo->font()));
             report(combo, QString(), rowsCramped(combo));
+            for (int row = 0; row < combo->count(); ++row)
+                report(combo, combo->itemText(row), lostStrokes(combo->itemText(row), combo->view()->font()));
         }
         for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
             if (button->isVisibleTo(window) && !forms::textOf(button).trimmed().isEmpty())
                 report(button, forms::textOf(button), captionCut(button));
         }
         for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
-            if (box->isVisibleTo(window))
-                report(box, box->text().left(20), tooSmall(box->font()));
+            if (!box->isVisibleTo(window))
+                continue;
+            report(box, box->text().left(20), tooSmall(box->font()));
+            report(box, box->text().left(20), lostStrokes(box->text(), box->font()));
         }
     }
     return faults;
@@ -903,6 +1038,141 @@ private slots:
         scene(run);
         const QStringList faults = textsCut(run);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // Code, paths and typed answers: their Latin letters and digits are drawn as the code face draws them, in which
+    // "l" and "1", "O" and "0" differ, and their Chinese as the box's own Chinese face draws it. The code face is one
+    // of the faces the README installs.
+    void codeTellsLFromOneAndOFromZero_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("control");
+        const QList<QPair<QString, QString>> boxes = {
+            {"Form9", "Text1"},    // an analysis
+            {"Form47", "Text1"},   // a model answer
+            {"Form20", "Text18"},  // a written question
+            {"Form16", "Text1"},   // a machine question
+            {"Form16", "Label6"},  // the candidate's folder
+            {"Form5", "Text2"},   {"Form5", "Text1"}, {"Form6", "Text2"}, {"Form31", "Text2"}, {"Form7", "Text2"},
+            {"Form7", "Text1"},   {"Form7", "Text3"}, {"Form8", "Text1"}, {"Form14", "Text1"},  // the typed candidate
+                                                                                                // number
+        };
+        for (const auto& [form, control] : boxes)
+            QTest::addRow("%s.%s", qPrintable(form), qPrintable(control)) << form << control;
+    }
+
+    void codeTellsLFromOneAndOFromZero()
+    {
+        if (qEnvironmentVariable("EXAM_TEST_FACES", QStringLiteral("installed")) != QLatin1String("installed"))
+            QSKIP("the code face is one of the faces the README installs");
+        QFETCH(QString, form);
+        QFETCH(QString, control);
+        Harness run;
+        QVERIFY(run.show(form));
+        QWidget* box = run.control(form, control);
+        QVERIFY(box);
+        auto label = qobject_cast<forms::Label*>(box);
+        const QFont font = label ? shownFont(label) : box->font();
+        const int size = QFontInfo(font).pixelSize();
+        const auto drawn = [size](const QString& glyph, const QFont& in) {
+            QImage image(3 * size, 3 * size, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            painter.setFont(in);
+            painter.setPen(Qt::black);
+            painter.drawText(QPoint(size, 2 * size), glyph);
+            return image;
+        };
+        // The face each character of a text is drawn in.
+        const auto faceOf = [](const QString& text, const QFont& in) {
+            QTextLayout layout(text, in);
+            layout.beginLayout();
+            layout.createLine();
+            layout.endLayout();
+            const QList<QGlyphRun> runs = layout.glyphRuns();
+            return runs.size() == 1 ? runs.first().rawFont().familyName().toLower() : QStringLiteral("several faces");
+        };
+        QCOMPARE(faceOf(QStringLiteral("#include float l1O0"), font), QStringLiteral("dejavu sans mono"));
+        // Drawn apart: no placement within a pixel of the other lays one glyph's ink on the other's.
+        for (const auto& [one, other] : {std::pair{"l", "1"}, std::pair{"O", "0"}}) {
+            const QImage a = drawn(one, font);
+            const QImage b = drawn(other, font);
+            int fewest = a.width() * a.height();
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    int differ = 0;
+                    for (int y = 1; y + 1 < a.height(); ++y) {
+                        for (int x = 1; x + 1 < a.width(); ++x)
+                            differ += (qAlpha(a.pixel(x, y)) >= 64) != (qAlpha(b.pixel(x + dx, y + dy)) >= 64);
+                    }
+                    fewest = qMin(fewest, differ);
+                }
+            }
+            QVERIFY2(fewest > 0, qPrintable(QStringLiteral("%1 and %2 are drawn alike").arg(one, other)));
+        }
+        QFont chinese = font;
+        QStringList faces = font.families();
+        faces.removeAll(QStringLiteral("DejaVu Sans Mono"));
+        QVERIFY(!faces.isEmpty());
+        chinese.setFamilies(faces);
+        QCOMPARE(faceOf(QStringLiteral("题程序"), font), faceOf(QStringLiteral("题程序"), chinese));
+    }
+
+    // The analysis of every question of every written set, as "试题分析" shows it after a hand-in, shows each of its
+    // lines whole or not at all.
+    void everyAnalysisShowsWholeLines()
+    {
+        for (int set = 1; set <= paper_fixture::WrittenSetCount; ++set) {
+            Harness run;
+            const QString window = paper_fixture::windowOfSet(set);
+            run.openWrittenPaper(paper_fixture::setName(set), true);
+            run.click(window, QStringLiteral("Command2"));
+            run.click(QStringLiteral("Form49"), QStringLiteral("Command2"));
+            const WrittenExamProfile* profile = nullptr;
+            for (const WrittenExamProfile* each : WrittenExamProfile::all())
+                profile = each->window.name() == window ? each : profile;
+            QVERIFY(profile);
+            for (int card = 1; card <= profile->layout->cardCount(); ++card) {
+                run.click(window, profile->layout->cellName(card));
+                auto box = qobject_cast<QTextEdit*>(run.control(QStringLiteral("Form9"), QStringLiteral("Text1")));
+                QVERIFY(box);
+                const QString cut = lineCutByEdge(box);
+                QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("第%1套, question %2: ").arg(set).arg(card) + cut));
+            }
+        }
+    }
+
+    // A text box of more lines than it holds, its height no multiple of a line, scrolled pixel by pixel from its top
+    // to its end: no line is ever cut by its edge, and at its end its last line shows whole.
+    void aTextBoxShowsEachLineWholeOrNotAtAll()
+    {
+        QWidget window;
+        QStringList lines;
+        for (int line = 1; line <= 12; ++line)
+            lines << QStringLiteral("第%1行：指针p指向数组a的首元素，所以选项D正确。").arg(line);
+        QTextEdit* box = forms::addMultiLineBox(&window, QStringLiteral("Text1"), lines.join(QLatin1Char('\n')),
+                                                {0, 0, 9000, 1000}, true);
+        forms::setDesignFont(box, forms::face::Song, 12);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QScrollBar* scroll = box->verticalScrollBar();
+        QVERIFY(scroll->maximum() > 0);
+        for (int at = 0; at <= scroll->maximum(); ++at) {
+            scroll->setValue(at);
+            QVERIFY2(lineCutByEdge(box).isEmpty(), qPrintable(QStringLiteral("at %1: ").arg(at) + lineCutByEdge(box)));
+        }
+        const QTextBlock last = box->document()->lastBlock();
+        const QRectF place = box->document()->documentLayout()->blockBoundingRect(last);
+        const QRectF line = last.layout()->lineAt(last.layout()->lineCount() - 1).rect().translated(place.topLeft());
+        const QImage shown = box->viewport()->grab().toImage();
+        QRect ink;
+        for (int y = qCeil(line.top()) - scroll->value(); y < qFloor(line.bottom()) - scroll->value(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                if (shown.pixelColor(x, y) != box->palette().color(QPalette::Base))
+                    ink |= QRect(x, y, 1, 1);
+            }
+        }
+        QVERIFY2(ink.width() > 100, "the last line does not show at the end of the box");
     }
 
     // An option too long for one line wraps inside its box and shows its end: option D of the first question on
