@@ -113,10 +113,12 @@ QuizWindow::QuizWindow(FormRegistry& registry, const QuizWindowProfile& profile)
     m_questionBox =
         addMultiLineBox(questionFrame, QStringLiteral("Text2"), QuizIntroText, {120, 240, 10935, 1215}, true);
     setDesignFont(m_questionBox, face::Song, 14.25);
+    setCodeFace(m_questionBox);
     guardDisplayBox(m_questionBox);
     for (int i = 0; i < 4; ++i) {
         QRadioButton* option = addOptionButton(questionFrame, arrayName(QStringLiteral("Optbutton"), i),
                                                shared_texts::OptionPlaceholders[i], {120, 1560 + 600 * i, 10935, 495});
+        setCodeFace(option);
         setBackColor(option, profile.optionBack.value_or(QApplication::palette().color(QPalette::Button)));
         connect(option, &QRadioButton::clicked, this, [this, i] { onOptionClicked(i); });
         m_options << option;

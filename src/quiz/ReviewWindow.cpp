@@ -61,6 +61,7 @@ ReviewWindow::ReviewWindow(FormRegistry& registry) : FormWindow(registry)
     setDesignFont(reviewCaption, face::Kai, 14.25);
     m_reviewBox = addMultiLineBox(reviewBand, QStringLiteral("Text2"), Syllabus::of(registry.content()).text(),
                                   {1560, 240, 9375, 1455}, true);
+    setCodeFace(m_reviewBox);
     guardDisplayBox(m_reviewBox);
 
     QPushButton* back = addButton(area, QStringLiteral("Command5"), QStringLiteral("返回"), {10680, 6840, 615, 375});

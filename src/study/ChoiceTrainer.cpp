@@ -122,6 +122,7 @@ ChoiceTrainer::ChoiceTrainer(FormRegistry& registry, const ChoiceTrainerProfile&
             addOptionButton(question, arrayName(QStringLiteral("Optbutton"), k), shared_texts::OptionPlaceholders[k],
                             {120, optionTops[k], 8295, optionHeights[k]});
         setDesignFont(option, face::Song, 9);
+        setCodeFace(option);
         setBackColor(option, inactiveBorderColour());
         connect(option, &QRadioButton::clicked, this, [this, k] { onOptionClicked(k); });
         m_options << option;

@@ -1048,14 +1048,18 @@ private slots:
         QTest::addColumn<QString>("form");
         QTest::addColumn<QString>("control");
         const QList<QPair<QString, QString>> boxes = {
-            {"Form9", "Text1"},    // an analysis
-            {"Form47", "Text1"},   // a model answer
-            {"Form20", "Text18"},  // a written question
-            {"Form16", "Text1"},   // a machine question
-            {"Form16", "Label6"},  // the candidate's folder
-            {"Form5", "Text2"},   {"Form5", "Text1"}, {"Form6", "Text2"}, {"Form31", "Text2"}, {"Form7", "Text2"},
-            {"Form7", "Text1"},   {"Form7", "Text3"}, {"Form8", "Text1"}, {"Form14", "Text1"},  // the typed candidate
-                                                                                                // number
+            {"Form9", "Text1"},                                  // an analysis
+            {"Form47", "Text1"},                                 // a model answer
+            {"Form20", "Text18"},                                // a written question
+            {"Form16", "Text1"},                                 // a machine question
+            {"Form16", "Label6"},                                // the candidate's folder
+            {"Form4", "Text2"},                                  // a quiz question
+            {"Form4", "Optbutton_0"}, {"Form6", "Optbutton_3"},  // options, which often are code
+            {"Form3", "Text2"},                                  // the review of a marked quiz
+            {"Form5", "Text2"},       {"Form5", "Text1"},       {"Form6", "Text2"},
+            {"Form31", "Text2"},      {"Form7", "Text2"},       {"Form7", "Text1"},
+            {"Form7", "Text3"},       {"Form8", "Text1"},       {"Form14", "Text1"},  // the typed candidate
+                                                                                      // number
         };
         for (const auto& [form, control] : boxes)
             QTest::addRow("%s.%s", qPrintable(form), qPrintable(control)) << form << control;
