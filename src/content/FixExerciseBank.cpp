@@ -66,6 +66,7 @@ FixExerciseBank FixExerciseBank::load(const QString& path, const ChapterTable& c
             reader.fail(*entry, QStringLiteral("an exercise without errors needs its explanation"));
         bank.m_exercises << exercise;
     }
+    reader.refuseUnknownKeys();
     return bank;
 }
 

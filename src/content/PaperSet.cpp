@@ -47,7 +47,7 @@ PaperProgramMarks programMarks(const TomlReader& reader, const toml::table& entr
         }
     }
     marks.driver = reader.optionalText(entry, "driver").value_or(QString());
-    if (const toml::node* statements = entry.get("statements")) {
+    if (const toml::node* statements = reader.find(entry, "statements")) {
         if (!statements->is_boolean())
             reader.fail(*statements, QStringLiteral("\"statements\" must be true or false"));
         marks.statements = *statements->value<bool>();
@@ -146,6 +146,7 @@ PaperSet PaperSet::load(const QString& path)
     if (set.blankAnswers.size() != BlankCount)
         reader.fail(reader.root(),
                     QStringLiteral("%1 blanks instead of %2").arg(set.blankAnswers.size()).arg(BlankCount));
+    reader.refuseUnknownKeys();
     return set;
 }
 

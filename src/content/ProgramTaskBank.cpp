@@ -26,6 +26,7 @@ ProgramTaskBank ProgramTaskBank::load(const QString& path, const ChapterTable& c
             reader.fail(*entry, QStringLiteral("the model program is empty"));
         bank.m_tasks << task;
     }
+    reader.refuseUnknownKeys();
     return bank;
 }
 

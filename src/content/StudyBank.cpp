@@ -44,6 +44,7 @@ void read(const QString& folder,
                 ++expected;
             }
         }
+        reader.refuseUnknownKeys();
     }
 }
 

@@ -64,6 +64,7 @@ private slots:
         QTest::newRow("not TOML") << "not_toml.toml" << 3 << "";
         QTest::newRow("missing key") << "missing_caption.toml" << 1 << "missing key \"caption\"";
         QTest::newRow("unknown group") << "wrong_group.toml" << 8 << "unknown group \"Clanguage\"";
+        QTest::newRow("misspelt key") << "unknown_key.toml" << 13 << "unknown key \"section\"";
         QTest::newRow("no such file") << "absent.toml" << 0 << "cannot be read";
     }
 
@@ -206,6 +207,38 @@ private slots:
         QVERIFY(set.blankMarking(69) == first);
         QVERIFY(set.blankMarking(70) == second);
         QVERIFY(set.blankMarking(68) == BlankMarking());
+    }
+
+    // A key that no loader reads, nested or not, is refused at its own line, however well formed the rest.
+    void unknownKeysAreRefused_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("top level") << "name = "
+                                   << "paper = \"第1套\"\nname = "
+                                   << "paper";
+        QTest::newRow("misspelt field of a question") << "accepted = {"
+                                                      << "semicolon_afterr = [20]\naccepted = {"
+                                                      << "semicolon_afterr";
+        QTest::newRow("misspelt mark of the program check") << "accepted = {"
+                                                            << "expected_outptu = \"1\"\naccepted = {"
+                                                            << "expected_outptu";
+    }
+
+    void unknownKeysAreRefused()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, key);
+        EditedPaperSet fixture;
+        QVERIFY(fixture.replace(from, to));
+        QFile file(fixture.path());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        const int line = int(text.left(text.indexOf(key + QStringLiteral(" = "))).count(QLatin1Char('\n'))) + 1;
+        expectContentError([&] { PaperSet::load(fixture.path()); }, QStringLiteral("unknown key \"%1\"").arg(key), line,
+                           fixture.path());
     }
 
     void inconsistentSetsAreRefused()
