@@ -2,13 +2,26 @@
 #include "CoreTestSupport.h"
 #include "PaperFixture.h"
 
+#include <QDirIterator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "content/ChapterTable.h"
+#include "content/ChoiceBank.h"
 #include "content/ContentLibrary.h"
+#include "content/FillBank.h"
+#include "content/FixExerciseBank.h"
+#include "content/MachineSet.h"
 #include "content/PaperSet.h"
 #include "content/PaperSetNames.h"
+#include "content/ProgramTaskBank.h"
+#include "content/QuizBank.h"
+#include "content/QuizKeyTable.h"
+#include "content/QuizReviewLayout.h"
+#include "content/SectionOverviews.h"
+#include "content/Syllabus.h"
 #include "content/TomlReader.h"
+#include "content/WordedAnswers.h"
 
 namespace {
 
@@ -40,6 +53,56 @@ public:
 private:
     QTemporaryDir m_root;
     QString m_original;
+};
+
+// A copy of the built-in banks on the disk, whose files a test may change.
+class CopiedBanks {
+public:
+    CopiedBanks()
+    {
+        const QString from = ContentLibrary::builtInRoot();
+        QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString source = it.next();
+            const QString target = root() + source.mid(from.size());
+            QDir().mkpath(QFileInfo(target).path());
+            QFile::copy(source, target);
+        }
+    }
+
+    QString root() const { return m_root.path(); }
+    QString path(const QString& relative) const { return root() + QLatin1Char('/') + relative; }
+    ChapterTable chapters() const { return ChapterTable::load(path(QStringLiteral("study/chapters.toml"))); }
+
+private:
+    QTemporaryDir m_root;
+};
+
+// Each bank with its loader, which reads the copy given (a study bank by its folder).
+struct Bank {
+    const char* file;
+    std::function<void(const CopiedBanks&)> load;
+};
+
+const Bank banks[] = {
+    {"study/chapters.toml", [](const CopiedBanks& c) { c.chapters(); }},
+    {"study/choice/chapter00.toml", [](const CopiedBanks& c) { ChoiceBank::load(c.path("study/choice")); }},
+    {"study/fill/chapter00.toml", [](const CopiedBanks& c) { FillBank::load(c.path("study/fill")); }},
+    {"study/fix_exercises.toml",
+     [](const CopiedBanks& c) { FixExerciseBank::load(c.path("study/fix_exercises.toml"), c.chapters()); }},
+    {"study/program_tasks.toml",
+     [](const CopiedBanks& c) { ProgramTaskBank::load(c.path("study/program_tasks.toml"), c.chapters()); }},
+    {"study/overviews.toml",
+     [](const CopiedBanks& c) { SectionOverviews::load(c.path("study/overviews.toml"), c.chapters()); }},
+    {"quiz/bank.toml",
+     [](const CopiedBanks& c) { QuizBank::load(c.path("quiz/bank.toml"), ChoiceBank::load(c.path("study/choice"))); }},
+    {"quiz/keys.toml", [](const CopiedBanks& c) { QuizKeyTable::load(c.path("quiz/keys.toml")); }},
+    {"quiz/review.toml", [](const CopiedBanks& c) { QuizReviewLayout::load(c.path("quiz/review.toml")); }},
+    {"quiz/syllabus.toml", [](const CopiedBanks& c) { Syllabus::load(c.path("quiz/syllabus.toml")); }},
+    {"written_exam/set01.toml", [](const CopiedBanks& c) { PaperSet::load(c.path("written_exam/set01.toml")); }},
+    {"written_exam/worded_answers.toml",
+     [](const CopiedBanks& c) { WordedAnswers::load(c.path("written_exam/worded_answers.toml")); }},
+    {"machine_exam/set01.toml", [](const CopiedBanks& c) { MachineSet::load(c.path("machine_exam/set01.toml"), 1); }},
 };
 
 }  // namespace
@@ -75,6 +138,46 @@ private slots:
         QFETCH(QString, message);
         const QString path = QStringLiteral(EXAM_FIXTURES "/broken/") + file;
         expectContentError([&] { ChapterTable::load(path); }, message, line, path);
+    }
+
+    // Every loader refuses a key that it does not read, at the top of its file and in the file's first table, by
+    // the file, the line and the key.
+    void everyLoaderRefusesAKeyItDoesNotRead_data()
+    {
+        QTest::addColumn<int>("bank");
+        QTest::addColumn<bool>("inFirstTable");
+        for (int i = 0; i < int(std::size(banks)); ++i) {
+            QTest::addRow("%s, top", banks[i].file) << i << false;
+            if (QLatin1String(banks[i].file) != QLatin1String("quiz/syllabus.toml"))  // a text and no table
+                QTest::addRow("%s, first table", banks[i].file) << i << true;
+        }
+    }
+
+    void everyLoaderRefusesAKeyItDoesNotRead()
+    {
+        QFETCH(int, bank);
+        QFETCH(bool, inFirstTable);
+        const CopiedBanks copy;
+        const QString path = copy.path(QString::fromUtf8(banks[bank].file));
+        banks[bank].load(copy);  // as shipped, it loads
+
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+        file.close();
+        int at = 0;
+        if (inFirstTable) {
+            const QRegularExpression header(QStringLiteral("^\\[\\[?[a-z_]+\\]\\]?\\s*$"));
+            while (at < lines.size() && !header.match(lines[at]).hasMatch())
+                ++at;
+            QVERIFY(at < lines.size());
+            ++at;
+        }
+        lines.insert(at, QStringLiteral("answer_kye = \"A\""));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(lines.join(QLatin1Char('\n')).toUtf8());
+        file.close();
+        expectContentError([&] { banks[bank].load(copy); }, QStringLiteral("unknown key \"answer_kye\""), at + 1, path);
     }
 
     void libraryGivesAnEmptyRecordForABrokenBank()
