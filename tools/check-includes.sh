@@ -25,6 +25,10 @@ build=$(cd "${1:-$top/build}" && pwd -P)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$build"
+if [ ! -f build.ninja ]; then
+    echo "$build is no Ninja build: the check reads the dependency lists that Ninja keeps (cmake -G Ninja)" >&2
+    exit 1
+fi
 ninja -t deps >"$work/deps"
 # Every path listed, made absolute and with its links followed, in one call: "listed<TAB>real".
 sed -n 's/^    //p' "$work/deps" | sort -u >"$work/listed"
