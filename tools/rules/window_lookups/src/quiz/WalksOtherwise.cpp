@@ -37,7 +37,8 @@ public:
     {
         auto* own = new QVBoxLayout(this);
         own->addWidget(new QLabel(this));
-        connect(this, &QObject::destroyed, this, [] {});
+        const QMetaObject::Connection connection = connect(this, &QObject::destroyed, this, [] {});
+        disconnect(connection);
         QMetaObject::invokeMethod(
             this, [this] { hide(); }, Qt::QueuedConnection);
     }
