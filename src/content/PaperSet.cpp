@@ -94,7 +94,7 @@ PaperSet PaperSet::load(const QString& path)
     PaperSet set;
     set.name = reader.text(reader.root(), "name");
 
-    for (const toml::table* entry : reader.tables(reader.root(), "choice")) {
+    for (const toml::table* entry : reader.checkedTables(reader.root(), "choice")) {
         const int number = reader.integer(*entry, "number");
         if (number != set.choices.size() + 1)
             reader.fail(
@@ -116,7 +116,7 @@ PaperSet PaperSet::load(const QString& path)
         reader.fail(reader.root(),
                     QStringLiteral("%1 choice questions instead of %2").arg(set.choices.size()).arg(ChoiceCount));
 
-    for (const toml::table* entry : reader.tables(reader.root(), "fill_in")) {
+    for (const toml::table* entry : reader.checkedTables(reader.root(), "fill_in")) {
         const int number = reader.integer(*entry, "number");
         if (number != set.blankQuestions.size() + 1)
             reader.fail(*entry, QStringLiteral("fill-in question %1 where %2 was expected")

@@ -16,7 +16,7 @@ ProgramTaskBank ProgramTaskBank::load(const QString& path, const ChapterTable& c
 {
     const TomlReader reader(path);
     ProgramTaskBank bank;
-    for (const toml::table* entry : reader.tables(reader.root(), "task")) {
+    for (const toml::table* entry : reader.checkedTables(reader.root(), "task")) {
         ProgramTask task;
         task.taskText = reader.text(*entry, "task_text");
         task.key = exercise_keys::read(reader, *entry, chapters, &ProgramTaskBank::listedSets, task.taskText,

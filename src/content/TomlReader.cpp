@@ -15,8 +15,8 @@ QString keyName(std::string_view key)
     return QString::fromUtf8(key.data(), qsizetype(key.size()));
 }
 
-// The marks that the program check of the banks reads beside the program's own fields; the program reads some of
-// them for a paper's program and leaves the others alone.
+// The marks that the program check of the banks reads beside the program's own fields, in the questions that it
+// checks; the program reads some of them for a paper's program and leaves the others alone.
 constexpr std::string_view ProgramCheckMarks[] = {
     "also_fix", "arguments", "check",        "data_set", "driver",  "expected_output", "fault",   "faulty_output",
     "files",    "fills",     "further_runs", "gap",      "listing", "not_checkable",   "omitted", "output_file",
@@ -91,7 +91,8 @@ void TomlReader::refuseUnknownKeys(const toml::table& table, int* line, QString*
     for (const auto& [name, node] : table) {
         if (!m_asked.count({&table, std::string(name.str())})) {
             const int at = int(name.source().begin.line);
-            if (!isProgramCheckMark(name.str()) && (key->isNull() || at < *line)) {
+            const bool mark = isProgramCheckMark(name.str()) && m_checked.count(&table);
+            if (!mark && (key->isNull() || at < *line)) {
                 *line = at;
                 *key = keyName(name.str());
             }
@@ -232,5 +233,12 @@ QList<const toml::table*> TomlReader::tables(const toml::table& table, std::stri
             fail(element, QStringLiteral("\"%1\" must hold tables only").arg(keyName(key)));
         result << inner;
     }
+    return result;
+}
+
+QList<const toml::table*> TomlReader::checkedTables(const toml::table& table, std::string_view key) const
+{
+    const QList<const toml::table*> result = tables(table, key);
+    m_checked.insert(result.begin(), result.end());
     return result;
 }

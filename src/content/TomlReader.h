@@ -2,9 +2,10 @@
 // reports the file and line of whatever is missing or of the wrong kind, or unknown.
 //
 // A key is known once a loader has asked for it by name, whether it was there or not, and the marks of the program
-// check of the banks (tests/content/ProgramCheck.h), which the program leaves alone, are known in every table.
-// refuseUnknownKeys(), at the end of a load, fails at the first key of the file that is not known: a misspelt field
-// never loads in silence.
+// check of the banks (tests/content/ProgramCheck.h), which the program leaves alone, are known in the tables that the
+// check reads, which a loader takes with checkedTables(). refuseUnknownKeys(), at the end of a load, fails at the
+// first key of the file that is not known: a misspelt field, or a mark where no check reads it, never loads in
+// silence.
 //
 // Text conventions: a multi-line text is a multi-line literal string ('''...'''), whose lines the reader
 // joins with CR LF; the closing ''' stands right after the last character, so no text ends in a line break.
@@ -46,6 +47,8 @@ public:
     const toml::node* find(const toml::table& table, std::string_view key) const;
     // The tables of an array of tables ([[key]]); empty when the key is absent.
     QList<const toml::table*> tables(const toml::table& table, std::string_view key) const;
+    // The same, for the questions that the program check reads: they may hold its marks.
+    QList<const toml::table*> checkedTables(const toml::table& table, std::string_view key) const;
 
     // Throws ContentError naming the line and the name of the first key, in the file's order, that no loader asked
     // for (in the tables that it reached through this reader) and that is no mark of the program check.
@@ -68,4 +71,6 @@ private:
     toml::table m_root;
     // The keys the loaders asked for, by table.
     mutable std::set<std::pair<const toml::table*, std::string>> m_asked;
+    // The tables that may hold the marks of the program check.
+    mutable std::set<const toml::table*> m_checked;
 };

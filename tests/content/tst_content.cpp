@@ -78,10 +78,12 @@ private:
     QTemporaryDir m_root;
 };
 
-// Each bank with its loader, which reads the copy given (a study bank by its folder).
+// Each bank with its loader, which reads the copy given (a study bank by its folder), and whether the first table of
+// the file is a question that the program check reads.
 struct Bank {
     const char* file;
     std::function<void(const CopiedBanks&)> load;
+    bool firstTableChecked = false;
 };
 
 const Bank banks[] = {
@@ -89,9 +91,9 @@ const Bank banks[] = {
     {"study/choice/chapter00.toml", [](const CopiedBanks& c) { ChoiceBank::load(c.path("study/choice")); }},
     {"study/fill/chapter00.toml", [](const CopiedBanks& c) { FillBank::load(c.path("study/fill")); }},
     {"study/fix_exercises.toml",
-     [](const CopiedBanks& c) { FixExerciseBank::load(c.path("study/fix_exercises.toml"), c.chapters()); }},
+     [](const CopiedBanks& c) { FixExerciseBank::load(c.path("study/fix_exercises.toml"), c.chapters()); }, true},
     {"study/program_tasks.toml",
-     [](const CopiedBanks& c) { ProgramTaskBank::load(c.path("study/program_tasks.toml"), c.chapters()); }},
+     [](const CopiedBanks& c) { ProgramTaskBank::load(c.path("study/program_tasks.toml"), c.chapters()); }, true},
     {"study/overviews.toml",
      [](const CopiedBanks& c) { SectionOverviews::load(c.path("study/overviews.toml"), c.chapters()); }},
     {"quiz/bank.toml",
@@ -99,7 +101,7 @@ const Bank banks[] = {
     {"quiz/keys.toml", [](const CopiedBanks& c) { QuizKeyTable::load(c.path("quiz/keys.toml")); }},
     {"quiz/review.toml", [](const CopiedBanks& c) { QuizReviewLayout::load(c.path("quiz/review.toml")); }},
     {"quiz/syllabus.toml", [](const CopiedBanks& c) { Syllabus::load(c.path("quiz/syllabus.toml")); }},
-    {"written_exam/set01.toml", [](const CopiedBanks& c) { PaperSet::load(c.path("written_exam/set01.toml")); }},
+    {"written_exam/set01.toml", [](const CopiedBanks& c) { PaperSet::load(c.path("written_exam/set01.toml")); }, true},
     {"written_exam/worded_answers.toml",
      [](const CopiedBanks& c) { WordedAnswers::load(c.path("written_exam/worded_answers.toml")); }},
     {"machine_exam/set01.toml", [](const CopiedBanks& c) { MachineSet::load(c.path("machine_exam/set01.toml"), 1); }},
@@ -140,46 +142,6 @@ private slots:
         expectContentError([&] { ChapterTable::load(path); }, message, line, path);
     }
 
-    // Every loader refuses a key that it does not read, at the top of its file and in the file's first table, by
-    // the file, the line and the key.
-    void everyLoaderRefusesAKeyItDoesNotRead_data()
-    {
-        QTest::addColumn<int>("bank");
-        QTest::addColumn<bool>("inFirstTable");
-        for (int i = 0; i < int(std::size(banks)); ++i) {
-            QTest::addRow("%s, top", banks[i].file) << i << false;
-            if (QLatin1String(banks[i].file) != QLatin1String("quiz/syllabus.toml"))  // a text and no table
-                QTest::addRow("%s, first table", banks[i].file) << i << true;
-        }
-    }
-
-    void everyLoaderRefusesAKeyItDoesNotRead()
-    {
-        QFETCH(int, bank);
-        QFETCH(bool, inFirstTable);
-        const CopiedBanks copy;
-        const QString path = copy.path(QString::fromUtf8(banks[bank].file));
-        banks[bank].load(copy);  // as shipped, it loads
-
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-        file.close();
-        int at = 0;
-        if (inFirstTable) {
-            const QRegularExpression header(QStringLiteral("^\\[\\[?[a-z_]+\\]\\]?\\s*$"));
-            while (at < lines.size() && !header.match(lines[at]).hasMatch())
-                ++at;
-            QVERIFY(at < lines.size());
-            ++at;
-        }
-        lines.insert(at, QStringLiteral("answer_kye = \"A\""));
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(lines.join(QLatin1Char('\n')).toUtf8());
-        file.close();
-        expectContentError([&] { banks[bank].load(copy); }, QStringLiteral("unknown key \"answer_kye\""), at + 1, path);
-    }
-
     void libraryGivesAnEmptyRecordForABrokenBank()
     {
         ContentLibrary library(QStringLiteral(EXAM_FIXTURES "/broken"));
@@ -189,6 +151,85 @@ private slots:
         // Parsed once: the second call neither parses nor warns again.
         QCOMPARE(&library.record<ChapterTable>(QStringLiteral("missing_caption.toml"), &ChapterTable::load), &table);
     }
+};
+
+// Every loader refuses a key that it does not read, at the top of its file and in the file's first table, by the
+// file, the line and the key: a misspelt field, and a mark of the program check where the check reads none.
+class UnknownKeyTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        for (const Bank& bank : banks)
+            bank.load(m_copy);  // as shipped, each loads
+    }
+
+    void everyLoaderRefusesAKeyItDoesNotRead_data()
+    {
+        QTest::addColumn<int>("bank");
+        QTest::addColumn<bool>("inFirstTable");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("refused");
+        for (int i = 0; i < int(std::size(banks)); ++i) {
+            const char* file = banks[i].file;
+            QTest::addRow("%s, misspelt at the top", file) << i << false << "answer_kye" << true;
+            QTest::addRow("%s, mark at the top", file) << i << false << "stdin" << true;
+            if (QLatin1String(file) == QLatin1String("quiz/syllabus.toml"))  // a text and no table
+                continue;
+            QTest::addRow("%s, misspelt in the first table", file) << i << true << "answer_kye" << true;
+            QTest::addRow("%s, mark in the first table", file) << i << true << "stdin" << !banks[i].firstTableChecked;
+        }
+    }
+
+    void everyLoaderRefusesAKeyItDoesNotRead()
+    {
+        QFETCH(int, bank);
+        QFETCH(bool, inFirstTable);
+        QFETCH(QString, key);
+        QFETCH(bool, refused);
+        const QString path = m_copy.path(QString::fromUtf8(banks[bank].file));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        m_shipped = {path, file.readAll()};
+        file.close();
+
+        QStringList lines = QString::fromUtf8(m_shipped.second).split(QLatin1Char('\n'));
+        int at = 0;
+        if (inFirstTable) {
+            const QRegularExpression header(QStringLiteral("^\\[\\[?[a-z_]+\\]\\]?\\s*$"));
+            while (at < lines.size() && !header.match(lines[at]).hasMatch())
+                ++at;
+            QVERIFY(at < lines.size());
+            ++at;
+        }
+        lines.insert(at, key + QStringLiteral(" = \"1\""));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(lines.join(QLatin1Char('\n')).toUtf8());
+        file.close();
+        if (refused)
+            expectContentError([&] { banks[bank].load(m_copy); }, QStringLiteral("unknown key \"%1\"").arg(key), at + 1,
+                               path);
+        else {
+            try {
+                banks[bank].load(m_copy);
+            } catch (const ContentError& error) {
+                QFAIL(error.what());
+            }
+        }
+    }
+
+    // Puts back the file that the test changed.
+    void cleanup()
+    {
+        QFile file(m_shipped.first);
+        if (!m_shipped.first.isEmpty() && file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            file.write(m_shipped.second);
+        m_shipped = {};
+    }
+
+private:
+    CopiedBanks m_copy;
+    QPair<QString, QByteArray> m_shipped;
 };
 
 class ChapterTableTest : public QObject {
@@ -376,6 +417,7 @@ private slots:
 };
 
 EXAM_TEST(ReaderTest)
+EXAM_TEST(UnknownKeyTest)
 EXAM_TEST(PaperSetTest)
 EXAM_TEST(ChapterTableTest)
 EXAM_TEST(PaperSetNamesTest)
