@@ -33,6 +33,8 @@ const std::unique_ptr<Counter> counter = std::make_unique<Counter>();     // bre
 const std::shared_ptr<QString> heading = std::make_shared<QString>();     // break: shared_state
 const std::reference_wrapper<QString> answer = lastAnswer;                // break: shared_state
 const std::function<int()> nextStep = [n = 0]() mutable { return ++n; };  // break: shared_state
+QString* const titles[] = {new QString};                                  // break: shared_state
+const std::unique_ptr<QString> answers[2];                                // break: shared_state
 
 // Constants, and a stand-in without state, pass.
 const int chapters = 12;
