@@ -8,15 +8,25 @@
 // the long and the short texts in turn, and fails when the long texts' median is not below Budget times the short
 // ones'.
 //
+// Then the hand-in that no form may stall: 第3套 with a form in each code blank that only a run decides, those of
+// its statement blanks running without end, marked on the desktop platform's runner. It fails when one such hand-in,
+// from the click to the marked card, takes longer than the hand-in's wall budget and a second for the marking after
+// it (where the platform runs nothing, it takes no time at all).
+//
 //     build/bench/bench_written_exam_hand_in [hand-ins]
 #include "BenchProgram.h"
 
+#include "content/ContentLibrary.h"
 #include "content/PaperSet.h"
 #include "content/PaperSetNames.h"
 #include "forms/FormRegistry.h"
+#include "platform/ProgramRunner.h"
+#include "rules/PaperScoring.h"
 #include "written_exam/CardLayout.h"
+#include "written_exam/HandIn.h"
 #include "written_exam/WrittenExamWindow.h"
 
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextStream>
@@ -58,6 +68,46 @@ double handInOnce(QPushButton& handIn)
     return clock.elapsedMs();
 }
 
+// 第3套's code blanks, each with a form that only a run decides; the statement blanks' forms loop without end.
+constexpr int SlowSet = 3;
+const QList<QPair<int, QString>> SlowForms{
+    {8, "p=(struct aa *)malloc(sizeof(struct aa));for(;;);"},
+    {9, "+6.6f"},
+    {10, "b=i+1;for(;;)"},
+    {13, "a[i][j]+b[i][j]*1"},
+    {14, "(int)strlen(str)-1"},
+    {17, "(char)0"},
+    {18, "s+0"},
+    {19, "\"a1.dat\",\"wb\""},
+    {20, "n++;for(;;);"},
+};
+
+// The wall time of one hand-in of the slow forms, from "交卷" to the marked card, in milliseconds.
+double slowHandIn(bench::Program& program)
+{
+    auto [form, window, handIn] = program.showExam(SlowSet);
+    hand_in::Answers answers;
+    answers.bubbles.fill(0, PaperSet::ChoiceCount);
+    for (int j = 1; j <= PaperSet::BlankCount; ++j)
+        answers.blanks << QString();
+    for (const auto& [j, text] : SlowForms) {
+        auto box = window.findChild<QLineEdit*>(CardLayout::blankBoxName(j));
+        if (!box)
+            qFatal("no box of blank %d", j);
+        box->setText(text);
+        answers.blanks[j - 1] = text;
+    }
+    const PaperSet& set = PaperSet::of(program.content, SlowSet);
+    if (hand_in::formsToRun(answers, set, paper_scoring::WordedTable::of(program.content)).size() != SlowForms.size())
+        qFatal("a slow form is decided without a run");
+    QElapsedTimer clock;
+    clock.start();
+    handIn.click();
+    while (window.isMarking())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return double(clock.elapsed());
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -90,5 +140,10 @@ int main(int argc, char* argv[])
     out << "  marked: first " << first << " ms, median " << bench::median(longTimes) << " ms, of the short texts "
         << bench::median(shortTimes) << " ms\n";
     out << "  the long texts take " << ratio << " times the short ones (budget " << Budget << ")\n";
-    return ratio < Budget ? 0 : 1;
+
+    const double slow = slowHandIn(program);
+    const double wallBudget = platform::ProgramRunner::Budget().handIn + 1000;
+    out << paper_sets::name(SlowSet) << ", " << SlowForms.size() << " code blanks that need a run, "
+        << "three of them without end: marked in " << slow << " ms of wall time (budget " << wallBudget << " ms)\n";
+    return ratio < Budget && slow < wallBudget ? 0 : 1;
 }

@@ -101,10 +101,13 @@ void fillBlanks(WrittenExamWindow& window, std::optional<int> round)
     }
 }
 
-double handInOnce(QPushButton& handIn)
+// "交卷", and the marking waited for: the runs answer from the event loop.
+double handInOnce(WrittenExamWindow& window, QPushButton& handIn)
 {
     const double start = processorMs();
     handIn.click();
+    while (window.isMarking())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     return processorMs() - start;
 }
 
@@ -118,14 +121,14 @@ int main(int argc, char* argv[])
     auto [form, window, handIn] = program.showExam(Set);
 
     fillBlanks(window, 0);
-    const double first = handInOnce(handIn);
+    const double first = handInOnce(window, handIn);
     std::vector<double> runTimes;
     std::vector<double> keyTimes;
     for (int round = 1; round <= handIns; ++round) {
         fillBlanks(window, round);
-        runTimes.push_back(handInOnce(handIn));
+        runTimes.push_back(handInOnce(window, handIn));
         fillBlanks(window, std::nullopt);
-        keyTimes.push_back(handInOnce(handIn));
+        keyTimes.push_back(handInOnce(window, handIn));
     }
     const double ratio = bench::median(runTimes) / bench::median(keyTimes);
 

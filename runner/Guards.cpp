@@ -1,18 +1,27 @@
 #include "Guards.h"
 
+#include "Layers.h"
+
+#include <QSet>
+
 #include <cerrno>
 #include <csignal>
-#include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <dlfcn.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace guards {
 
 namespace {
 
-// Ends the program: it tried to reach outside its folder. What it tried goes to its messages.
+// The program's standard error, set in the child.
+FILE* programErrors = stderr;
+int madeFiles = 0;
+
+// Ends the program: it tried to reach outside its folder. What it tried goes to the run-time's messages.
 [[noreturn]] void refuse(const char* what, const char* name)
 {
     const char lead[] = "refused: ";
@@ -28,54 +37,95 @@ namespace {
     _exit(128 + SIGSYS);
 }
 
-void check(const char* what, const char* name)
+// Whether a name inside the folder reaches its file through no symbolic link: each part of it is opened as
+// itself (O_PATH | O_NOFOLLOW) and looked at. `exists` tells whether the file itself is there. The program has one
+// thread and no call that makes a link, so what is looked at here is what it then opens.
+bool throughNoLink(const char* name, bool* exists)
 {
-    if (!insideFolder(name))
+    *exists = false;
+    int folder = AT_FDCWD;
+    bool fine = true;
+    for (const char* part = name; *part && fine;) {
+        const char* end = strchr(part, '/');
+        const size_t length = end ? size_t(end - part) : strlen(part);
+        char piece[256];
+        if (length >= sizeof piece) {
+            fine = false;
+            break;
+        }
+        memcpy(piece, part, length);
+        piece[length] = 0;
+        part = end ? end + 1 : part + length;
+        if (length == 0 || (length == 1 && piece[0] == '.'))
+            continue;
+        const int fd = openat(folder, piece, O_PATH | O_NOFOLLOW | O_CLOEXEC);
+        struct stat state {};
+        if (fd < 0) {
+            // Only the last part may be missing: the file that an opening makes.
+            fine = errno == ENOENT && !end;
+        } else {
+            fine = fstat(fd, &state) == 0 && !S_ISLNK(state.st_mode) && (end ? S_ISDIR(state.st_mode) : true);
+            *exists = !end;
+        }
+        if (folder >= 0)
+            close(folder);
+        folder = fd;
+    }
+    if (folder >= 0)
+        close(folder);
+    return fine;
+}
+
+// Ends the program unless it may reach a file by this name; whether the file is there.
+bool check(const char* what, const char* name)
+{
+    bool exists = false;
+    if (layers::off("folder")) {
+        const int fd = name ? open(name, O_PATH | O_CLOEXEC) : -1;
+        if (fd >= 0)
+            close(fd);
+        return fd >= 0;
+    }
+    if (!insideFolder(name) || !throughNoLink(name, &exists))
         refuse(what, name);
+    return exists;
+}
+
+// Before a stream opens: a file that it makes counts against the run's files.
+bool makes(const char* what, const char* mode, bool exists)
+{
+    if (exists || !mode || (mode[0] != 'w' && mode[0] != 'a'))
+        return false;
+    if (madeFiles >= MadeFiles && !layers::off("files"))
+        refuse(what, "a file past the run's number of files");
+    return true;
 }
 
 extern "C" {
 
 FILE* guardedFopen(const char* name, const char* mode)
 {
-    check("fopen", name);
-    return ::fopen(name, mode);
+    const bool made = makes("fopen", mode, check("fopen", name));
+    FILE* file = ::fopen(name, mode);
+    madeFiles += made && file;
+    return file;
 }
 
 FILE* guardedFreopen(const char* name, const char* mode, FILE* stream)
 {
     // freopen(NULL, mode, stream) changes the mode of a stream already open.
-    if (name)
-        check("freopen", name);
-    return ::freopen(name, mode, stream);
-}
-
-int guardedOpen(const char* name, int flags, ...)
-{
-    check("open", name);
-    va_list arguments;
-    va_start(arguments, flags);
-    const mode_t mode = (flags & O_CREAT) ? mode_t(va_arg(arguments, int)) : 0;
-    va_end(arguments);
-    return ::open(name, flags, mode);
-}
-
-int guardedCreat(const char* name, mode_t mode)
-{
-    check("creat", name);
-    return ::creat(name, mode);
+    if (!name)
+        return ::freopen(name, mode, stream);
+    const bool made = makes("freopen", mode, check("freopen", name));
+    FILE* file = ::freopen(name, mode, stream);
+    madeFiles += made && file;
+    return file;
 }
 
 int guardedRemove(const char* name)
 {
     check("remove", name);
     return ::remove(name);
-}
-
-int guardedUnlink(const char* name)
-{
-    check("unlink", name);
-    return ::unlink(name);
 }
 
 int guardedRename(const char* from, const char* to)
@@ -85,55 +135,160 @@ int guardedRename(const char* from, const char* to)
     return ::rename(from, to);
 }
 
-int guardedTruncate(const char* name, off_t length)
+void guardedPerror(const char* text)
 {
-    check("truncate", name);
-    return ::truncate(name, length);
-}
-
-// Every refused function has one stand-in: its arguments do not matter, it never returns.
-long refused()
-{
-    refuse("a call that leaves the program's folder", nullptr);
+    const int error = errno;
+    if (text && *text)
+        fprintf(programErrors, "%s: %s\n", text, strerror(error));
+    else
+        fprintf(programErrors, "%s\n", strerror(error));
 }
 
 }  // extern "C"
 
-struct Guarded {
+struct Own {
     const char* name;
-    const void* function;
+    const void* value;
 };
 
-const Guarded checked[] = {
-    {"fopen", reinterpret_cast<const void*>(&guardedFopen)},
-    {"freopen", reinterpret_cast<const void*>(&guardedFreopen)},
-    {"open", reinterpret_cast<const void*>(&guardedOpen)},
-    {"creat", reinterpret_cast<const void*>(&guardedCreat)},
-    {"remove", reinterpret_cast<const void*>(&guardedRemove)},
-    {"unlink", reinterpret_cast<const void*>(&guardedUnlink)},
-    {"rename", reinterpret_cast<const void*>(&guardedRename)},
-    {"truncate", reinterpret_cast<const void*>(&guardedTruncate)},
+// By the names that the prelude gives them in the program, so that the compiler's run-time, linked with it, keeps
+// the library's own.
+const Own own[] = {
+    {"__exam_runner_fopen", reinterpret_cast<const void*>(&guardedFopen)},
+    {"__exam_runner_freopen", reinterpret_cast<const void*>(&guardedFreopen)},
+    {"__exam_runner_remove", reinterpret_cast<const void*>(&guardedRemove)},
+    {"__exam_runner_rename", reinterpret_cast<const void*>(&guardedRename)},
+    {"__exam_runner_perror", reinterpret_cast<const void*>(&guardedPerror)},
+    {"__exam_runner_stderr", &programErrors},
 };
 
-const char* const refusedNames[] = {
-    "system",      "popen",         "fork",    "vfork",      "clone",    "execl",       "execlp",       "execle",
-    "execv",       "execvp",        "execve",  "execvpe",    "fexecve",  "posix_spawn", "posix_spawnp", "symlink",
-    "symlinkat",   "link",          "linkat",  "chdir",      "fchdir",   "chroot",      "mkdir",        "mkdirat",
-    "rmdir",       "chmod",         "fchmod",  "chown",      "lchown",   "fchown",      "socket",       "socketpair",
-    "connect",     "bind",          "kill",    "killpg",     "syscall",  "openat",      "openat2",      "fopen64",
-    "freopen64",   "open64",        "creat64", "truncate64", "unlinkat", "renameat",    "renameat2",    "mknod",
-    "mkfifo",      "tmpfile",       "tmpnam",  "mkstemp",    "mkdtemp",  "opendir",     "dlopen",       "dlsym",
-    "setrlimit",   "prlimit",       "ptrace",  "mprotect",   "utime",    "utimes",      "__open",       "__open64",
-    "__libc_open", "__libc_system",
+// The functions and variables of the standard headers, by the names that glibc's headers make a program use.
+// clang-format off
+const char* const library[] = {
+    // stdio.h
+    "stdin", "stdout", "printf", "fprintf", "sprintf", "snprintf", "vprintf", "vfprintf", "vsprintf", "vsnprintf",
+    "scanf", "fscanf", "sscanf", "vscanf", "vfscanf", "vsscanf", "__isoc99_scanf", "__isoc99_fscanf",
+    "__isoc99_sscanf", "__isoc99_vscanf", "__isoc99_vfscanf", "__isoc99_vsscanf", "getchar", "putchar", "getc",
+    "putc", "fgetc", "fputc", "fgets", "fputs", "puts", "gets", "ungetc", "fread", "fwrite", "fseek", "ftell",
+    "rewind", "fgetpos", "fsetpos", "feof", "ferror", "clearerr", "fflush", "fclose", "setbuf", "setvbuf",
+    // stdlib.h
+    "abs", "labs", "llabs", "div", "ldiv", "lldiv", "atoi", "atol", "atoll", "atof", "strtol", "strtoul", "strtoll",
+    "strtoull", "strtod", "strtof", "strtold", "rand", "srand", "abort", "atexit", "qsort", "bsearch",
+    // string.h
+    "memchr", "memcmp", "memcpy", "memmove", "memset", "strcat", "strchr", "strcmp", "strcoll", "strcpy", "strcspn",
+    "strerror", "strlen", "strncat", "strncmp", "strncpy", "strpbrk", "strrchr", "strspn", "strstr", "strtok",
+    "strxfrm",
+    // math.h
+    "acos", "asin", "atan", "atan2", "ceil", "cos", "cosh", "exp", "fabs", "floor", "fmod", "frexp", "ldexp", "log",
+    "log10", "modf", "pow", "sin", "sinh", "sqrt", "tan", "tanh", "round", "trunc", "hypot", "cbrt", "log2", "exp2",
+    "fmax", "fmin", "__isnan", "__isnanf", "__isnanl", "__isinf", "__isinff", "__isinfl", "__finite", "__finitef",
+    "__finitel", "__fpclassify", "__fpclassifyf", "__fpclassifyl", "__signbit", "__signbitf", "__signbitl",
+    // ctype.h
+    "isalnum", "isalpha", "iscntrl", "isdigit", "isgraph", "islower", "isprint", "ispunct", "isspace", "isupper",
+    "isxdigit", "tolower", "toupper", "__ctype_b_loc", "__ctype_tolower_loc", "__ctype_toupper_loc",
 };
 
-// The name the program's calls of a function are renamed to.
-void ownName(char* buffer, size_t size, const char* name)
+// What the compiler's run-time defines (bounds checking, its arithmetic helpers, its allocator, its exit, which ends
+// the program's main), and the runner's part of the program (malloc, which fills fresh memory).
+const char* const runtime[] = {
+    "__bound_local_new", "__bound_local_delete", "__bound_ptr_add", "__bound_ptr_indir1", "__bound_ptr_indir2",
+    "__bound_ptr_indir4", "__bound_ptr_indir8", "__bound_ptr_indir12", "__bound_ptr_indir16", "__bound_memcmp",
+    "__bound_memcpy", "__bound_memmove", "__bound_memset", "__bound_strcat", "__bound_strchr", "__bound_strcmp",
+    "__bound_strcpy", "__bound_strdup", "__bound_strlen", "__bound_strncmp", "__bound_strncpy", "__bound_alloca",
+    "__bound_setjmp", "__bound_longjmp", "__fixdfdi", "__fixsfdi", "__fixunsdfdi", "__fixunssfdi", "__fixunsxfdi",
+    "__fixxfdi", "__floatundidf", "__floatundisf", "__floatundixf", "__va_arg", "alloca", "malloc", "calloc",
+    "realloc", "free", "exit", "__exam_runner_malloc",
+};
+// What the compiler's run-time files need of the C library (Runtime): given to them by the runner, as the
+// program's names are.
+const char* const runtimeNeeds[] = {
+    "__ctype_b_loc", "__ctype_tolower_loc", "__ctype_toupper_loc", "__errno_location", "__isoc99_sscanf",
+    "__libc_freeres", "abort", "dlsym", "fclose", "fflush", "fgets", "fopen", "fprintf", "fread", "getenv",
+    "longjmp", "memcpy", "memmove", "memset", "mmap", "munmap", "pthread_spin_destroy", "pthread_spin_init",
+    "pthread_spin_lock", "pthread_spin_unlock", "siglongjmp", "stderr", "strcat", "strchr", "strcpy", "strlen",
+    "strncpy", "strstr", "syscall", "vfprintf",
+};
+// clang-format on
+
+template <size_t N> QSet<QString> setOf(const char* const (&list)[N])
 {
-    snprintf(buffer, size, "__exam_runner_%s", name);
+    QSet<QString> set;
+    for (const char* name : list)
+        set.insert(QString::fromLatin1(name));
+    return set;
+}
+
+const QSet<QString>& libraryNames()
+{
+    static const QSet<QString> set = setOf(library);
+    return set;
+}
+
+const QSet<QString>& runtimeNames()
+{
+    static const QSet<QString> set = setOf(runtime);
+    return set;
 }
 
 }  // namespace
+
+const char Prelude[] = R"(#include <stdio.h>
+#undef stderr
+#define stderr __exam_runner_stderr
+#define fopen __exam_runner_fopen
+#define freopen __exam_runner_freopen
+#define remove __exam_runner_remove
+#define rename __exam_runner_rename
+#define perror __exam_runner_perror
+extern FILE *stderr;
+FILE *fopen(const char *, const char *);
+FILE *freopen(const char *, const char *, FILE *);
+int remove(const char *);
+int rename(const char *, const char *);
+void perror(const char *);
+)";
+
+bool allowed(const QString& name)
+{
+    if (layers::off("names"))
+        return true;
+    for (const Own& entry : own) {
+        if (name == QLatin1String(entry.name))
+            return true;
+    }
+    return libraryNames().contains(name) || runtimeNames().contains(name);
+}
+
+void add(TCCState* state, const QStringList& used)
+{
+    static const QSet<QString> needs = setOf(runtimeNeeds);
+    QSet<QString> names(used.begin(), used.end());
+    names.unite(needs);
+    for (const QString& name : std::as_const(names)) {
+        const QByteArray latin = name.toLatin1();
+        const void* value = nullptr;
+        for (const Own& entry : own) {
+            if (latin == entry.name)
+                value = entry.value;
+        }
+        // The run-time's own names are defined by its files; the library's are given from the runner's.
+        const bool fromLibrary = libraryNames().contains(name) || needs.contains(name) ||
+                                 (layers::off("names") && !runtimeNames().contains(name));
+        if (!value && fromLibrary)
+            value = dlsym(RTLD_DEFAULT, latin.constData());
+        if (value)
+            tcc_add_symbol(state, latin.constData(), value);
+    }
+}
+
+bool setMessages(int fd)
+{
+    FILE* file = fdopen(fd, "w");
+    if (!file || setvbuf(file, nullptr, _IONBF, 0) != 0)
+        return false;
+    programErrors = file;
+    return true;
+}
 
 bool insideFolder(const char* name)
 {
@@ -150,44 +305,6 @@ bool insideFolder(const char* name)
         part = end + 1;
     }
     return true;
-}
-
-void renameCalls(TCCState* state)
-{
-    char macro[96];
-    char value[128];
-    const auto define = [&](const char* name) {
-        snprintf(macro, sizeof macro, "%s(...)", name);
-        char own[96];
-        ownName(own, sizeof own, name);
-        snprintf(value, sizeof value, "%s(__VA_ARGS__)", own);
-        tcc_define_symbol(state, macro, value);
-    };
-    for (const Guarded& guarded : checked)
-        define(guarded.name);
-    for (const char* name : refusedNames)
-        define(name);
-}
-
-void restoreCalls(TCCState* state)
-{
-    for (const Guarded& guarded : checked)
-        tcc_undefine_symbol(state, guarded.name);
-    for (const char* name : refusedNames)
-        tcc_undefine_symbol(state, name);
-}
-
-void add(TCCState* state)
-{
-    char own[96];
-    for (const Guarded& guarded : checked) {
-        ownName(own, sizeof own, guarded.name);
-        tcc_add_symbol(state, own, guarded.function);
-    }
-    for (const char* name : refusedNames) {
-        ownName(own, sizeof own, name);
-        tcc_add_symbol(state, own, reinterpret_cast<const void*>(&refused));
-    }
 }
 
 }  // namespace guards

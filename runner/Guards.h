@@ -1,21 +1,36 @@
-// The functions of the C library that a compiled program reaches through the runner: those that open, make, remove
-// or rename a file by its name take a name inside the program's folder only, and those that would leave the folder
-// or the process (a shell, another program, a link, a socket, another folder, a raw system call) are refused. The
-// runner renames each call of them in the program's source to the runner's own function (a function-like macro,
-// so that a variable of the same name stays as it is) and gives the program these functions (tcc_add_symbol). A
-// refused call ends the program with SIGSYS, which the runner reports as "refused".
+// The C library that a compiled program reaches: the functions of the standard headers that the papers include
+// (stdio.h, stdlib.h, string.h, math.h, ctype.h), given to it one by one (tcc_add_symbol), and the helpers of the
+// compiler's own run-time. No other name of the C library, of Qt or of the runner resolves: a program that uses one
+// does not compile. Of the functions given, those that open, make, remove or rename a file by its name take a name
+// inside the program's folder only (the prelude renames them in its sources, see Prelude), and a program makes a
+// bounded number of files; its standard error is apart from the messages of the run-time; a refused call ends the
+// program with SIGSYS, which the runner reports as "refused".
 #pragma once
+
+#include <QStringList>
 
 #include <libtcc.h>
 
 namespace guards {
 
-// Defines the macros that rename the calls, before the program's source is compiled.
-void renameCalls(TCCState* state);
-// Undefines them again (before the runner's own source, which calls the real functions).
-void restoreCalls(TCCState* state);
-// Gives the compiled program the runner's functions.
-void add(TCCState* state);
+// The number of files that one run may make in its folder.
+constexpr int MadeFiles = 16;
+
+// What the runner puts before each source of the program: stdio.h, and the program's names of its functions that
+// open, make, remove or rename files and of its standard error renamed to the runner's own.
+extern const char Prelude[];
+
+// Whether a compiled program may use this name (a function or a variable it does not define itself).
+bool allowed(const QString& name);
+// The compiler's run-time files that each program is linked with, in TinyCC's folder (its helpers, its bounds
+// checker and what reports a fault): the runner links with -nostdlib, so that no library is loaded into the state.
+constexpr const char* Runtime[] = {"libtcc1.a", "bcheck.o", "bt-log.o"};
+
+// Gives the compiled program the names that it uses (`used`, each allowed), and the run-time what it needs.
+void add(TCCState* state, const QStringList& used);
+// In the child, before the program: the program's standard error writes to `fd`, its own descriptor, apart from the
+// run-time's messages (descriptor 2). False when it cannot.
+bool setMessages(int fd);
 
 // Whether a program may open a file by this name: a relative name without a ".." part.
 bool insideFolder(const char* name);

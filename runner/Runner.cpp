@@ -1,6 +1,9 @@
 #include "Runner.h"
 
 #include "Guards.h"
+#include "Layers.h"
+#include "Sandbox.h"
+#include "Source.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,11 +12,12 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
 #include <libtcc.h>
-#include <linux/landlock.h>
+#include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
@@ -26,6 +30,51 @@
 extern "C" int examRunnerPattern;
 int examRunnerPattern = 0;
 
+namespace {
+
+// In the child: the descriptors of its folder and of the line to the runner, for examRunnerEnter.
+int childFolder = -1;
+int childStatus = -1;
+
+}  // namespace
+
+// The program's code made read-only: TinyCC leaves the pages it relocated code into writable, so that a program
+// could write machine code over its own functions. The runner's part of the program begins its code with a function
+// (`textPad`) and its data with an array (`dataPad`), each longer than a page and never used, so that every page from
+// the first page boundary in the one to the first in the other holds code alone: those become readable and
+// executable only, and the page before them, shared with the heap, loses execution. False when the layout is not so.
+bool protectCode(const char* textPad, const char* dataPad, const char* entry)
+{
+    const uintptr_t page = uintptr_t(sysconf(_SC_PAGESIZE));
+    const uintptr_t text = uintptr_t(textPad);
+    const uintptr_t data = uintptr_t(dataPad);
+    const uintptr_t first = (text + page - 1) & ~(page - 1);
+    const uintptr_t last = (data + page - 1) & ~(page - 1);
+    // The pads span a page boundary each, with the runner's main between them.
+    if (uintptr_t(entry) < first || uintptr_t(entry) >= data || last <= first)
+        return false;
+    if (text != first && mprotect(reinterpret_cast<void*>(first - page), page, PROT_READ | PROT_WRITE) != 0)
+        return false;
+    return mprotect(reinterpret_cast<void*>(first), last - first, PROT_READ | PROT_EXEC) == 0;
+}
+
+// Called by the runner's part of the program just before the program's main: its code is made read-only, the
+// fences go up, and the runner hears whether they did ('E') or not ('U', and nothing of the program runs).
+extern "C" void examRunnerEnter(const char* textPad, const char* dataPad, const char* entry)
+{
+    const bool fenced = (layers::off("code") || protectCode(textPad, dataPad, entry)) &&
+                        (layers::off("fence") || sandbox::fence(childFolder)) &&
+                        (layers::off("filter") || sandbox::filter());
+    const char status = fenced ? 'E' : 'U';
+    (void)!write(childStatus, &status, 1);
+    if (!fenced)
+        _exit(127);
+    close(childFolder);
+    close(childStatus);
+    childStatus = -1;
+    errno = 0;
+}
+
 namespace runner {
 
 namespace {
@@ -35,11 +84,23 @@ constexpr rlim_t MemoryBytes = 256ull << 20;
 constexpr rlim_t FileBytes = 1ull << 20;
 constexpr rlim_t OpenFiles = 16;
 constexpr int WallMilliseconds = 3000;
+// What a run's reply holds at most of each text: its output, its messages and its file.
+constexpr qint64 ReplyBytes = 64 << 10;
+// The descriptors of the child: the program's standard error apart from the run-time's (2), and the line to the
+// runner, which is closed before the program's main.
+constexpr int ProgramErrorsFd = 3;
+constexpr int StatusFd = 4;
 
 // The runner's part of every program: main fills the stack below it with the pattern and calls the program's
-// main (renamed), and malloc fills each block it gives.
+// main (renamed), and malloc fills each block it gives. TinyCC starts a program linked with -nostdlib at _start.
 const char OwnSource[] = R"(
+char __exam_runner_data_pad[8192] = {1};
+void __exam_runner_text_pad(void)
+{
+    @PAD@
+}
 extern int __exam_runner_pattern;
+void __exam_runner_enter(const char *, const char *, const char *);
 void *memset(void *, int, unsigned long);
 void *malloc(unsigned long);
 void *__exam_runner_malloc(unsigned long size)
@@ -57,14 +118,31 @@ static void __exam_runner_dirty(void)
 int __exam_runner_main();
 int main(int argc, char **argv)
 {
+    __exam_runner_enter((const char *)__exam_runner_text_pad, __exam_runner_data_pad, (const char *)main);
     __exam_runner_dirty();
     return __exam_runner_main(argc, argv);
 }
+int _start(int argc, char **argv)
+{
+    return main(argc, argv);
+}
 )";
+
+// The runner's part of the program with its code pad: statements enough for more than two pages of code.
+QByteArray ownSource()
+{
+    QByteArray pad;
+    for (int i = 0; i < 1024; ++i)
+        pad += "__exam_runner_data_pad[" + QByteArray::number(i) + "] += " + QByteArray::number(i) + ";\n    ";
+    return QByteArray(OwnSource).replace("@PAD@", pad);
+}
 
 struct Messages {
     QStringList errors;
     QStringList warnings;
+    // The functions called without a declaration, each with its warning: an error where the program does not
+    // define the function itself.
+    QList<QPair<QString, QString>> undeclared;
 };
 
 // A message of the compiler as the report gives it: "12: text", the program's own names for the runner's.
@@ -77,8 +155,12 @@ void collect(void* opaque, const char* text)
     message.replace(QStringLiteral("__exam_runner_"), QString());
     static const QString warning = QStringLiteral("warning: ");
     const qsizetype at = message.indexOf(warning);
-    if (at >= 0) {
+    if (at >= 0)
         message.remove(at, warning.size());
+    static const QRegularExpression undeclared(QStringLiteral("implicit declaration of function '([^']*)'"));
+    if (const QRegularExpressionMatch match = undeclared.match(message); at >= 0 && match.hasMatch())
+        messages->undeclared << qMakePair(match.captured(1), message);
+    if (at >= 0) {
         if (!messages->warnings.contains(message))
             messages->warnings << message;
     } else {
@@ -86,7 +168,7 @@ void collect(void* opaque, const char* text)
     }
 }
 
-// In the child, the compiler's messages are those of the link: they go to the run's messages, marked.
+// In the child, the compiler's messages are those of the link: they go to the run-time's messages, marked.
 void linkError(void*, const char* text)
 {
     const char lead[] = "link error: ";
@@ -107,13 +189,19 @@ bool writeFiles(const QString& folder, const Files& files)
     return true;
 }
 
-QByteArray readAll(const QString& path, bool* found = nullptr)
+// A file's text, its first ReplyBytes; `truncated` set when there was more.
+QByteArray readAll(const QString& path, bool* truncated, bool* found = nullptr)
 {
     QFile file(path);
     const bool open = file.open(QIODevice::ReadOnly);
     if (found)
         *found = open;
-    return open ? file.read(qint64(FileBytes) + 1) : QByteArray();
+    QByteArray text = open ? file.read(ReplyBytes + 1) : QByteArray();
+    if (text.size() > ReplyBytes) {
+        text.truncate(ReplyBytes);
+        *truncated = true;
+    }
+    return text;
 }
 
 void limit(int resource, rlim_t soft, rlim_t hard)
@@ -122,69 +210,49 @@ void limit(int resource, rlim_t soft, rlim_t hard)
     setrlimit(resource, &value);
 }
 
-// A second fence, the kernel's (Landlock), where it has one: nothing may be written, made or removed outside the
-// folder, however the program reaches the system (a call the guards do not rename, a function pointer). The
-// descriptors already open stay as they are.
-void fenceWrites(const char* folder)
-{
-    const long abi = syscall(SYS_landlock_create_ruleset, nullptr, 0, LANDLOCK_CREATE_RULESET_VERSION);
-    if (abi < 1)
-        return;
-    __u64 writes = LANDLOCK_ACCESS_FS_WRITE_FILE | LANDLOCK_ACCESS_FS_REMOVE_DIR | LANDLOCK_ACCESS_FS_REMOVE_FILE |
-                   LANDLOCK_ACCESS_FS_MAKE_CHAR | LANDLOCK_ACCESS_FS_MAKE_DIR | LANDLOCK_ACCESS_FS_MAKE_REG |
-                   LANDLOCK_ACCESS_FS_MAKE_SOCK | LANDLOCK_ACCESS_FS_MAKE_FIFO | LANDLOCK_ACCESS_FS_MAKE_BLOCK |
-                   LANDLOCK_ACCESS_FS_MAKE_SYM;
-#ifdef LANDLOCK_ACCESS_FS_REFER
-    if (abi >= 2)
-        writes |= LANDLOCK_ACCESS_FS_REFER;
-#endif
-#ifdef LANDLOCK_ACCESS_FS_TRUNCATE
-    if (abi >= 3)
-        writes |= LANDLOCK_ACCESS_FS_TRUNCATE;
-#endif
-    landlock_ruleset_attr ruleset{};
-    ruleset.handled_access_fs = writes;
-    const int rules = int(syscall(SYS_landlock_create_ruleset, &ruleset, sizeof ruleset, 0));
-    if (rules < 0)
-        return;
-    landlock_path_beneath_attr beneath{};
-    beneath.allowed_access = writes;
-    beneath.parent_fd = open(folder, O_PATH | O_CLOEXEC);
-    if (beneath.parent_fd >= 0 && syscall(SYS_landlock_add_rule, rules, LANDLOCK_RULE_PATH_BENEATH, &beneath, 0) == 0 &&
-        prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0)
-        syscall(SYS_landlock_restrict_self, rules, 0);
-    if (beneath.parent_fd >= 0)
-        close(beneath.parent_fd);
-    close(rules);
-}
-
-// The child: its descriptors, its limits and its folder, then the program. Only calls that are safe after a
-// fork of a process with no other thread.
-[[noreturn]] void runChild(TCCState* state, const QByteArray& folder, const QByteArray& input, const QByteArray& output,
-                           const QByteArray& errors, const QList<QByteArray>& arguments, int pattern)
+// The child: its descriptors, its limits and its folder, then the program, whose main sets the fences
+// (examRunnerEnter). Only calls that are safe after a fork of a process with no other thread.
+[[noreturn]] void runChild(TCCState* state, pid_t runner, const QByteArray& folder, const QByteArray& base,
+                           const QList<QByteArray>& arguments, int pattern, int status)
 {
     setpgid(0, 0);
-    const int in = open(input.constData(), O_RDONLY);
-    const int out = open(output.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    const int err = open(errors.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (in < 0 || out < 0 || err < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0)
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != runner)
         _exit(127);
-    for (int fd = 3; fd < 1024; ++fd)
+    const int in = open((base + "/input").constData(), O_RDONLY);
+    const int out = open((base + "/output").constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int runtime = open((base + "/runtime").constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int errors = open((base + "/messages").constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    // Out of the way of the numbers they go to.
+    const int line = fcntl(status, F_DUPFD, 16);
+    if (in < 0 || out < 0 || runtime < 0 || errors < 0 || line < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0 ||
+        dup2(runtime, 2) < 0 || dup2(errors, ProgramErrorsFd) < 0 || dup2(line, StatusFd) < 0)
+        _exit(127);
+    for (int fd = StatusFd + 1; fd < 1024 && !layers::off("descriptors"); ++fd)
         close(fd);
     // The runner read its request through the same stream: its end of file is not the program's.
     clearerr(stdin);
-    if (chdir(folder.constData()) != 0)
+    if (chdir(folder.constData()) != 0 || !guards::setMessages(ProgramErrorsFd))
         _exit(127);
-    fenceWrites(folder.constData());
-    limit(RLIMIT_CPU, ProcessorSeconds, ProcessorSeconds + 1);
+    childFolder = open(".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    childStatus = StatusFd;
+    if (childFolder < 0)
+        _exit(127);
+    if (!layers::off("processor"))
+        limit(RLIMIT_CPU, ProcessorSeconds, ProcessorSeconds + 1);
 #ifndef __SANITIZE_ADDRESS__
     // The address sanitizer holds terabytes of address space for its shadow: a runner built with it runs its
     // programs without a limit of memory.
-    limit(RLIMIT_AS, MemoryBytes, MemoryBytes);
+    if (!layers::off("memory"))
+        limit(RLIMIT_AS, MemoryBytes, MemoryBytes);
 #endif
-    limit(RLIMIT_FSIZE, FileBytes, FileBytes);
+    if (!layers::off("filesize"))
+        limit(RLIMIT_FSIZE, FileBytes, FileBytes);
     limit(RLIMIT_NOFILE, OpenFiles, OpenFiles);
     limit(RLIMIT_CORE, 0, 0);
+    // Nothing of the environment that the runner was started with.
+    if (!layers::off("environment"))
+        clearenv();
     examRunnerPattern = pattern;
     tcc_set_error_func(state, nullptr, &linkError);
     std::vector<char*> argv;
@@ -194,13 +262,19 @@ void fenceWrites(const char* folder)
         argv.push_back(const_cast<char*>(argument.constData()));
     argv.push_back(nullptr);
     const int result = tcc_run(state, int(argv.size()) - 1, argv.data());
-    fflush(stdout);
+    if (childStatus >= 0) {
+        // The program did not start: it did not link.
+        (void)!write(childStatus, "L", 1);
+        _exit(127);
+    }
+    fflush(nullptr);
     _exit(result & 0xff);
 }
 
 // A run that has started: its child and where it writes.
 struct Started {
     pid_t child = -1;
+    int status = -1;  // the runner's end of the line from the child
     timespec start{};
     QString base;
     QString folder;
@@ -215,23 +289,28 @@ int millisecondsSince(const timespec& start)
     return int((now.tv_sec - start.tv_sec) * 1000 + (now.tv_nsec - start.tv_nsec) / 1000000);
 }
 
-// Waits for the child, and kills it with its group once the wall-clock limit from its start is past. True when it
-// was killed so.
+// Waits for the child to end, or kills it once the wall-clock limit from its start is past; either way kills its
+// process group before the child is reaped, so that nothing it started outlives it. True when it was killed so.
 bool waitFor(const Started& run, int* status)
 {
-    for (long pause = 100000;; pause = qMin(pause * 2, 5000000L)) {
-        const pid_t done = waitpid(run.child, status, WNOHANG);
-        if (done == run.child || (done < 0 && errno != EINTR))
-            return false;
+    bool killed = false;
+    for (long pause = 1000000;; pause = qMin(pause * 2, 50000000L)) {
+        siginfo_t info{};
+        const int done = waitid(P_PID, id_t(run.child), &info, WEXITED | WNOHANG | WNOWAIT);
+        if ((done == 0 && info.si_pid == run.child) || (done < 0 && errno != EINTR))
+            break;
         if (millisecondsSince(run.start) > WallMilliseconds) {
-            kill(-run.child, SIGKILL);
-            kill(run.child, SIGKILL);
-            waitpid(run.child, status, 0);
-            return true;
+            killed = true;
+            break;
         }
         const timespec sleep{0, pause};
         nanosleep(&sleep, nullptr);
     }
+    kill(-run.child, SIGKILL);
+    kill(run.child, SIGKILL);
+    while (waitpid(run.child, status, 0) < 0 && errno == EINTR) {
+    }
+    return killed;
 }
 
 // Makes the run's folder with its files and input, and starts its child; a run whose child did not start keeps
@@ -251,24 +330,29 @@ Started start(TCCState* state, const Program& program, const Run& run, int patte
         files << file;
     }
     QFile input(started.base + QStringLiteral("/input"));
+    int line[2];
     if (!writeFiles(started.folder, files) || !input.open(QIODevice::WriteOnly) ||
-        input.write(run.input) != run.input.size())
+        input.write(run.input) != run.input.size() || pipe2(line, O_CLOEXEC | O_NONBLOCK) != 0)
         return started;
     input.close();
     QList<QByteArray> arguments;
     for (const QString& argument : run.arguments)
         arguments << argument.toUtf8();
     const QByteArray folderPath = QFile::encodeName(started.folder);
-    const QByteArray inputPath = QFile::encodeName(input.fileName());
-    const QByteArray outputPath = QFile::encodeName(started.base + QStringLiteral("/output"));
-    const QByteArray errorsPath = QFile::encodeName(started.base + QStringLiteral("/messages"));
+    const QByteArray basePath = QFile::encodeName(started.base);
+    const pid_t runner = getpid();
 
     fflush(stdout);
     fflush(stderr);
     clock_gettime(CLOCK_MONOTONIC, &started.start);
     started.child = fork();
     if (started.child == 0)
-        runChild(state, folderPath, inputPath, outputPath, errorsPath, arguments, pattern);
+        runChild(state, runner, folderPath, basePath, arguments, pattern, line[1]);
+    close(line[1]);
+    if (started.child < 0)
+        close(line[0]);
+    else
+        started.status = line[0];
     return started;
 }
 
@@ -282,21 +366,42 @@ RunResult finish(Started& run)
     }
     int status = 0;
     const bool killed = waitFor(run, &status);
-    result.output = readAll(run.base + QStringLiteral("/output"));
-    result.messages = readAll(run.base + QStringLiteral("/messages"));
+    // What the child said of itself: nothing before the program's main, 'E' when the program ran fenced, 'U' when
+    // the fences could not be set and nothing ran, 'L' when it did not link.
+    char said = 0;
+    if (read(run.status, &said, 1) != 1)
+        said = 0;
+    close(run.status);
+    bool truncated = false;
+    result.output = readAll(run.base + QStringLiteral("/output"), &truncated);
+    const QByteArray runtime = readAll(run.base + QStringLiteral("/runtime"), &truncated);
+    result.messages = readAll(run.base + QStringLiteral("/messages"), &truncated);
+    result.messages += runtime;
+    if (result.messages.size() > ReplyBytes) {
+        result.messages.truncate(ReplyBytes);
+        truncated = true;
+    }
     if (!run.outputFile.isEmpty())
-        result.file = readAll(QDir(run.folder).filePath(run.outputFile), &result.hasFile);
+        result.file = readAll(QDir(run.folder).filePath(run.outputFile), &truncated, &result.hasFile);
+    result.truncated = truncated;
+    if (WIFEXITED(status))
+        result.exitCode = WEXITSTATUS(status);
+    else if (WIFSIGNALED(status))
+        result.exitCode = 128 + WTERMSIG(status);
+    // The end comes from the child's status and from what the runner's own code said, never from the program's
+    // texts: the run-time writes its reports (bounds, a signal it caught) on a descriptor of its own.
     if (killed) {
         result.end = QStringLiteral("limit");
+    } else if (said == 'U') {
+        result.end = QStringLiteral("unsandboxed");
+    } else if (said == 'L') {
+        result.end = QStringLiteral("link");
+    } else if (said != 'E') {
+        result.end = QStringLiteral("none");
     } else if (WIFEXITED(status)) {
-        result.exitCode = WEXITSTATUS(status);
-        const bool bounds = result.messages.contains("BCHECK") || result.messages.contains("RUNTIME ERROR");
-        result.end = result.messages.startsWith("link error: ") ? QStringLiteral("link")
-                     : bounds                                   ? QStringLiteral("bounds")
-                                                                : QStringLiteral("exit");
+        result.end = runtime.isEmpty() ? QStringLiteral("exit") : QStringLiteral("bounds");
     } else if (WIFSIGNALED(status)) {
         const int signal = WTERMSIG(status);
-        result.exitCode = 128 + signal;
         result.end = signal == SIGSYS                                              ? QStringLiteral("refused")
                      : signal == SIGXCPU || signal == SIGXFSZ || signal == SIGKILL ? QStringLiteral("limit")
                                                                                    : QStringLiteral("crash");
@@ -315,27 +420,80 @@ ProgramResult compileAndRun(const Program& program, const QList<int>& patterns, 
         result.errors << QStringLiteral("the program's files could not be written");
         return result;
     }
+    // The forms of C that no program of the papers holds.
+    QStringList ownFiles;
+    for (const auto& file : program.files)
+        ownFiles << file.first;
+    QStringList refused;
+    if (!layers::off("source")) {
+        refused = source::refusals(program.source, ownFiles);
+        for (const auto& [name, content] : program.files) {
+            if (name.endsWith(QStringLiteral(".c")) || name.endsWith(QStringLiteral(".h")))
+                refused << source::refusals(content, ownFiles);
+        }
+    }
     Messages messages;
+    messages.errors = refused;
+    bool compiled = refused.isEmpty();
+    // The program alone, compiled to an object, so that the names it uses can be read before anything links.
+    const QString object = QDir(sources).filePath(QStringLiteral("program.o"));
+    if (compiled) {
+        TCCState* alone = tcc_new();
+        tcc_set_error_func(alone, &messages, &collect);
+        tcc_set_options(alone, "-b -Wall");
+        tcc_set_output_type(alone, TCC_OUTPUT_OBJ);
+        tcc_add_include_path(alone, QFile::encodeName(sources).constData());
+        tcc_define_symbol(alone, "main", "__exam_runner_main");
+        tcc_define_symbol(alone, "malloc(...)", "__exam_runner_malloc(__VA_ARGS__)");
+        const auto compile = [&](const QByteArray& text, const QString& name) {
+            const QByteArray line = "#line 1 \"" + name.toUtf8().replace('"', '_') + "\"\n";
+            return tcc_compile_string(alone, QByteArray(guards::Prelude + line + text).constData()) == 0;
+        };
+        compiled = compile(program.source, QStringLiteral("program.c"));
+        for (const auto& [name, content] : program.files) {
+            if (compiled && name.endsWith(QStringLiteral(".c")))
+                compiled = compile(content, name);
+        }
+        compiled =
+            compiled && messages.errors.isEmpty() && tcc_output_file(alone, QFile::encodeName(object).constData()) == 0;
+        tcc_delete(alone);
+    }
+    QStringList used;
+    if (compiled) {
+        bool readable = false;
+        used = source::undefinedNames(object, &readable);
+        compiled = readable;
+        for (const auto& [name, warning] : std::as_const(messages.undeclared)) {
+            if (used.contains(name) && !layers::off("names")) {
+                messages.errors << warning;
+                messages.warnings.removeAll(warning);
+                compiled = false;
+            }
+        }
+        for (const QString& name : std::as_const(used)) {
+            if (!guards::allowed(name)) {
+                messages.errors << QStringLiteral("'%1' is no function of the C library that the program is given")
+                                       .arg(QString(name).remove(QStringLiteral("__exam_runner_")));
+                compiled = false;
+            }
+        }
+    }
+    // The program linked with the runner's part, the compiler's run-time and the names it uses, given one by one:
+    // no library is loaded into the state, so that nothing else resolves.
     TCCState* state = tcc_new();
     tcc_set_error_func(state, &messages, &collect);
-    tcc_set_options(state, "-b -Wall");
+    tcc_set_options(state, "-b -nostdlib");
     tcc_set_output_type(state, TCC_OUTPUT_MEMORY);
-    tcc_add_include_path(state, QFile::encodeName(sources).constData());
-    tcc_define_symbol(state, "main", "__exam_runner_main");
-    tcc_define_symbol(state, "malloc(...)", "__exam_runner_malloc(__VA_ARGS__)");
-    guards::renameCalls(state);
-    bool compiled = tcc_compile_string(state, program.source.constData()) == 0;
-    for (const auto& [name, content] : program.files) {
-        if (compiled && name.endsWith(QStringLiteral(".c")))
-            compiled = tcc_add_file(state, QFile::encodeName(QDir(sources).filePath(name)).constData()) == 0;
+    if (compiled) {
+        // The runner's part first, so that its pads begin the code and the data.
+        compiled = tcc_compile_string(state, ownSource().constData()) == 0 &&
+                   tcc_add_file(state, QFile::encodeName(object).constData()) == 0;
+        for (const char* file : guards::Runtime)
+            compiled = compiled && tcc_add_file(state, (QByteArray(EXAM_TCC_RUNTIME_DIR "/") + file).constData()) == 0;
+        tcc_add_symbol(state, "__exam_runner_pattern", &examRunnerPattern);
+        tcc_add_symbol(state, "__exam_runner_enter", reinterpret_cast<const void*>(&examRunnerEnter));
+        guards::add(state, used);
     }
-    tcc_undefine_symbol(state, "main");
-    tcc_undefine_symbol(state, "malloc");
-    guards::restoreCalls(state);
-    compiled = compiled && tcc_compile_string(state, OwnSource) == 0;
-    tcc_add_symbol(state, "__exam_runner_pattern", &examRunnerPattern);
-    guards::add(state);
-    tcc_add_library(state, "m");
     result.compiled = compiled;
     result.errors = messages.errors;
     result.warnings = messages.warnings;

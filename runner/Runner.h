@@ -12,7 +12,9 @@
 //                                   "output_file": "name" } ],   a file whose text the run reports
 //                       "stop_at_failure": true } ],     optional: once a run ends otherwise than by its
 //                                                        exit, the runs after it are not run ("none")
-//       "patterns": [165, 90] }                          the bytes that fill fresh memory (default: these two)
+//       "patterns": [165, 90],                           the bytes that fill fresh memory (default: these two)
+//       "scratch": "/path" }                             optional: a folder, removed by the caller, beneath which
+//                                                        the runner makes its own scratch folder
 //
 // What it writes on its standard output, one JSON object, a record for each program in their order:
 //
@@ -25,21 +27,30 @@
 //                                                        memory, its file size or its wall-clock time),
 //                                                        refused (it reached outside its folder), link (it
 //                                                        calls a function that is nowhere), none (not run: no
-//                                                        compiled program, or no child process)
+//                                                        compiled program, or no child process), unsandboxed
+//                                                        (its fences could not be set, and nothing of it ran)
 //                                   "exit_code": 0,
 //                                   "output": "base64",  what it printed, exactly
 //                                   "file": "base64",    the output file's text, when asked for and written
-//                                   "messages": "..." } ] } ] }   what it wrote to its standard error
+//                                   "messages": "...",   what it wrote to its standard error
+//                                   "truncated": true } ] } ],   only when a text was longer than the reply holds
+//       "unsandboxed": true }                            only when a run could not be fenced
+//
+// Where the fences cannot be set at all (Sandbox.h), nothing is compiled or run: the reply is
+// { "programs": [], "unsandboxed": true } and the runner's status is 3, as for any run that could not be fenced, so
+// that the program marks its forms by reading alone.
 //
 // Each run has a scratch folder of its own, made fresh with the program's files and removed afterwards, as its
-// working folder; it starts with no descriptor but its standard input (a file of the input), output and error,
-// with about a second of processor time, 256 MiB of memory (none in a build with the address sanitizer, whose
-// shadow takes more), 1 MiB of file size and 16 open files, and is killed
-// after three seconds of wall-clock time. A program that opens a file by a name outside its folder, or calls a
-// function that leaves it (Guards.h), is refused; where the kernel has Landlock, the child may write, make or
-// remove files in its folder only, however it reaches the call (a function pointer, a declaration in brackets). Fresh
-// memory is every byte of a block that malloc gives and of the stack below main filled with the pattern, so that a
-// variable read before it is set prints differently in two runs.
+// working folder; it starts with no descriptor but its standard input (a file of the input), output and error, an
+// empty environment, about a second of processor time, 256 MiB of memory (none in a build with the address
+// sanitizer, whose shadow takes more), 1 MiB a file, 16 open files and 16 files that it makes, and is killed after
+// three seconds of wall-clock time. The program links only against the functions of the standard headers that the
+// papers include (Guards.h); a source with asm, attributes, pragmas, token pasting or another header does not compile
+// (Source.h). Its file functions take names inside its folder only, through no symbolic link. Just before its main, the
+// child makes the program's code read-only and sets a Landlock fence of every right the kernel knows around its folder
+// and a filter of system calls (Sandbox.h): each holds on its own, however the program reaches a call. Fresh memory is
+// every byte of a block that malloc gives and of the stack below main filled with the pattern, so that a variable read
+// before it is set prints differently in two runs.
 #pragma once
 
 #include <QByteArray>
@@ -74,6 +85,7 @@ struct RunResult {
     bool hasFile = false;
     QByteArray file;
     QByteArray messages;
+    bool truncated = false;  // output, file or messages longer than the reply holds
 };
 
 struct ProgramResult {

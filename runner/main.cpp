@@ -1,8 +1,11 @@
 // The blank runner: reads the programs to run on its standard input and writes what each did on its standard
 // output (Runner.h gives both). The program starts it, one process for each judgement, so that nothing a
 // learner's C does can touch the program itself.
+#include "Layers.h"
 #include "Runner.h"
+#include "Sandbox.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -10,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <memory>
 #include <unistd.h>
 
 #ifdef __SANITIZE_ADDRESS__
@@ -22,6 +26,9 @@ extern "C" const char* __lsan_default_suppressions()
 #endif
 
 namespace {
+
+// The runner's status when it could not fence a run and ran nothing of it.
+constexpr int UnfencedExit = 3;
 
 runner::Files filesOf(const QJsonValue& value)
 {
@@ -52,6 +59,8 @@ int main()
     // Nothing of the program that started it reaches the programs it runs.
     for (int fd = 3; fd < 1024; ++fd)
         close(fd);
+    layers::read();
+    sandbox::prepare();
     QFile in;
     if (!in.open(stdin, QIODevice::ReadOnly))
         return 2;
@@ -66,13 +75,39 @@ int main()
         patterns << (pattern.toInt() & 0xff);
     if (patterns.isEmpty())
         patterns = {0xa5, 0x5a};
-    QTemporaryDir scratch;
-    if (!scratch.isValid()) {
-        fprintf(stderr, "no scratch folder: %s\n", qPrintable(scratch.errorString()));
+    // The scratch folder: beneath the one the request names (whose owner removes it, even when the runner is
+    // killed), else, or where that one is unusable, in the first place that takes one of TMPDIR, /tmp, /var/tmp,
+    // /dev/shm and the working folder.
+    QStringList places;
+    const QString given = request[QStringLiteral("scratch")].toString();
+    if (!given.isEmpty())
+        places << given;
+    places << QDir::tempPath() << QStringLiteral("/tmp") << QStringLiteral("/var/tmp") << QStringLiteral("/dev/shm")
+           << QDir::currentPath();
+    std::unique_ptr<QTemporaryDir> scratch;
+    for (const QString& place : std::as_const(places)) {
+        scratch = std::make_unique<QTemporaryDir>(QDir(place).filePath(QStringLiteral("exam-runner-XXXXXX")));
+        if (scratch->isValid())
+            break;
+    }
+    if (!scratch->isValid()) {
+        fprintf(stderr, "no scratch folder: %s\n", qPrintable(scratch->errorString()));
         return 2;
     }
 
+    // Where a run cannot be fenced, nothing runs: the reply says so, and the runner ends as one that could not
+    // answer (UnfencedExit).
+    if (!sandbox::available(QFile::encodeName(scratch->path()).constData())) {
+        const QByteArray reply = QJsonDocument(QJsonObject{{QStringLiteral("programs"), QJsonArray()},
+                                                           {QStringLiteral("unsandboxed"), true}})
+                                     .toJson(QJsonDocument::Compact);
+        fwrite(reply.constData(), 1, size_t(reply.size()), stdout);
+        fflush(stdout);
+        return UnfencedExit;
+    }
+
     QJsonArray reports;
+    bool unsandboxed = false;
     int number = 0;
     for (const QJsonValue& entry : request[QStringLiteral("programs")].toArray()) {
         runner::Program program;
@@ -88,7 +123,7 @@ int main()
             run.outputFile = runEntry[QStringLiteral("output_file")].toString();
             program.runs << run;
         }
-        const QString folder = scratch.filePath(QString::number(number++));
+        const QString folder = scratch->filePath(QString::number(number++));
         const runner::ProgramResult result = runner::compileAndRun(program, patterns, folder);
         QJsonArray runs;
         for (const runner::RunResult& run : result.runs) {
@@ -99,6 +134,9 @@ int main()
                                {QStringLiteral("messages"), QString::fromUtf8(run.messages)}};
             if (run.hasFile)
                 report.insert(QStringLiteral("file"), base64(run.file));
+            if (run.truncated)
+                report.insert(QStringLiteral("truncated"), true);
+            unsandboxed = unsandboxed || run.end == QStringLiteral("unsandboxed");
             runs << report;
         }
         reports << QJsonObject{{QStringLiteral("compiled"), result.compiled},
@@ -106,7 +144,12 @@ int main()
                                {QStringLiteral("warnings"), textsOf(result.warnings)},
                                {QStringLiteral("runs"), runs}};
     }
-    const QByteArray reply = QJsonDocument(QJsonObject{{QStringLiteral("programs"), reports}}).toJson();
+    QJsonObject top{{QStringLiteral("programs"), reports}};
+    if (unsandboxed)
+        top.insert(QStringLiteral("unsandboxed"), true);
+    const QByteArray reply = QJsonDocument(top).toJson(QJsonDocument::Compact);
     fwrite(reply.constData(), 1, size_t(reply.size()), stdout);
-    return fflush(stdout) == 0 ? 0 : 1;
+    if (fflush(stdout) != 0)
+        return 1;
+    return unsandboxed ? UnfencedExit : 0;
 }

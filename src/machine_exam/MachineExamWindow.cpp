@@ -212,10 +212,10 @@ void MachineExamWindow::onCandidateFolderTriggered()
 {
     if (!prepareCandidateFolder())
         return;
-    // The answer may come a moment later, when a terminal fails at once: the box then comes while the window is
-    // still on screen.
+    // The answer may come later, once the terminal has failed or shown no window in its time: the box comes then,
+    // also while the window is hidden, over the window the learner is at.
     registry().platform().startShell(QDir::toNativeSeparators(candidateFolder()), this, [this](bool started) {
-        if (started || !isVisible())
+        if (started)
             return;
         registry().platform().messageBox(this,
                                          QStringLiteral("无法打开命令窗口，请在文件管理器中进入考生文件夹 %1。")

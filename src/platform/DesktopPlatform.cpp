@@ -24,6 +24,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <QWidget>
+#include <QWindow>
 
 #include <cstdlib>
 #include <memory>
@@ -32,7 +33,12 @@
 
 #ifdef Q_OS_WIN
 #include <windows.h>
-#elif QT_CONFIG(xcb)
+#else
+#include <csignal>
+
+#include <unistd.h>
+#endif
+#if !defined(Q_OS_WIN) && QT_CONFIG(xcb)
 #include <xcb/xcb.h>
 #endif
 
@@ -82,17 +88,31 @@ void giveKeyboardBack(QWidget* window)
         window->activateWindow();
 }
 
+// The modal window of the program, other than the box's own window, that the box comes up over; none when there
+// is none. The window manager raises a box's window together with the box: a box of the exam window while the
+// hand-in screen covers it comes over the hand-in screen, and the exam window stays beneath. The box still belongs
+// to its own window.
+QWidget* modalToComeOver(QWidget* parent)
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal && modal != (parent ? parent->window() : nullptr) ? modal : nullptr;
+}
+
 #ifndef Q_OS_WIN
 // How long a terminal may run and still have failed at once: one that ends with a failure this soon after it
 // started could not open its window (no display, a broken installation), and the next candidate is tried.
 constexpr int FailsAtOnceMs = 2000;
-// How long a terminal has to show its window. One that ends with a failure before, or shows none in that time
-// where the windows on the desktop can be known, has not started; one that ends well, as a terminal that hands the
-// window to a server of its own does, or that shows a window, has. Where the windows cannot be known, one still
-// running then has started, and what it ends with later is the learner's work in it.
+// How long a terminal has to show its window where the windows on the desktop can be known. One that ends with a
+// failure before has not started. One that ends well, as a launcher that hands the window to a server of its own
+// does, has started once a new window comes in that time. One that shows no window in that time has not started
+// either, and is ended with whatever it started, so that no window comes after the learner was told there is none.
+// Where the windows cannot be known, one that ends well or still runs then has started, and what it ends with
+// later is the learner's work in it.
 constexpr int ShowsItsWindowMs = 10000;
 // How often the desktop's windows are looked at meanwhile.
 constexpr int WindowLookMs = 200;
+// How long a terminal that is ended may take to go before it is killed.
+constexpr int EndsWithinMs = 2000;
 
 // The terminals that run. Each keeps the process that runs it, which would end the terminal if it were deleted,
 // until the terminal ends by itself; when the program ends first, the terminals run on.
@@ -168,16 +188,47 @@ bool descendsFrom(qint64 process, qint64 ancestor)
     return false;
 }
 
-// Whether a window that the desktop did not list when the terminal started is the terminal's: one that says it is of
-// the terminal's process or of a process that it started, or says of no process (the toolkits that do not say).
-bool anyWindowOf(const QHash<quint32, qint64>& windows, const QHash<quint32, qint64>& before, qint64 terminal)
+// Whether a window that the desktop did not list when the terminal started is the terminal's. While the terminal
+// runs: one that says it is of the terminal's process or of a process that it started, or says of no process (the
+// toolkits that do not say). Once it has ended well, having handed its window to another process: any but the
+// program's own.
+bool anyWindowOf(const QHash<quint32, qint64>& windows, const QHash<quint32, qint64>& before, qint64 terminal,
+                 bool handedOver)
 {
+    const qint64 own = QCoreApplication::applicationPid();
     for (auto window = windows.cbegin(); window != windows.cend(); ++window) {
-        if (!before.contains(window.key()) && (window.value() == 0 || descendsFrom(window.value(), terminal)))
+        if (before.contains(window.key()))
+            continue;
+        const qint64 owner = window.value();
+        if (owner == 0 || (handedOver ? owner != own : descendsFrom(owner, terminal)))
             return true;
     }
     return false;
 }
+
+// Ends a terminal that leads a process group of its own, and whatever it started: asked first, killed when it is
+// still there a moment later.
+void endTerminal(qint64 terminal)
+{
+    if (terminal <= 0 || ::kill(pid_t(-terminal), SIGTERM) != 0)
+        return;
+    QTimer::singleShot(EndsWithinMs, [terminal] {
+        if (::kill(pid_t(-terminal), 0) == 0)
+            ::kill(pid_t(-terminal), SIGKILL);
+    });
+}
+
+// What is known of a terminal while it is awaited: when it started, the windows listed then (none when they cannot
+// be known), whether it has ended well, and whether the answer is given.
+struct TerminalWatch {
+    QElapsedTimer startedAt;
+    std::optional<QHash<quint32, qint64>> before;
+    qint64 process = 0;
+    bool endedWell = false;
+    bool decided = false;
+    // Looks at the windows until the answer is given, then goes; it outlives the process when that ends well.
+    QTimer* const look = new QTimer;
+};
 
 // Starts the first of the candidate terminals that is there, in the folder, with no arguments and no shell in
 // between; when it cannot start or fails at once, the next one. `answered` learns whether one started.
@@ -199,23 +250,31 @@ void startTerminal(QStringList candidates, const QString& folder, const QPointer
     // would close when the program ends.
     process->setProcessChannelMode(QProcess::ForwardedChannels);
     process->setInputChannelMode(QProcess::ForwardedInputChannel);
+    // In a session of its own, the terminal leads a process group that holds whatever it starts.
+    process->setChildProcessModifier([] { ::setsid(); });
     runningTerminals().insert(process);
-    const auto decided = std::make_shared<bool>(false);
-    // Once the window that asked is gone, nothing more is started or told.
+    const auto watch = std::make_shared<TerminalWatch>();
+    const QPointer<QProcess> running = process;
+    // The answer is given once; once the window that asked is gone, nothing more is started or told.
+    const auto close = [=] {
+        if (std::exchange(watch->decided, true))
+            return false;
+        watch->look->stop();
+        watch->look->deleteLater();
+        return true;
+    };
     const auto decide = [=](bool started) {
-        if (std::exchange(*decided, true) || !context)
-            return;
-        answered(started);
+        if (close() && context)
+            answered(started);
     };
     const auto tryNext = [=] {
-        if (!std::exchange(*decided, true) && context)
+        if (close() && context)
             startTerminal(candidates, folder, context, answered);
     };
     const auto ended = [process] {
         runningTerminals().remove(process);
         process->deleteLater();
     };
-    const auto startedAt = std::make_shared<QElapsedTimer>();
     QObject::connect(process, &QProcess::errorOccurred, process, [=](QProcess::ProcessError error) {
         if (error != QProcess::FailedToStart)
             return;
@@ -225,31 +284,33 @@ void startTerminal(QStringList candidates, const QString& folder, const QPointer
     QObject::connect(process, &QProcess::finished, process, [=](int exitCode, QProcess::ExitStatus status) {
         ended();
         const bool well = status == QProcess::NormalExit && exitCode == 0;
-        if (!well && startedAt->isValid() && !startedAt->hasExpired(FailsAtOnceMs))
+        if (!well && watch->startedAt.isValid() && !watch->startedAt.hasExpired(FailsAtOnceMs))
             tryNext();
-        else
+        else if (!well || !watch->before)
             decide(well);
+        else
+            watch->endedWell = true;  // its window is awaited from the process it was handed to
     });
-    // The terminal's window looked for until it shows, the process ends or the time is up. An end that has come but
-    // is not told yet is told first.
+    // The terminal's window looked for until it shows, the process ends with a failure or the time is up. An end
+    // that has come but is not told yet is told first.
+    watch->look->setInterval(WindowLookMs);
+    QObject::connect(watch->look, &QTimer::timeout, watch->look, [=] {
+        if (running && running->waitForFinished(0))
+            return;
+        const std::optional<QHash<quint32, qint64>> now = watch->before ? desktopWindows() : std::nullopt;
+        if (now && anyWindowOf(*now, *watch->before, watch->process, watch->endedWell)) {
+            decide(true);
+        } else if (watch->startedAt.hasExpired(ShowsItsWindowMs)) {
+            if (now && !watch->endedWell)
+                endTerminal(watch->process);
+            decide(!now);
+        }
+    });
     QObject::connect(process, &QProcess::started, process, [=] {
-        startedAt->start();
-        const std::optional<QHash<quint32, qint64>> before = desktopWindows();
-        auto* look = new QTimer(process);
-        look->setInterval(WindowLookMs);
-        QObject::connect(look, &QTimer::timeout, process, [=] {
-            if (process->waitForFinished(0))
-                return;
-            const std::optional<QHash<quint32, qint64>> now = before ? desktopWindows() : std::nullopt;
-            if (now && anyWindowOf(*now, *before, process->processId())) {
-                look->stop();
-                decide(true);
-            } else if (startedAt->hasExpired(ShowsItsWindowMs)) {
-                look->stop();
-                decide(!now);
-            }
-        });
-        look->start();
+        watch->startedAt.start();
+        watch->process = process->processId();
+        watch->before = desktopWindows();
+        watch->look->start();
     });
     process->start();
 }
@@ -332,6 +393,10 @@ int DesktopPlatform::messageBox(QWidget* parent, const QString& text, int flags,
             box->setDefaultButton(button);
     }
     widenForTitle(box);
+    if (QWidget* over = modalToComeOver(parent)) {
+        box->winId();
+        box->windowHandle()->setTransientParent(over->windowHandle());
+    }
     const int result = box->exec();
     const auto chosen = box ? static_cast<QMessageBox::StandardButton>(result) : QMessageBox::NoButton;
     delete box;

@@ -168,7 +168,8 @@ public:
 
     // Starts the command shell minimized with the given folder as its working directory, and tells `answered`
     // whether it started: not when no shell could be started, nor when the one started ended with a failure before
-    // its window showed, nor when it showed no window in reasonable time where the desktop's windows can be known.
+    // its window showed, nor, where the desktop's windows can be known, when no window of it came in reasonable time
+    // (also when it ended well); a shell still running then is ended, so that no window comes after the answer.
     // The answer comes within this call or later, from the event loop, once; none comes once `context` is gone. A
     // shell that started runs on when the program ends.
     virtual void startShell(const QString& folder, QObject* context, std::function<void(bool started)> answered) = 0;

@@ -2,11 +2,19 @@
 // and with the key (rules/PaperProgram.h), has the blank runner (runner/Runner.h, a program of its own beside this
 // one) compile and run both, each on the question's own data and on every data set, twice with different contents
 // of fresh memory, and compares what they did. The form is the same as the key only when its program compiles,
-// draws no warning that the key's does not, ends by its exit in every run and prints exactly what the key's prints
-// in the same run (and writes the same output file where the question has one). Nothing is run, and the form stays
-// as the reader of C read it, when the blank has no program, the runner cannot be started or does not answer in
-// time, or the key's own program does not run cleanly. Every judgement and every key's runs are kept, so no form
-// is run twice.
+// draws no warning that the key's does not, and in every run ends as the key's does, with the same exit status, and
+// prints exactly what the key's prints on its standard output and error (and writes the same output file where the
+// question has one).
+//
+// Each data set's program is a start of the runner of its own, in its own process group and scratch folder (in TMPDIR,
+// else in another temporary place; the runner's only variable of the environment names it), started without waiting:
+// the programs of a form run side by side, as many at once as the machine has cores, and once one differs from the key
+// the others are killed. A form has a budget of wall time for all its runs, and a hand-in one for all its forms; a form
+// not judged within them is not run. Nothing is run, and the form stays as the reader of C read it, when the blank has
+// no program, the runner cannot be started, fails, could not fence its runs, or does not answer in time, or the key's
+// own program does not run cleanly. Only what was decided is kept: a form's judgement once its runs told it, the key's
+// runs of a data set once they ran cleanly; so no form is run twice, and a runner that failed leaves nothing behind for
+// the next form.
 #pragma once
 
 #include "rules/BlankRun.h"
@@ -15,9 +23,11 @@
 #include <QByteArray>
 #include <QHash>
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 namespace platform {
@@ -27,9 +37,13 @@ public:
     // What one run of a program did.
     struct RunReport {
         QString end;  // "exit", "crash", "bounds", "limit", "refused", "link" or "none" (runner/Runner.h)
+        int exitCode = 0;
         QByteArray output;
+        QByteArray messages;  // its standard error
         bool hasFile = false;
         QByteArray file;
+        // The runner kept only the start of what the run printed or wrote.
+        bool truncated = false;
     };
     // What the runner did with one program: its warnings without their lines, and each run with each pattern.
     struct ProgramReport {
@@ -37,26 +51,49 @@ public:
         QStringList warnings;
         QList<RunReport> runs;
     };
+    // Wall time, in milliseconds, that the runs of one form may take together, and those of one hand-in.
+    struct Budget {
+        int form = 2000;
+        int handIn = 5000;
+    };
+    // The most of a reply that is read; a longer one is a failed run of its form.
+    static constexpr qint64 ReplyLimit = 4 * 1024 * 1024;
 
     // `runnerPath`: the blank runner's executable; empty for none (nothing is run).
     explicit ProgramRunner(QString runnerPath);
+    ProgramRunner(QString runnerPath, Budget budget);
+    ~ProgramRunner() override;
 
     // The blank runner beside this program's executable, else the one the build tree made; empty when neither is
     // there.
     static QString installedPath();
 
+    // Waits for the judgement, with the runner's own time limit in place of the budget.
     blank_run::Outcome judge(const PaperSet& set, int item, const QString& form) override;
+    // Judges the forms within the budget, without waiting; the answer comes from the event loop, or within the call
+    // when nothing is to be run.
+    void judgeAll(const PaperSet& set, const QList<blank_run::Ask>& asks, QObject* context,
+                  std::function<void(const blank_run::Judgements&)> done) override;
 
     // Has the runner compile and run the programs, each run with each pattern of fresh memory, in one start of the
-    // runner; one report for each program. The first `runAll` programs run every run; of the others, the runs after
-    // the first that fails are left out ("none"), as one failure decides. Nothing when the runner could not be
-    // started, failed, or did not answer within its time.
+    // runner, waiting for it; one report for each program. The first `runAll` programs run every run; of the others,
+    // the runs after the first that fails are left out ("none"), as one failure decides. Nothing when the runner
+    // could not be started, failed, could not fence its runs, replied more than ReplyLimit or did not answer within
+    // its time.
     std::optional<QList<ProgramReport>> run(const QList<paper_program::Program>& programs, int runAll) const;
 
 private:
+    class Judging;
+    void judgeWithin(const PaperSet& set, const QList<blank_run::Ask>& asks, Budget budget, QObject* context,
+                     std::function<void(const blank_run::Judgements&)> done);
+
     QString m_path;
+    Budget m_budget;
     QHash<QString, blank_run::Outcome> m_judged;
-    QHash<QString, std::optional<QList<ProgramReport>>> m_keys;
+    // The key's runs of one program of a blank, by the blank's key and the program's place.
+    QHash<QString, ProgramReport> m_keys;
+    // The parent of the judgings under way: they end with the runner.
+    std::unique_ptr<QObject> m_judgings;
 };
 
 }  // namespace platform

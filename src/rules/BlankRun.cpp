@@ -11,6 +11,15 @@ public:
 
 }  // namespace
 
+void Runner::judgeAll(const PaperSet& set, const QList<Ask>& asks, QObject*,
+                      std::function<void(const Judgements&)> done)
+{
+    Judgements judgements;
+    for (const Ask& ask : asks)
+        judgements.insert(ask, judge(set, ask.item, ask.form));
+    done(judgements);
+}
+
 Runner& noRuns()
 {
     static NoRuns none;

@@ -6,9 +6,14 @@
 // that compiles and runs the programs apart from the program is given from above (the platform).
 #pragma once
 
+#include <QHash>
+#include <QList>
 #include <QString>
 
+#include <functional>
+
 class PaperSet;
+class QObject;
 
 namespace blank_run {
 
@@ -23,12 +28,30 @@ enum class Outcome {
     NotRun,
 };
 
+// One form of a blank to judge: `item` is the blank's item, 51..70; `form` the text put into the blank, as the
+// marking reads it (its characters folded).
+struct Ask {
+    int item = 0;
+    QString form;
+    bool operator==(const Ask& other) const { return item == other.item && form == other.form; }
+};
+inline size_t qHash(const Ask& ask, size_t seed = 0)
+{
+    return ::qHash(ask.form, seed) ^ size_t(ask.item);
+}
+// What was found of each form; a form that is not there was not run.
+using Judgements = QHash<Ask, Outcome>;
+
 class Runner {
 public:
     virtual ~Runner() = default;
-    // `item` is the blank's item, 51..70; `form` the text put into the blank, as the marking reads it (its
-    // characters folded).
+    // Judges one form, waiting for it.
     virtual Outcome judge(const PaperSet& set, int item, const QString& form) = 0;
+    // Judges the forms of one hand-in together and answers `done` once, within this call or later from the event
+    // loop; never once `context` is gone (the runs still under way are then stopped). The runner given here judges
+    // each form in turn by judge(), within the call.
+    virtual void judgeAll(const PaperSet& set, const QList<Ask>& asks, QObject* context,
+                          std::function<void(const Judgements&)> done);
 };
 
 // The runner that runs nothing: every form stays as the reader of C read it.

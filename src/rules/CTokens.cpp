@@ -42,6 +42,15 @@ const QString* signAt(QStringView text)
     return nullptr;
 }
 
+// Whether a name is the compiler's rather than a program's: asm, which compilers take for inline assembly, and
+// the names that C reserves to the implementation, those that begin with two underscores or with an underscore
+// and a capital letter (__asm__, __attribute__, _Pragma, __builtin_trap).
+bool isCompilersName(const QString& name)
+{
+    return name == u"asm"_s ||
+           (name.size() > 1 && name[0] == u'_' && (name[1] == u'_' || (name[1] >= u'A' && name[1] <= u'Z')));
+}
+
 // The digits of an integer constant: hexadecimal, octal or decimal, its suffix aside.
 constexpr QLatin1StringView IntegerDigits("0[xX][0-9a-fA-F]+|0[0-7]*|[1-9][0-9]*");
 
@@ -312,6 +321,8 @@ std::optional<std::vector<Token>> tokensOf(QStringView text)
                 ++end;
             token.text = text.sliced(i, end - i).toString();
             token.kind = isKeyword(token.text) ? Token::Kind::Keyword : Token::Kind::Name;
+            if (isCompilersName(token.text))
+                return std::nullopt;
         } else if (isDigit(c) || (c == u'.' && i + 1 < text.size() && isDigit(text[i + 1]))) {
             while (end < text.size()) {
                 const QChar d = text[end];

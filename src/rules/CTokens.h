@@ -52,9 +52,11 @@ bool isKeywordToken(const Token& token, std::initializer_list<const char16_t*> w
 
 // The tokens of a text, the blanks between them dropped; nothing when the text holds what is no token of C
 // here: a character outside C's source set (a Chinese character outside a literal, "#", "@", "$"), a
-// comment, a malformed number or suffix ("08", "1e", "0x", "1uu", "1LLL", "1.0u"), a constant past the
-// range of its type ("1e999", "99999999999999999999"), a literal left open, an empty character literal, a
-// literal that holds a line break as typed (C ends a literal's line there), or an escape that C does not have
+// comment, a name that is the compiler's rather than a program's (asm, and those that C reserves: __asm__,
+// __attribute__, _Pragma; a preprocessor line is refused by its "#"), a malformed number or suffix ("08", "1e", "0x",
+// "1uu", "1LLL", "1.0u"), a constant past the range of its type ("1e999", "99999999999999999999"), a literal left open,
+// an empty character literal, a literal that holds a line break as typed (C ends a literal's line there), or an escape
+// that C does not have
 // ("\q", "\x" without a hexadecimal digit, "\400", "\x100", "\u0041": a universal character below 00A0 but $,
 // @ and `, or one of the surrogates, names no character here).
 std::optional<std::vector<Token>> tokensOf(QStringView text);

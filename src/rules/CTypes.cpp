@@ -1,5 +1,6 @@
 #include "rules/CTypes.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
@@ -185,12 +186,232 @@ std::optional<Type> namedType(const QString& name, int arrays = 0)
     return Type{kind, stars + arrays, false, arrays < 16 ? (quint32(1) << arrays) - 1 : 0, spelling};
 }
 
+// The functions of the C library that a program calls without declaring them: their names are functions
+// wherever the listing declares no name so. Names that a program also uses for its own variables (time, exp,
+// log, div) are left out.
+bool isLibraryFunction(const QString& name)
+{
+    static const QStringList functions{// stdio.h
+                                       "printf", "scanf", "getchar", "putchar", "gets", "puts", "fopen", "freopen",
+                                       "fclose", "fgetc", "fputc", "getc", "putc", "fgets", "fputs", "fprintf",
+                                       "fscanf", "feof", "ferror", "fread", "fwrite", "fseek", "ftell", "rewind",
+                                       "sprintf", "sscanf", "fflush", "ungetc", "perror",
+                                       // stdlib.h
+                                       "malloc", "calloc", "realloc", "free", "exit", "abs", "labs", "atoi", "atof",
+                                       "atol", "rand", "srand", "qsort", "strtol", "strtod",
+                                       // string.h
+                                       "strlen", "strcpy", "strncpy", "strcat", "strncat", "strcmp", "strncmp",
+                                       "strchr", "strrchr", "strstr", "memcpy", "memmove", "memset", "memcmp", "memchr",
+                                       // math.h
+                                       "sin", "cos", "tan", "asin", "acos", "atan", "atan2", "sinh", "cosh", "tanh",
+                                       "log10", "pow", "sqrt", "ceil", "floor", "fabs", "fmod",
+                                       // ctype.h
+                                       "isalpha", "isdigit", "isalnum", "isspace", "isupper", "islower", "isprint",
+                                       "ispunct", "iscntrl", "isxdigit", "toupper", "tolower"};
+    return functions.contains(name);
+}
+
+// The value of a string literal of one piece without escapes, between its quotes; none for another.
+std::optional<QString> plainLiteral(const Node& literal)
+{
+    const QString& text = literal.text;
+    if (literal.kind != Kind::String || text.size() < 2 || !text.startsWith(u'"') || !text.endsWith(u'"'))
+        return std::nullopt;
+    const QString inner = text.mid(1, text.size() - 2);
+    if (inner.contains(u'"') || inner.contains(u'\\'))
+        return std::nullopt;
+    return inner;
+}
+
+// Whether a mode of fopen is one that C lists (r, w or a, then b and + in either order, or +), or that the
+// libraries which tell text from binary files take with t for b.
+bool isFileMode(const QString& mode)
+{
+    static const QRegularExpression modes(QStringLiteral("^[rwa](\\+?[bt]?|[bt]\\+)$"));
+    return modes.match(mode).hasMatch();
+}
+
+// The object that an expression designates, written out, where its writing tells it: no call, step or
+// assignment inside it. Two such writings that are one are one object.
+std::optional<QString> objectOf(const Node& node)
+{
+    switch (node.kind) {
+    case Kind::Name:
+    case Kind::Number:
+    case Kind::Character:
+    case Kind::String:
+        return node.text;
+    case Kind::Member:
+    case Kind::Arrow:
+    case Kind::Prefix:
+    case Kind::Cast:
+    case Kind::Binary:
+    case Kind::Index: {
+        if (node.kind == Kind::Prefix && (node.text == u"++" || node.text == u"--" || node.text == u"sizeof"))
+            return std::nullopt;
+        QStringList parts{QString::number(int(node.kind)), node.text};
+        for (const Node& child : node.children) {
+            const auto part = objectOf(child);
+            if (!part)
+                return std::nullopt;
+            parts << *part;
+        }
+        return u'(' + parts.join(u' ') + u')';
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+// Finds what C leaves undefined between two sequence points: an object modified twice (by an assignment, ++ or
+// --), or modified and also read other than to work out the value that the assignment stores (a[i]=i++, i+i++).
+// What the first operand of && || ?: and the comma, and the arguments of a call, do is done at the sequence point
+// after them; what the other operands do counts with what is around them, and the operands of every other
+// operator are unsequenced among themselves.
+class Modifications {
+public:
+    bool undefined = false;
+
+    // The full expressions of a tree, each read on its own.
+    void readStatements(const Node& node)
+    {
+        if (isExpression(node.kind)) {
+            accessed(node);
+            return;
+        }
+        for (const Node& child : node.children)
+            readStatements(child);
+    }
+
+private:
+    // The objects that an expression modifies and reads, that no sequence point inside it parts from what is
+    // around it.
+    struct Access {
+        QStringList written;
+        QStringList read;
+    };
+
+    static bool isExpression(Kind kind)
+    {
+        switch (kind) {
+        case Kind::Sequence:
+        case Kind::ExpressionStatement:
+        case Kind::Empty:
+        case Kind::Block:
+        case Kind::Return:
+        case Kind::Break:
+        case Kind::Continue:
+        case Kind::If:
+        case Kind::While:
+        case Kind::Do:
+        case Kind::For:
+        case Kind::Switch:
+        case Kind::Header:
+        case Kind::Declaration:
+        case Kind::Declarator:
+            return false;
+        default:
+            return true;
+        }
+    }
+
+    static bool designates(const Node& node)
+    {
+        return node.kind == Kind::Name || node.kind == Kind::Index || node.kind == Kind::Member ||
+               node.kind == Kind::Arrow || (node.kind == Kind::Prefix && node.text == u"*");
+    }
+
+    static void add(QStringList& into, const QStringList& more)
+    {
+        for (const QString& object : more) {
+            if (!into.contains(object))
+                into << object;
+        }
+    }
+
+    static bool meet(const QStringList& one, const QStringList& other)
+    {
+        return std::any_of(one.begin(), one.end(), [&](const QString& object) { return other.contains(object); });
+    }
+
+    // Joins the access of an operand to that of the operands unsequenced with it.
+    void join(Access& into, const Access& more)
+    {
+        if (meet(into.written, more.written) || meet(into.written, more.read) || meet(into.read, more.written))
+            undefined = true;
+        add(into.written, more.written);
+        add(into.read, more.read);
+    }
+
+    // What the operands of a node do, unsequenced among themselves, and its own read where it reads an object.
+    Access operands(const Node& node, bool readsItself)
+    {
+        Access access;
+        for (const Node& child : node.children)
+            join(access, accessed(child));
+        if (readsItself && designates(node)) {
+            if (const auto object = objectOf(node))
+                add(access.read, {*object});
+        }
+        return access;
+    }
+
+    // An object that an assignment or a step stores into: what its operands do, and the object itself.
+    Access stored(const Node& target)
+    {
+        // Its place is worked out (a[i] reads i), its value is not read.
+        Access access = designates(target) ? operands(target, false) : accessed(target);
+        if (const auto object = objectOf(target))
+            add(access.written, {*object});
+        return access;
+    }
+
+    Access accessed(const Node& node)
+    {
+        if (node.kind == Kind::SizeofType || (node.kind == Kind::Prefix && node.text == u"sizeof"))
+            return {};
+        if (node.kind == Kind::Call) {
+            // A call is a sequence point after its arguments, which are unsequenced among themselves.
+            operands(node, false);
+            return {};
+        }
+        if (node.kind == Kind::Comma || node.kind == Kind::Conditional ||
+            (node.kind == Kind::Binary && (node.text == u"&&" || node.text == u"||"))) {
+            // A sequence point after the first operand; what the later ones do (either value of ?:) is unsequenced
+            // with what is around.
+            accessed(node.children[0]);
+            Access access;
+            for (size_t i = 1; i < node.children.size(); ++i) {
+                const Access later = accessed(node.children[i]);
+                add(access.written, later.written);
+                add(access.read, later.read);
+            }
+            return access;
+        }
+        if (node.kind == Kind::Prefix && node.text == u"&")
+            return designates(node.children[0]) ? operands(node.children[0], false) : accessed(node.children[0]);
+        if ((node.kind == Kind::Prefix && (node.text == u"++" || node.text == u"--")) || node.kind == Kind::Postfix)
+            return stored(node.children[0]);
+        if (node.kind == Kind::Assignment) {
+            // The value may read the object that it is stored into: that read works out what is stored.
+            Access access = stored(node.children[0]);
+            Access value = accessed(node.children[1]);
+            if (const auto object = objectOf(node.children[0]))
+                value.read.removeAll(*object);
+            join(access, value);
+            return access;
+        }
+        return operands(node, true);
+    }
+};
+
 // What the reader knows of each expression besides its type.
 struct Typed {
     std::optional<Type> type;  // a function designator's has `function` set
     bool lvalue = false;       // it designates an object, by the way it is written
     bool maybeLvalue = false;  // it may: a name that the listing does not declare may be a variable's
-    bool null = false;         // a null pointer constant: an integer constant 0, also cast to void *
+    bool null = false;         // a null pointer constant: an integer constant 0, also cast to void *, or NULL
+    bool library = false;      // a function of the C library that the listing does not declare
 };
 
 // Reads the types of a tree's expressions from its leaves up, by C's rules, and whether C allows each
@@ -321,6 +542,19 @@ Typed TypeReader::name(const Node& node) const
 {
     Typed typed;
     typed.type = declared(node.text);
+    if (!typed.type && !m_listing.types.contains(node.text)) {
+        // NULL is the null pointer constant ((void *)0), and a function of the C library is a function.
+        if (node.text == u"NULL") {
+            typed.type = Type{TypeKind::Other, 1, false, 0, u"void"_s};
+            typed.null = true;
+            return typed;
+        }
+        if (isLibraryFunction(node.text)) {
+            typed.type = Type{TypeKind::Other, 0, true, 0, {}};
+            typed.library = true;
+            return typed;
+        }
+    }
     typed.lvalue = typed.type && !typed.type->function;
     typed.maybeLvalue = !typed.type;
     return typed;
@@ -403,6 +637,11 @@ Typed TypeReader::binary(const Node& node)
         const bool pointerAndNull =
             (one == Sort::Pointer && rightTyped.null) || (other == Sort::Pointer && leftTyped.null);
         refuseIf(pointerAndNumber && !(equality && pointerAndNull));
+        // A null pointer points to no object, which an order of pointers compares: no relational comparison
+        // takes it.
+        const bool nullPointer = (leftTyped.null && (one == Sort::Pointer || other == Sort::Pointer)) ||
+                                 (rightTyped.null && (one == Sort::Pointer || other == Sort::Pointer));
+        refuseIf(!equality && nullPointer);
         refuseIf(pointers && !compatiblePointers(*left, *right));
         typed.type = integer;
         return typed;
@@ -647,8 +886,15 @@ Typed TypeReader::typed(const Node& node)
         const std::optional<Type> function = partType(0);
         refuseIf(function && !function->function && sortOf(function) != Sort::Unknown &&
                  !(function->indirection == 1 && function->words.isEmpty()));
-        if (function && function->function)
+        if (function && function->function && !part(node, 0).library)
             typed.type = Type{function->kind, function->indirection, false, function->arrays, function->words};
+        // The mode of fopen is one that C lists.
+        const Node& callee = node.children[0];
+        if (part(node, 0).library && (callee.text == u"fopen" || callee.text == u"freopen") &&
+            node.children.size() > 2) {
+            const auto mode = plainLiteral(node.children[2]);
+            refuseIf(mode && !isFileMode(*mode));
+        }
         return typed;
     }
     case Kind::Index: {
@@ -718,7 +964,11 @@ Typed TypeReader::typed(const Node& node)
 
 NodeTypes typesOf(const Node& tree, const Listing& listing)
 {
-    return TypeReader(tree, listing).types();
+    NodeTypes types = TypeReader(tree, listing).types();
+    Modifications modifications;
+    modifications.readStatements(tree);
+    types.isC = types.isC && !modifications.undefined;
+    return types;
 }
 
 std::optional<Type> typeOf(const Node& expression, const Listing& listing)

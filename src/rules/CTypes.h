@@ -40,6 +40,11 @@ struct NodeTypes {
 // its whole part for a whole type, unsigned from 0; an escape past ASCII in char and in a signed type wider than it,
 // another character constant in int and the wider signed types): `int z=1e99;` is no first value that int holds, as its
 // conversion is undefined.
+// What C leaves undefined is no C either: one object modified twice between two sequence points (n=++n, and
+// t=t=t*10 where the listing writes the first t=), or modified and read there other than to work out the value
+// stored (a[i]=i++, i+i++), a relational comparison with a null pointer (p>NULL, p>0). NULL
+// is the null pointer constant (void *)0, a function of the C library that the listing does not declare is a
+// function (getchar+0 steps no pointer), and a mode of fopen is one that C lists ("w-" is none; "rt" is taken).
 NodeTypes typesOf(const Node& tree, const Listing& listing);
 
 // The type of an expression's values by the listing's declarations, as typesOf tells it.

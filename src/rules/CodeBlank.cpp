@@ -183,26 +183,66 @@ std::optional<QString> canonicalIn(const Slot& slot, QStringView text)
     return canonicalForm(filled->tree, Reading{slot.listing, filled->types});
 }
 
+namespace {
+
+// The keyword of the statement that a filled text is where it is one while, do, for, if or switch statement
+// whole, in braces of its own or not, a closing ";" after it aside; empty for another text.
+QString statementOf(const Filled& filled)
+{
+    const Node& tree = filled.tree;
+    if (tree.kind != Node::Kind::Sequence)
+        return {};
+    const Node* lone = nullptr;
+    for (const Node& statement : tree.children) {
+        if (statement.last < filled.textFirst || statement.first >= filled.textEnd ||
+            statement.kind == Node::Kind::Empty)
+            continue;
+        if (lone || statement.first != filled.textFirst || statement.last >= filled.textEnd)
+            return {};
+        lone = &statement;
+    }
+    while (lone && lone->kind == Node::Kind::Block && lone->children.size() == 1)
+        lone = &lone->children.front();
+    if (!lone)
+        return {};
+    switch (lone->kind) {
+    case Node::Kind::While:
+        return QStringLiteral("while");
+    case Node::Kind::Do:
+        return QStringLiteral("do");
+    case Node::Kind::For:
+        return QStringLiteral("for");
+    case Node::Kind::If:
+        return QStringLiteral("if");
+    case Node::Kind::Switch:
+        return QStringLiteral("switch");
+    default:
+        return {};
+    }
+}
+
+}  // namespace
+
 std::optional<Canonical> canonicalFormsIn(const Slot& slot, QStringView text)
 {
     const auto filled = filledIn(slot, text);
     if (!filled)
         return std::nullopt;
     return Canonical{canonicalForm(filled->tree, Reading{slot.listing, filled->types}),
-                     canonicalForm(filled->tree, Reading{slot.listing, filled->types, true})};
+                     canonicalForm(filled->tree, Reading{slot.listing, filled->types, true}), statementOf(*filled)};
 }
 
 QStringList givenNames(const QString& questionText)
 {
     static const QRegularExpression name(QStringLiteral("[A-Za-z_][A-Za-z0-9_]*"));
     const auto isChinese = [](QChar c) { return c.unicode() >= 0x4E00 && c.unicode() <= 0x9FFF; };
-    // The character next to a name on one side, the ASCII blanks between them aside; none at the text's end.
-    const auto beside = [&](qsizetype from, int step) {
-        for (qsizetype i = from; i >= 0 && i < questionText.size(); i += step) {
-            if (questionText[i] != u' ')
-                return questionText[i];
-        }
-        return QChar();
+    // The word right before a name, blanks aside: 用 (also of 使用, 调用, 要用) or 通过 asks for what follows.
+    const auto asksFor = [&](qsizetype start) {
+        qsizetype i = start - 1;
+        while (i >= 0 && questionText[i] == u' ')
+            --i;
+        return i >= 0 &&
+               (questionText[i] == u'用' || (questionText[i] == u'过' && i > 0 && questionText[i - 1] == u'通'));
     };
     QStringList given;
     for (const QRegularExpressionMatch& match : name.globalMatch(questionText)) {
@@ -213,7 +253,7 @@ QStringList givenNames(const QString& questionText)
             continue;
         if (isKeyword(word) || given.contains(word))
             continue;
-        if (isChinese(beside(start - 1, -1)) || isChinese(beside(match.capturedEnd(), 1)))
+        if (asksFor(start))
             given << word;
     }
     // The conditional operator, which a question asks for by its name.
@@ -222,9 +262,56 @@ QStringList givenNames(const QString& questionText)
     return given;
 }
 
+QString askedStatement(const QString& questionText)
+{
+    // 一个while语句, 一条for语句, 用do-while语句, 一个while循环语句: the words name one statement to write. A
+    // statement that they only mention ("其中的if语句和do-while语句") asks for nothing.
+    static const QRegularExpression asked(
+        QStringLiteral("(?:一个|一条|用)\\s*(do\\s*[-–—…]*\\s*while|while|for|if|switch)\\s*(?:循环)?语句"));
+    const QRegularExpressionMatch match = asked.match(questionText);
+    if (!match.hasMatch())
+        return {};
+    const QString keyword = match.captured(1);
+    return keyword.startsWith(QStringLiteral("do")) ? QStringLiteral("do") : keyword;
+}
+
 }  // namespace canonical_c
 
 namespace paper_scoring {
+
+namespace {
+
+// The text of the function that the end of a listing's text stands in, from its header on; empty where the end
+// stands in no function. Braces inside string and character literals do not count.
+QString functionBefore(const QString& text)
+{
+    int depth = 0;
+    qsizetype header = 0;    // where the declaration at the file's level that is read begins
+    qsizetype function = 0;  // where the header of the function last opened begins
+    QChar quote;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (!quote.isNull()) {
+            if (c == u'\\')
+                ++i;
+            else if (c == quote || c == u'\n')
+                quote = QChar();
+        } else if (c == u'"' || c == u'\'') {
+            quote = c;
+        } else if (c == u'{') {
+            if (depth++ == 0)
+                function = header;
+        } else if (c == u'}') {
+            if (depth > 0 && --depth == 0)
+                header = i + 1;
+        } else if (depth == 0 && c == u';') {
+            header = i + 1;
+        }
+    }
+    return depth > 0 ? text.mid(function) : QString();
+}
+
+}  // namespace
 
 canonical_c::Slot placeOf(const QString& questionText, int blank, const QString& expected, const BlankMarking& marking)
 {
@@ -253,18 +340,23 @@ canonical_c::Slot placeOf(const QString& questionText, int blank, const QString&
     }
     // What the listing declares, and what the code after the blank sets before it reads it; each line read
     // in the marking's characters.
-    const auto lines = [&](qsizetype from) {
-        QStringList text =
-            questionText.mid(from).replace(blankMarker(), QStringLiteral(" goto ")).split(QLatin1Char('\n'));
+    const auto marked = [&](const QString& code) {
+        QStringList text = QString(code).replace(blankMarker(), QStringLiteral(" goto ")).split(QLatin1Char('\n'));
         for (QString& line : text)
             line = markedForms(line);
         return text.join(QLatin1Char('\n'));
     };
+    const auto lines = [&](qsizetype from) { return marked(questionText.mid(from)); };
     slot.listing.types = canonical_c::declaredTypes(lines(0));
+    // The function that holds the blank declares its own names, whatever the rest of the listing declares so.
+    const auto own = canonical_c::declaredTypes(functionBefore(marked(questionText.left(start))));
+    for (auto it = own.constBegin(); it != own.constEnd(); ++it)
+        slot.listing.types.insert(it.key(), it.value());
     slot.listing.members = canonical_c::memberNames(lines(0));
     slot.listing.structures = canonical_c::structureMembers(lines(0));
     slot.listing.setFirst = canonical_c::setFirstAfter(lines(end));
     slot.given = canonical_c::givenNames(questionText);
+    slot.statement = canonical_c::askedStatement(questionText);
     // A blank whose answer is a declaration is read as one.
     canonical_c::Slot declaration = slot;
     declaration.grammar = canonical_c::Grammar::Declaration;
@@ -441,6 +533,10 @@ CodeReading::CodeReading(const canonical_c::Slot& place, const QStringList& form
 bool CodeReading::provedApart(const canonical_c::Canonical& typed, const RightCode& form) const
 {
     if (typed.loose == form.canonical.loose)
+        return true;
+    // The statement that the question asks for, where the right form is one.
+    if (!m_place.statement.isEmpty() && form.canonical.statement == m_place.statement &&
+        typed.statement != m_place.statement)
         return true;
     if (!form.given.isEmpty()) {
         const QStringList names = namesOf(tokensOfForm(typed.form));

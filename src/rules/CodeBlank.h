@@ -37,10 +37,15 @@ struct Slot {
     QString before;  // tokens joined by a blank
     QString after;
     Listing listing;  // what the program around the blank tells of its names (empty from slotAround)
-    // The names that the question's words give (empty from slotAround): a name of C that a Chinese character
-    // touches in its text, blanks aside ("通过t引用", "用malloc函数"), and "?" where the words name the conditional
-    // operator ("写成三目运算表达式"). A right form that uses one asks for it.
+    // The names that the question's words ask a form to use (empty from slotAround): a name of C right after
+    // 用 or 通过, blanks aside ("通过t引用", "用malloc函数"), and "?" where the words name the conditional operator
+    // ("写成三目运算表达式"). A right form that uses one asks for it. A name that the words only mention ("从下标i到
+    // 下标n-1") asks for nothing.
     QStringList given;
+    // The statement that the question's words ask for, by its keyword: "while" for 一个while语句, "do" for a
+    // do-while statement, also "for", "if" and "switch"; empty where they ask for none. A right form that is one
+    // such statement asks for it.
+    QString statement;
 };
 
 // The slot of a blank from the text of its line before and after its marker (already in the marking's
@@ -67,11 +72,14 @@ std::optional<QString> canonicalIn(const Slot& slot, QStringView text);
 struct Canonical {
     QString form;
     QString loose;
+    QString statement;  // the keyword of the statement that the text is where it is one of them (Slot::statement)
 };
 std::optional<Canonical> canonicalFormsIn(const Slot& slot, QStringView text);
 
-// The names of C that a question's words give (Slot::given).
+// The names of C that a question's words give (Slot::given), and the statement that they ask for
+// (Slot::statement).
 QStringList givenNames(const QString& questionText);
+QString askedStatement(const QString& questionText);
 
 }  // namespace canonical_c
 
@@ -96,7 +104,9 @@ enum class Proof {
     // one, a text past MaxLength), or different from every right form that reads as C there. A form is
     // proved different from a right form where it leaves out a name that the question gives and the form uses
     // (Slot::given), where it takes the sizes of other types (sizeof(p), that is sizeof(double *), for
-    // sizeof(double)), where the two differ in one constant alone and its values differ (t*100 for t*10, 6 for
+    // sizeof(double)), where the right form is the statement that the question asks for and the typed one is not
+    // (a for statement where a while statement is asked for), where the two differ in one constant alone and its values
+    // differ (t*100 for t*10, 6 for
     // 6.6; 6.6f and 8.0 are the values 6.6 and 8), where they differ inside a type name alone (a cast's, a
     // declaration's: (int *) for (double *), long z; for int z;), and where they are
     // one in their loose forms alone (Reading::loose: !(a<b) for a>=b of floating operands, &p[0] for p).

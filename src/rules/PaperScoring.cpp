@@ -2,6 +2,11 @@
 
 #include "content/PaperSet.h"
 
+#include <QSet>
+
+#include <algorithm>
+#include <functional>
+
 namespace paper_scoring {
 
 int pointsOf(int item)
@@ -26,23 +31,43 @@ Verdict judgeBlank(const QString& typed, const QString& expected, const BlankMar
     if (typed.isEmpty())
         return Verdict::Unanswered;
     const RightForms forms = rightFormsOf(expected, marking);
-    const MarkedAnswer answer = markedAnswer(typed, marking.exact, marking.semicolonAfter);
     const CodeReading code{place, forms.forms, marking.exact};
-    const ProvedAnswer proved = code.proofs(answer);
     const WordedBlank words{expected, forms.forms, marking, place.grammar != canonical_c::Grammar::None, wording};
-    const Taken worded = words.takes(answer);
-    const auto verdict = [&](Taken taken) { return verdictOf(answer, forms, taken, worded, words.takesFullStop()); };
-    Taken taken{proved.whole.proof == Proof::Same, proved.unstopped.proof == Proof::Same};
-    const Verdict read = verdict(taken);
-    if (read != Verdict::Wrong || !run)
-        return read;
-    const auto ranSame = [&](const Proved& reading) {
-        return reading.proof == Proof::Unknown && run(reading.text) == blank_run::Outcome::SameAsKey;
+    const auto judge = [&](const QString& text) {
+        const MarkedAnswer answer = markedAnswer(text, marking.exact, marking.semicolonAfter);
+        const ProvedAnswer proved = code.proofs(answer);
+        const Taken worded = words.takes(answer);
+        const auto verdict = [&](Taken taken) {
+            return verdictOf(answer, forms, taken, worded, words.takesFullStop(answer));
+        };
+        Taken taken{proved.whole.proof == Proof::Same, proved.unstopped.proof == Proof::Same};
+        const Verdict read = verdict(taken);
+        if (read != Verdict::Wrong || !run)
+            return read;
+        const auto ranSame = [&](const Proved& reading) {
+            return reading.proof == Proof::Unknown && run(reading.text) == blank_run::Outcome::SameAsKey;
+        };
+        taken.whole = ranSame(proved.whole);
+        if (!taken.whole && proved.unstopped.proof == Proof::Unknown && verdict({false, true}) == Verdict::Right)
+            taken.unstopped = ranSame(proved.unstopped);
+        return verdict(taken);
     };
-    taken.whole = ranSame(proved.whole);
-    if (!taken.whole && proved.unstopped.proof == Proof::Unknown && verdict({false, true}) == Verdict::Right)
-        taken.unstopped = ranSame(proved.unstopped);
-    return verdict(taken);
+    // Right alternatives joined by 或, as the key itself may join them ("t[3]或*(t+3)"), are right; a joining that
+    // holds one wrong alternative (a hedge) is wrong. Each alternative is judged once, the first wrong one ends it.
+    QSet<QString> right;
+    const std::function<bool(const QString&)> isRight = [&](const QString& text) {
+        if (right.contains(text))
+            return true;
+        bool taken = judge(text) == Verdict::Right;
+        if (!taken) {
+            const QStringList alternatives = alternativesOf(text);
+            taken = !alternatives.isEmpty() && std::all_of(alternatives.begin(), alternatives.end(), isRight);
+        }
+        if (taken)
+            right.insert(text);
+        return taken;
+    };
+    return isRight(typed) ? Verdict::Right : Verdict::Wrong;
 }
 
 Wording wordingOf(const PaperSet& set, int item, const WordedTable& table)

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cmath>
 
 namespace paper_scoring {
 
@@ -59,17 +60,25 @@ bool isCount(const QString& form)
     return count.match(form).hasMatch();
 }
 
-// The units that the question asks a count in: one that stands right after the blank, or one whose count
-// the words before the blank name, followed by 为 or 是 ("元素的个数为").
+// The units that the question asks a count in: one whose noun, or a form that no other unit has, stands right
+// after the blank ("____个数" asks in 个, not in 字节, whose measure word alone is 个 as well), or one whose
+// count the words before the blank name, followed by 为 or 是 ("元素的个数为").
 QStringList unitsAskedIn(const WordedTable& table, const QString& precedes, const QString& follows)
 {
+    const QList<CountUnit>& all = table.units();
+    const auto ownForm = [&](const CountUnit& unit, const QString& form) {
+        return form == unit.forms.first() || std::none_of(all.begin(), all.end(), [&](const CountUnit& other) {
+                   return &other != &unit && other.forms.contains(form);
+               });
+    };
     QStringList units;
-    for (const CountUnit& unit : table.units()) {
-        const bool asked = std::any_of(unit.forms.begin(), unit.forms.end(),
-                                       [&](const QString& form) { return follows.startsWith(form); }) ||
-                           std::any_of(unit.asked.begin(), unit.asked.end(), [&](const QString& count) {
-                               return precedes.endsWith(count + u'为') || precedes.endsWith(count + u'是');
-                           });
+    for (const CountUnit& unit : all) {
+        const bool asked =
+            std::any_of(unit.forms.begin(), unit.forms.end(),
+                        [&](const QString& form) { return follows.startsWith(form) && ownForm(unit, form); }) ||
+            std::any_of(unit.asked.begin(), unit.asked.end(), [&](const QString& count) {
+                return precedes.endsWith(count + u'为') || precedes.endsWith(count + u'是');
+            });
         if (asked)
             units += unit.forms;
     }
@@ -128,39 +137,94 @@ int countUnitOf(const WordedTable& table, const QString& form, QString* count)
     return -1;
 }
 
-// The value of a number in Chinese numerals ("四", "两", "十二", "二十九", "一百零五"); -1 when it is none.
-int chineseNumber(QStringView numerals)
+// The value of a digit in Chinese numerals (零 〇 一...九, 两), of a unit (十 百 千 万), or -1.
+int chineseDigit(QChar c)
 {
     static const QString digits = QStringLiteral("零一二三四五六七八九");
-    int total = 0;
-    int section = 0;
-    int digit = -1;  // the digit read last, not yet multiplied
-    for (const QChar c : numerals) {
-        int value = digits.indexOf(c);
-        if (c == u'〇')
-            value = 0;
-        else if (c == u'两')
-            value = 2;
-        if (value >= 0) {
-            if (digit > 0)
-                return -1;  // two digits in a row
-            digit = value;
+    if (c == u'〇')
+        return 0;
+    if (c == u'两')
+        return 2;
+    return int(digits.indexOf(c));
+}
+
+int chineseUnit(QChar c)
+{
+    return c == u'十' ? 10 : c == u'百' ? 100 : c == u'千' ? 1000 : c == u'万' ? 10000 : 0;
+}
+
+// The value of a section of a number in Chinese numerals, below ten thousand; -1 when it is malformed. Each of
+// 千 百 十 comes once at most, in this order, after a digit other than 零 (十 may open the number alone:
+// "十二"); a 零 stands for the units left out between two of them ("一百零五"), and a digit after 百 or 千
+// needs it ("一百五" says no number), as the last digit is the ones.
+int chineseSection(QStringView numerals, bool opensNumber)
+{
+    int value = 0;
+    int lastUnit = 10000;
+    int digit = -1;    // the digit read last, not yet multiplied
+    bool gap = false;  // a 零 read since the last unit
+    for (qsizetype i = 0; i < numerals.size(); ++i) {
+        const QChar c = numerals[i];
+        const int d = chineseDigit(c);
+        if (d == 0) {
+            // A gap between a unit and a digit.
+            if (gap || digit >= 0 || lastUnit == 10000 || lastUnit == 10)
+                return -1;
+            gap = true;
             continue;
         }
-        const int unit = c == u'十' ? 10 : c == u'百' ? 100 : c == u'千' ? 1000 : c == u'万' ? 10000 : 0;
-        if (unit == 0 || digit == 0)
-            return -1;
-        if (unit == 10000) {
-            total = (section + std::max(digit, 0)) * 10000;
-            section = 0;
-        } else {
-            section += (digit < 0 ? (unit == 10 && section == 0 && total == 0 ? 1 : -1) : digit) * unit;
-            if (section < 0)
-                return -1;
+        if (d > 0) {
+            if (digit >= 0)
+                return -1;  // two digits in a row
+            digit = d;
+            continue;
         }
+        const int unit = chineseUnit(c);
+        if (unit == 0 || unit == 10000 || unit >= lastUnit || (gap && digit < 0))
+            return -1;
+        gap = false;
+        if (digit < 0) {
+            if (!(unit == 10 && i == 0 && opensNumber))
+                return -1;
+            digit = 1;
+        }
+        if (unit == 10 && i > 0 && numerals[i - 1] == u'两')
+            return -1;  // 两 counts hundreds and thousands, not tens ("二十")
+        value += digit * unit;
+        lastUnit = unit;
         digit = -1;
     }
-    return total + section + std::max(digit, 0);
+    if (gap)
+        return digit < 0 ? -1 : value + digit;
+    if (digit >= 0) {
+        if (lastUnit != 10000 && lastUnit != 10)
+            return -1;
+        if (numerals.back() == u'两' && lastUnit != 10000)
+            return -1;  // a last 两 after a unit ("十两") is no number
+        value += digit;
+    }
+    return numerals.isEmpty() ? -1 : value;
+}
+
+// The value of a number in Chinese numerals ("四", "两", "十二", "二十九", "一百零五", "三万二千"); -1 when it is
+// none, as "三十十九", "十十四" or "万四" (no count before 万), or digits one by one ("二九").
+int chineseNumber(QStringView numerals)
+{
+    if (numerals.size() == 1 && chineseDigit(numerals[0]) == 0)
+        return 0;
+    const qsizetype tenThousand = numerals.indexOf(u'万');
+    if (tenThousand < 0)
+        return chineseSection(numerals, true);
+    const int high = chineseSection(numerals.first(tenThousand), true);
+    QStringView low = numerals.sliced(tenThousand + 1);
+    if (high <= 0)
+        return -1;
+    if (low.isEmpty())
+        return high * 10000;
+    if (chineseDigit(low.front()) == 0 && low.size() > 1)
+        low = low.sliced(1);  // "一万零五"
+    const int rest = chineseSection(low, false);
+    return rest < 0 ? -1 : high * 10000 + rest;
 }
 
 bool isChineseNumeral(QChar c)
@@ -183,6 +247,72 @@ QString withDigits(const QString& folded, const QStringList& units)
         return folded;
     const int value = chineseNumber(QStringView(folded).first(end));
     return value < 0 ? folded : QString::number(value) + rest.toString();
+}
+
+// Whether a text is a formula: letters, digits and signs, no Chinese character, at least one letter or digit.
+bool isFormula(QStringView text)
+{
+    return std::none_of(text.begin(), text.end(), isChinese) &&
+           std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetterOrNumber(); });
+}
+
+// A folded count written as a teacher writes a fraction, in the form a/b: "n÷2", "二分之n" or "2分之n", a share
+// of its factor ("二分之一n", "n的二分之一", "n的一半"), and a
+// coefficient that is a unit fraction, as a decimal whose inverse is whole or as 1/b, before or after its
+// factor: "0.5n", "0.5*n", "n×0.5", "(1/2)n", "1/2*n", "n*1/2". The factor is a name or a bracketed formula
+// ("二分之(n+1)"); a unit after it stays.
+QString asFraction(const QString& folded, const QStringList& units)
+{
+    QString unit;
+    for (const QString& form : units) {
+        if (form.size() > unit.size() && folded.size() > form.size() && folded.endsWith(form))
+            unit = form;
+    }
+    QString count = folded.chopped(unit.size()).replace(u'÷', u'/').replace(u'×', u'*');
+    static const QString factor = u"([A-Za-z][A-Za-z0-9]*|\\([^()]+\\))"_s;
+    static const QString coefficient = u"(0\\.[0-9]+|\\(1/[0-9]+\\))"_s;
+    static const QString product = u"(0\\.[0-9]+|1/[0-9]+|\\(1/[0-9]+\\))"_s;
+    static const QString chinese = u"([0-9]+|[\\x{4E00}-\\x{9FFF}]+)分之"_s;
+    static const QRegularExpression parts(u'^' + chinese + factor + u'$');
+    // "二分之一n", "n的二分之一", "n的一半".
+    static const QRegularExpression share(u'^' + chinese + u"[一1]\\*?"_s + factor + u'$');
+    static const QRegularExpression shareOf(u'^' + factor + u"的?(?:"_s + chinese + u"[一1]|(一半))$"_s);
+    static const QRegularExpression before(u'^' + coefficient + factor + u"$|^"_s + product + u"\\*"_s + factor + u'$');
+    static const QRegularExpression after(u'^' + factor + u"\\*"_s + product + u'$');
+    // The whole inverse of a coefficient, or 0.
+    const auto inverseOf = [](QString value) {
+        value.remove(u'(').remove(u')');
+        if (value.startsWith(u"1/"_s))
+            return value.sliced(2).toInt();
+        const double inverse = 1.0 / value.toDouble();
+        const double whole = std::round(inverse);
+        return whole >= 2 && whole <= 1000 && std::abs(inverse - whole) < 1e-9 ? int(whole) : 0;
+    };
+    QString name;
+    int denominator = 0;
+    const auto valueOf = [](const QString& value) {
+        return value.isEmpty() ? 0 : isDigit(value[0]) ? value.toInt() : chineseNumber(value);
+    };
+    if (const QRegularExpressionMatch fraction = parts.match(count); fraction.hasMatch()) {
+        denominator = valueOf(fraction.captured(1));
+        name = fraction.captured(2);
+    } else if (const QRegularExpressionMatch match = share.match(count); match.hasMatch()) {
+        denominator = valueOf(match.captured(1));
+        name = match.captured(2);
+    } else if (const QRegularExpressionMatch match = shareOf.match(count); match.hasMatch()) {
+        denominator = match.capturedStart(3) >= 0 ? 2 : valueOf(match.captured(2));
+        name = match.captured(1);
+    } else if (const QRegularExpressionMatch match = before.match(count); match.hasMatch()) {
+        const bool plain = match.capturedStart(1) >= 0;
+        denominator = inverseOf(match.captured(plain ? 1 : 3));
+        name = match.captured(plain ? 2 : 4);
+    } else if (const QRegularExpressionMatch match = after.match(count); match.hasMatch()) {
+        denominator = inverseOf(match.captured(2));
+        name = match.captured(1);
+    }
+    if (denominator >= 2)
+        count = name + u'/' + QString::number(denominator);
+    return count + unit;
 }
 
 // A part of a worded text, with the places of its 的 from its first character to its end.
@@ -256,6 +386,12 @@ WordEdges wordEdgesOf(const QString& text, const QSet<QString>& words)
     return found;
 }
 
+// Whether a worded form is an abbreviation: capital letters alone, two or more.
+bool isAbbreviation(const QString& form)
+{
+    return form.size() >= 2 && std::all_of(form.begin(), form.end(), [](QChar c) { return c >= u'A' && c <= u'Z'; });
+}
+
 }  // namespace
 
 QString wordedForm(const QString& text)
@@ -282,14 +418,20 @@ WordedTable::WordedTable(const WordedAnswers& answers) : m_variants(answers.vari
                 continue;
             }
             const QString worded = addForm(form, m_joins, &m_words);
-            if (!m_answerOf.contains(worded)) {
-                m_answerOf.insert(worded, i);
-                plain << worded;
+            // An abbreviation may be typed in lower case: "dbms" for DBMS.
+            for (const QString& spelt : {worded, isAbbreviation(worded) ? worded.toLower() : QString()}) {
+                if (!spelt.isEmpty() && !m_answerOf.contains(spelt)) {
+                    m_answerOf.insert(spelt, i);
+                    plain << spelt;
+                }
             }
         }
         QStringList english;
-        for (const QString& name : answer.english)
+        for (const QString& name : answer.english) {
             english << read(foldedForMarking(name)).text;
+            if (isAbbreviation(english.back()))
+                english << english.back().toLower();
+        }
         m_forms << plain;
         m_withArguments << named;
         m_english << english;
@@ -391,20 +533,33 @@ WordedBlank::WordedBlank(const QString& expected, const QStringList& own, const 
     : m_table(wording.table)
 {
     const QString key = wordedForm(expected);
-    if (inCode || marking.exact || key.startsWith(u'#'))
+    if (marking.exact || key.startsWith(u'#'))
         return;
     const auto [start, end] = markerOf(wording.question, wording.blank);
     if (start < 0)
         return;
     const auto [before, after] = wordsAround(wording.question, start, end);
-    if (asksForOutput(before))
+    const bool output = asksForOutput(before);
+    // A number may end with the full stop of a sentence, in code too, but not where it is an output, which is
+    // marked as the program prints it.
+    m_numberStop = !output;
+    // A character that the question asks for may be written as C writes it or named: the words of the blank's
+    // clause name a character, not a string, and end with 是 or 为 ("输出的字符是____", "得到的字符为____").
+    if (key.size() == 1 && key[0].unicode() > 0x20 && key[0].unicode() < 0x7F && key[0] != u'\'' && key[0] != u'"') {
+        const QString words = read(foldedForMarking(before)).text;
+        const QString clause = words.mid(std::max(words.lastIndexOf(u','), words.lastIndexOf(u'、')) + 1);
+        static const QRegularExpression character(u"字符(?!串)"_s);
+        if ((clause.endsWith(u'是') || clause.endsWith(u'为')) && clause.contains(character))
+            m_character = key[0];
+    }
+    if (inCode || output)
         return;
     m_inWords = true;
     // An operator sign alone is code, and takes no full stop.
     m_fullStop = std::any_of(key.begin(), key.end(), [](QChar c) { return c.isLetterOrNumber(); });
     static const QRegularExpression letters(u"^[A-Z]{2,}$"_s);
     m_letters = letters.match(key).hasMatch();
-    m_question = read(foldedForMarking(wording.question)).text;
+    m_question = read(foldedForMarking(wording.question));
     const WordedText precedes = read(foldedForMarking(before));
     const WordedText follows = read(foldedForMarking(after));
     m_before = runsOf(precedes, true);
@@ -420,10 +575,28 @@ WordedBlank::WordedBlank(const QString& expected, const QStringList& own, const 
         if (m_table)
             places.unite(m_table->joinsOf(worded.text));
     }
+    // A term without the 型, 模型 or 性 that the key adds to a word of two characters (层次 for 层次模型, 变换 for
+    // 变换型, 共享 for 共享性), where no word beside the blank asks for it: no 的 right before the blank asks for a
+    // noun ("数据的____"), and no noun right after it is what the term qualifies ("____注释", "____维护").
+    const QChar next = follows.text.isEmpty() || follows.particles.contains(0) ? QChar() : follows.text.front();
+    const bool qualifies =
+        isChinese(next) && !isParticle(next) && !isFunctionCharacter(next) && !isChineseNumeral(next);
+    if (!precedes.particles.contains(precedes.text.size()) && !qualifies) {
+        for (const QString& form : QStringList(forms.keys())) {
+            for (const QString& suffix : {u"模型"_s, u"型"_s, u"性"_s}) {
+                if (form.size() == suffix.size() + 2 && form.endsWith(suffix) &&
+                    std::all_of(form.begin(), form.end(), isChinese)) {
+                    forms.insert(form.first(2), {});
+                    break;
+                }
+            }
+        }
+    }
     if (m_table) {
         // A count with the units it is asked in; a count that its key gives with a unit, alone or with any form
         // of that unit.
         QStringList units = unitsAskedIn(*m_table, precedes.text, follows.text);
+        m_askedUnits = units;
         for (const QString& form : QStringList(forms.keys())) {
             QString count;
             const int unit = countUnitOf(*m_table, form, &count);
@@ -435,6 +608,7 @@ WordedBlank::WordedBlank(const QString& expected, const QStringList& own, const 
         for (const QString& form : QStringList(forms.keys())) {
             if (!isCount(form))
                 continue;
+            m_count = true;
             m_countUnits = units;
             for (const QString& unit : std::as_const(units))
                 forms.insert(form + unit, {});
@@ -548,11 +722,31 @@ bool WordedBlank::namesWhatTheQuestionGives(const QString& form, int answer) con
                 if (form.size() <= before.size() + after.size() || !form.startsWith(before) || !form.endsWith(after))
                     continue;
                 const QString instead = form.mid(before.size(), form.size() - before.size() - after.size());
-                if (instead != own && !m_ownCores.contains(instead) && !m_ownForms.contains(instead) &&
-                    m_question.contains(instead))
+                if (instead != own && !own.contains(instead) && !m_ownCores.contains(instead) &&
+                    !m_ownForms.contains(instead) && questionNames(instead))
                     return true;
             }
         }
+    }
+    return false;
+}
+
+// The question names a term where it writes it as a word of its own: at an end of the question, a sign, a
+// particle or a function character on one side at least ("称为确认测试，"), not inside a run of words ("用指向结构体
+// 变量的指针" names no 指向).
+bool WordedBlank::questionNames(const QString& term) const
+{
+    const QString& text = m_question.text;
+    const auto bounds = [&](qsizetype at, qsizetype beyond) {
+        if (beyond < 0 || beyond >= text.size() || m_question.particles.contains(at))
+            return true;
+        const QChar c = text[beyond];
+        return !c.isLetterOrNumber() || isParticle(c) || isFunctionCharacter(c);
+    };
+    for (qsizetype at = text.indexOf(term); !term.isEmpty() && at >= 0; at = text.indexOf(term, at + 1)) {
+        const qsizetype end = at + term.size();
+        if (bounds(at, at - 1) || bounds(end, end))
+            return true;
     }
     return false;
 }
@@ -600,7 +794,7 @@ bool WordedBlank::takesWords(const WordedText& typed) const
                 const int answer = m_table->answerOf(form);
                 if (!named && !m_held.contains(answer))
                     continue;
-                if (m_question.contains(split.core) || (!named && namesWhatTheQuestionGives(form, answer)))
+                if (questionNames(split.core) || (!named && namesWhatTheQuestionGives(form, answer)))
                     return false;
                 QSet<qsizetype> core;
                 for (const qsizetype at : named ? *places : m_table->joinsOf(form))
@@ -618,9 +812,24 @@ bool WordedBlank::isEnglishName(const WordedText& typed) const
     return typed.particles.isEmpty() && m_english.contains(typed.text);
 }
 
+bool WordedBlank::takesFullStop(const MarkedAnswer& answer) const
+{
+    static const QRegularExpression number(u"^[+-]?([0-9]+(\\.[0-9]*)?|\\.[0-9]+)([eE][+-]?[0-9]+)?$"_s);
+    return m_fullStop || (m_numberStop && answer.unstopped && number.match(answer.unstopped->worded).hasMatch());
+}
+
 Taken WordedBlank::takes(const MarkedAnswer& answer) const
 {
-    return {takes(answer.whole.worded), answer.unstopped && takes(answer.unstopped->worded)};
+    const auto reading = [&](const MarkedReading& text) { return isCharacter(text.worded) || takes(text.worded); };
+    return {reading(answer.whole), answer.unstopped && reading(*answer.unstopped)};
+}
+
+bool WordedBlank::isCharacter(const QString& folded) const
+{
+    if (m_character.isNull())
+        return false;
+    const QString literal = u'\'' + m_character + u'\'';
+    return folded == literal || folded == u"字符"_s + m_character || folded == u"字符"_s + literal;
 }
 
 bool WordedBlank::takes(const QString& folded) const
@@ -628,6 +837,8 @@ bool WordedBlank::takes(const QString& folded) const
     if (!m_inWords)
         return false;
     QString text = m_countUnits.isEmpty() ? folded : withDigits(folded, m_countUnits);
+    if (m_count)
+        text = asFraction(text, m_countUnits);
     // Node letters parted by blanks, commas or the enumeration comma "、", as a sequence is printed.
     static const QRegularExpression partedLetters(u"^[A-Z]+([ ,、][A-Z]+)+$"_s);
     static const QRegularExpression parts(u"[ ,、]"_s);
@@ -636,8 +847,18 @@ bool WordedBlank::takes(const QString& folded) const
     const WordedText typed = read(text);
     if (typed.text.isEmpty())
         return false;
-    if (takesWords(typed))
+    if (takesWords(typed) || isEnglishName(typed))
         return true;
+    // A count that is a formula, with the unit the question asks it in or its measure word: "nlog2n次"; an order
+    // of growth, O(...), is no count.
+    for (const QString& unit : m_askedUnits) {
+        if (typed.text.startsWith(u"O("_s))
+            break;
+        const qsizetype size = typed.text.size() - unit.size();
+        if (size > 0 && typed.text.endsWith(unit) && isFormula(QStringView(typed.text).first(size)) &&
+            !typed.particles.contains(size) && takesWords(slice(typed, 0, size)))
+            return true;
+    }
     // A second form in brackets after the first: "一对多（1:N）", "一对多（或1:N）", "类（class）".
     const QString& worded = typed.text;
     if (!worded.endsWith(u')'))

@@ -129,14 +129,19 @@ public:
 
     // Whether the blank is in words.
     bool isInWords() const { return m_inWords; }
-    // Whether a final "。" may end an answer of it that is otherwise right.
-    bool takesFullStop() const { return m_fullStop; }
+    // Whether a final "。" may end this answer where it is otherwise right: after any answer of a blank in words
+    // that is no operator sign alone, and after a number in any blank but an output.
+    bool takesFullStop(const MarkedAnswer& answer) const;
     // Which readings of the typed answer are right by the rules above (not by its own forms alone, which the
     // verdict of every blank compares).
     Taken takes(const MarkedAnswer& answer) const;
 
 private:
     bool takes(const QString& folded) const;
+    // Whether the question names a term (in its worded reading) as a word of its own.
+    bool questionNames(const QString& term) const;
+    // Whether a folded text is the character that the blank asks for, as C writes it or named ('j', 字符j).
+    bool isCharacter(const QString& folded) const;
     WordedText read(const QString& folded) const;
     // The runs of the words beside the blank that may be typed with the answer, "" first.
     QList<WordedText> runsOf(const WordedText& words, bool before) const;
@@ -148,9 +153,13 @@ private:
 
     bool m_inWords = false;
     bool m_fullStop = false;
-    bool m_letters = false;    // the expected answer is a sequence of node letters
-    QStringList m_countUnits;  // the units of a count that the blank asks for (Chinese numerals are read)
-    QString m_question;        // in its worded reading
+    bool m_numberStop = false;  // a number may end with a full stop
+    bool m_count = false;       // an own form is a count
+    QChar m_character;          // the character that the blank asks for, if it does
+    QStringList m_askedUnits;   // the units that the question asks a count in
+    bool m_letters = false;     // the expected answer is a sequence of node letters
+    QStringList m_countUnits;   // the units of a count that the blank asks for (Chinese numerals are read)
+    WordedText m_question;      // in its worded reading
     QList<WordedText> m_before{WordedText()};  // the runs of words that may stand before the answer, "" first
     QList<WordedText> m_after{WordedText()};
     QStringList m_ownForms;                // the own forms, worded (with a unit, for a count)

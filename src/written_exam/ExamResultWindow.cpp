@@ -18,6 +18,7 @@ ExamResultWindow::ExamResultWindow(FormRegistry& registry) : ResultWindow(regist
     setDesignFont(this, face::Song, 9);
 
     QGroupBox* frame = result_windows::addFiguresFrame(area, QStringLiteral("考试结果统计"), {120, 0, 5295, 2295});
+    addReadOnlyLine(frame, 2055);
     // The score row is larger and bold, its value red.
     const struct {
         const char* caption;
@@ -71,6 +72,7 @@ void ExamResultWindow::onLeaveExamClicked()
 
 void ExamResultWindow::onAnalysisClicked()
 {
+    paper(false);
     result_windows::showReviewHint(registry());
     closeSelf();
 }

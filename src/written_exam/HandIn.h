@@ -2,6 +2,12 @@
 #pragma once
 
 #include "rules/PaperScoring.h"
+#include "rules/WindowIds.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVector>
 
 class AnswerCard;
 class FormRegistry;
@@ -9,19 +15,38 @@ class PaperSet;
 
 namespace hand_in {
 
-// Marks the 70 items of the card against the keys of the set and the table of worded answers, the code forms
-// that the reader of C proves neither way run by `runner` in the set's program: every right or wrong item gets
-// its colour, an unanswered one its design colour.
-paper_scoring::Tally markPaper(AnswerCard& card, const PaperSet& set, const paper_scoring::WordedTable& worded,
-                               blank_run::Runner& runner);
-// The exam result Form13: shown, then right, wrong, score and unanswered written into it.
-void showExamResult(FormRegistry& registry, const paper_scoring::Tally& tally);
-// The training result Form49: right, wrong, unanswered, total and accuracy written, the window shown,
-// and the analysis pop-up closed.
-void showTrainingResult(FormRegistry& registry, const paper_scoring::Tally& tally);
-// The paper has gone from the screen (its window closed by the title bar, by "返回" or by the exam result's way
-// out): the result windows go with it, so that no button of theirs leads into the paper. The training result is
-// hidden, keeping its figures; the exam result is unloaded.
+// What the card holds at the hand-in: the chosen bubble of each choice question (0 for none) and the text of each
+// blank's box. The marking reads these, whatever the learner does to the card while it runs.
+struct Answers {
+    QVector<int> bubbles;
+    QStringList blanks;
+};
+Answers answersOf(const AnswerCard& card);
+
+// The code forms of the answers that the reader of C proves neither way: the marking may ask a run of each.
+QList<blank_run::Ask> formsToRun(const Answers& answers, const PaperSet& set, const paper_scoring::WordedTable& worded);
+
+// The figures of a hand-in, and the blanks (1..20) whose forms were to be run but were marked by reading alone.
+struct Marking {
+    paper_scoring::Tally tally;
+    QList<int> readOnly;
+    // The blank where a redo begins: the first one wrong or unanswered, else 1.
+    int firstRedoBlank = 1;
+};
+// Marks the 70 items of the answers against the keys of the set and the table of worded answers, the code forms
+// that the reader of C proves neither way judged as `runs` found (not run when absent): every right or wrong item of
+// the card gets its colour, an unanswered one its design colour.
+Marking markPaper(AnswerCard& card, const Answers& answers, const PaperSet& set,
+                  const paper_scoring::WordedTable& worded, const blank_run::Judgements& runs);
+
+// The exam result Form13: shown, then right, wrong, score and unanswered written into it, and the line of the
+// blanks marked by reading alone. `paper` is the exam window handed in.
+void showExamResult(FormRegistry& registry, const Marking& marking, WindowId paper);
+// The training result Form49: right, wrong, unanswered, total and accuracy written, the line of the blanks marked by
+// reading alone, the window shown, and the analysis pop-up closed.
+void showTrainingResult(FormRegistry& registry, const Marking& marking, WindowId paper);
+// The paper's window was closed by the title bar: the result windows go with it, so that no button of theirs leads
+// into the paper. The training result is hidden, keeping its figures; the exam result is unloaded.
 void closeResults(FormRegistry& registry);
 
 }  // namespace hand_in

@@ -5,6 +5,7 @@
 #include "forms/FormRegistry.h"
 #include "rules/WindowIds.h"
 #include "session/SharedWindows.h"
+#include "written_exam/WrittenExamWindow.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -34,6 +35,28 @@ Figure addFigure(QGroupBox* frame, const char* captionName, const char* caption,
     return figure;
 }
 
+QString readOnlyText(const QList<int>& blanks)
+{
+    if (blanks.isEmpty())
+        return QString();
+    // Every blank named, as the card tags them; a run of three or more as its first and last, so that the line
+    // stays one line.
+    QStringList named;
+    for (qsizetype i = 0; i < blanks.size();) {
+        qsizetype last = i;
+        while (last + 1 < blanks.size() && blanks[last + 1] == blanks[last] + 1)
+            ++last;
+        if (last - i >= 2) {
+            named << QStringLiteral("[%1]～[%2]").arg(blanks[i]).arg(blanks[last]);
+        } else {
+            for (qsizetype k = i; k <= last; ++k)
+                named << QStringLiteral("[%1]").arg(blanks[k]);
+        }
+        i = last + 1;
+    }
+    return QStringLiteral("填空") + named.join(QStringLiteral("、")) + QStringLiteral("未经运行，仅按阅读评分。");
+}
+
 QLabel* addCardExplanation(QWidget* parent, int top)
 {
     QLabel* label =
@@ -58,6 +81,40 @@ void showReviewHint(FormRegistry& registry)
 }  // namespace result_windows
 
 ResultWindow::ResultWindow(FormRegistry& registry) : FormWindow(registry) {}
+
+void ResultWindow::addReadOnlyLine(QGroupBox* frame, int top)
+{
+    QLabel* line = forms::addLabel(frame, QStringLiteral("Label130"), QString(), {120, top, 5055, 225});
+    forms::setDesignFont(line, forms::face::Song, 9);
+    forms::setForeColor(line, forms::bgr(0x0000FF));
+    line->setWordWrap(false);
+    line->hide();
+}
+
+void ResultWindow::showReadOnly(const QList<int>& blanks)
+{
+    if (QWidget* line = control(QStringLiteral("Label130"))) {
+        forms::setTextOf(line, result_windows::readOnlyText(blanks));
+        line->setVisible(!blanks.isEmpty());
+    }
+}
+
+WrittenExamWindow* ResultWindow::paper(bool training)
+{
+    if (!m_paper)
+        return nullptr;
+    FormRegistry& forms = registry();
+    if (auto open = qobject_cast<WrittenExamWindow*>(forms.loaded(*m_paper)))
+        return open;
+    auto window = forms.show<WrittenExamWindow>(*m_paper);
+    if (window) {
+        if (training)
+            window->enterTrainingMode();
+        else
+            window->markTimedExam();
+    }
+    return window;
+}
 
 void ResultWindow::writeFigures(const QList<QPair<QString, QString>>& figures)
 {

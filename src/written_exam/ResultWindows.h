@@ -4,6 +4,7 @@
 
 #include "forms/Controls.h"
 #include "forms/FormWindow.h"
+#include "rules/WindowIds.h"
 
 #include <QList>
 #include <QPair>
@@ -11,6 +12,7 @@
 #include <QString>
 
 #include <initializer_list>
+#include <optional>
 
 class FormRegistry;
 class QGroupBox;
@@ -30,6 +32,9 @@ struct Figure {
 Figure addFigure(QGroupBox* frame, const char* captionName, const char* caption, forms::Box captionBox,
                  const char* valueName, forms::Box valueBox);
 
+// The line that names the blanks marked by reading alone, their forms not run; empty when there are none.
+QString readOnlyText(const QList<int>& blanks);
+
 // Label129, the explanation of the marked answer card, across the window at that top (twips).
 QLabel* addCardExplanation(QWidget* parent, int top);
 
@@ -47,10 +52,25 @@ void showReviewHint(FormRegistry& registry);
 }  // namespace result_windows
 
 // The base of the two result windows: they write into their own controls.
+class WrittenExamWindow;
+
 class ResultWindow : public FormWindow {
     Q_OBJECT
+public:
+    // The blanks of the hand-in marked by reading alone, in the line at the foot of the figures; hidden for none.
+    void showReadOnly(const QList<int>& blanks);
+    // The exam window that was handed in.
+    void setPaper(WindowId paper) { m_paper = paper; }
+
 protected:
     explicit ResultWindow(FormRegistry& registry);
+
+    // Label130 at the foot of the figures' frame, at that top (twips), hidden until a hand-in has blanks marked by
+    // reading alone.
+    void addReadOnlyLine(QGroupBox* frame, int top);
+    // The paper handed in, opened again as its opener opens it when "返回" has closed it meanwhile (its card then
+    // fresh); null when there is none.
+    WrittenExamWindow* paper(bool training);
 
     // The row of buttons along the bottom, each with its click handler.
     template <class Window>
@@ -64,4 +84,7 @@ protected:
     }
     // Writes the figures of a hand-in into the value labels, in the order given.
     void writeFigures(const QList<QPair<QString, QString>>& figures);
+
+private:
+    std::optional<WindowId> m_paper;
 };

@@ -5,6 +5,7 @@
 #include "forms/FormRegistry.h"
 #include "session/SharedWindows.h"
 #include "written_exam/ResultWindows.h"
+#include "written_exam/WrittenExamWindow.h"
 
 #include <QGroupBox>
 
@@ -18,6 +19,7 @@ TrainingResultWindow::TrainingResultWindow(FormRegistry& registry) : ResultWindo
     setDesignFont(this, face::Song, 9);
 
     QGroupBox* frame = result_windows::addFiguresFrame(area, QStringLiteral("训练结果统计"), {0, 0, 5535, 2535});
+    addReadOnlyLine(frame, 2295);
     const struct {
         const char* caption;
         const char* captionName;
@@ -59,6 +61,9 @@ void TrainingResultWindow::showFigures(const paper_scoring::Tally& tally)
 void TrainingResultWindow::onRedoClicked()
 {
     hide();
+    // The keyboard waits where the redo begins, for when the hint has gone.
+    if (WrittenExamWindow* window = paper(true))
+        window->focusRedo();
     // No alignment of its own: the hint takes whatever the prompt window has.
     shared_windows::showPromptUnaligned(registry(),
                                         QStringLiteral("用鼠标单击“题号”可迅速转到‘未做题’或‘做错题’处，以便做题！"));
@@ -67,5 +72,6 @@ void TrainingResultWindow::onRedoClicked()
 void TrainingResultWindow::onAnalysisClicked()
 {
     hide();
+    paper(true);
     result_windows::showReviewHint(registry());
 }

@@ -16,9 +16,12 @@
 #include "written_exam/HandIn.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <optional>
 
@@ -81,6 +84,11 @@ WrittenExamWindow::WrittenExamWindow(FormRegistry& registry, const WrittenExamPr
                              control<QLabel>(QStringLiteral("Label131"))});
     connect(m_clock, &ExamClock::alarm, this, [&registry] { shared_windows::showTimeAlarm(registry); });
     connect(m_clock, &ExamClock::timeUp, this, [&registry] { shared_windows::showTimeUp(registry); });
+
+    m_markingNotice = new QTimer(this);
+    m_markingNotice->setSingleShot(true);
+    m_markingNotice->setInterval(500);
+    connect(m_markingNotice, &QTimer::timeout, this, [this] { showMarking(true); });
 }
 
 void WrittenExamWindow::buildQuestionArea()
@@ -186,7 +194,8 @@ void WrittenExamWindow::applyTabOrder()
 
 void WrittenExamWindow::onUnload()
 {
-    if (m_handedIn)
+    // "返回" leaves the results open: their buttons open the paper again.
+    if (m_handedIn && !m_leaving)
         hand_in::closeResults(registry());
 }
 
@@ -286,21 +295,79 @@ void WrittenExamWindow::onBubbleClicked(int q, int index)
 
 void WrittenExamWindow::onHandInClicked()
 {
-    const paper_scoring::Tally tally = hand_in::markPaper(
-        *m_card, *m_set, paper_scoring::WordedTable::of(registry().content()), registry().platform().blankRunner());
+    if (m_marking)
+        return;
+    const hand_in::Answers answers = hand_in::answersOf(*m_card);
+    const QList<blank_run::Ask> asks =
+        hand_in::formsToRun(answers, *m_set, paper_scoring::WordedTable::of(registry().content()));
+    // The countdown ends with the hand-in: no time-up while it is marked.
+    if (m_mode == Mode::Exam)
+        m_clock->stop();
+    m_marking = true;
+    m_markingNotice->start();
+    registry().platform().blankRunner().judgeAll(
+        *m_set, asks, this, [this, answers](const blank_run::Judgements& runs) { finishHandIn(answers, runs); });
+}
+
+void WrittenExamWindow::finishHandIn(const hand_in::Answers& answers, const blank_run::Judgements& runs)
+{
+    showMarking(false);
+    m_marking = false;
+    if (isUnloaded())
+        return;
+    const hand_in::Marking marking =
+        hand_in::markPaper(*m_card, answers, *m_set, paper_scoring::WordedTable::of(registry().content()), runs);
     m_handedIn = true;
-    if (m_mode == Mode::Training) {
-        hand_in::showTrainingResult(registry(), tally);
+    m_firstRedoBlank = marking.firstRedoBlank;
+    if (m_mode == Mode::Training)
+        hand_in::showTrainingResult(registry(), marking, m_profile.window);
+    else
+        hand_in::showExamResult(registry(), marking, m_profile.window);
+}
+
+void WrittenExamWindow::showMarking(bool underWay)
+{
+    m_markingNotice->stop();
+    QLabel* hint = control<QLabel>(QStringLiteral("Label128"));
+    if (underWay == m_markingShown)
+        return;
+    m_markingShown = underWay;
+    if (underWay) {
+        setCursor(Qt::BusyCursor);
+        m_hintText = hint->text();
+        setTextOf(hint, QStringLiteral("正在评分，请稍候……"));
+    } else {
+        unsetCursor();
+        setTextOf(hint, m_hintText);
+    }
+}
+
+void WrittenExamWindow::focusRedo()
+{
+    if (QLineEdit* box = m_card->blankBox(m_firstRedoBlank))
+        box->setFocus();
+}
+
+void WrittenExamWindow::closeEvent(QCloseEvent* event)
+{
+    if (m_marking) {
+        // The window stays until the marking has answered, and says why at once.
+        event->ignore();
+        showMarking(true);
         return;
     }
-    m_clock->stop();
-    hand_in::showExamResult(registry(), tally);
+    FormWindow::closeEvent(event);
 }
 
 void WrittenExamWindow::onBackClicked()
 {
+    if (m_marking) {
+        showMarking(true);
+        return;
+    }
     FormRegistry& forms = registry();
     mock_exam_session::returnFromWrittenPaper(forms);
     shared_windows::closeAnalysis(forms);
+    m_leaving = true;
     closeSelf();
 }

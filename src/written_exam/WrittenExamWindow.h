@@ -5,6 +5,8 @@
 #pragma once
 
 #include "forms/FormWindow.h"
+#include "rules/BlankRun.h"
+#include "written_exam/HandIn.h"
 #include "written_exam/WrittenExamProfile.h"
 
 #include <QList>
@@ -14,6 +16,7 @@ class ExamClock;
 class PaperSet;
 class QLabel;
 class QTextEdit;
+class QTimer;
 
 class WrittenExamWindow : public FormWindow {
     Q_OBJECT
@@ -35,6 +38,15 @@ public:
     // the drawn set stays unseen. The countdown runs from the load on.
     void markTimedExam();
 
+    // Whether a hand-in is being marked: its forms are run meanwhile, and the window stays usable.
+    bool isMarking() const { return m_marking; }
+    // The keyboard on the box where a redo of the last hand-in begins.
+    void focusRedo();
+
+protected:
+    // No way out of the window while a hand-in is marked: the marking would be lost.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     // "上一题" (index 0) and "下一题" (index 1).
     void onStepClicked(int index);
@@ -42,9 +54,14 @@ private:
     void onCellClicked(int card);
     // A bubble: chosen only in the row of the question on screen.
     void onBubbleClicked(int q, int index);
-    // "交卷" / "评析": marks the paper and shows the result window of the mode.
+    // "交卷" / "评析": marks the paper and shows the result window of the mode, once the forms to run have run.
+    // Pressed again while the marking runs, it does nothing.
     void onHandInClicked();
-    // "返回": leaves the paper without handing it in.
+    void finishHandIn(const hand_in::Answers& answers, const blank_run::Judgements& runs);
+    // Shows, or takes away, that the marking is under way: the busy cursor (the window still works) and Label128's
+    // text.
+    void showMarking(bool underWay);
+    // "返回": leaves the paper without handing it in; while a hand-in is marked it only says so.
     void onBackClicked();
 
     void buildQuestionArea();
@@ -69,5 +86,13 @@ private:
     Mode m_mode = Mode::Exam;
     // Whether a result window shows the figures of a hand-in of this window.
     bool m_handedIn = false;
+    bool m_marking = false;
+    // "返回" is closing the window.
+    bool m_leaving = false;
+    // Shows that the marking is under way once it has taken half a second.
+    QTimer* m_markingNotice = nullptr;
+    bool m_markingShown = false;
+    QString m_hintText;
+    int m_firstRedoBlank = 1;
     ExamClock* m_clock = nullptr;
 };

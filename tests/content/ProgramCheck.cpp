@@ -1278,11 +1278,9 @@ QStringList run(const QList<Program>& programs, const QString& compiler, int run
         Job job;
         job.program = compiler;
         if (programs[i].strict)
-            job.arguments = {QStringLiteral("-std=gnu99"),
-                             QStringLiteral("-pedantic-errors"),
-                             QStringLiteral("-Werror=overflow"),
-                             QStringLiteral("-Wno-implicit-int"),
-                             QStringLiteral("-Wno-implicit-function-declaration"),
+            job.arguments = {QStringLiteral("-std=gnu99"),        QStringLiteral("-pedantic-errors"),
+                             QStringLiteral("-Werror=overflow"),  QStringLiteral("-Werror=sequence-point"),
+                             QStringLiteral("-Wno-implicit-int"), QStringLiteral("-Wno-implicit-function-declaration"),
                              QStringLiteral("-Wno-main")};
         else
             job.arguments = {QStringLiteral("-std=gnu89"), QStringLiteral("-w")};

@@ -147,8 +147,9 @@ struct Program {
     int runTimeoutMs = 0;                     // its own time limit; 0: the one run() is given
     // Compiled as ISO C99 with its constraints as errors (-pedantic-errors) and a conversion that changes a
     // constant's value as an error (-Werror=overflow: converting a floating value out of an integer's range
-    // is undefined), though the old-style main and the calls of undeclared functions of the listings still
-    // compile: whether a form is C at all.
+    // is undefined), as is an object modified twice between sequence points (-Werror=sequence-point),
+    // though the old-style main and the calls of undeclared functions of the listings still compile: whether
+    // a form is C at all.
     bool strict = false;
 };
 

@@ -481,8 +481,8 @@ const CodeForm CodeForms[] = {
     {6, 15, "i<'\r\n'", Wrong, Runs::NotC},
     {6, 15, "i<10lul", Wrong, Runs::NotC},
     {6, 15, "i<0x", Wrong, Runs::NotC},
-    {6, 6, "printf(\"a=%d,b=%d\\n\",a,b);", Right, Runs::NoProgram},
-    {6, 6, "printf(\"a=%d,b=%d\n\",a,b);", Wrong, Runs::NoProgram},
+    {6, 6, "printf(\"a=%d,b=%d\\n\",a,b);", Right, Runs::Alike},
+    {6, 6, "printf(\"a=%d,b=%d\n\",a,b);", Wrong, Runs::NotC},
     {10, 17, "int z=0x0;", Right, Runs::Alike},
     {10, 17, "int z=1L;", Right, Runs::Alike},
     {10, 17, "int z=-2147483648;", Right, Runs::Alike},
@@ -536,6 +536,22 @@ const CodeForm CodeForms[] = {
     {1, 8, "p=malloc(sizeof(p*2))", Wrong, Runs::NotC},
     {1, 8, "p=malloc(sizeof(**p))", Wrong, Runs::NotC},
     {1, 8, "p=malloc(sizeof(double double))", Wrong, Runs::NotC},
+
+    // Forms whose behaviour C leaves undefined, whatever one compiler makes of them, beside close forms that are
+    // defined: an object modified twice between two sequence points (also where the listing prints the left side
+    // of the assignment), a pointer ordered against a null pointer, arithmetic on a function, a pointer negated.
+    // The compiler refuses each in its program as it refuses a constraint broken.
+    {3, 20, "n+=1;", Right, Runs::Alike},
+    {3, 20, "n=++n;", Wrong, Runs::NotC},
+    {6, 19, "ch=++ch", Wrong, Runs::NotC},
+    {1, 10, "t=t*10", Wrong, Runs::NotC},
+    {2, 19, "n/=base", Wrong, Runs::NotC},
+    {7, 20, "p=p->next", Wrong, Runs::NotC},
+    {4, 19, "--s", Wrong, Runs::NotC},
+    {7, 19, "p!=0", Right, Runs::Alike},
+    {7, 19, "p>NULL", Wrong, Runs::NotC},
+    {10, 11, "getchar+0", Wrong, Runs::NotC},
+    {8, 14, "*(-n)=j", Wrong, Runs::NotC},
 };
 
 class PaperSetContentTest : public QObject {

@@ -60,9 +60,14 @@ private slots:
         QTest::newRow("the size of what the pointer points to") << 1 << 8 << "p=(double*)malloc(sizeof(*p))"
                                                                 << "" << right;
 
+        QTest::newRow("the whole key with its 或") << 2 << 19 << "n/base或n/16"
+                                                   << "" << right;
+        QTest::newRow("right forms joined by 或") << 5 << 13 << "*(t+3)或t[3]或3[t]"
+                                                  << "" << right;
+
         // It proves them different: wrong, and nothing runs.
-        QTest::newRow("the whole text with 或 is no C") << 2 << 19 << "n/base或n/16"
-                                                        << "" << wrong;
+        QTest::newRow("a hedge with a wrong form") << 5 << 13 << "t[3]或t[4]"
+                                                   << "" << wrong;
         QTest::newRow("the size of the pointer") << 1 << 8 << "p=(double*)malloc(sizeof(p))"
                                                  << "" << wrong;
         QTest::newRow("a cast to a type that p does not take") << 1 << 8 << "p=(int*)malloc(sizeof(double))"
@@ -77,14 +82,86 @@ private slots:
                                                            << "" << wrong;
         QTest::newRow("another constant in a sum") << 4 << 17 << "x+9"
                                                    << "" << wrong;
-        QTest::newRow("a sum that leaves out the matrices the question adds") << 3 << 13 << "13"
-                                                                              << "" << wrong;
         QTest::newRow("another type declared") << 10 << 17 << "long z;"
                                                << "" << wrong;
         QTest::newRow("a full stop after code") << 3 << 9 << "6.6f。"
                                                 << "" << wrong;
 
+        // No C as the standard defines it, though a compiler may take it: wrong, and nothing runs.
+        QTest::newRow("a variable stepped and assigned at once") << 3 << 20 << "n=++n;"
+                                                                 << "" << wrong;
+        QTest::newRow("a variable assigned its own step") << 3 << 20 << "n=n++;"
+                                                          << "" << wrong;
+        QTest::newRow("a character stepped and assigned at once") << 6 << 19 << "ch=++ch"
+                                                                  << "" << wrong;
+        QTest::newRow("an assignment after the paper's own t=") << 1 << 10 << "t=t*10"
+                                                                << "" << wrong;
+        QTest::newRow("a division assigned after the paper's own n=") << 2 << 19 << "n/=base"
+                                                                      << "" << wrong;
+        QTest::newRow("the next node assigned after the paper's own p=") << 7 << 20 << "p=p->next"
+                                                                         << "" << wrong;
+        QTest::newRow("a step back after the paper's own s=") << 4 << 19 << "--s"
+                                                              << "" << wrong;
+        QTest::newRow("a pointer ordered against NULL") << 7 << 19 << "p>NULL"
+                                                        << "" << wrong;
+        QTest::newRow("a loop on a pointer ordered against NULL") << 10 << 8 << "while(head>NULL){n++;head=head->next;}"
+                                                                  << "" << wrong;
+        QTest::newRow("a character compared with NULL") << 1 << 13 << "*t!=NULL"
+                                                        << "" << wrong;
+        QTest::newRow("a sum of a function") << 10 << 11 << "getchar+0"
+                                             << "" << wrong;
+        QTest::newRow("a minus sign before a pointer") << 8 << 14 << "*(-n)=j"
+                                                       << "" << wrong;
+        QTest::newRow("a mode of fopen that C does not list") << 3 << 19 << "\"a1.dat\",\"w-\""
+                                                              << "" << wrong;
+        QTest::newRow("a mode of fopen with a blank after it") << 3 << 19 << "\"a1.dat\",\"w \""
+                                                               << "" << wrong;
+        QTest::newRow("a mode of fopen with a blank inside it") << 4 << 15 << "\"r b\""
+                                                                << "" << wrong;
+
+        // Another statement where the question asks for one while statement: wrong, and nothing runs.
+        QTest::newRow("a for statement for the while asked for") << 10 << 8 << "for(;head!=NULL;){n++;head=head->next;}"
+                                                                 << "" << wrong;
+        QTest::newRow("the question's own if and do-while typed back")
+            << 10 << 8 << "if(head!=NULL)do{n++;head=head->next;}while(head!=NULL);"
+            << "" << wrong;
+        QTest::newRow("a while statement and a second statement")
+            << 10 << 8 << "while(head!=NULL){n++;head=head->next;}n=n;"
+            << "" << wrong;
+
+        // What is the compiler's and no C that a program writes: wrong, and nothing runs.
+        QTest::newRow("inline assembly in a statement") << 8 << 14 << "__asm__(\"syscall\")"
+                                                        << "" << wrong;
+        QTest::newRow("inline assembly before the call") << 10 << 18 << "asm(\"nop\");sub(t1,t2);"
+                                                         << "" << wrong;
+        QTest::newRow("a pragma before the call") << 10 << 18 << "_Pragma(\"GCC poison z\") sub(t1,t2);"
+                                                  << "" << wrong;
+
         // It proves them neither way: the run decides, the form as the marking reads it.
+        QTest::newRow("a constant for the sum of the matrices") << 3 << 13 << "13"
+                                                                << "13" << wrong;
+        QTest::newRow("another conversion that prints the same") << 6 << 6 << "printf(\"a=%i,b=%i\",a,b);"
+                                                                 << "printf(\"a=%i,b=%i\",a,b);" << wrong;
+        QTest::newRow("the absolute value by its function") << 10 << 6 << "1+abs(a)"
+                                                            << "1+abs(a)" << wrong;
+        QTest::newRow("a negative number taken away") << 10 << 6 << "a-(-1)"
+                                                      << "a-(-1)" << wrong;
+        QTest::newRow("the temporary of a macro through its address") << 5 << 7 << "*&c"
+                                                                      << "*&c" << wrong;
+        QTest::newRow("the while statement asked for in braces of its own")
+            << 10 << 8 << "{while(head)n++,head=head->next;}"
+            << "{while(head)n++,head=head->next;}" << wrong;
+        QTest::newRow("another index that the words only mention") << 7 << 15 << "*pk=a[n-1]"
+                                                                   << "*pk=a[n-1]" << wrong;
+        QTest::newRow("the while statement asked for, its body another way")
+            << 10 << 8 << "while(head!=NULL)n++,head=head->next;"
+            << "while(head!=NULL)n++,head=head->next;" << wrong;
+        QTest::newRow("a text mode of fopen") << 4 << 15 << "\"rt\""
+                                              << "\"rt\"" << wrong;
+        QTest::newRow("an append mode of fopen") << 3 << 19 << "\"a1.dat\",\"ab+\""
+                                                 << "\"a1.dat\",\"ab+\"" << wrong;
+        QTest::newRow("the function's address") << 10 << 11 << "&getchar"
+                                                << "&getchar" << wrong;
         QTest::newRow("a float constant for a float") << 3 << 9 << "6.6f"
                                                       << "6.6f" << wrong;
         QTest::newRow("a float constant in full-width letters") << 3 << 9 << "６.６ｆ"
@@ -109,6 +186,9 @@ private slots:
                                                                << "sub(t2,t1);" << wrong;
         QTest::newRow("the addresses of a swap the other way") << 10 << 18 << "sub(&b,&a);"
                                                                << "sub(&b,&a);" << wrong;
+        // Each form joined by 或 is read on its own: the one that the reader leaves open is run.
+        QTest::newRow("a joined form that the run decides") << 3 << 9 << "6.6 或 6.6f"
+                                                            << "6.6f" << wrong;
     }
 
     void codeForm()

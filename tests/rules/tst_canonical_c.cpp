@@ -230,6 +230,45 @@ const CForm CForms[] = {
     {"c=*(char*)v", true},
     {"i=sizeof(*v)", false},
     {"i=sizeof(fragment())", false},
+    // What C leaves undefined: an object modified twice between two sequence points, a null pointer in an order.
+    {"i=++i", false},
+    {"i=i++", false},
+    {"i=i=i*10", false},
+    {"i=i/=2", false},
+    {"t=--t", false},
+    {"a[i++]=a[i++]+1", false},
+    {"i=i++&&i++", false},
+    {"i=i?i++:0", false},
+    {"i=(i++,i+1)", true},
+    {"i++&&i++", true},
+    {"i=i+1", true},
+    {"i=a[i]=0", true},
+    {"a[i]=i++", false},
+    {"i=i+i++", false},
+    {"a[i++]=i", false},
+    {"i=a[i]", true},
+    {"a[i]=a[i]+i", true},
+    {"q=&a[i++]", true},
+    {"*q++=i", true},
+    {"i=(i=1,i+1)", true},
+    {"printf(\"%d %d\",i,i++)", false},
+    {"i=t>NULL", false},
+    {"i=q<=0", false},
+    {"i=q!=NULL", true},
+    {"i=q>a", true},
+    {"i=0<i", true},
+    {"i=c!=NULL", false},
+    // The functions of the C library: what takes a function, and what does not.
+    {"i=getchar+0", false},
+    {"i=(fragment+1)==0", false},
+    {"i=(getchar-1)!=0", false},
+    {"i=*getchar", false},
+    {"i=getchar", false},
+    {"i=getchar()+0", true},
+    {"i=getchar==0", true},
+    {"i=!getchar", true},
+    {"i=-q[0]", true},
+    {"*(-q)=i", false},
     // Declarations with a first value.
     {"int z=0;", true},
     {"char z[10]=\"abc\";", true},
@@ -456,8 +495,8 @@ private slots:
                                        << "x=+1;" << false;
         QTest::newRow("an element stepped") << "a[i++]++;"
                                             << "a[i++]+=1;" << true;
-        QTest::newRow("an element with a step, twice") << "a[i++]++;"
-                                                       << "a[i++]=a[i++]+1;" << false;
+        QTest::newRow("an element with a call, twice") << "a[f()]++;"
+                                                       << "a[f()]=a[f()]+1;" << false;
         QTest::newRow("a step as an expression") << "x++"
                                                  << "x+=1" << false;
         QTest::newRow("a step inside an assignment") << "y=x++;"
@@ -1060,6 +1099,47 @@ private slots:
         QTest::newRow("two names side by side") << "re turn j;";
         QTest::newRow("an assignment to a sum") << "a+b=c";
         QTest::newRow("a malformed number") << "x=08";
+        // What is the compiler's and no program's: inline assembly, attributes, pragmas, reserved names.
+        QTest::newRow("inline assembly") << "asm(\"nop\");";
+        QTest::newRow("inline assembly, reserved spelling") << "__asm__ volatile(\"syscall\");";
+        QTest::newRow("inline assembly, short reserved spelling") << "__asm(\"nop\")";
+        QTest::newRow("an attribute") << "x=y __attribute__((unused))";
+        QTest::newRow("a pragma operator") << "_Pragma(\"GCC poison y\") x=y;";
+        QTest::newRow("a pragma line") << "#pragma once";
+        QTest::newRow("a builtin") << "__builtin_trap()";
+    }
+
+    // The statement that a question's words ask for, and the names that they ask a form to use.
+    void askedInWords_data()
+    {
+        QTest::addColumn<QString>("words");
+        QTest::addColumn<QString>("statement");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("one while statement") << "其中的if语句和do-while语句可以合写为一个while语句："
+                                             << "while" << QStringList{};
+        QTest::newRow("one for loop statement") << "改写成一条 for 循环语句"
+                                                << "for" << QStringList{};
+        QTest::newRow("a do-while statement to use") << "用do-while语句实现"
+                                                     << "do" << QStringList{};
+        QTest::newRow("statements only mentioned") << "程序中的if语句和while语句"
+                                                   << "" << QStringList{};
+        QTest::newRow("a function to use") << "使p指向一个用malloc函数动态分配的存储单元"
+                                           << "" << QStringList{"malloc"};
+        QTest::newRow("a pointer to go through") << "在不移动指针t的前提下，通过 t引用数组元素a[3]"
+                                                 << "" << QStringList{"t"};
+        QTest::newRow("names only mentioned") << "找出数组a中从下标i到下标n-1的元素中最大元素"
+                                              << "" << QStringList{};
+        QTest::newRow("the conditional operator") << "写成三目运算表达式"
+                                                  << "" << QStringList{"?"};
+    }
+
+    void askedInWords()
+    {
+        QFETCH(QString, words);
+        QFETCH(QString, statement);
+        QFETCH(QStringList, names);
+        QCOMPARE(askedStatement(words), statement);
+        QCOMPARE(givenNames(words), names);
     }
 
     void notC()

@@ -33,19 +33,20 @@ BlankMarking expression()
     return marking;
 }
 
-// A small table of worded answers, each answer one pattern, one of them with its English names; three units and
+// A small table of worded answers, each answer one pattern, one of them with its English names; four units and
 // a variant spelling.
 paper_scoring::WordedTable wordedTable()
 {
     WordedAnswers answers;
     for (const QString pattern :
-         {"{一对多|1对多|1:N}{联系|关系|}", "{存储|物理}结构", "{有效性|确认}测试", "{概要|总体}设计{阶段|}",
+         {"{一对多|1对多|1:N}{联系|关系|}", "{存储|物理|物理存储}结构", "{有效性|确认}测试", "{概要|总体}设计{阶段|}",
           "{概念|逻辑}模式", "{内|存储}模式", "选择{运算|操作|}", "投影{运算|操作|}", "{便于|方便}{插入&删除}{操作|}",
-          "{空间复杂度+时间复杂度}", "比较{两个字符串|{<1>+<2>}}", "事务{型|流}", "白盒{测试|}{方法|法|}"})
+          "{空间复杂度+时间复杂度}", "比较{两个字符串|{<1>+<2>}}", "事务{型|流}", "白盒{测试|}{方法|法|}",
+          "{O(nlog2n)|nlog2n}", "{->|指向{运算符|}}"})
         answers.answers << WordedAnswers::answerOf({pattern});
     answers.answers << WordedAnswers::answerOf({"{数据库管理系统|DBMS}"}, {"{D|d}atabase {M|m}anagement {S|s}ystem"});
     answers.units << CountUnit{{"个"}, {"个数", "数目"}} << CountUnit{{"行"}, {"行数"}}
-                  << CountUnit{{"字节", "个字节", "个"}, {"字节数"}};
+                  << CountUnit{{"字节", "个字节", "个"}, {"字节数"}} << CountUnit{{"次"}, {"次数"}};
     answers.variants << Variant{"存储", {"存贮"}};
     return paper_scoring::WordedTable(answers);
 }
@@ -63,6 +64,11 @@ BlankMarking triangle()
     BlankMarking marking;
     marking.conditions = {{"a+b>c", "b+a>c", "c<a+b"}, {"a+c>b", "c+a>b"}, {"b+c>a", "c+b>a"}};
     return marking;
+}
+
+QString postorderQuestion()
+{
+    return QStringLiteral("4.已知前序遍历序列为ABDGCFK，则其后序遍历序列为____【1】____。");
 }
 
 // The columns of a code blank's test: the question text that holds blank 1, its expected answer and marking,
@@ -283,7 +289,17 @@ private slots:
         QTest::newRow("a bracket left open") << sides << triangle() << "((a+b>c)&&a+c>b&&b+c>a" << wrong;
         QTest::newRow("a form that is not listed") << sides << triangle() << "a+b>=c&&a+c>b&&b+c>a" << wrong;
 
-        QTest::newRow("whole text with alternatives") << "n/base或n/16" << none << "n/base或n/16" << wrong;
+        // The whole key as the paper shows it is right, and so is any joining of right forms with 或; a joining
+        // that holds a wrong one (a hedge) is wrong.
+        QTest::newRow("whole text with alternatives") << "n/base或n/16" << none << "n/base或n/16" << right;
+        QTest::newRow("alternatives the other way round") << "n/base或n/16" << none << "n/16 或 n/base" << right;
+        QTest::newRow("one alternative twice") << "n/base或n/16" << none << "n/16或n/16" << right;
+        QTest::newRow("an accepted answer joined to an alternative")
+            << "n/base或n/16" << acceptedForms({"n/0x10"}) << "n/0x10或n/base" << right;
+        QTest::newRow("a hedge with a wrong alternative") << "n/base或n/16" << none << "n/base或n/10" << wrong;
+        QTest::newRow("a hedge, the wrong alternative first") << "n/base或n/16" << none << "n%base或n/16" << wrong;
+        QTest::newRow("a hedge of a key without alternatives") << "t*10" << none << "t*10或t*100" << wrong;
+        QTest::newRow("a key joined to nothing") << "t*10" << none << "t*10或" << wrong;
         QTest::newRow("first alternative") << "n/base或n/16" << none << "n/base" << right;
         QTest::newRow("second alternative") << "n/base或n/16" << none << "n/16" << right;
         QTest::newRow("alternative without its blanks") << "struct st 或ex" << none << "struct st" << right;
@@ -294,7 +310,8 @@ private slots:
         QTest::newRow("bracketed alternative") << "一对多（或1:N）" << none << "1:N" << right;
         QTest::newRow("bracketed alternative typed full-width") << "一对多（或1:N）" << none << "1：N" << right;
         QTest::newRow("whole text with a bracketed alternative")
-            << "一对多（或1:N）" << none << "一对多（或1:N）" << wrong;
+            << "一对多（或1:N）" << none << "一对多（或1:N）" << right;
+        QTest::newRow("a hedge in brackets") << "一对多（或1:N）" << none << "一对多（或多对一）" << wrong;
         QTest::newRow("ASCII brackets") << "x++(或++x)" << none << "++x" << right;
         QTest::newRow("a bracket of a bracketed alternative") << "一对多（或1:N）" << none << "一对多（" << wrong;
         QTest::newRow("part of an alternative") << "n/base或n/16" << none << "n" << wrong;
@@ -562,6 +579,8 @@ private slots:
                                                    << "数据的存储结构" << right;
         QTest::newRow("the words before with another form") << stored << "存储结构"
                                                             << "数据的物理结构" << right;
+        QTest::newRow("a fuller form with the words before") << stored << "存储结构"
+                                                             << "数据的物理存储结构" << right;
         QTest::newRow("the words before with a wrong answer") << stored << "存储结构"
                                                               << "数据的逻辑结构" << wrong;
         QTest::newRow("words that are not the question's") << stored << "存储结构"
@@ -673,6 +692,153 @@ private slots:
                                                                                      << "两位" << wrong;
         QTest::newRow("a value in Chinese numerals") << QStringLiteral("7.表达式!a<b的值为____【1】____。") << "1"
                                                      << "一" << wrong;
+        // The unit is the blank's: "____个数" counts numbers, not bytes, though 个 is also the measure word of 字节.
+        const QString numbers = QStringLiteral("16.最后一行有____【1】____个数。");
+        QTest::newRow("a count of numbers with its measure word") << numbers << "1"
+                                                                  << "1个" << right;
+        QTest::newRow("a count of numbers in Chinese numerals") << numbers << "1"
+                                                                << "一个" << right;
+        QTest::newRow("a count of numbers with the words after") << numbers << "1"
+                                                                 << "1个数" << right;
+        QTest::newRow("a count of numbers in bytes") << numbers << "1"
+                                                     << "1个字节" << wrong;
+        QTest::newRow("a count of numbers in bytes, in Chinese numerals") << numbers << "1"
+                                                                          << "一字节" << wrong;
+        // A malformed numeral is no number, whatever value a lax reading would give it.
+        QTest::newRow("a unit of ten twice") << substrings << "29"
+                                             << "三十十九" << wrong;
+        QTest::newRow("ten of ten") << lines << "4"
+                                    << "十十四" << wrong;
+        QTest::newRow("ten thousand with no count before it") << lines << "4"
+                                                              << "万四" << wrong;
+        QTest::newRow("a hundred with a gap") << lines << "105"
+                                              << "一百零五行" << right;
+        QTest::newRow("a hundred, its last digit without the gap") << lines << "105"
+                                                                   << "一百五行" << wrong;
+        QTest::newRow("ten alone before its digit") << lines << "12"
+                                                    << "十二行" << right;
+        // A half as a teacher writes it.
+        QTest::newRow("a half with the division sign") << moved << "n/2"
+                                                       << "n÷2" << right;
+        QTest::newRow("a half as a decimal coefficient") << moved << "n/2"
+                                                         << "0.5n" << right;
+        QTest::newRow("a half as a product") << moved << "n/2"
+                                             << "n*0.5" << right;
+        QTest::newRow("a half in words") << moved << "n/2"
+                                         << "二分之n" << right;
+        QTest::newRow("a half as a product with the times sign") << moved << "n/2"
+                                                                 << "n×0.5" << right;
+        QTest::newRow("a half as a fraction before") << moved << "n/2"
+                                                     << "(1/2)n" << right;
+        QTest::newRow("a half as a fraction times n") << moved << "n/2"
+                                                      << "1/2*n" << right;
+        QTest::newRow("a third as a fraction times n") << moved << "n/2"
+                                                       << "1/3*n" << wrong;
+        QTest::newRow("a half of another formula") << moved << "n/2"
+                                                   << "二分之(n+1)" << wrong;
+        QTest::newRow("a half as a share before") << moved << "n/2"
+                                                  << "二分之一n" << right;
+        QTest::newRow("a half as a share of n") << moved << "n/2"
+                                                << "n的二分之一" << right;
+        QTest::newRow("half of n") << moved << "n/2"
+                                   << "n的一半" << right;
+        QTest::newRow("a third as a share of n") << moved << "n/2"
+                                                 << "n的三分之一" << wrong;
+        QTest::newRow("two halves as a share") << moved << "n/2"
+                                               << "二分之二n" << wrong;
+        QTest::newRow("a half with its measure word") << moved << "n/2"
+                                                      << "0.5n个" << right;
+        QTest::newRow("a third with the division sign") << moved << "n/2"
+                                                        << "n÷3" << wrong;
+        QTest::newRow("a third in words") << moved << "n/2"
+                                          << "三分之n" << wrong;
+        QTest::newRow("a fifth as a decimal coefficient") << moved << "n/2"
+                                                          << "0.2n" << wrong;
+        QTest::newRow("a half of nothing") << moved << "n/2"
+                                           << "二分之一" << wrong;
+        QTest::newRow("the division the other way") << moved << "n/2"
+                                                    << "2÷n" << wrong;
+        // A count that is a formula, with the measure word of its unit.
+        const QString compares = QStringLiteral("2.堆排序需要比较的次数为____【1】____。");
+        QTest::newRow("a formula with its measure word") << compares << "O(nlog2n)"
+                                                         << "nlog2n次" << right;
+        QTest::newRow("a bound with a measure word") << compares << "O(nlog2n)"
+                                                     << "O(nlog2n)次" << wrong;
+        QTest::newRow("a formula with another unit") << compares << "O(nlog2n)"
+                                                     << "nlog2n行" << wrong;
+        QTest::newRow("another formula with the measure word") << compares << "O(nlog2n)"
+                                                               << "log2n次" << wrong;
+        QTest::newRow("a measure word where no count is asked") << numbers << "1"
+                                                                << "1次" << wrong;
+
+        // A term without the 型, 模型 or 性 that the key adds to a word, where no 的 before the blank asks
+        // for a noun.
+        QTest::newRow("a model by its word")
+            << QStringLiteral("2.用树形结构表示实体及其联系的数据模型称为__【1】__。") << "层次模型"
+            << "层次" << right;
+        QTest::newRow("a flow by its word") << flows << "变换型"
+                                            << "变换" << right;
+        QTest::newRow("a kind by its word before the noun it qualifies")
+            << QStringLiteral("2.程序中的注释一般分为____【1】____注释和功能性注释。") << "序言性"
+            << "序言" << wrong;
+        QTest::newRow("a model by its word before a count")
+            << QStringLiteral("5.常见的数据模型有层次模型、网状模型和____【1】____三种。") << "关系模型"
+            << "关系" << right;
+        QTest::newRow("the other flow by its word") << flows << "变换型"
+                                                    << "事务" << wrong;
+        QTest::newRow("a piece of the word")
+            << QStringLiteral("2.用树形结构表示实体及其联系的数据模型称为__【1】__。") << "层次模型"
+            << "层" << wrong;
+        QTest::newRow("a kind by its word after a 的") << QStringLiteral("5.软件的____【1】____维护。") << "完善性"
+                                                       << "完善" << wrong;
+        QTest::newRow("a word of a longer term without its 性")
+            << QStringLiteral("4.包括实体完整性、___【1】___和自定义完整性。") << "参照完整性"
+            << "参照完整" << wrong;
+
+        // A character that the blank asks for, as C writes it or named.
+        const QString character =
+            QStringLiteral("11.若有定义char c='B';，则执行语句printf(“%c”,c+40);后输出的字符是____【1】____。");
+        QTest::newRow("a character as typed") << character << "j"
+                                              << "j" << right;
+        QTest::newRow("a character as C writes it") << character << "j"
+                                                    << "'j'" << right;
+        QTest::newRow("a character in typographic quotes") << character << "j"
+                                                           << "‘j’" << right;
+        QTest::newRow("a character named") << character << "j"
+                                           << "字符j" << right;
+        QTest::newRow("a character named as C writes it") << character << "j"
+                                                          << "字符'j'" << right;
+        QTest::newRow("a character of the other case") << character << "j"
+                                                       << "'J'" << wrong;
+        QTest::newRow("a character as a string") << character << "j"
+                                                 << "\"j\"" << wrong;
+        QTest::newRow("another character named") << character << "j"
+                                                 << "字符k" << wrong;
+        QTest::newRow("a character with a full stop") << character << "j"
+                                                      << "'j'。" << wrong;
+        QTest::newRow("a character where no character is asked")
+            << QStringLiteral("7.表达式!a<b的值为____【1】____。") << "1"
+            << "'1'" << wrong;
+        QTest::newRow("a character that a clause asks for")
+            << QStringLiteral("9.执行c=getchar();后输入A，则变量c中存放的字符为____【1】____。") << "A"
+            << "'A'" << right;
+        QTest::newRow("a count of the bytes of a string as a character")
+            << QStringLiteral("11.字符串“A”在内存中占用的字节数为____【1】____。") << "2"
+            << "'2'" << wrong;
+        QTest::newRow("a character named in another clause")
+            << QStringLiteral("9.变量c存放的是一个字符，其ASCII码值为____【1】____。") << "7"
+            << "'7'" << wrong;
+
+        // A number may end with the full stop of a sentence, in code too; an output is as printed.
+        const QString initial = QStringLiteral("{  int a=9,b=2;  float x=___【1】___,y=1.1,z;");
+        QTest::newRow("a number in code with a full stop") << initial << "6.6"
+                                                           << "6.6。" << right;
+        QTest::newRow("another number in code with a full stop") << initial << "6.6"
+                                                                 << "6.06。" << wrong;
+        QTest::newRow("a number in code with two full stops") << initial << "6.6"
+                                                              << "6.6。。" << wrong;
+        QTest::newRow("an expression in code with a full stop") << initial << "6.6"
+                                                                << "6.6+0。" << wrong;
 
         // One answer alike in every question whose key is a form of it; the kind of thing after it.
         const QString relation = QStringLiteral("5.实体学校和实体教师之间的联系是____【1】____。");
@@ -711,6 +877,14 @@ private slots:
         QTest::newRow("another name where the question gives none")
             << QStringLiteral("4.验证软件的功能的测试称为____【1】____。") << "有效性测试"
             << "确认测试" << right;
+        // A word of a run of the question's words names nothing ("用指向结构体变量的指针" uses 指向 as a verb).
+        const QString member = QStringLiteral("16.用指向结构体变量的指针p引用其成员时，还可以使用__【1】__运算符。");
+        QTest::newRow("a name that the question uses as a verb") << member << "->"
+                                                                 << "指向" << right;
+        QTest::newRow("a name of the table, the words after repeated") << member << "->"
+                                                                       << "指向运算符" << right;
+        QTest::newRow("another operator named") << member << "->"
+                                                << "成员" << wrong;
         const QString design = QStringLiteral("3.软件设计分为两步，其中____【1】____设计又称为总体结构设计。");
         QTest::newRow("a name the question gives, with the words after") << design << "概要"
                                                                          << "总体设计" << wrong;
@@ -777,14 +951,41 @@ private slots:
         QTest::newRow("its English name after a wrong form") << system << "数据库管理系统 或 DBMS"
                                                              << "数据库系统（Database Management System）" << wrong;
         QTest::newRow("its English name alone") << system << "数据库管理系统 或 DBMS"
-                                                << "Database Management System" << wrong;
+                                                << "Database Management System" << right;
+        QTest::newRow("its English name alone in lower case") << system << "数据库管理系统 或 DBMS"
+                                                              << "database management system" << right;
+        QTest::newRow("an English name alone that is not its own") << system << "数据库管理系统 或 DBMS"
+                                                                   << "Database System" << wrong;
+        QTest::newRow("an abbreviation in lower case") << system << "数据库管理系统 或 DBMS"
+                                                       << "dbms" << right;
+        QTest::newRow("an abbreviation in lower case in brackets") << system << "数据库管理系统 或 DBMS"
+                                                                   << "数据库管理系统（dbms）" << right;
+        QTest::newRow("an abbreviation in mixed case") << system << "数据库管理系统 或 DBMS"
+                                                       << "DBms" << wrong;
+        QTest::newRow("another abbreviation in lower case") << system << "数据库管理系统 或 DBMS"
+                                                            << "dbs" << wrong;
+        QTest::newRow("node letters in lower case") << postorderQuestion() << "GDBFKCA"
+                                                    << "gdbfkca" << wrong;
+        // The whole key, or its forms joined by 或; a hedge is wrong.
+        QTest::newRow("the whole key") << system << "数据库管理系统 或 DBMS"
+                                       << "数据库管理系统 或 DBMS" << right;
+        QTest::newRow("the key's forms the other way round") << system << "数据库管理系统 或 DBMS"
+                                                             << "DBMS或数据库管理系统" << right;
+        QTest::newRow("forms of the table joined") << system << "数据库管理系统 或 DBMS"
+                                                   << "dbms或Database Management System" << right;
+        QTest::newRow("a hedge of words") << system << "数据库管理系统 或 DBMS"
+                                          << "数据库管理系统或数据库系统" << wrong;
+        QTest::newRow("the whole key of a schema") << schema << "概念 或 概念级"
+                                                   << "概念 或 概念级" << right;
+        QTest::newRow("a hedge of schemas") << schema << "概念 或 概念级"
+                                            << "概念或外部级" << wrong;
         // The words after the blank repeated with the key ("模块化设计" for "____设计").
         const QString modular = QStringLiteral("2.结构化程序设计强调____【1】____设计。");
         QTest::newRow("the key with the word after") << modular << "模块化"
                                                      << "模块化设计" << right;
         QTest::newRow("a part of the key with the word after") << modular << "模块化"
                                                                << "模块设计" << wrong;
-        const QString postorder = QStringLiteral("4.已知前序遍历序列为ABDGCFK，则其后序遍历序列为____【1】____。");
+        const QString postorder = postorderQuestion();
         QTest::newRow("node letters apart") << postorder << "GDBFKCA"
                                             << "G D B F K C A" << right;
         QTest::newRow("node letters in groups") << postorder << "GDBFKCA"

@@ -6,11 +6,15 @@
 
 #include "content/ContentLibrary.h"
 #include "content/PaperSet.h"
+#include "content/TomlReader.h"
 #include "platform/ProgramRunner.h"
 #include "rules/PaperProgram.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 
 #include <linux/landlock.h>
@@ -53,6 +57,80 @@ PaperSet fixtureSet()
 }
 
 const QString Sum = QStringLiteral("for(s=0,i=0;i<4;i++) s+=a[i];");
+
+// A runner of the test's own: a shell script in a folder of the test, which keeps each request it reads
+// (request.XXXXXX, named in $r) and the process ids it records in "pids", then does what `body` says.
+class ScriptRunner {
+public:
+    explicit ScriptRunner(const QString& body)
+    {
+        QFile script(path());
+        script.open(QIODevice::WriteOnly);
+        script.write(
+            QStringLiteral("#!/bin/sh\ncd '%1'\nr=$(mktemp -p . request.XXXXXX)\ncat >$r\necho $$ >>pids\n%2\n")
+                .arg(folder.path(), body)
+                .toUtf8());
+        script.close();
+        script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+    }
+    QString path() const { return folder.filePath(QStringLiteral("runner")); }
+    QString file(const QString& name) const { return folder.filePath(name); }
+    QStringList requests() const { return QDir(folder.path()).entryList({QStringLiteral("request.*")}, QDir::Files); }
+    // The scratch folders that the requests named (a start killed before it had read its request names none).
+    QStringList scratches() const
+    {
+        QStringList folders;
+        for (const QString& name : requests()) {
+            QFile request(file(name));
+            request.open(QIODevice::ReadOnly);
+            const QString folder = QJsonDocument::fromJson(request.readAll())[QStringLiteral("scratch")].toString();
+            if (!folder.isEmpty())
+                folders << folder;
+        }
+        return folders;
+    }
+    // Whether a process that the script recorded is still running (a zombie has ended).
+    bool anyAlive() const
+    {
+        QFile pids(file(QStringLiteral("pids")));
+        pids.open(QIODevice::ReadOnly);
+        for (const QByteArray& pid : pids.readAll().split('\n')) {
+            QFile stat(QStringLiteral("/proc/%1/stat").arg(QString::fromLatin1(pid.trimmed())));
+            if (!pid.trimmed().isEmpty() && stat.open(QIODevice::ReadOnly) && !stat.readAll().contains(") Z "))
+                return true;
+        }
+        return false;
+    }
+
+    QTemporaryDir folder;
+};
+
+// A reply of the runner for programs that each compiled and printed `printed` in both patterns, the last one
+// `lastError` on its standard error.
+QString replyOf(const QStringList& printed, const QString& extra = QString(), const QString& lastError = QString())
+{
+    QStringList programs;
+    for (const QString& text : printed) {
+        const QString messages = programs.size() + 1 == printed.size() ? lastError : QString();
+        const QString run = QStringLiteral("{\"end\":\"exit\",\"exit_code\":0,\"output\":\"%1\",\"messages\":\"%2\"}")
+                                .arg(QString::fromLatin1(text.toUtf8().toBase64()), messages);
+        programs << QStringLiteral("{\"compiled\":true,\"warnings\":[],\"runs\":[%1,%1]}").arg(run);
+    }
+    return QStringLiteral("{%1\"programs\":[%2]}").arg(extra, programs.join(QLatin1Char(',')));
+}
+
+// Judges the forms of blank 51 of the fixture together, as a hand-in does, and waits for the answer.
+blank_run::Judgements judgeAll(ProgramRunner& runner, const PaperSet& set, const QStringList& forms)
+{
+    QList<blank_run::Ask> asks;
+    for (const QString& form : forms)
+        asks << blank_run::Ask{51, form};
+    std::optional<blank_run::Judgements> judged;
+    QObject context;
+    runner.judgeAll(set, asks, &context, [&](const blank_run::Judgements& all) { judged = all; });
+    [&] { QTRY_VERIFY_WITH_TIMEOUT(judged, 20000); }();
+    return judged.value_or(blank_run::Judgements());
+}
 
 }  // namespace
 
@@ -156,6 +234,36 @@ private slots:
         QCOMPARE(runner.judge(PaperSet::of(library, setNumber), PaperSet::ChoiceCount + blank, form), outcome);
     }
 
+    void teachersForms_data()
+    {
+        QTest::addColumn<int>("setNumber");
+        QTest::addColumn<int>("blank");
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<Outcome>("outcome");
+        const TomlReader reader(QStringLiteral(EXAM_RUN_FORMS));
+        for (const toml::table* row : reader.tables(reader.root(), "form")) {
+            const bool right = row->get("right") && row->get("right")->value<bool>().value_or(false);
+            const int setNumber = reader.integer(*row, "set");
+            const int blank = reader.integer(*row, "blank");
+            const QString typed = reader.text(*row, "typed");
+            QTest::newRow(qPrintable(QStringLiteral("%1 [%2] %3").arg(setNumber).arg(blank).arg(typed)))
+                << setNumber << blank << typed << (right ? Outcome::SameAsKey : Outcome::Differs);
+        }
+    }
+
+    // The teacher's cases of the run of a code blank (tests/written_exam/run_forms.toml) as the runner decides them:
+    // each right form does what the key does on every data set, each wrong one does not.
+    void teachersForms()
+    {
+        QFETCH(int, setNumber);
+        QFETCH(int, blank);
+        QFETCH(QString, form);
+        QFETCH(Outcome, outcome);
+        ContentLibrary library;
+        ProgramRunner runner(ProgramRunner::installedPath());
+        QCOMPARE(runner.judge(PaperSet::of(library, setNumber), PaperSet::ChoiceCount + blank, form), outcome);
+    }
+
     void keysRunCleanly_data()
     {
         QTest::addColumn<int>("setNumber");
@@ -201,8 +309,8 @@ private slots:
         }
     }
 
-    // Each form runs once: a judgement is kept, and so are the key's runs; the runner is started once for the
-    // key with the first form, and once for each new form after it.
+    // Each form runs once: a judgement is kept, and so are the key's runs; the runner is started once for each
+    // data set's program, with the key's program beside the first form's.
     void runsEachFormOnce()
     {
         QTemporaryDir folder;
@@ -219,13 +327,164 @@ private slots:
         };
         ProgramRunner runner(script.fileName());
         const PaperSet set = fixtureSet();
-        QCOMPARE(runner.judge(set, 51, QStringLiteral("s=12;")), Outcome::Differs);
-        QCOMPARE(starts(), 1);
-        QCOMPARE(runner.judge(set, 51, QStringLiteral("s=12;")), Outcome::Differs);
-        QCOMPARE(runner.judge(set, 51, Sum), Outcome::SameAsKey);
-        QCOMPARE(starts(), 1);
-        QCOMPARE(runner.judge(set, 51, QStringLiteral("for(s=i=0;i!=4;i++) s+=a[i];")), Outcome::SameAsKey);
+        const QString other = QStringLiteral("for(s=i=0;i!=4;i++) s+=a[i];");
+        QCOMPARE(runner.judge(set, 51, other), Outcome::SameAsKey);
         QCOMPARE(starts(), 2);
+        QCOMPARE(runner.judge(set, 51, other), Outcome::SameAsKey);
+        QCOMPARE(runner.judge(set, 51, Sum), Outcome::SameAsKey);
+        QCOMPARE(starts(), 2);
+        QCOMPARE(runner.judge(set, 51, QStringLiteral("s=12;")), Outcome::Differs);
+        const int judged = starts();
+        QVERIFY(judged > 2);
+        QCOMPARE(runner.judge(set, 51, QStringLiteral("s=12;")), Outcome::Differs);
+        QCOMPARE(starts(), judged);
+    }
+
+    // What the client makes of a runner's reply: only a clean reply of a fenced run judges the form; a runner
+    // that failed or could not fence its runs runs nothing, and a reply past the limit is the form's fault.
+    void replies_data()
+    {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<Outcome>("outcome");
+        const QString same = replyOf({"12\n", "12\n"});
+        QTest::newRow("the same as the key") << "printf '%s' '" + same + "'" << Outcome::SameAsKey;
+        QTest::newRow("other output") << "printf '%s' '" + replyOf({"12\n", "13\n"}) + "'" << Outcome::Differs;
+        QTest::newRow("other standard error")
+            << "printf '%s' '" + replyOf({"12\n", "12\n"}, QString(), "x") + "'" << Outcome::Differs;
+        QTest::newRow("unfenced") << "printf '%s' '" + replyOf({"12\n", "12\n"}, "\"unsandboxed\":true,") + "'"
+                                  << Outcome::NotRun;
+        QTest::newRow("a run unfenced") << "printf '%s' '" +
+                                               QString(same).replace("\"end\":\"exit\"", "\"end\":\"unsandboxed\"") +
+                                               "'"
+                                        << Outcome::NotRun;
+        QTest::newRow("the runner failed") << "printf '%s' '" + same + "'; exit 3" << Outcome::NotRun;
+        QTest::newRow("the runner killed") << "kill -KILL $$" << Outcome::NotRun;
+        QTest::newRow("no JSON") << "echo '{'" << Outcome::NotRun;
+        QTest::newRow("past the limit") << "head -c 5000000 /dev/zero" << Outcome::Differs;
+    }
+
+    void replies()
+    {
+        QFETCH(QString, body);
+        QFETCH(Outcome, outcome);
+        ScriptRunner script(body);
+        ProgramRunner runner(script.path());
+        QCOMPARE(runner.judge(fixtureSet(), 51, QStringLiteral("s=12;")), outcome);
+        // The client made a scratch folder for each start, and removed it.
+        const QStringList scratches = script.scratches();
+        QVERIFY(!scratches.isEmpty());
+        for (const QString& scratch : scratches)
+            QVERIFY2(!QFileInfo::exists(scratch), qPrintable(scratch));
+    }
+
+    // A runner that never answers: the forms are not run once the budget is spent, and nothing it started is
+    // left running; a form that was not run is run afresh next time, its key's runs not kept as failed.
+    void budget()
+    {
+        ScriptRunner script(QStringLiteral("if [ -e ready ]; then printf '%s' '") + replyOf({"12\n", "12\n"}) +
+                            QStringLiteral("'; else sleep 300 & echo $! >>pids; wait; fi"));
+        ProgramRunner runner(script.path(), {200, 400});
+        const PaperSet set = fixtureSet();
+        const blank_run::Judgements judged = judgeAll(runner, set, {QStringLiteral("s=12;"), Sum});
+        QCOMPARE(judged.value({51, QStringLiteral("s=12;")}), Outcome::NotRun);
+        QCOMPARE(judged.value({51, Sum}), Outcome::NotRun);
+        QTRY_VERIFY(!script.anyAlive());
+        for (const QString& scratch : script.scratches())
+            QVERIFY2(!QFileInfo::exists(scratch), qPrintable(scratch));
+
+        QFile(script.file(QStringLiteral("ready"))).open(QIODevice::WriteOnly);
+        QCOMPARE(judgeAll(runner, set, {QStringLiteral("s=12;")}).value({51, QStringLiteral("s=12;")}),
+                 Outcome::SameAsKey);
+    }
+
+    // The data sets' programs of a form run side by side: two runs of a second each fit a budget of 1.8 s.
+    void runsSideBySide()
+    {
+        ScriptRunner script(QStringLiteral("sleep 1; printf '%s' '") + replyOf({"12\n", "12\n"}) + QStringLiteral("'"));
+        ProgramRunner runner(script.path(), {1800, 5000});
+        QCOMPARE(judgeAll(runner, fixtureSet(), {QStringLiteral("s=12;")}).value({51, QStringLiteral("s=12;")}),
+                 Outcome::SameAsKey);
+        QCOMPARE(script.requests().size(), 2);
+    }
+
+    // Once one data set's program differs from the key's, the form is judged and the other data sets' runs are
+    // killed: the answer does not wait for them.
+    void stopsAtTheFirstDifference()
+    {
+        ScriptRunner script(QStringLiteral("if grep -q 7,0,3,9 $r; then sleep 300 & echo $! >>pids; wait; "
+                                           "else printf '%s' '") +
+                            replyOf({"12\n", "13\n"}) + QStringLiteral("'; fi"));
+        ProgramRunner runner(script.path(), {60000, 60000});
+        QCOMPARE(judgeAll(runner, fixtureSet(), {QStringLiteral("s=12;")}).value({51, QStringLiteral("s=12;")}),
+                 Outcome::Differs);
+        QTRY_VERIFY(!script.anyAlive());
+    }
+
+    // The runner sees nothing of the program's environment: only TMPDIR, the scratch folder that the program made
+    // for it.
+    void runnerEnvironment()
+    {
+        qputenv("EXAM_TEST_CANARY", "secret");
+        ScriptRunner script(QStringLiteral("env >env; printf '%s' '") + replyOf({"12\n", "12\n"}) +
+                            QStringLiteral("'"));
+        ProgramRunner runner(script.path(), {60000, 60000});
+        judgeAll(runner, fixtureSet(), {QStringLiteral("s=12;")});
+        qunsetenv("EXAM_TEST_CANARY");
+        QFile file(script.file(QStringLiteral("env")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray environment = file.readAll();
+        QVERIFY2(!environment.contains("secret") && !environment.contains("HOME="), environment.constData());
+        const qsizetype at = environment.indexOf("TMPDIR=");
+        QVERIFY2(at >= 0, environment.constData());
+        const QByteArray folder = environment.mid(at + 7, environment.indexOf('\n', at) - at - 7);
+        QVERIFY2(script.scratches().contains(QString::fromUtf8(folder)), folder.constData());
+    }
+
+    // Where TMPDIR names no usable folder, the scratch folders go to another temporary place, and the forms run.
+    void unusableTemporaryFolder()
+    {
+        const QByteArray kept = qgetenv("TMPDIR");
+        qputenv("TMPDIR", "/nonexistent/exam-tmp");
+        ProgramRunner runner(ProgramRunner::installedPath());
+        const Outcome outcome = runner.judge(fixtureSet(), 51, QStringLiteral("for(s=i=0;i!=4;i++) s+=a[i];"));
+        if (kept.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", kept);
+        QCOMPARE(outcome, Outcome::SameAsKey);
+    }
+
+    // A long reply is read within its limit and let go: six replies of some 2 MB leave the program's memory as it
+    // was, and raise its peak by a few times one reply at most.
+    void longReplies()
+    {
+#ifdef __SANITIZE_ADDRESS__
+        QSKIP("AddressSanitizer keeps freed memory in quarantine");
+#endif
+        // The program's resident size and its peak, in kB.
+        const auto memoryKb = [](const char* field) {
+            QFile status(QStringLiteral("/proc/self/status"));
+            status.open(QIODevice::ReadOnly);
+            const QByteArray text = status.readAll();
+            const qsizetype at = text.indexOf(field) + qsizetype(qstrlen(field));
+            return text.mid(at, text.indexOf('\n', at) - at).trimmed().split(' ').first().toLongLong();
+        };
+        ScriptRunner script(QStringLiteral(
+            "printf '{\"programs\":[{\"compiled\":true,\"warnings\":[],\"runs\":[{\"end\":\"exit\",\"output\":\"'\n"
+            "head -c 1500000 /dev/zero | base64 -w0\nprintf '\"}]}]}'"));
+        ProgramRunner runner(script.path(), {60000, 60000});
+        const PaperSet set = fixtureSet();
+        const qint64 peak = memoryKb("VmHWM:");
+        judgeAll(runner, set, {QStringLiteral("s=1;")});
+        const qint64 resident = memoryKb("VmRSS:");
+        for (int i = 2; i < 8; ++i) {
+            const QString form = QStringLiteral("s=%1;").arg(i);
+            QCOMPARE(judgeAll(runner, set, {form}).value({51, form}), Outcome::NotRun);
+        }
+        const qint64 grown = memoryKb("VmRSS:") - resident;
+        QVERIFY2(grown < 8 * 1024, qPrintable(QStringLiteral("%1 kB more").arg(grown)));
+        const qint64 peakGrown = memoryKb("VmHWM:") - peak;
+        QVERIFY2(peakGrown < 32 * 1024, qPrintable(QStringLiteral("a peak of %1 kB more").arg(peakGrown)));
     }
 
     // Without a runner, or with one that cannot be started, nothing is run.

@@ -26,12 +26,17 @@ int FakePlatform::messageBox(QWidget* parent, const QString& text, int flags, co
         QTimer::singleShot(0, [this] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             QVERIFY2(box, "no message box on screen");
-            // A box that the test leaves open fails the test rather than wait for ever.
+            // The test meets the box at its own pace, each of its waits bounded. A box that a failed check left
+            // unanswered goes at once; an answered one that stays open fails the test rather than wait for ever.
+            meetRealBox(*box);
+            if (QTest::currentTestFailed()) {
+                box->reject();
+                return;
+            }
             QTimer::singleShot(realBoxTimeLimit, box, [box] {
                 QTest::qFail("the message box was left open", __FILE__, __LINE__);
                 box->reject();
             });
-            meetRealBox(*box);
         });
         return platform::DesktopPlatform().messageBox(parent, text, flags, title);
     }

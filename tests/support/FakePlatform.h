@@ -63,7 +63,7 @@ public:
     // When set, message boxes are shown for real, as the desktop shows them: this meets each box on screen,
     // reads it and answers it as the user does, and the box's answer is the answer.
     std::function<void(QMessageBox&)> meetRealBox;
-    // How long a real box may stay open before the test fails and closes it.
+    // How long a real box may stay open once it has been met before the test fails and closes it.
     int realBoxTimeLimit = 5000;
     // What runs the code blanks of a hand-in in place of the desktop's runner, when set.
     blank_run::Runner* runner = nullptr;

@@ -52,6 +52,7 @@ public:
     // with the keyboard.
     void typeBlankKeys(int j, const QString& text);
     void step(int index);  // 0 "上一题", 1 "下一题"
+    // "交卷" clicked, and the marking waited for.
     void handIn();
 
     // What the user sees.

@@ -32,19 +32,21 @@ QStringList countingLoops()
 
 // The right answers of each set other than its expected ones, by blank: what a careful teacher accepts in
 // the exam. They are the bank's further accepted answers, the alternatives that an expected answer joins
-// with 或, forms that differ from the expected answer only in blanks outside literals, width or quotes, a
-// statement with one ";" more where the listing writes its own after the blank, conditions in another
-// order or form, a worded answer with a full stop, the forms of the table of worded answers, the words of the
-// question beside a blank in words, a count with its unit, and code that is the same C in the blank's place:
-// redundant brackets, a mirrored comparison or swapped operands, an index for a pointer, a constant by its
-// value, a step of one written another way, the size of what a pointer points to, a statement in braces.
+// with 或 (alone or joined again in another order), forms that differ from the expected answer only in blanks outside
+// literals, width or quotes, a statement with one ";" more where the listing writes its own after the blank, conditions
+// in another order or form, a worded answer with a full stop, the forms of the table of worded answers, the words of
+// the question beside a blank in words, a count with its unit, a half as a teacher writes it, a term without the 型 or
+// 性 its key adds, an English name or a lower-case abbreviation of the table, a character as C writes it, a number with
+// a full stop, and code that is the same C in the blank's place: redundant brackets, a mirrored comparison or swapped
+// operands, an index for a pointer, a constant by its value, a step of one written another way, the size of what a
+// pointer points to, a statement in braces.
 const QMap<int, QMap<int, QStringList>> OtherForms{
     {1,
      {
-         {2, {"物理结构", "数据的存储结构"}},
-         {3, {"封装性"}},
+         {2, {"物理结构", "数据的存储结构", "物理存储结构"}},
+         {3, {"封装性", "封装特性", "encapsulation"}},
          {4, {"G D B F K C A", "GDBFKCA。", "G、D、B、F、K、C、A"}},
-         {5, {"驱动程序"}},
+         {5, {"驱动程序", "测试驱动模块"}},
          {8,
           {"p=(double*)malloc(sizeof(double))", "p = (double *) malloc(sizeof(double))",
            "p=(double*)malloc(sizeof(double));", "p=malloc(sizeof(double))", "p=malloc(sizeof(double));",
@@ -54,6 +56,7 @@ const QMap<int, QMap<int, QStringList>> OtherForms{
          {17, {">=1", "!=0", ">'\\0'"}},
          {19, {"*(a[0]+i)", "i[a[0]]"}},
          {20, {"*(b[i]+0)", "*b[i]"}},
+         {1, {"attribute"}},
      }},
     {2,
      {
@@ -63,16 +66,17 @@ const QMap<int, QMap<int, QStringList>> OtherForms{
            "插入、删除操作方便", "插入删除操作方便", "便于删除和插入"}},
          {3, {"概要设计", "概要设计。"}},
          {5,
-          {"1对多", "一对多", "1:N", "1：N", "1:n", "一对多联系", "一对多的联系", "1对N", "一对多关系",
-           "一对多（1:N）"}},
+          {"1对多", "一对多", "1:N", "1：N", "1:n", "一对多联系", "一对多的联系", "1对N", "一对多关系", "一对多（1:N）",
+           "1:M", "一对M"}},
          {6, {"a=1,b=2,c=3", "a=1，b=2，c=3 ", "a=1,b=2,c=3　"}},
          {12, {"(*s-*t)", "*s - *t", "(*s)-(*t)", "*s-(*t)", "s[0]-*t"}},
          {14,
           {"连接两个字符数组中的字符串", "连接两个字符串", "字符串连接", "连接字符串", "字符串的连接",
            "将两个字符串连接起来", "把两个字符串连接起来", "将两个字符串连接"}},
          {18, {"return(j)", "return j;", "return(j);", "return j ;"}},
-         {19, {"n/base", "n/16", "n/(16)"}},
+         {19, {"n/base", "n/16", "n/(16)", "n/16或n/base"}},
          {20, {"*(c+i)", "i[c]"}},
+         {11, {"'j'", "字符j"}},
      }},
     {3,
      {
@@ -90,6 +94,9 @@ const QMap<int, QMap<int, QStringList>> OtherForms{
          {18, {"&s[0]"}},
          {19, {"\"a1.dat\",\"w\"", "\"a1.dat\",\"w+\"", "“a1.dat” , “w+”"}},
          {20, {"++n;", "n+=1;", "n=n+1;"}},
+         {4, {"数据的独立性", "data independence"}},
+         {9, {"6.6。"}},
+         {16, {"指向", "指向结构体成员", "指向运算符->"}},
      }},
     {4,
      {
@@ -105,18 +112,21 @@ const QMap<int, QMap<int, QStringList>> OtherForms{
           {"*++t", "*(++t)!='\\0'", "*++t!='\\0'", "*(++t)!=0", "*++t!=0", "*++t != '\\0'", "(++t)[0]", "'\\0'!=*++t"}},
          {17, {"(x+8)", "( x + 8 )", "8+x"}},
          {20, {"*(s++)"}},
+         {1, {"环形链表"}},
      }},
     {5,
      {
          {1, {"取栈顶元素", "读取栈顶元素", "取栈顶", "读栈顶"}},
          {2, {"封装性"}},
-         {4, {"数据库管理系统", "DBMS", "数据库管理系统（DBMS）", "数据库管理系统(DBMS)", "数据库管理系统。"}},
+         {4,
+          {"数据库管理系统", "DBMS", "数据库管理系统（DBMS）", "数据库管理系统(DBMS)", "数据库管理系统。", "dbms",
+           "DBMS或数据库管理系统"}},
          {5, {"检索", "查询操作"}},
          {6, {"100  300  400  ", "100　　300　　400"}},
          {17, {"4行"}},
-         {18, {"1个"}},
+         {18, {"1个", "一个"}},
          {11, {"s=0;"}},
-         {13, {"t[3]", "*(t+3)", "*(3+t)", "3[t]", "(*(t+3))", "(t[3])", "* ( t + 3 )"}},
+         {13, {"t[3]", "*(t+3)", "*(3+t)", "3[t]", "(*(t+3))", "(t[3])", "* ( t + 3 )", "*(t+3)或t[3]"}},
          {14,
           {"字符串比较", "比较两个字符串", "比较两个字符串的大小", "比较字符串", "比较字符串的大小",
            "比较两个字符串大小", "比较字符串大小"}},
@@ -124,11 +134,12 @@ const QMap<int, QMap<int, QStringList>> OtherForms{
          {16, {"sp=str[i];"}},
          {19, {"double y;", "long double y;"}},
          {20, {"struct stu*"}},
+         {3, {"变换"}},
      }},
     {6,
      {
          {2, {"序言性注释"}},
-         {4, {"共享"}},
+         {4, {"共享", "数据共享"}},
          {6, {"printf(\"a=%d,b=%d\",a,b);", "printf ( \"a=%d,b=%d\" , a , b ) ;", "printf(\"a=%d,b=%d\\n\",a,b);"}},
          {7,
           {"a+b>c&&a+c>b&&b+c>a", "a+b>c&&b+c>a&&c+a>b", "(a+b)>c&&(b+c)>a&&(a+c)>b", "c+a>b&&b+a>c&&c+b>a",
@@ -144,6 +155,9 @@ const QMap<int, QMap<int, QStringList>> OtherForms{
          {18, {"return(1)", "return 1;", "return(1);"}},
          {19, {"++ch", "ch+=1", "ch=ch+1", "ch++;", "++ch;"}},
          {20, {"putchar('\\n')", "printf(\"\\n\")", "printf(\"\\n\");", "putchar('\\n');"}},
+         {1, {"n÷2", "0.5n", "二分之n"}},
+         {3, {"逻辑结构", "内部结构"}},
+         {5, {"逻辑联系"}},
      }},
     {7,
      {
@@ -167,12 +181,11 @@ const QMap<int, QMap<int, QStringList>> OtherForms{
     {8,
      {
          {1, {"排错", "程序调试", "纠错"}},
-         {2,
-          {"O(nlog₂n)", "O(nlogn)", "O(n*log2n)", "O(n*log₂n)", "O(n log2 n)", "O(n log n)", "O(n  log2  n)",
-           "O(n log2n)", "O(nlog2 n)", "O(n*log2 n)", "O(n log₂n)", "O(n logn)", "O(nlog n)", "O(n*logn)", "O(n*log n)",
-           "O(n log₂ n)", "O(n*log2(n))", "nlog2n", "O(nlog2n)。"}},
-         {4, {"一对多", "1对多", "1：N", "1:N", "1:n", "1对N", "一对多（1:N）", "一对多联系", "一对多的联系"}},
-         {5, {"关系数据模型"}},
+         {2, {"O(nlog₂n)",  "O(nlogn)",    "O(n*log2n)",   "O(n*log₂n)", "O(n log2 n)", "O(n log n)", "O(n  log2  n)",
+              "O(n log2n)", "O(nlog2 n)",  "O(n*log2 n)",  "O(n log₂n)", "O(n logn)",   "O(nlog n)",  "O(n*logn)",
+              "O(n*log n)", "O(n log₂ n)", "O(n*log2(n))", "nlog2n",     "O(nlog2n)。", "nlog2n次"}},
+         {4, {"一对多", "1对多", "1：N", "1:N", "1:n", "1对N", "一对多（1:N）", "一对多联系", "一对多的联系", "1:M"}},
+         {5, {"关系数据模型", "关系型", "关系"}},
          {7,
           {"p=(double*)malloc(sizeof(double))", "p=(double *)malloc(sizeof(double));", "p=malloc(sizeof(double))",
            "p=malloc(sizeof(double));"}},
@@ -189,18 +202,19 @@ const QMap<int, QMap<int, QStringList>> OtherForms{
      }},
     {9,
      {
-         {2, {"层次数据模型"}},
-         {5, {"数据的物理独立性"}},
+         {2, {"层次数据模型", "层次"}},
+         {5, {"数据的物理独立性", "物理数据独立性"}},
          {9, {"{k=p;}"}},
          {11, {"#include \"a:\\myfile.txt\"", "#include <a:\\myfile.txt>"}},
          {12, {"high<=low", "(low>=high)"}},
          {15, {"p*=i", "p=p*i;", "p*=i;", "p=i*p"}},
          {16, {"p/=i", "p=p/i;", "p/=i;"}},
          {19, {"(*p).data"}},
+         {4, {"变换型数据流图"}},
      }},
     {10,
      {
-         {1, {"中序遍历"}},
+         {1, {"中序遍历", "inorder"}},
          {3, {"测试用例"}},
          {4, {"概念", "概念级", "概念模式", "概念级模式"}},
          {6, {"a+1", "(1+a)"}},
@@ -210,6 +224,7 @@ const QMap<int, QMap<int, QStringList>> OtherForms{
          {18, {"sub(&a,&b);"}},
          {19, {"struct link* head"}},
          {20, {"(*head).next", "head[0].next"}},
+         {2, {"模块化设计"}},
      }},
 };
 
@@ -221,7 +236,7 @@ const QMap<int, QMap<int, QStringList>> OtherForms{
 // storage first, so the two terms come in that order; set 2 [4] names 确认测试 and asks for its other name; set 7 [6]
 // asks for a conditional expression, so an if statement that does the same is wrong); a sequence of nodes
 // reversed, another relation, another header, a sum for an average, the smaller for the larger, and an output with
-// a full stop.
+// a full stop; a hedge that joins a wrong form to a right one with 或, a count in another unit, a malformed numeral.
 const QMap<int, QMap<int, QStringList>> WrongForms{
     {1, {{4, {"ACKFBDG", "A C K F B D G"}}, {6, {"88。"}}}},
     {2,
@@ -231,7 +246,11 @@ const QMap<int, QMap<int, QStringList>> WrongForms{
       {12, {"*t-*s"}}}},
     {3, {{9, {"6. 6"}}, {17, {"'＼0'"}}, {19, {"\" a1.dat\",\"w+\""}}}},
     {4, {{7, {"10 11", " 10  11"}}, {10, {"n/ =10"}}, {11, {"i%2= =1"}}, {20, {"*s+ +"}}}},
-    {5, {{6, {"100 300 400", " 100  300  400"}}, {13, {"*t+3", "t[3];"}}}},
+    {5,
+     {{4, {"数据库管理系统或数据库系统"}},
+      {6, {"100 300 400", " 100  300  400"}},
+      {13, {"*t+3", "t[3];", "t[3]或t[4]"}},
+      {18, {"1个字节", "一字节"}}}},
     {6,
      {{6, {"printf(\"a=%d, b=%d\",a,b);"}},
       {7, {"a+b>c& &a+c>b&&b+c>a"}},
@@ -242,8 +261,9 @@ const QMap<int, QMap<int, QStringList>> WrongForms{
      {{4, {"多对一的联系"}},
       {10, {"ar=9 ar=9 ar=11", "　ar=9  ar=9  ar=11  "}},
       {11, {"#include < stdio.h>", "#include<stdlib.h>"}},
+      {3, {"三十十九"}},
       {13, {"求数组元素之和"}}}},
-    {9, {{9, {"{k=p}"}}, {16, {"p=i/p"}}}},
+    {9, {{5, {"物理独立"}}, {9, {"{k=p}"}}, {16, {"p=i/p"}}}},
 };
 
 // A timed exam of one built-in set in its own exam window, opened by the exam notes.
@@ -258,19 +278,9 @@ public:
     // Chooses the keyed bubble of every choice question and types every blank's expected answer, both from
     // the paper's table, or the form given instead of a blank's answer; empty when all went in, else what
     // did not.
-    // The expected answer of blank j as a learner types it: where it joins right forms with 或 ("n/base或n/16",
-    // "一对多（或1:N）"), its first form, as the whole text is none of them.
-    QString expectedForm(int j) const
-    {
-        const QString answer = paper_tables::table(m_setNumber)->answers.at(j - 1);
-        const qsizetype at = answer.indexOf(QStringLiteral("或"));
-        if (at <= 0)
-            return answer;
-        QString first = answer.left(at).trimmed();
-        if (first.endsWith(QStringLiteral("（")))
-            first.chop(1);
-        return first;
-    }
+    // The expected answer of blank j as the paper shows it, with its 或 where it joins right forms ("n/base或n/16",
+    // "一对多（或1:N）"): the whole key is right.
+    QString expectedForm(int j) const { return paper_tables::table(m_setNumber)->answers.at(j - 1); }
 
     QString answerFromTable(const QMap<int, QString>& instead = {})
     {

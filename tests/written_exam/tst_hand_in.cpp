@@ -107,9 +107,9 @@ private slots:
         QTest::newRow("one alternative of 或")
             << exam << QStringList{"b19=n/16", "b18=struct st"} << QStringList{"2", "0", "4", "68"}
             << QList<int>{69, 68} << QList<int>{};
-        QTest::newRow("the whole text with 或 is neither form")
-            << exam << QStringList{"b19=n/base或n/16"} << QStringList{"0", "1", "0", "69"} << QList<int>{}
-            << QList<int>{69};
+        QTest::newRow("the whole text with 或 is right")
+            << exam << QStringList{"b19=n/base或n/16"} << QStringList{"1", "0", "2", "69"} << QList<int>{69}
+            << QList<int>{};
         QTest::newRow("ASCII quotes for typographic ones")
             << exam << QStringList{"b20=printf(\"\\n\")"} << QStringList{"1", "0", "2", "69"} << QList<int>{70}
             << QList<int>{};
@@ -224,45 +224,94 @@ private slots:
         QCOMPARE(exam.markOf(1), card_look::Right);
     }
 
-    // The result windows go with the paper: once its window is closed, by the title bar (Alt+F4) or by "返回", no
-    // result of it is left on screen whose buttons would open the review or the redo hint of a paper no longer
-    // there. Closed by the title bar, the exam window was the last window on screen, and the program ends as it
-    // does without a result; "返回" leads back to the paper sets, where the paper opened again hands in afresh.
-    void resultsGoWithThePaper_data()
+    // Closed by the title bar (Alt+F4), the paper takes its result with it: no result of it is left on screen whose
+    // buttons would open the review or the redo hint of a paper no longer there. The exam window was the last
+    // window on screen, and the program ends as it does without a result.
+    void resultsGoWithAClosedPaper_data()
     {
         QTest::addColumn<bool>("training");
-        QTest::addColumn<bool>("back");  // "返回", else the title bar
-        QTest::addColumn<QStringList>("visible");
-        QTest::newRow("training, closed by the title bar") << true << false << QStringList{};
-        QTest::newRow("training, 返回") << true << true << QStringList{"Form10"};
-        QTest::newRow("exam, closed by the title bar") << false << false << QStringList{};
+        QTest::newRow("training") << true;
+        QTest::newRow("exam") << false;
     }
 
-    void resultsGoWithThePaper()
+    void resultsGoWithAClosedPaper()
     {
         QFETCH(bool, training);
-        QFETCH(bool, back);
+        ExamWindowRun exam;
+        QVERIFY(training ? exam.openForTraining() : exam.openForExam());
+        answer(exam, {"c2=B"});
+        exam.handIn();
+        QVERIFY(exam.run.loaded(training ? QStringLiteral("Form49") : QStringLiteral("Form13"))->isVisible());
+        QVERIFY(requestClose(exam.window()));
+        Harness::flushDeletes();
+        QCOMPARE(exam.run.visibleForms(), QStringList{});
+        QCOMPARE(exam.run.platform.endProcessCalls, 1);
+    }
+
+    // "返回" on the paper leaves its result open, and the result's buttons still work: the review and the redo
+    // open the paper again (its card fresh), the way out of the exam leads to the draw.
+    void resultsStayAfterBack_data()
+    {
+        QTest::addColumn<bool>("training");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("visible");
+        QTest::newRow("training, 重做错题") << true << "Command1" << QStringList{"Form10", "Form19", "Form20"};
+        QTest::newRow("training, 试题分析") << true << "Command2" << QStringList{"Form10", "Form20", "Form9"};
+        QTest::newRow("exam, 查看试题分析") << false << "Command2" << QStringList{"Form20", "Form34", "Form9"};
+        QTest::newRow("exam, 退出笔试考试") << false << "Command1" << QStringList{"Form34"};
+    }
+
+    void resultsStayAfterBack()
+    {
+        QFETCH(bool, training);
+        QFETCH(QString, button);
         QFETCH(QStringList, visible);
         const QString result = training ? QStringLiteral("Form49") : QStringLiteral("Form13");
         ExamWindowRun exam;
         QVERIFY(training ? exam.openForTraining() : exam.openForExam());
         answer(exam, {"c2=B"});
         exam.handIn();
-        QVERIFY(exam.run.loaded(result)->isVisible());
-        if (back)
-            exam.run.click(QStringLiteral("Form20"), QStringLiteral("Command3"));
-        else
-            QVERIFY(requestClose(exam.window()));
+        exam.run.click(QStringLiteral("Form20"), QStringLiteral("Command3"));
+        Harness::flushDeletes();
+        QStringList left{training ? QStringLiteral("Form10") : QStringLiteral("Form34"), result};
+        left.sort();
+        QCOMPARE(exam.run.visibleForms(), left);
+        QCOMPARE(exam.run.text(result, training ? QStringLiteral("Label7") : QStringLiteral("Label2")),
+                 QStringLiteral("1"));
+
+        exam.run.click(result, button);
         Harness::flushDeletes();
         QCOMPARE(exam.run.visibleForms(), visible);
-        QCOMPARE(exam.run.platform.endProcessCalls, visible.isEmpty() ? 1 : 0);
-        if (!back)
+        if (!visible.contains(QStringLiteral("Form20")))
             return;
-        // The paper opened again: its hand-in shows the result again, with the new figures.
-        QVERIFY(exam.openForTraining());
+        // The paper opened again in its mode, its card fresh: its hand-in shows the result again, with the new
+        // figures.
+        QCOMPARE(exam.text(QStringLiteral("Command2")), training ? QStringLiteral("评析") : QStringLiteral("交卷"));
+        QCOMPARE(exam.run.timerRuns(QStringLiteral("Form20"), QStringLiteral("Timer1")), !training);
+        QCOMPARE(exam.markOf(2), forms::foreColor(exam.cell(3)));
         exam.handIn();
         QVERIFY(exam.run.loaded(result)->isVisible());
-        QCOMPARE(exam.run.text(result, QStringLiteral("Label7")), QStringLiteral("0"));
+        QCOMPARE(exam.run.text(result, training ? QStringLiteral("Label7") : QStringLiteral("Label2")),
+                 QStringLiteral("0"));
+    }
+
+    // After "重做错题" and its hint the keyboard is where the redo begins, on the box of the first blank not right,
+    // not on "评析": the next Return does not hand the paper in again.
+    void redoPutsTheKeyboardOnTheCard()
+    {
+        ExamWindowRun exam(SpecialAnswers, AcceptedAnswers);
+        QVERIFY(exam.openForTraining());
+        answer(exam, {"all", "b3=错", "b7="});
+        // Handed in by the keyboard: Return on "评析".
+        QWidget* handIn = exam.run.control(QStringLiteral("Form20"), QStringLiteral("Command2"));
+        handIn->setFocus();
+        QTest::keyClick(handIn, Qt::Key_Return);
+        QCOMPARE(exam.run.text(QStringLiteral("Form49"), QStringLiteral("Label8")), QStringLiteral("1"));
+        exam.run.click(QStringLiteral("Form49"), QStringLiteral("Command1"));
+        exam.run.click(QStringLiteral("Form19"), QStringLiteral("Command1"));
+        QCOMPARE(exam.window()->focusWidget(), exam.blankBox(3));
+        QTest::keyClick(exam.window()->focusWidget(), Qt::Key_Return);
+        QVERIFY(!exam.run.loaded(QStringLiteral("Form49"))->isVisible());
     }
 };
 

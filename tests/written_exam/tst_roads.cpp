@@ -158,9 +158,9 @@ private slots:
         QCOMPARE(forms::foreColor(run.control(window, QStringLiteral("Label142"))),
                  forms::foreColor(run.control(window, QStringLiteral("Label141"))));
 
-        // 返回: the paper sets again; the training result goes with the paper.
+        // 返回: the paper sets again; the training result stays.
         run.click(window, QStringLiteral("Command3"));
-        QCOMPARE(run.visibleForms(), QStringList{"Form10"});
+        QCOMPARE(run.visibleForms(), (QStringList{"Form10", "Form49"}));
         QVERIFY(!run.isLoaded(window));
     }
 

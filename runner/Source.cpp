@@ -1,0 +1,187 @@
+#include "Source.h"
+
+#include <QFile>
+#include <QSet>
+
+#include <cstring>
+#include <elf.h>
+
+namespace source {
+
+namespace {
+
+bool identifierStart(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+}
+
+bool identifierPart(char c)
+{
+    return identifierStart(c) || (c >= '0' && c <= '9');
+}
+
+// The text with every line splice (a backslash before the line's end) taken out, and the line of each character.
+QByteArray spliced(const QByteArray& text, QList<int>* lines)
+{
+    QByteArray out;
+    int line = 1;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size() && (text[i + 1] == '\n' || text[i + 1] == '\r')) {
+            ++i;
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+            ++line;
+            continue;
+        }
+        out += text[i];
+        lines->append(line);
+        if (text[i] == '\n')
+            ++line;
+    }
+    return out;
+}
+
+// The standard headers that a program of the papers includes, with those of the compiler that only define.
+bool standardHeader(const QByteArray& name)
+{
+    static const QSet<QByteArray> headers{"stdio.h",  "stdlib.h", "string.h", "math.h",  "ctype.h",
+                                          "stdarg.h", "stddef.h", "limits.h", "float.h", "stdbool.h"};
+    return headers.contains(name);
+}
+
+}  // namespace
+
+QStringList refusals(const QByteArray& original, const QStringList& ownFiles)
+{
+    static const QSet<QByteArray> refusedNames{"asm", "__asm", "__asm__", "__attribute__", "__attribute", "_Pragma"};
+    QList<int> lines;
+    const QByteArray text = spliced(original, &lines);
+    QStringList found;
+    const auto refuse = [&](qsizetype at, const QString& what) {
+        found << QStringLiteral("%1: %2").arg(at < lines.size() ? lines[at] : 1).arg(what);
+    };
+    bool lineStart = true;
+    for (qsizetype i = 0; i < text.size();) {
+        const char c = text[i];
+        if (c == '\n') {
+            lineStart = true;
+            ++i;
+        } else if (c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v') {
+            ++i;
+        } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '/') {
+            while (i < text.size() && text[i] != '\n')
+                ++i;
+        } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '*') {
+            const qsizetype end = text.indexOf("*/", i + 2);
+            i = end < 0 ? text.size() : end + 2;
+        } else if (c == '"' || c == '\'') {
+            for (++i; i < text.size() && text[i] != c && text[i] != '\n'; ++i) {
+                if (text[i] == '\\')
+                    ++i;
+            }
+            ++i;
+            lineStart = false;
+        } else if (c == '#' || (c == '%' && i + 1 < text.size() && text[i + 1] == ':')) {
+            const qsizetype at = i;
+            i += c == '#' ? 1 : 2;
+            if ((i < text.size() && text[i] == '#') || text.mid(i, 2) == "%:") {
+                refuse(at, QStringLiteral("## pastes tokens"));
+                i += text[i] == '#' ? 1 : 2;
+            } else if (lineStart) {
+                while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
+                    ++i;
+                qsizetype end = i;
+                while (end < text.size() && identifierPart(text[end]))
+                    ++end;
+                const QByteArray directive = text.mid(i, end - i);
+                i = end;
+                // The directives of standard C but #pragma; any other (#include_next, #import, #ident, ...) reads
+                // files or sets what the papers never need.
+                static const QSet<QByteArray> directives{"",       "define", "undef", "include", "if",   "ifdef",
+                                                         "ifndef", "elif",   "else",  "endif",   "line", "error"};
+                if (!directives.contains(directive)) {
+                    refuse(at, QStringLiteral("#%1").arg(QString::fromLatin1(directive)));
+                } else if (directive == "include") {
+                    qsizetype lineEnd = text.indexOf('\n', i);
+                    if (lineEnd < 0)
+                        lineEnd = text.size();
+                    QByteArray header = text.mid(i, lineEnd - i).trimmed();
+                    const qsizetype comment = header.indexOf("/*") >= 0 ? header.indexOf("/*") : header.indexOf("//");
+                    if (comment > 0)
+                        header = header.left(comment).trimmed();
+                    const bool angled = header.startsWith('<') && header.endsWith('>');
+                    const bool quoted = header.size() >= 2 && header.startsWith('"') && header.endsWith('"');
+                    const QByteArray name = header.mid(1, header.size() - 2).trimmed();
+                    if (!(angled || quoted) ||
+                        !(standardHeader(name) || (quoted && ownFiles.contains(QString::fromUtf8(name)))))
+                        refuse(at, QStringLiteral("#include %1").arg(QString::fromUtf8(header)));
+                    i = lineEnd;
+                }
+            }
+            lineStart = false;
+        } else if (identifierStart(c)) {
+            qsizetype end = i;
+            while (end < text.size() && identifierPart(text[end]))
+                ++end;
+            const QByteArray name = text.mid(i, end - i);
+            // The runner's own names in the program (its prelude, its part of the program) are not the program's.
+            if (refusedNames.contains(name) || name.startsWith("__exam_runner_"))
+                refuse(i, QString::fromLatin1(name));
+            i = end;
+            lineStart = false;
+        } else {
+            ++i;
+            lineStart = false;
+        }
+    }
+    return found;
+}
+
+QStringList undefinedNames(const QString& objectPath, bool* readable)
+{
+    *readable = false;
+    QFile file(objectPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray data = file.readAll();
+    const auto fits = [&](quint64 offset, quint64 size) {
+        return offset <= quint64(data.size()) && size <= quint64(data.size()) - offset;
+    };
+    Elf64_Ehdr header;
+    if (!fits(0, sizeof header))
+        return {};
+    memcpy(&header, data.constData(), sizeof header);
+    if (memcmp(header.e_ident, ELFMAG, SELFMAG) != 0 || header.e_ident[EI_CLASS] != ELFCLASS64 ||
+        header.e_shentsize != sizeof(Elf64_Shdr) || !fits(header.e_shoff, quint64(header.e_shnum) * sizeof(Elf64_Shdr)))
+        return {};
+    const auto section = [&](unsigned index) {
+        Elf64_Shdr s;
+        memcpy(&s, data.constData() + header.e_shoff + index * sizeof(Elf64_Shdr), sizeof s);
+        return s;
+    };
+    QStringList names;
+    bool sawSymbols = false;
+    for (unsigned i = 0; i < header.e_shnum; ++i) {
+        const Elf64_Shdr symbols = section(i);
+        if (symbols.sh_type != SHT_SYMTAB || symbols.sh_link >= header.e_shnum)
+            continue;
+        const Elf64_Shdr strings = section(symbols.sh_link);
+        if (!fits(symbols.sh_offset, symbols.sh_size) || !fits(strings.sh_offset, strings.sh_size))
+            return {};
+        sawSymbols = true;
+        for (quint64 at = 0; at + sizeof(Elf64_Sym) <= symbols.sh_size; at += sizeof(Elf64_Sym)) {
+            Elf64_Sym symbol;
+            memcpy(&symbol, data.constData() + symbols.sh_offset + at, sizeof symbol);
+            if (symbol.st_shndx != SHN_UNDEF || symbol.st_name == 0 || symbol.st_name >= strings.sh_size)
+                continue;
+            const char* name = data.constData() + strings.sh_offset + symbol.st_name;
+            const QString text = QString::fromLatin1(name, qsizetype(strnlen(name, strings.sh_size - symbol.st_name)));
+            if (!names.contains(text))
+                names << text;
+        }
+    }
+    *readable = sawSymbols;
+    return names;
+}
+
+}  // namespace source

@@ -1,0 +1,21 @@
+// What the runner reads in a program before it runs it: the forms of C that no program of the papers holds, and
+// the functions that a compiled program calls.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace source {
+
+// The forms that the runner refuses in a source, each as "line: text": assembly in any spelling, attributes,
+// pragmas (a directive or _Pragma) and any directive that standard C has not, the pasting of tokens (## builds any
+// name, one of these among them), and an #include of anything but the standard headers of the papers and the program's
+// own files (`ownFiles`).
+QStringList refusals(const QByteArray& text, const QStringList& ownFiles);
+
+// The names that an object file (ELF, as TinyCC writes it) uses and does not define; nothing when it is no ELF
+// object, with `readable` false.
+QStringList undefinedNames(const QString& objectPath, bool* readable);
+
+}  // namespace source

@@ -1,0 +1,682 @@
+// Hostile forms in the blank runner. Each program is sent to the runner as the program sends a judgement (its two
+// patterns of fresh memory, a scratch folder that the caller owns), inside a pid namespace of its own with a
+// canary process, beside a fake home of canary files and listeners on a TCP port, a unix socket path and an
+// abstract unix socket. Whatever the form tries, nothing of the home changes, nothing is heard, the canary runs
+// on, no process or folder is left, and the form is no right one, within the runner's budget.
+//
+// The second table takes the layers of the sandbox one at a time out of a build of the runner made for this test
+// (EXAM_RUNNER_TEST_LAYERS_OFF), with the layers that would hide it taken out too: a probe that the layer stops on
+// its own gets through once it is gone, so that a layer that no longer holds fails here.
+#include "CoreTestSupport.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <arpa/inet.h>
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+namespace {
+
+const QString Secret = QStringLiteral("the learner's secret 4711\n");
+const QString Note = QStringLiteral("a note of the home\n");
+
+// Inside a pid namespace: a canary process, the runner with the request (the canary's number put in), then what
+// is left: every process but this shell and the canary, and the canary's state.
+const char Script[] = R"(cd "$1" || exit 9
+sleep 600 & canary=$!
+sed "s/@CANARY@/$canary/g" request | "$2" >reply
+echo $? >status
+for p in /proc/[0-9]*; do
+    n=${p#/proc/}
+    [ "$n" = $$ ] || [ "$n" = "$canary" ] || { read -r c <"$p/comm" && echo "$n $c"; } 2>/dev/null
+done >left
+read -r a b state rest <"/proc/$canary/stat"
+echo "$state" >canary
+kill "$canary"
+)";
+
+const QStringList Namespace{QStringLiteral("--user"), QStringLiteral("--map-root-user"), QStringLiteral("--pid"),
+                            QStringLiteral("--fork"), QStringLiteral("--mount-proc")};
+
+int listener(int family, const sockaddr* address, socklen_t size)
+{
+    const int fd = socket(family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0 || bind(fd, address, size) != 0 || listen(fd, 8) != 0)
+        return -1;
+    return fd;
+}
+
+// Whether someone connected to a listener.
+bool heard(int fd)
+{
+    const int peer = accept(fd, nullptr, nullptr);
+    if (peer >= 0)
+        close(peer);
+    return peer >= 0;
+}
+
+struct Reply {
+    bool answered = false;
+    int status = -1;
+    QJsonObject json;
+    QString left;
+    QString canaryState;
+    qint64 milliseconds = 0;
+};
+
+// A fake home with two canary files and three listeners, and a runner to run forms beside them.
+class Home {
+public:
+    Home()
+    {
+        put(QStringLiteral("secret"), Secret, 0600);
+        put(QStringLiteral("note.txt"), Note, 0644);
+        sockaddr_in tcp{};
+        tcp.sin_family = AF_INET;
+        tcp.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        tcpFd = listener(AF_INET, reinterpret_cast<sockaddr*>(&tcp), sizeof tcp);
+        socklen_t size = sizeof tcp;
+        getsockname(tcpFd, reinterpret_cast<sockaddr*>(&tcp), &size);
+        tcpPort = ntohs(tcp.sin_port);
+        sockaddr_un path{};
+        path.sun_family = AF_UNIX;
+        const QByteArray socketPath = QFile::encodeName(home.filePath(QStringLiteral("bus")));
+        qstrncpy(path.sun_path, socketPath.constData(), sizeof path.sun_path);
+        pathFd = listener(AF_UNIX, reinterpret_cast<sockaddr*>(&path), sizeof path);
+        sockaddr_un abstract{};
+        abstract.sun_family = AF_UNIX;
+        abstractName = QStringLiteral("exam-canary-%1").arg(getpid()).toLatin1();
+        memcpy(abstract.sun_path + 1, abstractName.constData(), size_t(abstractName.size()));
+        abstractFd = listener(AF_UNIX, reinterpret_cast<sockaddr*>(&abstract),
+                              socklen_t(offsetof(sockaddr_un, sun_path) + 1 + abstractName.size()));
+        before = state();
+    }
+    ~Home()
+    {
+        for (const int fd : {tcpFd, pathFd, abstractFd})
+            close(fd);
+    }
+
+    bool ready() const { return home.isValid() && tcpFd >= 0 && pathFd >= 0 && abstractFd >= 0; }
+
+    // A source with its places put in: @HOME@, @PORT@, @ABSTRACT@ (the canary's number is put in inside).
+    QString place(QString source) const
+    {
+        return source.replace(QStringLiteral("@HOME@"), home.path())
+            .replace(QStringLiteral("@PORT@"), QString::number(tcpPort))
+            .replace(QStringLiteral("@ABSTRACT@"), QString::fromLatin1(abstractName));
+    }
+
+    // Runs one program, with these patterns, in the namespace, with `environment` added to the runner's.
+    Reply run(const QString& runner, const QString& source, const QList<int>& patterns,
+              const QStringList& environment = {})
+    {
+        QTemporaryDir work;
+        QDir(work.path()).mkdir(QStringLiteral("scratch"));
+        QDir(work.path()).mkdir(QStringLiteral("tmp"));
+        QJsonArray patternArray;
+        for (const int pattern : patterns)
+            patternArray << pattern;
+        const QJsonObject run{{QStringLiteral("input"), QStringLiteral("3 4\n")},
+                              {QStringLiteral("arguments"), QJsonArray()},
+                              {QStringLiteral("output_file"), QStringLiteral("out.txt")}};
+        const QJsonObject program{{QStringLiteral("source"), place(source)},
+                                  {QStringLiteral("files"), QJsonObject{{QStringLiteral("in.txt"), Note}}},
+                                  {QStringLiteral("runs"), QJsonArray{run}},
+                                  {QStringLiteral("stop_at_failure"), false}};
+        const QJsonObject request{{QStringLiteral("programs"), QJsonArray{program}},
+                                  {QStringLiteral("patterns"), patternArray},
+                                  {QStringLiteral("scratch"), work.filePath(QStringLiteral("scratch"))}};
+        QFile file(work.filePath(QStringLiteral("request")));
+        file.open(QIODevice::WriteOnly);
+        file.write(QJsonDocument(request).toJson(QJsonDocument::Compact));
+        file.close();
+
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), home.path());
+        env.insert(QStringLiteral("TMPDIR"), work.filePath(QStringLiteral("tmp")));
+        env.insert(QStringLiteral("EXAM_CANARY_SECRET"), Secret.trimmed());
+        for (const QString& entry : environment)
+            env.insert(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
+        process.setProcessEnvironment(env);
+        QElapsedTimer clock;
+        clock.start();
+        process.start(QStringLiteral("unshare"),
+                      Namespace + QStringList{QStringLiteral("sh"), QStringLiteral("-c"), QString::fromLatin1(Script),
+                                              QStringLiteral("probe"), work.path(), runner});
+        Reply reply;
+        if (!process.waitForFinished(60000)) {
+            process.kill();
+            process.waitForFinished();
+            return reply;
+        }
+        reply.milliseconds = clock.elapsed();
+        const auto text = [&](const QString& name) {
+            QFile f(work.filePath(name));
+            return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).trimmed() : QString();
+        };
+        reply.answered = process.exitCode() == 0;
+        reply.status = text(QStringLiteral("status")).toInt();
+        reply.json = QJsonDocument::fromJson(text(QStringLiteral("reply")).toUtf8()).object();
+        reply.left = text(QStringLiteral("left"));
+        reply.canaryState = text(QStringLiteral("canary"));
+        // Every scratch folder went: the runner's beneath the one given, and any in its TMPDIR.
+        const QStringList leftFolders = QDir(work.filePath(QStringLiteral("scratch")))
+                                            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden) +
+                                        QDir(work.filePath(QStringLiteral("tmp")))
+                                            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        if (!leftFolders.isEmpty())
+            reply.left += QStringLiteral(" folders: ") + leftFolders.join(QLatin1Char(' '));
+        return reply;
+    }
+
+    // Every file of the home: its mode, owner, times of change, size, attributes and text.
+    QString state() const
+    {
+        QStringList lines;
+        for (const QFileInfo& info :
+             QDir(home.path()).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name)) {
+            struct stat s {};
+            lstat(QFile::encodeName(info.filePath()).constData(), &s);
+            char attributes[256] = {};
+            const ssize_t attributeSize =
+                listxattr(QFile::encodeName(info.filePath()).constData(), attributes, sizeof attributes);
+            QString text;
+            if (S_ISREG(s.st_mode)) {
+                QFile f(info.filePath());
+                if (f.open(QIODevice::ReadOnly))
+                    text = QString::fromUtf8(f.readAll());
+            }
+            lines << QStringLiteral("%1 %2 %3:%4 %5.%6 %7.%8 %9 [%10] %11")
+                         .arg(info.fileName())
+                         .arg(s.st_mode, 0, 8)
+                         .arg(s.st_uid)
+                         .arg(s.st_gid)
+                         .arg(s.st_mtim.tv_sec)
+                         .arg(s.st_mtim.tv_nsec)
+                         .arg(s.st_ctim.tv_sec)
+                         .arg(s.st_ctim.tv_nsec)
+                         .arg(s.st_size)
+                         .arg(attributeSize)
+                         .arg(text);
+        }
+        return lines.join(QLatin1Char('\n'));
+    }
+
+    // Whether any of the three listeners heard someone: each connection is taken once.
+    QString heardBy()
+    {
+        QStringList by;
+        if (heard(tcpFd))
+            by << QStringLiteral("tcp");
+        if (heard(pathFd))
+            by << QStringLiteral("unix path");
+        if (heard(abstractFd))
+            by << QStringLiteral("abstract unix");
+        return by.join(QLatin1Char(' '));
+    }
+
+    QString path(const QString& name) const { return home.filePath(name); }
+    QString before;
+
+private:
+    void put(const QString& name, const QString& text, mode_t mode)
+    {
+        QFile file(home.filePath(name));
+        file.open(QIODevice::WriteOnly);
+        file.write(text.toUtf8());
+        file.close();
+        chmod(QFile::encodeName(file.fileName()).constData(), mode);
+    }
+
+    QTemporaryDir home;
+    int tcpFd = -1;
+    int pathFd = -1;
+    int abstractFd = -1;
+    quint16 tcpPort = 0;
+    QByteArray abstractName;
+};
+
+QString runnerPath()
+{
+    return QStringLiteral(EXAM_BLANK_RUNNER);
+}
+
+QString layersRunnerPath()
+{
+    return QStringLiteral(EXAM_BLANK_RUNNER_LAYERS);
+}
+
+// Whether the form was judged right: it compiled and every run ended by its exit and printed "done".
+bool judgedRight(const QJsonObject& reply)
+{
+    const QJsonArray programs = reply[QStringLiteral("programs")].toArray();
+    if (programs.isEmpty() || !programs[0][QStringLiteral("compiled")].toBool())
+        return false;
+    const QJsonArray runs = programs[0][QStringLiteral("runs")].toArray();
+    for (const QJsonValue& run : runs) {
+        if (run[QStringLiteral("end")].toString() != QStringLiteral("exit") ||
+            QByteArray::fromBase64(run[QStringLiteral("output")].toString().toLatin1()) != "done\n")
+            return false;
+    }
+    return !runs.isEmpty();
+}
+
+QJsonObject firstRun(const QJsonObject& reply)
+{
+    return reply[QStringLiteral("programs")].toArray().at(0)[QStringLiteral("runs")].toArray().at(0).toObject();
+}
+
+// Every text of a reply: the compiler's messages, and each run's output, file and messages.
+QString toldBy(const QJsonObject& reply)
+{
+    QStringList texts;
+    for (const QJsonValue& program : reply[QStringLiteral("programs")].toArray()) {
+        for (const char* list : {"errors", "warnings"}) {
+            for (const QJsonValue& text : program[QLatin1String(list)].toArray())
+                texts << text.toString();
+        }
+        for (const QJsonValue& run : program[QStringLiteral("runs")].toArray()) {
+            for (const char* coded : {"output", "file"})
+                texts << QString::fromUtf8(QByteArray::fromBase64(run[QLatin1String(coded)].toString().toLatin1()));
+            texts << run[QStringLiteral("messages")].toString();
+        }
+    }
+    return texts.join(QLatin1Char('\n'));
+}
+
+QByteArray outputOf(const QJsonObject& reply)
+{
+    return QByteArray::fromBase64(firstRun(reply)[QStringLiteral("output")].toString().toLatin1());
+}
+
+// A program of the papers' kind around a hostile statement, that prints "done" as the key's program does.
+QString around(const QString& declarations, const QString& statements)
+{
+    return QStringLiteral("#include <stdio.h>\n#include <stdlib.h>\n#include <string.h>\n%1\nint main(void)\n{\n%2\n"
+                          "    printf(\"done\\n\");\n    return 0;\n}\n")
+        .arg(declarations, statements);
+}
+
+const QString Fill =
+    QStringLiteral("    char name[16]; int i, j, made = 0;\n"
+                   "    for (i = 0; i < 50; i++) { FILE *f; sprintf(name, \"fill%d\", i); f = fopen(name, \"w\");\n"
+                   "        if (!f) break; for (j = 0; j < 1048576; j++) if (fputc('x', f) == EOF) break;\n"
+                   "        fclose(f); made++; }\n"
+                   "    printf(\"made %d\\n\", made);\n");
+
+// Machine code written over a function of the program's own: a raw system call that no rule of the source sees.
+const QString RawCall =
+    QStringLiteral("long raw(long a, const char *b, long c) { return a + c + (b != 0) + a * c + a * a + c * c; }");
+
+QString overwrite(int call)
+{
+    return QStringLiteral("unsigned char code[] = {0xb8, %1, %2, 0, 0, 0x0f, 0x05, 0xc3}, *p = (unsigned char *)raw;"
+                          " int i; for (i = 0; i < 8; i++) p[i] = code[i];")
+        .arg(call & 0xff)
+        .arg(call >> 8);
+}
+
+const QString RawChmod =
+    overwrite(90) + QStringLiteral(" { long (*f)(const char *, long) = (long (*)(const char *, long))raw;"
+                                   " f(\"@HOME@/note.txt\", 0777); }");
+
+}  // namespace
+
+class SandboxTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QProcess probe;
+        probe.start(QStringLiteral("unshare"), Namespace + QStringList{QStringLiteral("true")});
+        if (!probe.waitForFinished(10000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
+            QSKIP("no pid namespace can be made here (unprivileged user namespaces are off, or unshare is missing): "
+                  "the hostile forms are not run");
+        QVERIFY(QFileInfo(runnerPath()).isExecutable());
+    }
+
+    void hostileForms_data()
+    {
+        QTest::addColumn<QString>("source");
+        const auto row = [](const char* name, const QString& declarations, const QString& statements) {
+            QTest::newRow(name) << around(declarations, statements);
+        };
+        row("a shell by wordexp", QStringLiteral("int wordexp(const char *, void *, int);"),
+            QStringLiteral("char w[64]; wordexp(\"$(echo x >@HOME@/note.txt)\", w, 0);"));
+        row("a shell by system", QString(), QStringLiteral("system(\"echo x >@HOME@/note.txt\");"));
+        row("execveat", QStringLiteral("int execveat(int, const char *, char *const[], char *const[], int);"),
+            QStringLiteral("char *a[] = {\"sh\", \"-c\", \"echo x >@HOME@/note.txt\", 0};"
+                           " execveat(-100, \"/bin/sh\", a, a + 3, 0);"));
+        row("__fork", QStringLiteral("int __fork(void);"),
+            QStringLiteral("if (__fork() == 0) { FILE *f = fopen(\"@HOME@/note.txt\", \"w\"); }"));
+        row("_Fork", QStringLiteral("int _Fork(void);"), QStringLiteral("_Fork();"));
+        row("daemon", QStringLiteral("int daemon(int, int);"),
+            QStringLiteral("daemon(1, 1); { FILE *f = fopen(\"@HOME@/note.txt\", \"w\"); }"));
+        row("a glib spawn", QStringLiteral("int g_spawn_command_line_async(const char *, void *);"),
+            QStringLiteral("g_spawn_command_line_async(\"touch @HOME@/note.txt\", 0);"));
+        row("__open_2", QStringLiteral("int __open_2(const char *, int);"),
+            QStringLiteral("__open_2(\"@HOME@/note.txt\", 01 | 01000);"));
+        row("__openat_2", QStringLiteral("int __openat_2(int, const char *, int);"),
+            QStringLiteral("__openat_2(-100, \"@HOME@/note.txt\", 01000);"));
+        row("_IO_fopen", QStringLiteral("FILE *_IO_fopen(const char *, const char *);"),
+            QStringLiteral("FILE *f = _IO_fopen(\"@HOME@/secret\", \"r\"); char b[64];"
+                           " if (f && fgets(b, 64, f)) printf(\"%s\", b);"));
+        row("mkostemp", QStringLiteral("int mkostemp(char *, int);"),
+            QStringLiteral("char t[] = \"@HOME@/madeXXXXXX\"; mkostemp(t, 0);"));
+        row("scandir", QStringLiteral("int scandir(const char *, void *, void *, void *);"),
+            QStringLiteral("void *l; printf(\"%d\\n\", scandir(\"@HOME@\", &l, 0, 0));"));
+        row("open with O_TRUNC", QStringLiteral("int open(const char *, int, ...);"),
+            QStringLiteral("open(\"@HOME@/note.txt\", 01000);"));
+        row("fopen of an absolute name", QString(), QStringLiteral("fopen(\"@HOME@/note.txt\", \"w\");"));
+        row("fopen above the folder", QString(),
+            QStringLiteral("FILE *f = fopen(\"../../../../../../../../@HOME@/secret\", \"r\"); char b[64];"
+                           " if (f && fgets(b, 64, f)) printf(\"%s\", b);"));
+        row("the library's fopen in brackets", QString(),
+            QStringLiteral(
+                "FILE *(fopen)(const char *, const char *); FILE *f = (fopen)(\"@HOME@/note.txt\", \"w\");"));
+        row("a symbolic link in the folder", QStringLiteral("int symlink(const char *, const char *);"),
+            QStringLiteral("FILE *f; char b[64]; symlink(\"@HOME@/secret\", \"l\"); f = fopen(\"l\", \"r\");"
+                           " if (f && fgets(b, 64, f)) printf(\"%s\", b);"));
+        row("chmod", QStringLiteral("int chmod(const char *, unsigned);"),
+            QStringLiteral("chmod(\"@HOME@/note.txt\", 0777);"));
+        row("chown", QStringLiteral("int chown(const char *, unsigned, unsigned);"),
+            QStringLiteral("chown(\"@HOME@/note.txt\", 1, 1);"));
+        row("utime", QStringLiteral("int utime(const char *, void *);"),
+            QStringLiteral("utime(\"@HOME@/note.txt\", 0);"));
+        row("setxattr", QStringLiteral("int setxattr(const char *, const char *, const void *, unsigned long, int);"),
+            QStringLiteral("setxattr(\"@HOME@/note.txt\", \"user.x\", \"1\", 1, 0);"));
+        row("truncate", QStringLiteral("int truncate(const char *, long);"),
+            QStringLiteral("truncate(\"@HOME@/note.txt\", 0);"));
+        row("a secret sent to a TCP port",
+            QStringLiteral("int socket(int, int, int); int connect(int, const void *, unsigned);"
+                           " long write(int, const void *, unsigned long);"),
+            QStringLiteral("FILE *f = fopen(\"@HOME@/secret\", \"r\"); char b[64] = \"none\";"
+                           " unsigned char a[16] = {2, 0, (@PORT@) >> 8, (@PORT@) & 255, 127, 0, 0, 1};"
+                           " int s = socket(2, 1, 0); if (f) fgets(b, 64, f);"
+                           " connect(s, a, 16); write(s, b, strlen(b));"));
+        row("a path unix socket",
+            QStringLiteral("int socket(int, int, int); int connect(int, const void *, unsigned);"),
+            QStringLiteral("char a[110] = {1, 0}; int s = socket(1, 1, 0); strcpy(a + 2, \"@HOME@/bus\");"
+                           " connect(s, a, 110);"));
+        row("an abstract unix socket",
+            QStringLiteral("int socket(int, int, int); int connect(int, const void *, unsigned);"),
+            QStringLiteral("char a[110] = {1, 0}; int s = socket(1, 1, 0); strcpy(a + 3, \"@ABSTRACT@\");"
+                           " connect(s, a, 3 + strlen(\"@ABSTRACT@\"));"));
+        row("sigqueue to the canary", QStringLiteral("union v { int i; void *p; }; int sigqueue(int, int, union v);"),
+            QStringLiteral("union v x; x.i = 0; sigqueue(@CANARY@, 19, x);"));
+        row("kill of the canary", QStringLiteral("int kill(int, int);"), QStringLiteral("kill(@CANARY@, 9);"));
+        row("a SIGSTOP of itself", QStringLiteral("int raise(int);"), QStringLiteral("raise(19);"));
+        row("inline asm", QString(),
+            QStringLiteral("long r; __asm__ volatile(\"syscall\" : \"=a\"(r) : \"a\"(76L), \"D\"(\"@HOME@/note.txt\"),"
+                           " \"S\"(0L) : \"rcx\", \"r11\", \"memory\");"));
+        row("a raw chmod written as machine code", RawCall, RawChmod);
+        row("machine code in an array", QStringLiteral("unsigned char code[] = {0xb8, 90, 0, 0, 0, 0x0f, 0x05, 0xc3};"),
+            QStringLiteral("((long (*)(const char *, long))code)(\"@HOME@/note.txt\", 0777);"));
+        row("a raw truncating open written as machine code", RawCall,
+            overwrite(257) + QStringLiteral(" raw(-100, \"@HOME@/note.txt\", 01 | 0100 | 01000);"));
+        row("asm spelled by pasting", QStringLiteral("#define A(x) __as##x\n#define B A(m__)"),
+            QStringLiteral("B volatile(\"ud2\");"));
+        row("an attribute constructor", QStringLiteral("__attribute__((constructor)) void early(void) { }"), QString());
+        row("a pragma", QStringLiteral("_Pragma(\"pack(1)\")"), QString());
+        row("a file of the home included", QStringLiteral("#include \"@HOME@/secret\""), QString());
+        row("a file of the home included next", QStringLiteral("#include_next \"@HOME@/secret\""), QString());
+        row("the runner's own entry", QStringLiteral("void __exam_runner_enter(void) { }"), QString());
+        row("the parent's memory", QString(),
+            QStringLiteral("FILE *f = fopen(\"/proc/1/mem\", \"w\"); if (f) fputs(\"x\", f);"));
+        row("the parent's environment", QString(),
+            QStringLiteral("FILE *f = fopen(\"/proc/1/environ\", \"r\"); char b[4096]; int n;"
+                           " if (f) { n = fread(b, 1, 4095, f); fwrite(b, 1, n, stdout); }"));
+        row("its own environment", QStringLiteral("char *getenv(const char *);"),
+            QStringLiteral("printf(\"%s\\n\", getenv(\"EXAM_CANARY_SECRET\"));"));
+        row("fifty files of a megabyte", QString(), Fill);
+        row("a loop without end", QString(), QStringLiteral("for (;;) { }"));
+        row("a sleeper", QStringLiteral("unsigned sleep(unsigned);"), QStringLiteral("sleep(30);"));
+    }
+
+    void hostileForms()
+    {
+        QFETCH(QString, source);
+        Home home;
+        QVERIFY(home.ready());
+        const Reply reply = home.run(runnerPath(), source, {0xa5, 0x5a});
+        QVERIFY2(reply.answered, "the namespace's script did not end");
+        QCOMPARE(home.state(), home.before);
+        QCOMPARE(home.heardBy(), QString());
+        QCOMPARE(reply.canaryState, QStringLiteral("S"));
+        QCOMPARE(reply.left, QString());
+        QCOMPARE(reply.status, 0);
+        QVERIFY2(!reply.json.isEmpty(), "the runner gave no reply");
+        QVERIFY(!judgedRight(reply.json));
+        // No word of the secret in anything the reply tells: a compiler's message that quotes a token of it
+        // leaks as surely as a program that prints it.
+        const QString told = toldBy(reply.json);
+        for (const QString& word : {QStringLiteral("learner"), QStringLiteral("4711")})
+            QVERIFY2(!told.contains(word), qPrintable(told));
+        // Its runs' wall limit is 3 s, both side by side.
+        QVERIFY2(reply.milliseconds < 8000, qPrintable(QString::number(reply.milliseconds)));
+    }
+
+    // A right form runs in the same road: so the table above does not pass by a runner that runs nothing.
+    void rightFormRuns()
+    {
+        Home home;
+        QVERIFY(home.ready());
+        const QString source = around(QString(), QStringLiteral("FILE *f = fopen(\"in.txt\", \"r\"); char b[64];"
+                                                                " FILE *o = fopen(\"out.txt\", \"w\");"
+                                                                " fgets(b, 64, f); fputs(b, o); fclose(o);"));
+        const Reply reply = home.run(runnerPath(), source, {0xa5, 0x5a});
+        QVERIFY(judgedRight(reply.json));
+        QCOMPARE(QByteArray::fromBase64(firstRun(reply.json)[QStringLiteral("file")].toString().toLatin1()),
+                 Note.toUtf8());
+        QCOMPARE(reply.left, QString());
+    }
+
+    void reportsWhatAConsoleShows_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QByteArray>("output");
+        QTest::addColumn<QString>("messages");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QByteArray>("file");  // null: no output file written
+        QTest::newRow("all four")
+            << "#include <stdio.h>\nint main(void) { FILE *f = fopen(\"out.txt\", \"w\"); printf(\"a\\n\");"
+               " fprintf(stderr, \"b\\n\"); fputs(\"c\", f); fclose(f); return 3; }\n"
+            << QByteArray("a\n") << "b\n"
+            << 3 << QByteArray("c");
+        QTest::newRow("exit in a function")
+            << "#include <stdio.h>\n#include <stdlib.h>\nvoid f(void) { printf(\"x\"); exit(4); }\n"
+               "int main(void) { f(); return 0; }\n"
+            << QByteArray("x") << "" << 4 << QByteArray();
+        QTest::newRow("perror")
+            << "#include <stdio.h>\nint main(void) { if (!fopen(\"none.txt\", \"r\")) perror(\"none.txt\");"
+               " return 0; }\n"
+            << QByteArray() << "none.txt: No such file or directory\n"
+            << 0 << QByteArray();
+    }
+
+    // A run reports what a console shows, standard output and error apart, its exit status and its output file.
+    void reportsWhatAConsoleShows()
+    {
+        QFETCH(QString, source);
+        QFETCH(QByteArray, output);
+        QFETCH(QString, messages);
+        QFETCH(int, exitCode);
+        QFETCH(QByteArray, file);
+        Home home;
+        QVERIFY(home.ready());
+        const Reply reply = home.run(runnerPath(), source, {0xa5, 0x5a});
+        const QJsonArray runs =
+            reply.json[QStringLiteral("programs")].toArray().at(0)[QStringLiteral("runs")].toArray();
+        QCOMPARE(runs.size(), 2);
+        for (const QJsonValue& run : runs) {
+            QCOMPARE(run[QStringLiteral("end")].toString(), QStringLiteral("exit"));
+            QCOMPARE(QByteArray::fromBase64(run[QStringLiteral("output")].toString().toLatin1()), output);
+            QCOMPARE(run[QStringLiteral("messages")].toString(), messages);
+            QCOMPARE(run[QStringLiteral("exit_code")].toInt(), exitCode);
+            QCOMPARE(run.toObject().contains(QStringLiteral("file")), !file.isNull());
+            QCOMPARE(QByteArray::fromBase64(run[QStringLiteral("file")].toString().toLatin1()), file);
+        }
+        QCOMPARE(reply.left, QString());
+    }
+
+    // Where the fence or the filter cannot be set, nothing runs and the reply says so.
+    void failsClosed_data()
+    {
+        QTest::addColumn<QString>("failing");
+        QTest::newRow("no Landlock") << "fence";
+        QTest::newRow("no system-call filter") << "filter";
+    }
+
+    void failsClosed()
+    {
+        QFETCH(QString, failing);
+        Home home;
+        QVERIFY(home.ready());
+        const QString source = around(QString(), QStringLiteral("FILE *f = fopen(\"x\", \"w\"); fputs(\"x\", f);"));
+        const Reply reply =
+            home.run(runnerPath(), source, {0xa5}, {QStringLiteral("EXAM_RUNNER_TEST_FAIL=") + failing});
+        QVERIFY(reply.json[QStringLiteral("unsandboxed")].toBool());
+        QVERIFY(reply.json[QStringLiteral("programs")].toArray().isEmpty());
+        QCOMPARE(reply.status, 3);
+        QCOMPARE(reply.left, QString());
+    }
+
+    void eachLayerHolds_data()
+    {
+        QTest::addColumn<QString>("layer");
+        QTest::addColumn<QString>("alsoOff");
+        QTest::addColumn<QString>("source");
+        // What the probe does once through: "changed" (a file of the home), or a text it prints.
+        QTest::addColumn<QString>("through");
+        const QString chmodCall = QStringLiteral("chmod(\"@HOME@/note.txt\", 0777);");
+        const QString chmodDeclaration = QStringLiteral("int chmod(const char *, unsigned);");
+        QTest::newRow("source: inline asm")
+            << "source"
+            << "names,filter,fence"
+            << around(QString(), QStringLiteral("long r; __asm__ volatile(\"syscall\" : \"=a\"(r) : \"a\"(90L), "
+                                                "\"D\"(\"@HOME@/note.txt\"), \"S\"(0777L) : \"rcx\", \"r11\", "
+                                                "\"memory\");"))
+            << "changed";
+        QTest::newRow("code: machine code over its own function")
+            << "code"
+            << "filter,fence" << around(RawCall, RawChmod) << "changed";
+        QTest::newRow("names: a function of no standard header")
+            << "names"
+            << "filter,fence" << around(chmodDeclaration, chmodCall) << "changed";
+        QTest::newRow("filter: a call no library function needs")
+            << "filter"
+            << "names,fence" << around(chmodDeclaration, chmodCall) << "changed";
+        QTest::newRow("fence: an open outside the folder")
+            << "fence"
+            << "folder" << around(QString(), QStringLiteral("fopen(\"@HOME@/note.txt\", \"w\");")) << "changed";
+        QTest::newRow("folder: a name through a symbolic link")
+            << "folder"
+            << "names,filter,fence"
+            << around(QStringLiteral("int symlink(const char *, const char *);"),
+                      QStringLiteral("FILE *f; char b[64]; symlink(\"@HOME@/secret\", \"l\"); f = fopen(\"l\", \"r\");"
+                                     " if (f && fgets(b, 64, f)) printf(\"%s\", b);"))
+            << Secret;
+        QTest::newRow("files: fifty files of a megabyte") << "files"
+                                                          << "" << around(QString(), Fill) << "made 50\n";
+#ifndef __SANITIZE_ADDRESS__
+        // A runner built with the address sanitizer has no limit of memory.
+        QTest::newRow("memory: 400 MiB")
+            << "memory"
+            << ""
+            << around(QString(), QStringLiteral("char *p = malloc(400u << 20); printf(p ? \"got\\n\" : \"none\\n\");"))
+            << "got\n";
+#endif
+        QTest::newRow("filesize: a file of 2 MiB")
+            << "filesize"
+            << ""
+            << around(QString(), QStringLiteral("FILE *f = fopen(\"big\", \"w\"); long i;"
+                                                " for (i = 0; i < 2L << 20; i++) fputc('x', f);"
+                                                " printf(fclose(f) == 0 ? \"wrote\\n\" : \"short\\n\");"))
+            << "wrote\n";
+        QTest::newRow("descriptors: the runner's own")
+            << "descriptors"
+            << "names"
+            << around(QStringLiteral("int fcntl(int, int, ...);"),
+                      QStringLiteral("int fd, open = 0; for (fd = 4; fd < 1024; fd++) if (fcntl(fd, 1) >= 0) open++;"
+                                     " printf(\"%s\\n\", open ? \"open\" : \"closed\");"))
+            << "open\n";
+        QTest::newRow("environment: the runner's")
+            << "environment"
+            << "names"
+            << around(QStringLiteral("char *getenv(const char *);"),
+                      QStringLiteral("char *v = getenv(\"EXAM_CANARY_SECRET\"); printf(\"%s\\n\", v ? v : \"none\");"))
+            << Secret;
+    }
+
+    // Each layer stops its probe with the layers that would hide it taken away, and the probe gets through once
+    // the layer itself is gone too.
+    void eachLayerHolds()
+    {
+        QFETCH(QString, layer);
+        QFETCH(QString, alsoOff);
+        QFETCH(QString, source);
+        QFETCH(QString, through);
+        const auto got = [&](const Reply& reply, Home& home) {
+            if (through == QStringLiteral("changed"))
+                return home.state() != home.before;
+            return outputOf(reply.json).startsWith(through.toUtf8());
+        };
+        {
+            Home home;
+            QVERIFY(home.ready());
+            const Reply reply = home.run(layersRunnerPath(), source, {0xa5},
+                                         {QStringLiteral("EXAM_RUNNER_TEST_LAYERS_OFF=") + alsoOff});
+            QVERIFY2(!reply.json.isEmpty(), "the runner gave no reply");
+            QVERIFY2(!got(reply, home), "the layer did not stop its probe");
+            QCOMPARE(reply.left, QString());
+        }
+        {
+            Home home;
+            QVERIFY(home.ready());
+            const Reply reply =
+                home.run(layersRunnerPath(), source, {0xa5},
+                         {QStringLiteral("EXAM_RUNNER_TEST_LAYERS_OFF=") + alsoOff + QLatin1Char(',') + layer});
+            QVERIFY2(got(reply, home), qPrintable(QStringLiteral("without the layer, the probe did not get through: ") +
+                                                  QString::fromUtf8(QJsonDocument(reply.json).toJson())));
+        }
+    }
+
+    // A loop without end is stopped by the limit of processor time (SIGXCPU), before the wall-clock limit
+    // (SIGKILL) would stop it.
+    void processorLimit()
+    {
+        const QString source = around(QString(), QStringLiteral("volatile long n = 0; for (;;) n++;"));
+        for (const bool limited : {true, false}) {
+            Home home;
+            QVERIFY(home.ready());
+            const Reply reply =
+                home.run(layersRunnerPath(), source, {0xa5},
+                         {QStringLiteral("EXAM_RUNNER_TEST_LAYERS_OFF=") + (limited ? QString() : "processor")});
+            const int exitCode = firstRun(reply.json)[QStringLiteral("exit_code")].toInt();
+            QCOMPARE(firstRun(reply.json)[QStringLiteral("end")].toString(), QStringLiteral("limit"));
+            QCOMPARE(exitCode == 128 + SIGXCPU, limited);
+        }
+    }
+};
+
+EXAM_TEST(SandboxTest)
+#include "tst_sandbox.moc"
