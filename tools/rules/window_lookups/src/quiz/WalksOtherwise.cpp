@@ -39,6 +39,7 @@ public:
         own->addWidget(new QLabel(this));
         const QMetaObject::Connection connection = connect(this, &QObject::destroyed, this, [] {});
         disconnect(connection);
+        disconnect(this, nullptr, this, nullptr);
         QMetaObject::invokeMethod(
             this, [this] { hide(); }, Qt::QueuedConnection);
     }
