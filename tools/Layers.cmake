@@ -101,3 +101,34 @@ function(exam_layer_link layer)
     endif()
     target_link_libraries(${target} PRIVATE -Wl,--whole-archive ${archives} -Wl,--no-whole-archive ${others} ${qt})
 endfunction()
+
+# exam_include_probes(target layer header...) makes the object library `target` that runs the preprocessor alone (-E)
+# on each header given, as the layer compiles (its include root, the libraries it links but the layers), so that the
+# build's dependency list holds what each header reaches by itself, whoever includes it. exam_include_rules(file
+# target layer loaders) states for tools/check-includes.sh what the objects of `target` may reach: the layer's own
+# folder and what it sees, and toml++ and the reading headers only where `loaders` is 1. A probe is listed in
+# include_probes.txt with the header it probes.
+function(exam_include_probes target layer)
+    set(probes "")
+    foreach(header IN LISTS ARGN)
+        get_filename_component(name ${header} NAME)
+        set(probe ${PROJECT_BINARY_DIR}/include_probes/${target}/${name}.cpp)
+        file(CONFIGURE OUTPUT ${probe} CONTENT "#include \"${header}\"\n")
+        file(APPEND ${PROJECT_BINARY_DIR}/include_probes.txt "${probe} ${header}\n")
+        list(APPEND probes ${probe})
+    endforeach()
+    add_library(${target} OBJECT ${probes})
+    target_include_directories(${target} PRIVATE ${EXAM_INCLUDE_ROOTS}/${layer})
+    if(TARGET exam_${layer})
+        get_target_property(links exam_${layer} LINK_LIBRARIES)
+        list(FILTER links EXCLUDE REGEX "^exam_")
+        target_link_libraries(${target} PRIVATE ${links})
+    endif()
+    target_compile_options(${target} PRIVATE -E)
+    set_target_properties(${target} PROPERTIES AUTOMOC OFF)
+endfunction()
+
+function(exam_include_rules file target layer loaders)
+    list(JOIN sees_${layer} " " sees)
+    file(APPEND ${file} "${target} ${layer} ${loaders} ${layer} ${sees}\n")
+endfunction()

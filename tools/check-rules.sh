@@ -2,12 +2,25 @@
 # Fails when a source of src/ breaks a rule of docs/ARCHITECTURE.md that the build and the link let pass, and names
 # the place and the check. Each check is tools/rules/<check>.query: clang-query matchers on clang's view of each
 # source as the build compiles it (its compile_commands.json), which bind the check's name where the rule breaks.
-# Usage: check-rules.sh [build]              the sources of src/ (default: build/ of this checkout)
-#        check-rules.sh --self-test [build]  the breaks planted beside the checks (tools/rules/<check>/): each line
-#                                            marked "break: <check>" found by that check, and nothing else
+# Usage: check-rules.sh [-j jobs] [build]              the sources of src/ (default: build/ of this checkout)
+#        check-rules.sh [-j jobs] --self-test [build]  the breaks planted beside the checks (tools/rules/<check>/):
+#                                                      each line marked "break: <check>" found by that check, and
+#                                                      nothing else
+# At most `jobs` clang-query run at once: the number given (CTest gives the processors it reserved for the test), and
+# never more than the processors this process may use (nproc) or CTEST_PARALLEL_LEVEL, where it is set.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 folder=$top/src/
+jobs=$(nproc)
+if [ "${1:-}" = -j ]; then
+    jobs=${2:-}
+    case $jobs in '' | 0 | *[!0-9]*) echo "-j needs a number of jobs" >&2; exit 2 ;; esac
+    shift 2
+fi
+for bound in "$(nproc)" "${CTEST_PARALLEL_LEVEL:-}"; do
+    case $bound in '' | *[!0-9]*) continue ;; esac
+    if [ "$bound" -ge 1 ] && [ "$jobs" -gt "$bound" ]; then jobs=$bound; fi
+done
 if [ "${1:-}" = --self-test ]; then
     folder=$top/tools/rules/
     shift
@@ -24,7 +37,7 @@ if [ ! -s "$work/files" ]; then
     exit 1
 fi
 # One clang-query a source, all matchers at once, the sources side by side; "file:line: check" for each break.
-xargs -P "$(nproc)" -n 1 sh -c '"$0" -p "$1" -f "$2" "$4" >"$3/$(echo "$4" | md5sum | cut -c1-32).out" 2>&1' \
+xargs -P "$jobs" -n 1 sh -c '"$0" -p "$1" -f "$2" "$4" >"$3/$(echo "$4" | md5sum | cut -c1-32).out" 2>&1' \
     "$clang_query" "$build" "$work/query" "$work" <"$work/files" || {
     echo "clang-query failed (a check it cannot read, a source it cannot compile):" >&2
     grep -h -E '^[0-9]+:[0-9]+: | error: ' "$work"/*.out | sort -u >&2

@@ -43,6 +43,7 @@ ChapterTable ChapterTable::load(const QString& path)
             reader.fail(*entry, QStringLiteral("chapter %1 has no sections").arg(chapter.index));
         table.m_chapters << chapter;
     }
+    reader.refuseUnknownKeys();
     return table;
 }
 

@@ -41,7 +41,7 @@ ChoiceBank ChoiceBank::load(const QString& folder)
             question.answerKey = keyIndex(key);
             if (question.answerKey < 0)
                 reader.fail(table, QStringLiteral("answer_key \"%1\" is not one of A, B, C, D").arg(key));
-            if (table.contains("question_analysis"))
+            if (reader.find(table, "question_analysis"))
                 question.questionAnalysis = oneLine("question_analysis");
             section.questions << question;
         });

@@ -45,7 +45,7 @@ FixExerciseBank FixExerciseBank::load(const QString& path, const ChapterTable& c
 {
     const TomlReader reader(path);
     FixExerciseBank bank;
-    for (const toml::table* entry : reader.tables(reader.root(), "exercise")) {
+    for (const toml::table* entry : reader.checkedTables(reader.root(), "exercise")) {
         FixExercise exercise;
         exercise.fixTitle = reader.text(*entry, "fix_title");
         exercise.key =
@@ -66,6 +66,7 @@ FixExerciseBank FixExerciseBank::load(const QString& path, const ChapterTable& c
             reader.fail(*entry, QStringLiteral("an exercise without errors needs its explanation"));
         bank.m_exercises << exercise;
     }
+    reader.refuseUnknownKeys();
     return bank;
 }
 

@@ -131,6 +131,7 @@ MachineSet MachineSet::load(const QString& path, int setNumber)
     set.modify = entries.read("modify", MachineQuestionType::Modify);
     set.design = entries.read("design", MachineQuestionType::Design);
     set.number = setNumber;
+    reader.refuseUnknownKeys();
     return set;
 }
 

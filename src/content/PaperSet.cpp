@@ -47,7 +47,7 @@ PaperProgramMarks programMarks(const TomlReader& reader, const toml::table& entr
         }
     }
     marks.driver = reader.optionalText(entry, "driver").value_or(QString());
-    if (const toml::node* statements = entry.get("statements")) {
+    if (const toml::node* statements = reader.find(entry, "statements")) {
         if (!statements->is_boolean())
             reader.fail(*statements, QStringLiteral("\"statements\" must be true or false"));
         marks.statements = *statements->value<bool>();
@@ -94,7 +94,7 @@ PaperSet PaperSet::load(const QString& path)
     PaperSet set;
     set.name = reader.text(reader.root(), "name");
 
-    for (const toml::table* entry : reader.tables(reader.root(), "choice")) {
+    for (const toml::table* entry : reader.checkedTables(reader.root(), "choice")) {
         const int number = reader.integer(*entry, "number");
         if (number != set.choices.size() + 1)
             reader.fail(
@@ -116,7 +116,7 @@ PaperSet PaperSet::load(const QString& path)
         reader.fail(reader.root(),
                     QStringLiteral("%1 choice questions instead of %2").arg(set.choices.size()).arg(ChoiceCount));
 
-    for (const toml::table* entry : reader.tables(reader.root(), "fill_in")) {
+    for (const toml::table* entry : reader.checkedTables(reader.root(), "fill_in")) {
         const int number = reader.integer(*entry, "number");
         if (number != set.blankQuestions.size() + 1)
             reader.fail(*entry, QStringLiteral("fill-in question %1 where %2 was expected")
@@ -146,6 +146,7 @@ PaperSet PaperSet::load(const QString& path)
     if (set.blankAnswers.size() != BlankCount)
         reader.fail(reader.root(),
                     QStringLiteral("%1 blanks instead of %2").arg(set.blankAnswers.size()).arg(BlankCount));
+    reader.refuseUnknownKeys();
     return set;
 }
 

@@ -16,7 +16,7 @@ ProgramTaskBank ProgramTaskBank::load(const QString& path, const ChapterTable& c
 {
     const TomlReader reader(path);
     ProgramTaskBank bank;
-    for (const toml::table* entry : reader.tables(reader.root(), "task")) {
+    for (const toml::table* entry : reader.checkedTables(reader.root(), "task")) {
         ProgramTask task;
         task.taskText = reader.text(*entry, "task_text");
         task.key = exercise_keys::read(reader, *entry, chapters, &ProgramTaskBank::listedSets, task.taskText,
@@ -26,6 +26,7 @@ ProgramTaskBank ProgramTaskBank::load(const QString& path, const ChapterTable& c
             reader.fail(*entry, QStringLiteral("the model program is empty"));
         bank.m_tasks << task;
     }
+    reader.refuseUnknownKeys();
     return bank;
 }
 

@@ -94,6 +94,7 @@ QuizBank QuizBank::load(const QString& path, const ChoiceBank& choices)
         }
         bank.m_chapters << chapter;
     }
+    reader.refuseUnknownKeys();
     return bank;
 }
 

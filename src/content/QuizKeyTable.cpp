@@ -64,6 +64,7 @@ QuizKeyTable QuizKeyTable::load(const QString& path)
                                       .arg(entry.count()));
         table.m_entries << entry;
     }
+    reader.refuseUnknownKeys();
     return table;
 }
 

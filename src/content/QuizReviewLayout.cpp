@@ -9,7 +9,7 @@ namespace {
 
 QList<int> questionNumbers(const TomlReader& reader, const toml::table& table, std::string_view key)
 {
-    if (!table.contains(key))
+    if (!reader.find(table, key))
         return {};
     const QList<int> numbers = reader.integers(table, key);
     for (int number : numbers) {
@@ -66,6 +66,7 @@ QuizReviewLayout QuizReviewLayout::load(const QString& path)
         chapter.changes = quiz_banks::readChanges(reader, *entry, QuizKeyTable::MaxQuestions);
         layout.m_chapters << chapter;
     }
+    reader.refuseUnknownKeys();
     return layout;
 }
 

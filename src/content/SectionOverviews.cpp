@@ -39,6 +39,7 @@ SectionOverviews SectionOverviews::load(const QString& path, const ChapterTable&
         reader.fail(reader.root(), QStringLiteral("%1 chapters where the chapter table has %2")
                                        .arg(bank.m_chapters.size())
                                        .arg(chapters.count()));
+    reader.refuseUnknownKeys();
     return bank;
 }
 

@@ -31,7 +31,7 @@ void read(const QString& folder,
             seen.insert({chapter, caption});
             onSection(reader, chapter, caption, *section);
 
-            const QList<const toml::table*> questions = reader.tables(*section, "question");
+            const QList<const toml::table*> questions = reader.checkedTables(*section, "question");
             if (questions.isEmpty())
                 reader.fail(*section, QStringLiteral("section \"%1\" has no questions").arg(caption));
             int expected = 1;
@@ -44,6 +44,7 @@ void read(const QString& folder,
                 ++expected;
             }
         }
+        reader.refuseUnknownKeys();
     }
 }
 

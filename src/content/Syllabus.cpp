@@ -13,5 +13,6 @@ Syllabus Syllabus::load(const QString& path)
     const TomlReader reader(path);
     Syllabus syllabus;
     syllabus.m_text = reader.text(reader.root(), "text");
+    reader.refuseUnknownKeys();
     return syllabus;
 }

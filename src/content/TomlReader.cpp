@@ -15,6 +15,22 @@ QString keyName(std::string_view key)
     return QString::fromUtf8(key.data(), qsizetype(key.size()));
 }
 
+// The marks that the program check of the banks reads beside the program's own fields, in the questions that it
+// checks; the program reads some of them for a paper's program and leaves the others alone.
+constexpr std::string_view ProgramCheckMarks[] = {
+    "also_fix", "arguments", "check",        "data_set", "driver",  "expected_output", "fault",   "faulty_output",
+    "files",    "fills",     "further_runs", "gap",      "listing", "not_checkable",   "omitted", "output_file",
+    "prelude",  "replace",   "statements",   "stdin"};
+
+bool isProgramCheckMark(std::string_view key)
+{
+    for (const std::string_view mark : ProgramCheckMarks) {
+        if (mark == key)
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 TomlReader::TomlReader(const QString& path) : m_file(path)
@@ -54,9 +70,48 @@ void TomlReader::fail(int line, const QString& message) const
     throw ContentError(m_file, line, message);
 }
 
+const toml::node* TomlReader::find(const toml::table& table, std::string_view key) const
+{
+    m_asked.emplace(&table, std::string(key));
+    return table.get(key);
+}
+
+void TomlReader::refuseUnknownKeys() const
+{
+    int line = 0;
+    QString key;
+    refuseUnknownKeys(m_root, &line, &key);
+    if (!key.isNull())
+        fail(line, QStringLiteral("unknown key \"%1\"").arg(key));
+}
+
+// The first unknown key of the table and of the tables that the loaders asked for within it, by line.
+void TomlReader::refuseUnknownKeys(const toml::table& table, int* line, QString* key) const
+{
+    for (const auto& [name, node] : table) {
+        if (!m_asked.count({&table, std::string(name.str())})) {
+            const int at = int(name.source().begin.line);
+            const bool mark = isProgramCheckMark(name.str()) && m_checked.count(&table);
+            if (!mark && (key->isNull() || at < *line)) {
+                *line = at;
+                *key = keyName(name.str());
+            }
+            continue;
+        }
+        if (const toml::table* inner = node.as_table())
+            refuseUnknownKeys(*inner, line, key);
+        else if (const toml::array* array = node.as_array()) {
+            for (const toml::node& element : *array) {
+                if (const toml::table* inner = element.as_table())
+                    refuseUnknownKeys(*inner, line, key);
+            }
+        }
+    }
+}
+
 const toml::node& TomlReader::require(const toml::table& table, std::string_view key) const
 {
-    const toml::node* node = table.get(key);
+    const toml::node* node = find(table, key);
     if (!node)
         fail(table, QStringLiteral("missing key \"%1\"").arg(keyName(key)));
     return *node;
@@ -73,7 +128,7 @@ QString TomlReader::text(const toml::table& table, std::string_view key) const
 
 std::optional<QString> TomlReader::optionalText(const toml::table& table, std::string_view key) const
 {
-    if (!table.contains(key))
+    if (!find(table, key))
         return std::nullopt;
     return text(table, key);
 }
@@ -118,7 +173,7 @@ QList<QStringList> TomlReader::textLists(const toml::table& table, std::string_v
 
 std::optional<QStringList> TomlReader::optionalTexts(const toml::table& table, std::string_view key) const
 {
-    if (!table.contains(key))
+    if (!find(table, key))
         return std::nullopt;
     return texts(table, key);
 }
@@ -158,7 +213,7 @@ const toml::table& TomlReader::table(const toml::table& table, std::string_view 
 
 const toml::table* TomlReader::optionalTable(const toml::table& table, std::string_view key) const
 {
-    if (!table.contains(key))
+    if (!find(table, key))
         return nullptr;
     return &this->table(table, key);
 }
@@ -166,7 +221,7 @@ const toml::table* TomlReader::optionalTable(const toml::table& table, std::stri
 QList<const toml::table*> TomlReader::tables(const toml::table& table, std::string_view key) const
 {
     QList<const toml::table*> result;
-    const toml::node* node = table.get(key);
+    const toml::node* node = find(table, key);
     if (!node)
         return result;
     const toml::array* array = node->as_array();
@@ -178,5 +233,12 @@ QList<const toml::table*> TomlReader::tables(const toml::table& table, std::stri
             fail(element, QStringLiteral("\"%1\" must hold tables only").arg(keyName(key)));
         result << inner;
     }
+    return result;
+}
+
+QList<const toml::table*> TomlReader::checkedTables(const toml::table& table, std::string_view key) const
+{
+    const QList<const toml::table*> result = tables(table, key);
+    m_checked.insert(result.begin(), result.end());
     return result;
 }

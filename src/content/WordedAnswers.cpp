@@ -236,5 +236,6 @@ WordedAnswers WordedAnswers::load(const QString& path)
             reader.fail(*entry, QStringLiteral("a variant form is as long as its standard form"));
         bank.variants << variant;
     }
+    reader.refuseUnknownKeys();
     return bank;
 }

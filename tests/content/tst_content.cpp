@@ -2,13 +2,26 @@
 #include "CoreTestSupport.h"
 #include "PaperFixture.h"
 
+#include <QDirIterator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "content/ChapterTable.h"
+#include "content/ChoiceBank.h"
 #include "content/ContentLibrary.h"
+#include "content/FillBank.h"
+#include "content/FixExerciseBank.h"
+#include "content/MachineSet.h"
 #include "content/PaperSet.h"
 #include "content/PaperSetNames.h"
+#include "content/ProgramTaskBank.h"
+#include "content/QuizBank.h"
+#include "content/QuizKeyTable.h"
+#include "content/QuizReviewLayout.h"
+#include "content/SectionOverviews.h"
+#include "content/Syllabus.h"
 #include "content/TomlReader.h"
+#include "content/WordedAnswers.h"
 
 namespace {
 
@@ -42,6 +55,58 @@ private:
     QString m_original;
 };
 
+// A copy of the built-in banks on the disk, whose files a test may change.
+class CopiedBanks {
+public:
+    CopiedBanks()
+    {
+        const QString from = ContentLibrary::builtInRoot();
+        QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString source = it.next();
+            const QString target = root() + source.mid(from.size());
+            QDir().mkpath(QFileInfo(target).path());
+            QFile::copy(source, target);
+        }
+    }
+
+    QString root() const { return m_root.path(); }
+    QString path(const QString& relative) const { return root() + QLatin1Char('/') + relative; }
+    ChapterTable chapters() const { return ChapterTable::load(path(QStringLiteral("study/chapters.toml"))); }
+
+private:
+    QTemporaryDir m_root;
+};
+
+// Each bank with its loader, which reads the copy given (a study bank by its folder), and whether the first table of
+// the file is a question that the program check reads.
+struct Bank {
+    const char* file;
+    std::function<void(const CopiedBanks&)> load;
+    bool firstTableChecked = false;
+};
+
+const Bank banks[] = {
+    {"study/chapters.toml", [](const CopiedBanks& c) { c.chapters(); }},
+    {"study/choice/chapter00.toml", [](const CopiedBanks& c) { ChoiceBank::load(c.path("study/choice")); }},
+    {"study/fill/chapter00.toml", [](const CopiedBanks& c) { FillBank::load(c.path("study/fill")); }},
+    {"study/fix_exercises.toml",
+     [](const CopiedBanks& c) { FixExerciseBank::load(c.path("study/fix_exercises.toml"), c.chapters()); }, true},
+    {"study/program_tasks.toml",
+     [](const CopiedBanks& c) { ProgramTaskBank::load(c.path("study/program_tasks.toml"), c.chapters()); }, true},
+    {"study/overviews.toml",
+     [](const CopiedBanks& c) { SectionOverviews::load(c.path("study/overviews.toml"), c.chapters()); }},
+    {"quiz/bank.toml",
+     [](const CopiedBanks& c) { QuizBank::load(c.path("quiz/bank.toml"), ChoiceBank::load(c.path("study/choice"))); }},
+    {"quiz/keys.toml", [](const CopiedBanks& c) { QuizKeyTable::load(c.path("quiz/keys.toml")); }},
+    {"quiz/review.toml", [](const CopiedBanks& c) { QuizReviewLayout::load(c.path("quiz/review.toml")); }},
+    {"quiz/syllabus.toml", [](const CopiedBanks& c) { Syllabus::load(c.path("quiz/syllabus.toml")); }},
+    {"written_exam/set01.toml", [](const CopiedBanks& c) { PaperSet::load(c.path("written_exam/set01.toml")); }, true},
+    {"written_exam/worded_answers.toml",
+     [](const CopiedBanks& c) { WordedAnswers::load(c.path("written_exam/worded_answers.toml")); }},
+    {"machine_exam/set01.toml", [](const CopiedBanks& c) { MachineSet::load(c.path("machine_exam/set01.toml"), 1); }},
+};
+
 }  // namespace
 
 class ReaderTest : public QObject {
@@ -64,6 +129,7 @@ private slots:
         QTest::newRow("not TOML") << "not_toml.toml" << 3 << "";
         QTest::newRow("missing key") << "missing_caption.toml" << 1 << "missing key \"caption\"";
         QTest::newRow("unknown group") << "wrong_group.toml" << 8 << "unknown group \"Clanguage\"";
+        QTest::newRow("misspelt key") << "unknown_key.toml" << 13 << "unknown key \"section\"";
         QTest::newRow("no such file") << "absent.toml" << 0 << "cannot be read";
     }
 
@@ -85,6 +151,85 @@ private slots:
         // Parsed once: the second call neither parses nor warns again.
         QCOMPARE(&library.record<ChapterTable>(QStringLiteral("missing_caption.toml"), &ChapterTable::load), &table);
     }
+};
+
+// Every loader refuses a key that it does not read, at the top of its file and in the file's first table, by the
+// file, the line and the key: a misspelt field, and a mark of the program check where the check reads none.
+class UnknownKeyTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        for (const Bank& bank : banks)
+            bank.load(m_copy);  // as shipped, each loads
+    }
+
+    void everyLoaderRefusesAKeyItDoesNotRead_data()
+    {
+        QTest::addColumn<int>("bank");
+        QTest::addColumn<bool>("inFirstTable");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("refused");
+        for (int i = 0; i < int(std::size(banks)); ++i) {
+            const char* file = banks[i].file;
+            QTest::addRow("%s, misspelt at the top", file) << i << false << "answer_kye" << true;
+            QTest::addRow("%s, mark at the top", file) << i << false << "stdin" << true;
+            if (QLatin1String(file) == QLatin1String("quiz/syllabus.toml"))  // a text and no table
+                continue;
+            QTest::addRow("%s, misspelt in the first table", file) << i << true << "answer_kye" << true;
+            QTest::addRow("%s, mark in the first table", file) << i << true << "stdin" << !banks[i].firstTableChecked;
+        }
+    }
+
+    void everyLoaderRefusesAKeyItDoesNotRead()
+    {
+        QFETCH(int, bank);
+        QFETCH(bool, inFirstTable);
+        QFETCH(QString, key);
+        QFETCH(bool, refused);
+        const QString path = m_copy.path(QString::fromUtf8(banks[bank].file));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        m_shipped = {path, file.readAll()};
+        file.close();
+
+        QStringList lines = QString::fromUtf8(m_shipped.second).split(QLatin1Char('\n'));
+        int at = 0;
+        if (inFirstTable) {
+            const QRegularExpression header(QStringLiteral("^\\[\\[?[a-z_]+\\]\\]?\\s*$"));
+            while (at < lines.size() && !header.match(lines[at]).hasMatch())
+                ++at;
+            QVERIFY(at < lines.size());
+            ++at;
+        }
+        lines.insert(at, key + QStringLiteral(" = \"1\""));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(lines.join(QLatin1Char('\n')).toUtf8());
+        file.close();
+        if (refused)
+            expectContentError([&] { banks[bank].load(m_copy); }, QStringLiteral("unknown key \"%1\"").arg(key), at + 1,
+                               path);
+        else {
+            try {
+                banks[bank].load(m_copy);
+            } catch (const ContentError& error) {
+                QFAIL(error.what());
+            }
+        }
+    }
+
+    // Puts back the file that the test changed.
+    void cleanup()
+    {
+        QFile file(m_shipped.first);
+        if (!m_shipped.first.isEmpty() && file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            file.write(m_shipped.second);
+        m_shipped = {};
+    }
+
+private:
+    CopiedBanks m_copy;
+    QPair<QString, QByteArray> m_shipped;
 };
 
 class ChapterTableTest : public QObject {
@@ -208,6 +353,38 @@ private slots:
         QVERIFY(set.blankMarking(68) == BlankMarking());
     }
 
+    // A key that no loader reads, nested or not, is refused at its own line, however well formed the rest.
+    void unknownKeysAreRefused_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("top level") << "name = "
+                                   << "paper = \"第1套\"\nname = "
+                                   << "paper";
+        QTest::newRow("misspelt field of a question") << "accepted = {"
+                                                      << "semicolon_afterr = [20]\naccepted = {"
+                                                      << "semicolon_afterr";
+        QTest::newRow("misspelt mark of the program check") << "accepted = {"
+                                                            << "expected_outptu = \"1\"\naccepted = {"
+                                                            << "expected_outptu";
+    }
+
+    void unknownKeysAreRefused()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, key);
+        EditedPaperSet fixture;
+        QVERIFY(fixture.replace(from, to));
+        QFile file(fixture.path());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        const int line = int(text.left(text.indexOf(key + QStringLiteral(" = "))).count(QLatin1Char('\n'))) + 1;
+        expectContentError([&] { PaperSet::load(fixture.path()); }, QStringLiteral("unknown key \"%1\"").arg(key), line,
+                           fixture.path());
+    }
+
     void inconsistentSetsAreRefused()
     {
         EditedPaperSet fixture;
@@ -240,6 +417,7 @@ private slots:
 };
 
 EXAM_TEST(ReaderTest)
+EXAM_TEST(UnknownKeyTest)
 EXAM_TEST(PaperSetTest)
 EXAM_TEST(ChapterTableTest)
 EXAM_TEST(PaperSetNamesTest)

@@ -1,6 +1,9 @@
 // What shared_state refuses in a layer that areas share: state that passes from one area to another.
 #include <QString>
 #include <functional>
+#include <map>
+#include <memory>
+#include <vector>
 
 namespace session_state {
 
@@ -25,6 +28,14 @@ struct Counter {
     static int made;  // break: shared_state
 };
 
+// Constants that hand out what changes.
+const std::unique_ptr<Counter> counter = std::make_unique<Counter>();     // break: shared_state
+const std::shared_ptr<QString> heading = std::make_shared<QString>();     // break: shared_state
+const std::reference_wrapper<QString> answer = lastAnswer;                // break: shared_state
+const std::function<int()> nextStep = [n = 0]() mutable { return ++n; };  // break: shared_state
+QString* const titles[] = {new QString};                                  // break: shared_state
+const std::unique_ptr<QString> answers[2];                                // break: shared_state
+
 // Constants, and a stand-in without state, pass.
 const int chapters = 12;
 constexpr const char* first = "C";
@@ -33,6 +44,10 @@ void (*const report)(int) = quizzed;
 struct Nothing {
     int answer() { return 42; }
 };
+
+const std::unique_ptr<const QString> fixedTitle = std::make_unique<const QString>();
+const std::vector<int> sizes{1, 2};
+const std::map<int, QString> captions;
 
 int fine()
 {

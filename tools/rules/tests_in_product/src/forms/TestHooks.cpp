@@ -17,7 +17,20 @@ class FakeClock {};    // break: tests_in_product
 class Window : public QObject {
     friend class ReviewWindowTest;  // break: tests_in_product
     friend class Registry;
+
+public:
+    void stepMinuteForTesting();  // break: tests_in_product
+    void testHook();              // break: tests_in_product
+    bool m_testing = false;       // break: tests_in_product
+    // Names that only hold the letters pass.
+    int latestAnswer = 0;
+    void attestTime();
+    bool isTestable() const;
 };
+
+namespace for_tests {  // break: tests_in_product
+const int steps = 0;   // break: tests_in_product
+}  // namespace for_tests
 
 void waitABit(Window* window)
 {

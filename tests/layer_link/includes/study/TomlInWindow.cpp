@@ -1,0 +1,2 @@
+// toml++ included in a window.
+#include <toml++/toml.h>  // break: includes
