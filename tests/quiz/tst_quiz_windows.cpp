@@ -560,7 +560,10 @@ private slots:
             run.click(Form3, quiz_cells::reviewNumberCell(n));
             QCOMPARE(forms::alignment(run.reviewBox()), int(forms::AlignLeft));
             QCOMPARE(run.reviewBox()->font().pointSizeF(), 10.0);
-            QCOMPARE(run.reviewBox()->font().family(), QStringLiteral("宋体"));
+            // The box's own face, after the monospaced face that draws the Latin of its code.
+            const QStringList faces = run.reviewBox()->font().families();
+            QVERIFY(faces.contains(QStringLiteral("宋体")));
+            QCOMPARE(faces.value(faces.indexOf(QStringLiteral("宋体")) - 1), QStringLiteral("DejaVu Sans Mono"));
             const QString shown = run.text(Form3, QStringLiteral("Text2"));
             if (n > count) {
                 QCOMPARE(shown, previous);
