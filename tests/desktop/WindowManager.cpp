@@ -250,24 +250,34 @@ bool shownOnScreen(QWidget* window)
            !shownMinimized(window);
 }
 
-QString windowOnScreen(qint64 process, const QString& title)
+namespace {
+
+// The lines of wmctrl's list of windows. A window that goes while wmctrl reads it (its properties: BadWindow; its
+// place: BadDrawable) fails the listing; the next one lists the windows left.
+QStringList listedWindows(const QStringList& arguments)
 {
-    // "0x00400006  0 4711 host title" a window, with the process that owns it; -u writes the titles in UTF-8.
-    const QRegularExpression line(QStringLiteral("^(0x[0-9a-f]+) +-?[0-9]+ +([0-9]+) +\\S+ (.*)$"));
-    // A window that goes while wmctrl reads its properties fails the listing; the next one lists the windows left.
     std::optional<QString> listing;
     QString failure;
     for (int tries = 0; !listing && tries < 10; ++tries) {
-        listing = attempt(QStringLiteral("wmctrl"), {QStringLiteral("-l"), QStringLiteral("-p"), QStringLiteral("-u")},
-                          &failure);
-        if (!listing && !failure.contains(QLatin1String("BadWindow")))
+        listing = attempt(QStringLiteral("wmctrl"), arguments, &failure);
+        if (!listing && !failure.contains(QLatin1String("BadWindow")) &&
+            !failure.contains(QLatin1String("BadDrawable")))
             break;
     }
     if (!listing) {
         QTest::qFail(qPrintable(failure), __FILE__, __LINE__);
         return {};
     }
-    const QStringList listed = listing->split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return listing->split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+}  // namespace
+
+QString windowOnScreen(qint64 process, const QString& title)
+{
+    // "0x00400006  0 4711 host title" a window, with the process that owns it; -u writes the titles in UTF-8.
+    const QRegularExpression line(QStringLiteral("^(0x[0-9a-f]+) +-?[0-9]+ +([0-9]+) +\\S+ (.*)$"));
+    const QStringList listed = listedWindows({QStringLiteral("-l"), QStringLiteral("-p"), QStringLiteral("-u")});
     for (const QString& entry : listed) {
         const QRegularExpressionMatch match = line.match(entry);
         if (!match.hasMatch() || match.captured(2).toLongLong() != process || match.captured(3) != title)
@@ -288,8 +298,7 @@ QString listedTitle(QWidget* window)
 {
     // "0x00400006  0 host title" a window; -u writes the titles in UTF-8 whatever the locale.
     const QRegularExpression line(QStringLiteral("^(0x[0-9a-f]+) +-?[0-9]+ +\\S+ (.*)$"));
-    const QStringList listed = run(QStringLiteral("wmctrl"), {QStringLiteral("-l"), QStringLiteral("-u")})
-                                   .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList listed = listedWindows({QStringLiteral("-l"), QStringLiteral("-u")});
     for (const QString& entry : listed) {
         const QRegularExpressionMatch match = line.match(entry);
         if (match.hasMatch() && match.captured(1).toULongLong(nullptr, 16) == quint64(window->winId()))
