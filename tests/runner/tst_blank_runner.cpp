@@ -4,6 +4,7 @@
 // runner goes on.
 #include "TestSupport.h"
 
+#include "ScriptRunner.h"
 #include "content/ContentLibrary.h"
 #include "content/PaperSet.h"
 #include "content/TomlReader.h"
@@ -57,53 +58,6 @@ PaperSet fixtureSet()
 }
 
 const QString Sum = QStringLiteral("for(s=0,i=0;i<4;i++) s+=a[i];");
-
-// A runner of the test's own: a shell script in a folder of the test, which keeps each request it reads
-// (request.XXXXXX, named in $r) and the process ids it records in "pids", then does what `body` says.
-class ScriptRunner {
-public:
-    explicit ScriptRunner(const QString& body)
-    {
-        QFile script(path());
-        script.open(QIODevice::WriteOnly);
-        script.write(
-            QStringLiteral("#!/bin/sh\ncd '%1'\nr=$(mktemp -p . request.XXXXXX)\ncat >$r\necho $$ >>pids\n%2\n")
-                .arg(folder.path(), body)
-                .toUtf8());
-        script.close();
-        script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
-    }
-    QString path() const { return folder.filePath(QStringLiteral("runner")); }
-    QString file(const QString& name) const { return folder.filePath(name); }
-    QStringList requests() const { return QDir(folder.path()).entryList({QStringLiteral("request.*")}, QDir::Files); }
-    // The scratch folders that the requests named (a start killed before it had read its request names none).
-    QStringList scratches() const
-    {
-        QStringList folders;
-        for (const QString& name : requests()) {
-            QFile request(file(name));
-            request.open(QIODevice::ReadOnly);
-            const QString folder = QJsonDocument::fromJson(request.readAll())[QStringLiteral("scratch")].toString();
-            if (!folder.isEmpty())
-                folders << folder;
-        }
-        return folders;
-    }
-    // Whether a process that the script recorded is still running (a zombie has ended).
-    bool anyAlive() const
-    {
-        QFile pids(file(QStringLiteral("pids")));
-        pids.open(QIODevice::ReadOnly);
-        for (const QByteArray& pid : pids.readAll().split('\n')) {
-            QFile stat(QStringLiteral("/proc/%1/stat").arg(QString::fromLatin1(pid.trimmed())));
-            if (!pid.trimmed().isEmpty() && stat.open(QIODevice::ReadOnly) && !stat.readAll().contains(") Z "))
-                return true;
-        }
-        return false;
-    }
-
-    QTemporaryDir folder;
-};
 
 // A reply of the runner for programs that each compiled and printed `printed` in both patterns, the last one
 // `lastError` on its standard error.

@@ -5,6 +5,7 @@
 #include "PaperFixture.h"
 #include "PaperLook.h"
 
+#include "ScriptRunner.h"
 #include "platform/ProgramRunner.h"
 #include "written_exam/WrittenExamWindow.h"
 
@@ -26,70 +27,6 @@ constexpr int Blank = 10;
 const QString RightByRun = QStringLiteral("b=a-i+i+1-a+i");
 const QString ReadOnlyLine = QStringLiteral("填空[10]未经运行，仅按阅读评分。");
 const QString MarkingNotice = QStringLiteral("正在评分，请稍候……");
-
-// A runner of the test's own: a shell script that keeps each request it reads and its process id, then does what
-// `body` says; "$r" names the request.
-class ScriptRunner {
-public:
-    explicit ScriptRunner(const QString& body)
-    {
-        QFile script(path());
-        script.open(QIODevice::WriteOnly);
-        script.write(
-            QStringLiteral("#!/bin/sh\ncd '%1'\nr=$(mktemp -p . request.XXXXXX)\ncat >$r\necho $$ >>pids\n%2\n")
-                .arg(folder.path(), body)
-                .toUtf8());
-        script.close();
-        script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
-    }
-    // The real runner, once the file "go" is there.
-    static ScriptRunner held()
-    {
-        return ScriptRunner(QStringLiteral("while [ ! -e go ]; do sleep 0.02; done\nexec '%1' <$r")
-                                .arg(platform::ProgramRunner::installedPath()));
-    }
-    void release() { QFile(folder.filePath(QStringLiteral("go"))).open(QIODevice::WriteOnly); }
-
-    QString path() const { return folder.filePath(QStringLiteral("runner")); }
-    QList<pid_t> pids() const
-    {
-        QFile file(folder.filePath(QStringLiteral("pids")));
-        QList<pid_t> pids;
-        if (!file.open(QIODevice::ReadOnly))
-            return pids;
-        for (const QByteArray& line : file.readAll().split('\n')) {
-            if (!line.trimmed().isEmpty())
-                pids << pid_t(line.trimmed().toInt());
-        }
-        return pids;
-    }
-    // Whether a process that the script recorded is still running (a zombie has ended).
-    bool anyAlive() const
-    {
-        for (const pid_t pid : pids()) {
-            QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-            if (stat.open(QIODevice::ReadOnly) && !stat.readAll().contains(") Z "))
-                return true;
-        }
-        return false;
-    }
-    // The scratch folders that the requests named.
-    QStringList scratches() const
-    {
-        QStringList folders;
-        const QDir dir(folder.path());
-        for (const QString& name : dir.entryList({QStringLiteral("request.*")}, QDir::Files)) {
-            QFile request(dir.filePath(name));
-            request.open(QIODevice::ReadOnly);
-            const QString scratch = QJsonDocument::fromJson(request.readAll())[QStringLiteral("scratch")].toString();
-            if (!scratch.isEmpty())
-                folders << scratch;
-        }
-        return folders;
-    }
-
-    QTemporaryDir folder;
-};
 
 // 第3套 in its exam window on the built-in banks, marked by the runner given.
 class RunPaper {
