@@ -241,6 +241,19 @@ QImage inkPicture(const Ink& ink)
 
 QRect inkBounds(const QImage& image);
 
+// A glyph drawn alone in black on a transparent image three sizes square, its origin a size in from the left and two
+// from the top.
+QImage drawnAlone(const QString& glyph, const QFont& font, int size)
+{
+    QImage image(3 * size, 3 * size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QPoint(size, 2 * size), glyph);
+    return image;
+}
+
 // The strokes that a small text (9 points, 12 pixels or less) loses: each of its characters drawn alone in the font
 // it is drawn in, against the same character drawn antialiased without hinting at the same place. Ink of that outline
 // (a quarter of a pixel or more) that the drawn glyph does not come within a pixel of is lost, the drawn glyph laid
@@ -251,15 +264,6 @@ QString lostStrokes(const QString& text, const QFont& font)
     const int size = QFontInfo(font).pixelSize();
     if (size > 12)
         return {};
-    const auto drawn = [size](const QString& glyph, const QFont& in) {
-        QImage image(3 * size, 3 * size, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        painter.setFont(in);
-        painter.setPen(Qt::black);
-        painter.drawText(QPoint(size, 2 * size), glyph);
-        return image;
-    };
     const auto inked = [](const QImage& image, int x, int y) {
         return x >= 0 && y >= 0 && x < image.width() && y < image.height() && qAlpha(image.pixel(x, y)) >= 64;
     };
@@ -274,8 +278,8 @@ QString lostStrokes(const QString& text, const QFont& font)
         const QString key = font.key() + QLatin1Char('/') + QString::number(size) + QLatin1Char('/') +
                             QString::number(font.styleStrategy()) + QString::number(font.hintingPreference()) + c;
         if (!known.contains(key)) {
-            const QImage outline = drawn(QString(c), outlineFont);
-            const QImage glyph = drawn(QString(c), font);
+            const QImage outline = drawnAlone(QString(c), outlineFont, size);
+            const QImage glyph = drawnAlone(QString(c), font, size);
             const QRect want = inkBounds(outline);
             const QRect have = inkBounds(glyph);
             int fewest = want.isEmpty() ? 0 : have.isEmpty() ? 4 : outline.width() * outline.height();
@@ -1078,15 +1082,6 @@ private slots:
         auto label = qobject_cast<forms::Label*>(box);
         const QFont font = label ? shownFont(label) : box->font();
         const int size = QFontInfo(font).pixelSize();
-        const auto drawn = [size](const QString& glyph, const QFont& in) {
-            QImage image(3 * size, 3 * size, QImage::Format_ARGB32_Premultiplied);
-            image.fill(Qt::transparent);
-            QPainter painter(&image);
-            painter.setFont(in);
-            painter.setPen(Qt::black);
-            painter.drawText(QPoint(size, 2 * size), glyph);
-            return image;
-        };
         // The face each character of a text is drawn in.
         const auto faceOf = [](const QString& text, const QFont& in) {
             QTextLayout layout(text, in);
@@ -1099,8 +1094,8 @@ private slots:
         QCOMPARE(faceOf(QStringLiteral("#include float l1O0"), font), QStringLiteral("dejavu sans mono"));
         // Drawn apart: no placement within a pixel of the other lays one glyph's ink on the other's.
         for (const auto& [one, other] : {std::pair{"l", "1"}, std::pair{"O", "0"}}) {
-            const QImage a = drawn(one, font);
-            const QImage b = drawn(other, font);
+            const QImage a = drawnAlone(one, font, size);
+            const QImage b = drawnAlone(other, font, size);
             int fewest = a.width() * a.height();
             for (int dy = -1; dy <= 1; ++dy) {
                 for (int dx = -1; dx <= 1; ++dx) {
