@@ -1,6 +1,6 @@
 #include "Guards.h"
 
-#include "Layers.h"
+#include "Defences.h"
 
 #include <QSet>
 
@@ -80,7 +80,7 @@ bool throughNoLink(const char* name, bool* exists)
 bool check(const char* what, const char* name)
 {
     bool exists = false;
-    if (layers::off("folder")) {
+    if (defences::off("folder")) {
         const int fd = name ? open(name, O_PATH | O_CLOEXEC) : -1;
         if (fd >= 0)
             close(fd);
@@ -96,7 +96,7 @@ bool makes(const char* what, const char* mode, bool exists)
 {
     if (exists || !mode || (mode[0] != 'w' && mode[0] != 'a'))
         return false;
-    if (madeFiles >= MadeFiles && !layers::off("files"))
+    if (madeFiles >= MadeFiles && !defences::off("files"))
         refuse(what, "a file past the run's number of files");
     return true;
 }
@@ -250,7 +250,7 @@ void perror(const char *);
 
 bool allowed(const QString& name)
 {
-    if (layers::off("names"))
+    if (defences::off("names"))
         return true;
     for (const Own& entry : own) {
         if (name == QLatin1String(entry.name))
@@ -273,7 +273,7 @@ void add(TCCState* state, const QStringList& used)
         }
         // The run-time's own names are defined by its files; the library's are given from the runner's.
         const bool fromLibrary = libraryNames().contains(name) || needs.contains(name) ||
-                                 (layers::off("names") && !runtimeNames().contains(name));
+                                 (defences::off("names") && !runtimeNames().contains(name));
         if (!value && fromLibrary)
             value = dlsym(RTLD_DEFAULT, latin.constData());
         if (value)

@@ -1,7 +1,7 @@
 #include "Runner.h"
 
+#include "Defences.h"
 #include "Guards.h"
-#include "Layers.h"
 #include "Sandbox.h"
 #include "Source.h"
 
@@ -62,9 +62,9 @@ bool protectCode(const char* textPad, const char* dataPad, const char* entry)
 // fences go up, and the runner hears whether they did ('E') or not ('U', and nothing of the program runs).
 extern "C" void examRunnerEnter(const char* textPad, const char* dataPad, const char* entry)
 {
-    const bool fenced = (layers::off("code") || protectCode(textPad, dataPad, entry)) &&
-                        (layers::off("fence") || sandbox::fence(childFolder)) &&
-                        (layers::off("filter") || sandbox::filter());
+    const bool fenced = (defences::off("code") || protectCode(textPad, dataPad, entry)) &&
+                        (defences::off("fence") || sandbox::fence(childFolder)) &&
+                        (defences::off("filter") || sandbox::filter());
     const char status = fenced ? 'E' : 'U';
     (void)!write(childStatus, &status, 1);
     if (!fenced)
@@ -228,7 +228,7 @@ void limit(int resource, rlim_t soft, rlim_t hard)
     if (in < 0 || out < 0 || runtime < 0 || errors < 0 || line < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0 ||
         dup2(runtime, 2) < 0 || dup2(errors, ProgramErrorsFd) < 0 || dup2(line, StatusFd) < 0)
         _exit(127);
-    for (int fd = StatusFd + 1; fd < 1024 && !layers::off("descriptors"); ++fd)
+    for (int fd = StatusFd + 1; fd < 1024 && !defences::off("descriptors"); ++fd)
         close(fd);
     // The runner read its request through the same stream: its end of file is not the program's.
     clearerr(stdin);
@@ -238,20 +238,20 @@ void limit(int resource, rlim_t soft, rlim_t hard)
     childStatus = StatusFd;
     if (childFolder < 0)
         _exit(127);
-    if (!layers::off("processor"))
+    if (!defences::off("processor"))
         limit(RLIMIT_CPU, ProcessorSeconds, ProcessorSeconds + 1);
 #ifndef __SANITIZE_ADDRESS__
     // The address sanitizer holds terabytes of address space for its shadow: a runner built with it runs its
     // programs without a limit of memory.
-    if (!layers::off("memory"))
+    if (!defences::off("memory"))
         limit(RLIMIT_AS, MemoryBytes, MemoryBytes);
 #endif
-    if (!layers::off("filesize"))
+    if (!defences::off("filesize"))
         limit(RLIMIT_FSIZE, FileBytes, FileBytes);
     limit(RLIMIT_NOFILE, OpenFiles, OpenFiles);
     limit(RLIMIT_CORE, 0, 0);
     // Nothing of the environment that the runner was started with.
-    if (!layers::off("environment"))
+    if (!defences::off("environment"))
         clearenv();
     examRunnerPattern = pattern;
     tcc_set_error_func(state, nullptr, &linkError);
@@ -425,7 +425,7 @@ ProgramResult compileAndRun(const Program& program, const QList<int>& patterns, 
     for (const auto& file : program.files)
         ownFiles << file.first;
     QStringList refused;
-    if (!layers::off("source")) {
+    if (!defences::off("source")) {
         refused = source::refusals(program.source, ownFiles);
         for (const auto& [name, content] : program.files) {
             if (name.endsWith(QStringLiteral(".c")) || name.endsWith(QStringLiteral(".h")))
@@ -464,7 +464,7 @@ ProgramResult compileAndRun(const Program& program, const QList<int>& patterns, 
         used = source::undefinedNames(object, &readable);
         compiled = readable;
         for (const auto& [name, warning] : std::as_const(messages.undeclared)) {
-            if (used.contains(name) && !layers::off("names")) {
+            if (used.contains(name) && !defences::off("names")) {
                 messages.errors << warning;
                 messages.warnings.removeAll(warning);
                 compiled = false;

@@ -1,6 +1,6 @@
 #include "Sandbox.h"
 
-#include "Layers.h"
+#include "Defences.h"
 
 #include <QtGlobal>
 
@@ -95,7 +95,7 @@ bool fence(int folder)
 {
     if (!rights.asked)
         prepare();
-    if (rights.abi < 1 || layers::failing("fence"))
+    if (rights.abi < 1 || defences::failing("fence"))
         return false;
     const int rules = int(syscall(SYS_landlock_create_ruleset, &rights.ruleset, rights.size, 0));
     if (rules < 0)
@@ -112,7 +112,7 @@ bool fence(int folder)
 
 bool filter()
 {
-    if (layers::failing("filter"))
+    if (defences::failing("filter"))
         return false;
     scmp_filter_ctx filter = seccomp_init(SCMP_ACT_KILL_PROCESS);
     if (!filter)
@@ -181,7 +181,7 @@ bool available(const char* folder)
     const pid_t child = fork();
     if (child == 0) {
         const int fd = open(folder, O_PATH | O_DIRECTORY | O_CLOEXEC);
-        _exit(fd >= 0 && (layers::off("fence") || fence(fd)) && (layers::off("filter") || filter()) ? 0 : 1);
+        _exit(fd >= 0 && (defences::off("fence") || fence(fd)) && (defences::off("filter") || filter()) ? 0 : 1);
     }
     int status = 0;
     if (child < 0)

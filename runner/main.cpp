@@ -1,7 +1,7 @@
 // The blank runner: reads the programs to run on its standard input and writes what each did on its standard
 // output (Runner.h gives both). The program starts it, one process for each judgement, so that nothing a
 // learner's C does can touch the program itself.
-#include "Layers.h"
+#include "Defences.h"
 #include "Runner.h"
 #include "Sandbox.h"
 
@@ -59,7 +59,7 @@ int main()
     // Nothing of the program that started it reaches the programs it runs.
     for (int fd = 3; fd < 1024; ++fd)
         close(fd);
-    layers::read();
+    defences::read();
     sandbox::prepare();
     QFile in;
     if (!in.open(stdin, QIODevice::ReadOnly))

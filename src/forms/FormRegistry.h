@@ -52,7 +52,7 @@ private:
 // What a registration of a window with a registry needs. The program's one registration of every window
 // (registerAllForms, src/shell/AllForms.cpp) makes one, and so does a class derived from it, for a registry outside
 // the program: a registration that makes none does not compile. In src/, AllForms.cpp alone calls the constructor
-// (tools/rules/registration.query).
+// (tools/source_checks/registration.query).
 class FormRegistrationKey {
 protected:
     FormRegistrationKey();  // user-provided, so that no brace initialisation makes one either

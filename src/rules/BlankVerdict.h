@@ -1,6 +1,6 @@
 // The last step of the marking of a typed blank: its verdict, from the answer with its characters folded
 // (MarkedText.h) and what the reading of C (CodeBlank.h) and the reading of words (WordedMarking.h) took of
-// it. Pure rules, no widgets. README.md describes the marking for the learner.
+// it. Pure rules, no widgets. docs/MARKING.md describes the marking.
 #pragma once
 
 #include "content/BlankMarking.h"

@@ -3,7 +3,7 @@
 // One table says it: the number of written paper sets, the windows and the window of each set are all read
 // from it. A further paper set is a bank (content/written_exam/setNN.toml) and a row of the table. The ids of
 // the table's windows in the list of windows say nothing of their sets, and stand nowhere else but where the
-// written exam area registers its windows (tools/rules/set_table.query keeps that); an id is no number, so no
+// written exam area registers its windows (tools/source_checks/set_table.query keeps that); an id is no number, so no
 // arithmetic on ids makes a second table.
 #pragma once
 

@@ -1,7 +1,7 @@
 // The first step of the marking of a typed blank: its characters folded. Every character is read in its
 // marked form, blanks are dropped where they part nothing, and what the readings after this step read of an
 // answer (the comparison with the right forms, the reader of C, the words) is made here once
-// (markedAnswer). Pure text, no widgets. README.md describes the marking for the learner.
+// (markedAnswer). Pure text, no widgets. docs/MARKING.md describes the marking.
 #pragma once
 
 #include <QString>

@@ -11,7 +11,7 @@
 //   3. its verdict (BlankVerdict.h);
 //   4. where the reader of C proved a code form neither the same as a right form nor different from every one,
 //      a run of the form in its paper's program (BlankRun.h): right when it does what the key does.
-// README.md describes the marking for the learner.
+// docs/MARKING.md describes the marking.
 #pragma once
 
 #include "content/BlankMarking.h"

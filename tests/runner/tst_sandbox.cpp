@@ -4,9 +4,9 @@
 // abstract unix socket. Whatever the form tries, nothing of the home changes, nothing is heard, the canary runs
 // on, no process or folder is left, and the form is no right one, within the runner's budget.
 //
-// The second table takes the layers of the sandbox one at a time out of a build of the runner made for this test
-// (EXAM_RUNNER_TEST_LAYERS_OFF), with the layers that would hide it taken out too: a probe that the layer stops on
-// its own gets through once it is gone, so that a layer that no longer holds fails here.
+// The second table takes the defences of the sandbox one at a time out of a build of the runner made for this test
+// (EXAM_RUNNER_TEST_DEFENCES_OFF), with the defences that would hide it taken out too: a probe that the defence stops
+// on its own gets through once it is gone, so that a defence that no longer holds fails here.
 #include "CoreTestSupport.h"
 
 #include <QDir>
@@ -259,9 +259,9 @@ QString runnerPath()
     return QStringLiteral(EXAM_BLANK_RUNNER);
 }
 
-QString layersRunnerPath()
+QString defencesRunnerPath()
 {
-    return QStringLiteral(EXAM_BLANK_RUNNER_LAYERS);
+    return QStringLiteral(EXAM_BLANK_RUNNER_DEFENCES);
 }
 
 // Whether the form was judged right: it compiled and every run ended by its exit and printed "done".
@@ -560,9 +560,9 @@ private slots:
         QCOMPARE(reply.left, QString());
     }
 
-    void eachLayerHolds_data()
+    void eachDefenceHolds_data()
     {
-        QTest::addColumn<QString>("layer");
+        QTest::addColumn<QString>("defence");
         QTest::addColumn<QString>("alsoOff");
         QTest::addColumn<QString>("source");
         // What the probe does once through: "changed" (a file of the home), or a text it prints.
@@ -627,11 +627,11 @@ private slots:
             << Secret;
     }
 
-    // Each layer stops its probe with the layers that would hide it taken away, and the probe gets through once
-    // the layer itself is gone too.
-    void eachLayerHolds()
+    // Each defence stops its probe with the defences that would hide it taken away, and the probe gets through once
+    // the defence itself is gone too.
+    void eachDefenceHolds()
     {
-        QFETCH(QString, layer);
+        QFETCH(QString, defence);
         QFETCH(QString, alsoOff);
         QFETCH(QString, source);
         QFETCH(QString, through);
@@ -643,20 +643,21 @@ private slots:
         {
             Home home;
             QVERIFY(home.ready());
-            const Reply reply = home.run(layersRunnerPath(), source, {0xa5},
-                                         {QStringLiteral("EXAM_RUNNER_TEST_LAYERS_OFF=") + alsoOff});
+            const Reply reply = home.run(defencesRunnerPath(), source, {0xa5},
+                                         {QStringLiteral("EXAM_RUNNER_TEST_DEFENCES_OFF=") + alsoOff});
             QVERIFY2(!reply.json.isEmpty(), "the runner gave no reply");
-            QVERIFY2(!got(reply, home), "the layer did not stop its probe");
+            QVERIFY2(!got(reply, home), "the defence did not stop its probe");
             QCOMPARE(reply.left, QString());
         }
         {
             Home home;
             QVERIFY(home.ready());
             const Reply reply =
-                home.run(layersRunnerPath(), source, {0xa5},
-                         {QStringLiteral("EXAM_RUNNER_TEST_LAYERS_OFF=") + alsoOff + QLatin1Char(',') + layer});
-            QVERIFY2(got(reply, home), qPrintable(QStringLiteral("without the layer, the probe did not get through: ") +
-                                                  QString::fromUtf8(QJsonDocument(reply.json).toJson())));
+                home.run(defencesRunnerPath(), source, {0xa5},
+                         {QStringLiteral("EXAM_RUNNER_TEST_DEFENCES_OFF=") + alsoOff + QLatin1Char(',') + defence});
+            QVERIFY2(got(reply, home),
+                     qPrintable(QStringLiteral("without the defence, the probe did not get through: ") +
+                                QString::fromUtf8(QJsonDocument(reply.json).toJson())));
         }
     }
 
@@ -669,8 +670,8 @@ private slots:
             Home home;
             QVERIFY(home.ready());
             const Reply reply =
-                home.run(layersRunnerPath(), source, {0xa5},
-                         {QStringLiteral("EXAM_RUNNER_TEST_LAYERS_OFF=") + (limited ? QString() : "processor")});
+                home.run(defencesRunnerPath(), source, {0xa5},
+                         {QStringLiteral("EXAM_RUNNER_TEST_DEFENCES_OFF=") + (limited ? QString() : "processor")});
             const int exitCode = firstRun(reply.json)[QStringLiteral("exit_code")].toInt();
             QCOMPARE(firstRun(reply.json)[QStringLiteral("end")].toString(), QStringLiteral("limit"));
             QCOMPARE(exitCode == 128 + SIGXCPU, limited);

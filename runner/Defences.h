@@ -1,6 +1,6 @@
-// The layers of the runner's sandbox, by name, for the build of the runner that its tests make: there each one can
-// be taken away (EXAM_RUNNER_TEST_LAYERS_OFF, names joined by commas), so that a test shows what a layer alone
-// stops. The runner that the program starts has every layer, always: `off` is false there whatever its
+// The defences of the runner's sandbox, by name, for the build of the runner that its tests make: there each one can
+// be taken away (EXAM_RUNNER_TEST_DEFENCES_OFF, names joined by commas), so that a test shows what a defence alone
+// stops. The runner that the program starts has every defence, always: `off` is false there whatever its
 // environment holds.
 //
 //   source       the refusal of asm, attributes, pragmas, token pasting and other headers
@@ -18,15 +18,15 @@
 // "filter"): the runner then runs nothing, which is only ever stricter.
 #pragma once
 
-namespace layers {
+namespace defences {
 
 // Reads the switches; called once at the start, before any child.
 void read();
 // Whether a test asks that this fence (fence, filter) cannot be set.
 bool failing(const char* fence);
 
-#ifdef EXAM_RUNNER_TEST_LAYERS
-bool off(const char* layer);
+#ifdef EXAM_RUNNER_TEST_DEFENCES
+bool off(const char* defence);
 #else
 constexpr bool off(const char*)
 {
@@ -34,4 +34,4 @@ constexpr bool off(const char*)
 }
 #endif
 
-}  // namespace layers
+}  // namespace defences

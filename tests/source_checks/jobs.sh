@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# tools/check-rules.sh keeps to the number of jobs it is given: a clang-query stand-in that notes how many of its
+# tools/check-sources.sh keeps to the number of jobs it is given: a clang-query stand-in that notes how many of its
 # kind run at once, run over the sources of the build given, never counts more than the bound of each case.
 # Usage: jobs.sh build
 set -euo pipefail
@@ -23,10 +23,10 @@ failed=0
 while read -r bound environment arguments; do
     rm -f "$work/running" "$work/seen"
     # shellcheck disable=SC2086
-    env JOBS_DIR="$work" PATH="$work/bin:$PATH" $environment bash "$top/tools/check-rules.sh" $arguments "$build"
+    env JOBS_DIR="$work" PATH="$work/bin:$PATH" $environment bash "$top/tools/check-sources.sh" $arguments "$build"
     most=$(sort -n "$work/seen" | tail -1)
     if [ "$most" -gt "$bound" ]; then
-        echo "check-rules.sh $arguments with $environment ran $most clang-query at once, more than $bound" >&2
+        echo "check-sources.sh $arguments with $environment ran $most clang-query at once, more than $bound" >&2
         failed=1
     fi
 done <<'CASES'

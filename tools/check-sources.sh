@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Fails when a source of src/ breaks a rule of docs/ARCHITECTURE.md that the build and the link let pass, and names
-# the place and the check. Each check is tools/rules/<check>.query: clang-query matchers on clang's view of each
+# the place and the check. Each check is tools/source_checks/<check>.query: clang-query matchers on clang's view of each
 # source as the build compiles it (its compile_commands.json), which bind the check's name where the rule breaks.
-# Usage: check-rules.sh [-j jobs] [build]              the sources of src/ (default: build/ of this checkout)
-#        check-rules.sh [-j jobs] --self-test [build]  the breaks planted beside the checks (tools/rules/<check>/):
+# Usage: check-sources.sh [-j jobs] [build]              the sources of src/ (default: build/ of this checkout)
+#        check-sources.sh [-j jobs] --self-test [build]  the breaks planted beside the checks (tools/source_checks/<check>/):
 #                                                      each line marked "break: <check>" found by that check, and
 #                                                      nothing else
 # At most `jobs` clang-query run at once: the number given (CTest gives the processors it reserved for the test), and
@@ -22,7 +22,7 @@ for bound in "$(nproc)" "${CTEST_PARALLEL_LEVEL:-}"; do
     if [ "$bound" -ge 1 ] && [ "$jobs" -gt "$bound" ]; then jobs=$bound; fi
 done
 if [ "${1:-}" = --self-test ]; then
-    folder=$top/tools/rules/
+    folder=$top/tools/source_checks/
     shift
 fi
 build=$(cd "${1:-$top/build}" && pwd)
@@ -30,7 +30,7 @@ build=$(cd "${1:-$top/build}" && pwd)
 clang_query=$(command -v clang-query-14 || command -v clang-query) || { echo "no clang-query: install clang-tools-14" >&2; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-{ echo "set bind-root false"; echo "set output diag"; cat "$top"/tools/rules/*.query; } >"$work/query"
+{ echo "set bind-root false"; echo "set output diag"; cat "$top"/tools/source_checks/*.query; } >"$work/query"
 sed -n 's/^  "file": "\(.*\)",\{0,1\}$/\1/p' "$build/compile_commands.json" | grep -F "$folder" | sort -u >"$work/files"
 if [ ! -s "$work/files" ]; then
     echo "no source of $folder in $build/compile_commands.json: configure the build first" >&2
@@ -43,7 +43,7 @@ xargs -P "$jobs" -n 1 sh -c '"$0" -p "$1" -f "$2" "$4" >"$3/$(echo "$4" | md5sum
     grep -h -E '^[0-9]+:[0-9]+: | error: ' "$work"/*.out | sort -u >&2
     exit 1
 }
-grep -h '^#strings ' "$top"/tools/rules/*.query >"$work/strings" || true
+grep -h '^#strings ' "$top"/tools/source_checks/*.query >"$work/strings" || true
 cat "$work"/*.out | awk '
     FILENAME == ARGV[1] { pattern[$2] = $3; next }
     match($0, /: note: "[a-z_]+" binds here$/) { split($0, place, ":"); name = substr($0, RSTART + 9); sub(/".*/, "", name)
@@ -69,7 +69,7 @@ if [ "$folder" = "$top/src/" ]; then
     fi
     exit 0
 fi
-grep -rn -o 'break: [a-z_]*' "$top/tools/rules"/*/ | sed 's/:break: /: /' | LC_ALL=C sort -u >"$work/expected"
+grep -rn -o 'break: [a-z_]*' "$top/tools/source_checks"/*/ | sed 's/:break: /: /' | LC_ALL=C sort -u >"$work/expected"
 if ! diff "$work/expected" "$work/found" >"$work/diff"; then
     echo "self-test: the checks did not find exactly the planted breaks (< planted, not found; > found, not planted):" >&2
     cat "$work/diff" >&2
