@@ -250,9 +250,11 @@ private slots:
         for (int i = 0; i < programs.size(); ++i) {
             const ProgramRunner::ProgramReport& report = reports->at(i);
             QVERIFY2(report.compiled, qPrintable(labels[i]));
-            QCOMPARE(report.runs.size(), 2);
-            for (const ProgramRunner::RunReport& run : report.runs) {
+            QCOMPARE(report.runs.size(), 2 * (1 + programs[i].moreRuns.size()));
+            for (const ProgramRunner::RunReport& run : report.runs)
                 QVERIFY2(run.end == QStringLiteral("exit"), qPrintable(labels[i] + QStringLiteral(": ") + run.end));
+            // The bank gives what the first run prints; the drawn cases' runs have the key as their oracle.
+            for (const ProgramRunner::RunReport& run : report.runs.mid(0, 2)) {
                 QString printed = QString::fromUtf8(programs[i].outputFile.isEmpty() ? run.output : run.file);
                 while (printed.endsWith(QLatin1Char('\n')))
                     printed.chop(1);
