@@ -170,6 +170,9 @@ private slots:
         QTest::newRow("1 [8] a block too small") << 1 << 8 << "p=(double *)malloc(sizeof(int))" << Outcome::Differs;
         // The file written is read back by a data set.
         QTest::newRow("3 [19] another file") << 3 << 19 << "\" a1.dat\",\"w+\"" << Outcome::Differs;
+        // The paper's main reaches its closing brace: its status is 0 whatever it computed last.
+        QTest::newRow("6 [15] the bound times ten") << 6 << 15 << "i*10<100" << Outcome::SameAsKey;
+        QTest::newRow("1 [17] a comparison that is false") << 1 << 17 << "-1>=0" << Outcome::SameAsKey;
         // A swap with its arguments turned round.
         QTest::newRow("10 [18] the other way") << 10 << 18 << "sub(t2,t1);" << Outcome::SameAsKey;
         // A blank in words has no program.
