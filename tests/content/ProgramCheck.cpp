@@ -702,10 +702,27 @@ void readFillIn(const TomlReader& reader, const toml::table& entry, MarkReader& 
     if (!sets)
         return;
     sets->prepend(DataSet{listing, reader.optionalText(entry, "expected_output"), {}, {}, {}});
+    // What the blanks leave behind, shown on the standard error by every program of the question, as the marking
+    // runs it (PaperSet.h): so the check compiles and runs what the marking runs.
+    std::optional<PaperLeaves> leaves;
+    if (const toml::table* table = reader.optionalTable(entry, "leaves")) {
+        QString message;
+        leaves = PaperLeaves{pairsOf(*table, "replace", &message).value_or(QList<QPair<QString, QString>>()),
+                             lf(reader.optionalText(*table, "at_end").value_or(QString()))};
+        if (!message.isEmpty()) {
+            marks.problem(question, QStringLiteral("leaves: ") + message);
+            return;
+        }
+    }
     for (int number = 0; number < sets->size(); ++number) {
         const DataSet& data = sets->at(number);
+        const auto shown = leaves ? paper_program::withLeaves(data.listing, *leaves) : data.listing;
+        if (!shown) {
+            marks.problem(question, QStringLiteral("leaves: an old text does not stand once, or there is no main"));
+            return;
+        }
         const auto filled = [&](int blankIndex, const QString& text) {
-            return completedListing(data.listing, blanks, alternatives, blankIndex, text);
+            return completedListing(*shown, blanks, alternatives, blankIndex, text);
         };
         const qsizetype first = bank.programs.size();
         addCompletions(data.expected, marks, question, alternatives, bank, [&](int blankIndex, int alternative) {
