@@ -634,6 +634,26 @@ void addRewrittenForms(const std::optional<QString>& expected, MarkReader& marks
     }
 }
 
+// The listing (with a data set's changes) showing what the blanks leave behind ([fill_in.leaves], PaperSet.h) on the
+// standard error, as the marking runs it, so that the check compiles and runs what the marking runs; nothing when
+// the leaves do not fit it (a problem names it).
+std::optional<QString> withLeaves(const TomlReader& reader, const toml::table& entry, const QString& listing,
+                                  QString* problem)
+{
+    const toml::table* table = reader.optionalTable(entry, "leaves");
+    if (!table)
+        return listing;
+    const auto changes = pairsOf(*table, "replace", problem);
+    if (!problem->isEmpty())
+        return std::nullopt;
+    const auto shown =
+        paper_program::withLeaves(listing, PaperLeaves{changes.value_or(QList<QPair<QString, QString>>()),
+                                                       reader.optionalText(*table, "at_end").value_or(QString())});
+    if (!shown)
+        *problem = QStringLiteral("leaves: an old text stands elsewhere than once, or the program has no main");
+    return shown;
+}
+
 // The listing of a fill-in question with blank `blankIndex` (of its own blanks) filled by that text and every
 // other blank by its first form; nothing when the listing holds a marker of a blank that it does not own.
 std::optional<QString> completedListing(const QString& listing, const QList<int>& blanks,
@@ -702,23 +722,12 @@ void readFillIn(const TomlReader& reader, const toml::table& entry, MarkReader& 
     if (!sets)
         return;
     sets->prepend(DataSet{listing, reader.optionalText(entry, "expected_output"), {}, {}, {}});
-    // What the blanks leave behind, shown on the standard error by every program of the question, as the marking
-    // runs it (PaperSet.h): so the check compiles and runs what the marking runs.
-    std::optional<PaperLeaves> leaves;
-    if (const toml::table* table = reader.optionalTable(entry, "leaves")) {
-        QString message;
-        leaves = PaperLeaves{pairsOf(*table, "replace", &message).value_or(QList<QPair<QString, QString>>()),
-                             lf(reader.optionalText(*table, "at_end").value_or(QString()))};
-        if (!message.isEmpty()) {
-            marks.problem(question, QStringLiteral("leaves: ") + message);
-            return;
-        }
-    }
     for (int number = 0; number < sets->size(); ++number) {
         const DataSet& data = sets->at(number);
-        const auto shown = leaves ? paper_program::withLeaves(data.listing, *leaves) : data.listing;
+        QString problem;
+        const auto shown = withLeaves(reader, entry, data.listing, &problem);
         if (!shown) {
-            marks.problem(question, QStringLiteral("leaves: an old text does not stand once, or there is no main"));
+            marks.problem(question, problem);
             return;
         }
         const auto filled = [&](int blankIndex, const QString& text) {
@@ -1016,8 +1025,11 @@ QList<Program> filledPrograms(const QString& bankPath, int blank, const QString&
         QList<Program> programs;
         for (int number = 0; number < sets->size(); ++number) {
             const DataSet& data = sets->at(number);
+            QString problem;
+            const auto shown = withLeaves(reader, *entry, data.listing, &problem);
             const auto source =
-                completedListing(data.listing, blanks, forms, index, QLatin1Char(' ') + text + QLatin1Char(' '));
+                shown ? completedListing(*shown, blanks, forms, index, QLatin1Char(' ') + text + QLatin1Char(' '))
+                      : std::nullopt;
             if (!source)
                 return {};
             Program program = marks.program(marked->question, *source, Program::Expect::Output);
