@@ -148,9 +148,12 @@ QList<Drawn> boundariesOf(const PaperDrawnValue& value, Draws& draws)
             list << text(QStringList(alone, c));
         list << text(QStringList(value.most, value.alphabet.first()));
         QStringList all;
-        for (int i = 0; i < value.most; ++i)
+        QStringList backwards;
+        for (int i = 0; i < value.most; ++i) {
             all << value.alphabet[i % value.alphabet.size()];
-        list << text(all);
+            backwards << value.alphabet[value.alphabet.size() - 1 - i % value.alphabet.size()];
+        }
+        list << text(all) << text(backwards);
         break;
     }
     case Kind::Ints: {
@@ -167,21 +170,24 @@ QList<Drawn> boundariesOf(const PaperDrawnValue& value, Draws& draws)
         list << ofNumbers(fewest);
         if (most == 0)
             break;
-        QList<qint64> lowest(most, low), rising, falling, first, last, zeroAndTie, highest(most, high), negative;
+        QList<qint64> lowest(most, low), rising, falling, first, last, zero, tie, highest(most, high), negative;
         for (int i = 0; i < most; ++i) {
             rising << spread(i);
             falling << spread(most - 1 - i);
             first << (i == 0 ? high : randomBelow(high - 1));
             last << (i == most - 1 ? high : randomBelow(high - 1));
-            zeroAndTie << randomBelow(high - 1);
+            zero << randomBelow(high - 1);
+            tie << randomBelow(high - 1);
             negative << draws.number(low, std::min(high, qint64(-1)));
         }
-        if (most >= 3 && low <= 0 && high >= 0)
-            zeroAndTie[most / 2] = 0;
-        zeroAndTie[0] = high;
-        zeroAndTie[most - 1] = high;
+        // A 0 early on, the largest after it; the largest twice, first and last.
+        if (low <= 0 && high >= 0)
+            zero[std::min(1, most - 1)] = 0;
+        zero[most - 1] = high;
+        tie[0] = high;
+        tie[most - 1] = high;
         list << ofNumbers(lowest) << ofNumbers(rising) << ofNumbers(falling) << ofNumbers(first) << ofNumbers(last)
-             << ofNumbers(zeroAndTie) << ofNumbers(highest);
+             << ofNumbers(zero) << ofNumbers(tie) << ofNumbers(highest);
         if (low < 0)
             list << ofNumbers(negative);
         break;

@@ -4,9 +4,10 @@
 // Each value gives its boundaries, and the first cases take them: a whole number its bounds, the numbers next to
 // them, -1, 0 and 1 (those within the bounds); a number with decimals its bounds, 0, the smallest step on either
 // side and 1; a text the empty text, each character alone, its first character repeated as often as it may be and
-// all its characters in turn as long as it may be; an array its fewest values, then the most values all the
-// smallest, rising, falling, the largest first, the largest last, with a 0 and a tie of the largest, all the
-// largest, all negative (an array in rising order sorted); a choice each of its texts. The boundaries of all values
+// all its characters in turn as long as it may be, from the first and from the last; an array its fewest values,
+// then the most values all the smallest, rising, falling, the largest first, the largest last, a 0 early and the
+// largest last, the largest first and last (a tie), all the largest, all negative (an array in rising order
+// sorted); a choice each of its texts. The boundaries of all values
 // are taken side by side: once with each value at the same place in its list (ties: a=b), then with each value one
 // place further on than the one before it, round its list, and once one place back (neighbours: a=b-1, a=b+1), a
 // value whose list is shorter drawing at random. Then `sample` cases draw every value at random, a number half of

@@ -12,14 +12,17 @@
 #include "rules/PaperScoring.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 #include <functional>
@@ -937,42 +940,66 @@ struct Job {
 // Runs the jobs a few at a time; never through a shell.
 void runJobs(QList<Job>& jobs)
 {
+    // A pool: as many at once as the machine allows, the next one started as soon as one ends, each within its time.
     const int parallel = qBound(2, QThread::idealThreadCount(), 8);
-    for (int first = 0; first < jobs.size(); first += parallel) {
-        const int end = qMin(first + parallel, int(jobs.size()));
-        std::vector<std::unique_ptr<QProcess>> processes;
-        for (int i = first; i < end; ++i) {
+    QEventLoop loop;
+    int next = 0;
+    int running = 0;
+    std::vector<std::unique_ptr<QProcess>> processes(size_t(jobs.size()));
+    std::function<void()> startMore;
+    const auto ended = [&] {
+        --running;
+        startMore();
+        if (running == 0)
+            loop.quit();
+    };
+    startMore = [&] {
+        while (running < parallel && next < jobs.size()) {
+            const int i = next++;
             Job& job = jobs[i];
-            auto process = std::make_unique<QProcess>();
-            process->setWorkingDirectory(job.folder);
             // The input comes from a file, not a pipe: a program that ends before it reads its input must
             // not leave a write to a closed pipe behind.
             const QString input = QDir(job.folder).filePath(QStringLiteral(".input"));
             QFile inputFile(input);
-            if (inputFile.open(QIODevice::WriteOnly) && inputFile.write(job.input) == job.input.size()) {
-                inputFile.close();
-                process->setStandardInputFile(input);
-                process->start(job.program, job.arguments);
-                job.started = process->waitForStarted(job.timeoutMs);
-            }
-            processes.push_back(std::move(process));
-        }
-        for (int i = first; i < end; ++i) {
-            Job& job = jobs[i];
-            QProcess& process = *processes[size_t(i - first)];
-            if (!job.started)
+            if (!inputFile.open(QIODevice::WriteOnly) || inputFile.write(job.input) != job.input.size())
                 continue;
-            if (!process.waitForFinished(job.timeoutMs)) {
+            inputFile.close();
+            auto* process = new QProcess;
+            processes[size_t(i)].reset(process);
+            process->setWorkingDirectory(job.folder);
+            process->setStandardInputFile(input);
+            auto* limit = new QTimer(process);
+            limit->setSingleShot(true);
+            QObject::connect(limit, &QTimer::timeout, process, [&job, process] {
+                if (process->state() == QProcess::NotRunning)
+                    return;
                 job.timedOut = true;
-                process.kill();
-                process.waitForFinished(-1);
-            }
-            job.crashed = process.exitStatus() == QProcess::CrashExit;
-            job.exitCode = process.exitCode();
-            job.output = process.readAllStandardOutput();
-            job.errors = process.readAllStandardError();
+                process->kill();
+            });
+            QObject::connect(process, &QProcess::finished, &loop,
+                             [&job, process, limit, ended](int code, QProcess::ExitStatus status) {
+                                 limit->stop();
+                                 job.crashed = !job.timedOut && status == QProcess::CrashExit;
+                                 job.exitCode = code;
+                                 job.output = process->readAllStandardOutput();
+                                 job.errors = process->readAllStandardError();
+                                 ended();
+                             });
+            QObject::connect(process, &QProcess::errorOccurred, &loop, [&job, ended](QProcess::ProcessError error) {
+                if (error == QProcess::FailedToStart) {
+                    job.started = false;
+                    ended();
+                }
+            });
+            job.started = true;
+            ++running;
+            process->start(job.program, job.arguments);
+            limit->start(job.timeoutMs);
         }
-    }
+    };
+    startMore();
+    if (running > 0)
+        loop.exec();
 }
 
 QString firstLines(const QByteArray& text, int count)
@@ -1281,8 +1308,10 @@ QString findCompiler()
     return {};
 }
 
-QStringList run(const QList<Program>& programs, const QString& compiler, int runTimeoutMs)
+QStringList run(const QList<Program>& programs, const QString& compiler, int runTimeoutMs, QList<Ran>* ran)
 {
+    if (ran)
+        *ran = QList<Ran>(programs.size());
     QStringList failures;
     QTemporaryDir root;
     if (!root.isValid())
@@ -1290,6 +1319,9 @@ QStringList run(const QList<Program>& programs, const QString& compiler, int run
 
     QList<Job> compilations;
     QList<bool> filesWritten;
+    // Programs of one source (and the same headers and sources beside it) are compiled once.
+    QList<int> compiledBy;
+    QHash<QString, int> compiledSources;
     for (int i = 0; i < programs.size(); ++i) {
         const QString folder = root.filePath(QString::number(i));
         QDir().mkpath(folder);
@@ -1304,6 +1336,17 @@ QStringList run(const QList<Program>& programs, const QString& compiler, int run
             written = written && own.open(QIODevice::WriteOnly) && own.write(content) == content.size();
         }
         filesWritten << written;
+        QString compiled = programs[i].source + QChar(programs[i].strict ? u'1' : u'0');
+        for (const auto& [name, content] : programs[i].files) {
+            if (name.endsWith(QStringLiteral(".c")) || name.endsWith(QStringLiteral(".h")))
+                compiled += QChar(0x1F) + name + QChar(0x1F) + QString::fromUtf8(content);
+        }
+        if (const auto same = compiledSources.constFind(compiled); same != compiledSources.cend()) {
+            compiledBy << *same;
+            continue;
+        }
+        compiledSources.insert(compiled, int(compilations.size()));
+        compiledBy << int(compilations.size());
         Job job;
         job.program = compiler;
         if (programs[i].strict)
@@ -1327,10 +1370,10 @@ QStringList run(const QList<Program>& programs, const QString& compiler, int run
     runJobs(compilations);
 
     QList<Job> runs;
-    QList<int> ran;
+    QList<int> runIndex;
     for (int i = 0; i < programs.size(); ++i) {
         const Program& program = programs[i];
-        const Job& compiled = compilations[i];
+        const Job& compiled = compilations[compiledBy[i]];
         const bool compiles = compiled.started && !compiled.timedOut && !compiled.crashed && compiled.exitCode == 0;
         if (!compiled.started) {
             failures << QStringLiteral("%1: the compiler %2 could not be started").arg(program.label, compiler);
@@ -1357,16 +1400,17 @@ QStringList run(const QList<Program>& programs, const QString& compiler, int run
         Job job;
         job.program = QDir(compiled.folder).filePath(QStringLiteral("program"));
         job.arguments = program.arguments;
-        job.folder = compiled.folder;
+        // Its own folder, with its own files, whichever compiled it.
+        job.folder = root.filePath(QString::number(i));
         job.input = program.input;
         job.timeoutMs = program.runTimeoutMs > 0 ? program.runTimeoutMs : runTimeoutMs;
         runs << job;
-        ran << i;
+        runIndex << i;
     }
     runJobs(runs);
 
     for (int r = 0; r < runs.size(); ++r) {
-        const Program& program = programs[ran[r]];
+        const Program& program = programs[runIndex[r]];
         const Job& job = runs[r];
         if (program.expect == Program::Expect::Hangs) {
             if (!job.timedOut)
@@ -1384,8 +1428,6 @@ QStringList run(const QList<Program>& programs, const QString& compiler, int run
                                                                         : QStringLiteral("could not be started"));
             continue;
         }
-        if (program.expect == Program::Expect::Runs)
-            continue;
         QString output = QString::fromUtf8(job.output);
         if (!program.outputFile.isEmpty()) {
             QFile written(QDir(job.folder).filePath(program.outputFile));
@@ -1397,6 +1439,10 @@ QStringList run(const QList<Program>& programs, const QString& compiler, int run
         }
         while (output.endsWith(QLatin1Char('\n')))
             output.chop(1);
+        if (ran)
+            (*ran)[runIndex[r]] = Ran{true, output, job.errors};
+        if (program.expect == Program::Expect::Runs)
+            continue;
         if (program.expect != Program::Expect::Fails && !program.accepted.contains(output)) {
             QStringList expected;
             for (const QString& text : program.accepted)

@@ -197,6 +197,7 @@ private slots:
         QTest::addColumn<int>("blank");
         QTest::addColumn<QString>("form");
         QTest::addColumn<Outcome>("outcome");
+        QTest::addColumn<QString>("toldBy");
         const TomlReader reader(QStringLiteral(EXAM_RUN_FORMS));
         for (const toml::table* row : reader.tables(reader.root(), "form")) {
             const bool right = row->get("right") && row->get("right")->value<bool>().value_or(false);
@@ -204,21 +205,48 @@ private slots:
             const int blank = reader.integer(*row, "blank");
             const QString typed = reader.text(*row, "typed");
             QTest::newRow(qPrintable(QStringLiteral("%1 [%2] %3").arg(setNumber).arg(blank).arg(typed)))
-                << setNumber << blank << typed << (right ? Outcome::SameAsKey : Outcome::Differs);
+                << setNumber << blank << typed << (right ? Outcome::SameAsKey : Outcome::Differs)
+                << reader.optionalText(*row, "told_by").value_or(QString());
         }
     }
 
     // The teacher's cases of the run of a code blank (tests/written_exam/run_forms.toml) as the runner decides them:
-    // each right form does what the key does on every data set, each wrong one does not.
+    // each right form does what the key does on every case, each wrong one does not; a form that only the warning
+    // rule tells apart runs as the key does everywhere and draws a warning that the key does not.
     void teachersForms()
     {
         QFETCH(int, setNumber);
         QFETCH(int, blank);
         QFETCH(QString, form);
         QFETCH(Outcome, outcome);
+        QFETCH(QString, toldBy);
         ContentLibrary library;
+        const PaperSet& set = PaperSet::of(library, setNumber);
+        const int item = PaperSet::ChoiceCount + blank;
         ProgramRunner runner(ProgramRunner::installedPath());
-        QCOMPARE(runner.judge(PaperSet::of(library, setNumber), PaperSet::ChoiceCount + blank, form), outcome);
+        QCOMPARE(runner.judge(set, item, form), outcome);
+        if (toldBy != QStringLiteral("warning"))
+            return;
+        const QList<paper_program::Program> programs = paper_program::programsOf(set, item, form);
+        const QList<paper_program::Program> keys =
+            paper_program::programsOf(set, item, paper_program::keyForm(set, item));
+        const auto reports = runner.run(programs, int(programs.size()));
+        const auto keyReports = runner.run(keys, int(keys.size()));
+        QVERIFY(reports && keyReports);
+        QStringList warned;
+        for (int i = 0; i < programs.size(); ++i) {
+            QCOMPARE(reports->at(i).runs.size(), keyReports->at(i).runs.size());
+            for (int r = 0; r < reports->at(i).runs.size(); ++r) {
+                const ProgramRunner::RunReport& run = reports->at(i).runs[r];
+                const ProgramRunner::RunReport& key = keyReports->at(i).runs[r];
+                QVERIFY(run.end == key.end && run.exitCode == key.exitCode && run.output == key.output &&
+                        run.messages == key.messages && run.file == key.file);
+            }
+            warned += reports->at(i).warnings;
+            for (const QString& warning : keyReports->at(i).warnings)
+                warned.removeAll(warning);
+        }
+        QVERIFY2(!warned.isEmpty(), "the form draws no warning that the key does not");
     }
 
     void keysRunCleanly_data()
