@@ -360,16 +360,24 @@ QList<Case> draw(const PaperCases& cases, quint64 seed)
         if (!drawn.contains(one))
             drawn << one;
     };
-    // Side by side, then each value one place further on than the one before it, then one place back.
-    const QList<int> shifts = cases.values.size() > 1 ? QList<int>{0, 1, -1} : QList<int>{0};
+    // Side by side; where two numbers or more are drawn, then each number one place further on than the one before
+    // it, then one place back, the other values at random.
+    const auto isNumber = [](const PaperDrawnValue& value) {
+        return value.kind == Kind::Int || value.kind == Kind::Real;
+    };
+    const bool numbers = std::count_if(cases.values.cbegin(), cases.values.cend(), isNumber) > 1;
+    const QList<int> shifts = numbers ? QList<int>{0, 1, -1} : QList<int>{0};
     for (const int shift : shifts) {
         for (qsizetype i = 0; i < longest; ++i) {
             QList<Drawn> values;
+            int number = 0;
             for (int v = 0; v < cases.values.size(); ++v) {
+                const PaperDrawnValue& value = cases.values[v];
                 const QList<Drawn>& own = boundaries[v];
                 const qsizetype size = own.size();
-                values << inOrder(cases.values[v], i < size ? own[((i + shift * v) % size + size) % size]
-                                                            : atRandom(cases.values[v], draws));
+                const bool taken = i < size && (shift == 0 || isNumber(value));
+                const qsizetype at = isNumber(value) ? i + shift * number++ : i;
+                values << inOrder(value, taken ? own[(at % size + size) % size] : atRandom(value, draws));
             }
             add(values);
         }

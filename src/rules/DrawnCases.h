@@ -7,11 +7,11 @@
 // all its characters in turn as long as it may be, from the first and from the last; an array its fewest values,
 // then the most values all the smallest, rising, falling, the largest first, the largest last, a 0 early and the
 // largest last, the largest first and last (a tie), all the largest, all negative (an array in rising order
-// sorted); a choice each of its texts. The boundaries of all values
-// are taken side by side: once with each value at the same place in its list (ties: a=b), then with each value one
-// place further on than the one before it, round its list, and once one place back (neighbours: a=b-1, a=b+1), a
-// value whose list is shorter drawing at random. Then `sample` cases draw every value at random, a number half of
-// the time near 0, within its bounds. A case that repeats an earlier one is left out.
+// sorted); a choice each of its texts. The boundaries of all values are taken side by side, each value at the same
+// place in its list (ties: a=b), a value whose list is shorter drawing at random; where two numbers or more are
+// drawn, then once with each number one place further on than the one before it, round its list, and once one place
+// back (neighbours: a=b-1, a=b+1), the other values at random. Then `sample` cases draw every value at random, a number
+// half of the time near 0, within its bounds. A case that repeats an earlier one is left out.
 //
 // The draws come from a generator of their own (splitmix64), seeded by the cases' own seed or one made from the
 // set's name and the question's first blank: the same question gets the same cases on every machine and at every
