@@ -75,6 +75,12 @@
 //                                exactly once in the program (the listing with its driver and omitted code),
 //                                outside every blank's marker; a data set with another key, without
 //                                expected_output or on a question without a fill check is a problem.
+//   [fill_in.leaves]             what every program of a "fill" question shows on its standard error of what
+//                                the blanks leave behind (PaperSet.h): the check runs each program with it,
+//                                as the marking does, and compares what it prints as before; leaves that do
+//                                not fit the program are a problem. The cases drawn from [fill_in.cases] have
+//                                no expected output: tests/content/tst_key_runs.cpp runs the key on each with
+//                                the blank runner, twice, and with this compiler.
 //   omitted = ["...", ...]       the code that each sign ┇ of the listing stands for, in order (a paper
 //                                shows "    ┇" where it leaves code out); the check puts it in place of
 //                                the sign, so that what it runs is the listing the learner sees,
