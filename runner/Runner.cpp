@@ -29,6 +29,9 @@
 // The byte that fills fresh memory in this run, read by the runner's own part of the program.
 extern "C" int examRunnerPattern;
 int examRunnerPattern = 0;
+// Whether the program's main returns void: its status is then 0 when main returns.
+extern "C" int examRunnerVoidMain;
+int examRunnerVoidMain = 0;
 
 namespace {
 
@@ -100,6 +103,7 @@ void __exam_runner_text_pad(void)
     @PAD@
 }
 extern int __exam_runner_pattern;
+extern int __exam_runner_void_main;
 void __exam_runner_enter(const char *, const char *, const char *);
 void *memset(void *, int, unsigned long);
 void *malloc(unsigned long);
@@ -120,7 +124,8 @@ int main(int argc, char **argv)
 {
     __exam_runner_enter((const char *)__exam_runner_text_pad, __exam_runner_data_pad, (const char *)main);
     __exam_runner_dirty();
-    return __exam_runner_main(argc, argv);
+    int status = __exam_runner_main(argc, argv);
+    return __exam_runner_void_main ? 0 : status;
 }
 int _start(int argc, char **argv)
 {
@@ -437,6 +442,7 @@ ProgramResult compileAndRun(const Program& program, const QList<int>& patterns, 
     bool compiled = refused.isEmpty();
     // The program alone, compiled to an object, so that the names it uses can be read before anything links.
     const QString object = QDir(sources).filePath(QStringLiteral("program.o"));
+    bool voidMain = false;
     if (compiled) {
         TCCState* alone = tcc_new();
         tcc_set_error_func(alone, &messages, &collect);
@@ -449,10 +455,16 @@ ProgramResult compileAndRun(const Program& program, const QList<int>& patterns, 
             const QByteArray line = "#line 1 \"" + name.toUtf8().replace('"', '_') + "\"\n";
             return tcc_compile_string(alone, QByteArray(guards::Prelude + line + text).constData()) == 0;
         };
-        compiled = compile(program.source, QStringLiteral("program.c"));
+        // Main's closing brace returns 0, as C defines it.
+        const auto compileWithMainEnd = [&](const QByteArray& text, const QString& name) {
+            const source::MainEnd withEnd = source::mainEnd(text);
+            voidMain = voidMain || withEnd.voidMain;
+            return compile(withEnd.text, name);
+        };
+        compiled = compileWithMainEnd(program.source, QStringLiteral("program.c"));
         for (const auto& [name, content] : program.files) {
             if (compiled && name.endsWith(QStringLiteral(".c")))
-                compiled = compile(content, name);
+                compiled = compileWithMainEnd(content, name);
         }
         compiled =
             compiled && messages.errors.isEmpty() && tcc_output_file(alone, QFile::encodeName(object).constData()) == 0;
@@ -491,9 +503,11 @@ ProgramResult compileAndRun(const Program& program, const QList<int>& patterns, 
         for (const char* file : guards::Runtime)
             compiled = compiled && tcc_add_file(state, (QByteArray(EXAM_TCC_RUNTIME_DIR "/") + file).constData()) == 0;
         tcc_add_symbol(state, "__exam_runner_pattern", &examRunnerPattern);
+        tcc_add_symbol(state, "__exam_runner_void_main", &examRunnerVoidMain);
         tcc_add_symbol(state, "__exam_runner_enter", reinterpret_cast<const void*>(&examRunnerEnter));
         guards::add(state, used);
     }
+    examRunnerVoidMain = voidMain;
     result.compiled = compiled;
     result.errors = messages.errors;
     result.warnings = messages.warnings;

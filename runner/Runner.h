@@ -29,7 +29,8 @@
 //                                                        calls a function that is nowhere), none (not run: no
 //                                                        compiled program, or no child process), unsandboxed
 //                                                        (its fences could not be set, and nothing of it ran)
-//                                   "exit_code": 0,
+//                                   "exit_code": 0,     its status: 0 where main reaches its closing brace
+//                                                        or returns void, as C defines it (Source.h)
 //                                   "output": "base64",  what it printed, exactly
 //                                   "file": "base64",    the output file's text, when asked for and written
 //                                   "messages": "...",   what it wrote to its standard error

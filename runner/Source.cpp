@@ -20,8 +20,9 @@ bool identifierPart(char c)
     return identifierStart(c) || (c >= '0' && c <= '9');
 }
 
-// The text with every line splice (a backslash before the line's end) taken out, and the line of each character.
-QByteArray spliced(const QByteArray& text, QList<int>* lines)
+// The text with every line splice (a backslash before the line's end) taken out, and the line of each character
+// and its place in the text.
+QByteArray spliced(const QByteArray& text, QList<int>* lines, QList<qsizetype>* places = nullptr)
 {
     QByteArray out;
     int line = 1;
@@ -35,10 +36,79 @@ QByteArray spliced(const QByteArray& text, QList<int>* lines)
         }
         out += text[i];
         lines->append(line);
+        if (places)
+            places->append(i);
         if (text[i] == '\n')
             ++line;
     }
     return out;
+}
+
+// A token of a spliced text, as far as the shape of its functions goes: a name, one character of punctuation, or
+// anything else (a number, a string or character constant, another operator) as "".
+struct Token {
+    qsizetype at = 0;
+    QByteArray text;
+};
+
+// The tokens of a spliced text outside comments and preprocessing directives.
+QList<Token> tokensOf(const QByteArray& text)
+{
+    QList<Token> tokens;
+    bool lineStart = true;
+    for (qsizetype i = 0; i < text.size();) {
+        const char c = text[i];
+        if (c == '\n') {
+            lineStart = true;
+            ++i;
+        } else if (c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v') {
+            ++i;
+        } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '/') {
+            while (i < text.size() && text[i] != '\n')
+                ++i;
+        } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '*') {
+            const qsizetype end = text.indexOf("*/", i + 2);
+            i = end < 0 ? text.size() : end + 2;
+        } else if (lineStart && (c == '#' || (c == '%' && i + 1 < text.size() && text[i + 1] == ':'))) {
+            while (i < text.size() && text[i] != '\n')
+                ++i;
+        } else if (c == '"' || c == '\'') {
+            tokens << Token{i, QByteArray()};
+            for (++i; i < text.size() && text[i] != c && text[i] != '\n'; ++i) {
+                if (text[i] == '\\')
+                    ++i;
+            }
+            ++i;
+            lineStart = false;
+        } else if (identifierStart(c)) {
+            qsizetype end = i;
+            while (end < text.size() && identifierPart(text[end]))
+                ++end;
+            tokens << Token{i, text.mid(i, end - i)};
+            i = end;
+            lineStart = false;
+        } else {
+            tokens << Token{i, QByteArray("(){};,").contains(c) ? QByteArray(1, c) : QByteArray()};
+            ++i;
+            lineStart = false;
+        }
+    }
+    return tokens;
+}
+
+// The token that closes the bracket that opens at `open` (a "(" or a "{"), or -1.
+qsizetype closing(const QList<Token>& tokens, qsizetype open)
+{
+    const QByteArray opening = tokens[open].text;
+    const QByteArray closes = opening == "(" ? ")" : "}";
+    int depth = 0;
+    for (qsizetype i = open; i < tokens.size(); ++i) {
+        if (tokens[i].text == opening)
+            ++depth;
+        else if (tokens[i].text == closes && --depth == 0)
+            return i;
+    }
+    return -1;
 }
 
 // The standard headers that a program of the papers includes, with those of the compiler that only define.
@@ -135,6 +205,49 @@ QStringList refusals(const QByteArray& original, const QStringList& ownFiles)
         }
     }
     return found;
+}
+
+MainEnd mainEnd(const QByteArray& original)
+{
+    MainEnd result{original, false};
+    QList<int> lines;
+    QList<qsizetype> places;
+    const QList<Token> tokens = tokensOf(spliced(original, &lines, &places));
+    int depth = 0;
+    // Where the declaration at file scope that a token belongs to begins.
+    qsizetype declaration = 0;
+    for (qsizetype i = 0; i < tokens.size(); ++i) {
+        const QByteArray& text = tokens[i].text;
+        if (text == "{") {
+            ++depth;
+        } else if (text == "}") {
+            if (--depth == 0)
+                declaration = i + 1;
+        } else if (depth == 0 && text == ";") {
+            declaration = i + 1;
+        } else if (depth == 0 && text == "main" && i + 1 < tokens.size() && tokens[i + 1].text == "(") {
+            const qsizetype parameters = closing(tokens, i + 1);
+            if (parameters < 0 || parameters + 1 >= tokens.size())
+                return result;
+            // A declaration of main, not its definition.
+            const QByteArray after = tokens[parameters + 1].text;
+            if (after == ";" || after == "," || after == ")")
+                continue;
+            // The body: after the parameters, or after their declarations in the old style.
+            qsizetype body = parameters + 1;
+            while (body < tokens.size() && tokens[body].text != "{")
+                ++body;
+            const qsizetype end = body < tokens.size() ? closing(tokens, body) : -1;
+            if (end < 0)
+                return result;
+            for (qsizetype j = declaration; j < i; ++j)
+                result.voidMain = result.voidMain || tokens[j].text == "void";
+            if (!result.voidMain)
+                result.text.insert(places[tokens[end].at], "return 0;");
+            return result;
+        }
+    }
+    return result;
 }
 
 QStringList undefinedNames(const QString& objectPath, bool* readable)

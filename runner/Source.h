@@ -14,6 +14,16 @@ namespace source {
 // own files (`ownFiles`).
 QStringList refusals(const QByteArray& text, const QStringList& ownFiles);
 
+// A source with main's end made as C defines it: where the source defines main returning int, `return 0;` stands
+// just before the brace that closes main's body, since reaching that brace returns 0 (whatever the compiler leaves
+// in a register otherwise); `voidMain` tells whether it defines a main that returns void, whose status is 0 when it
+// returns. The line of every token stays as it was.
+struct MainEnd {
+    QByteArray text;
+    bool voidMain = false;
+};
+MainEnd mainEnd(const QByteArray& text);
+
 // The names that an object file (ELF, as TinyCC writes it) uses and does not define; nothing when it is no ELF
 // object, with `readable` false.
 QStringList undefinedNames(const QString& objectPath, bool* readable);

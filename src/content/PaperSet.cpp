@@ -4,6 +4,14 @@
 #include "content/PaperSetReader.h"
 #include "content/TomlReader.h"
 
+#include <QRegularExpression>
+#include <QSet>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <tuple>
+
 namespace {
 
 // The files of a question's program: `files = { name = "text" }` or `{ name = [first, last] }`.
@@ -28,6 +36,181 @@ QList<PaperProgramFile> programFiles(const TomlReader& reader, const toml::table
         files << file;
     }
     return files;
+}
+
+// Pairs [["old", "new"], ...] of a replace key; the old texts never empty.
+QList<QPair<QString, QString>> replacements(const TomlReader& reader, const toml::table& table)
+{
+    QList<QPair<QString, QString>> pairs;
+    if (!table.contains("replace"))
+        return pairs;
+    for (const QStringList& change : reader.textLists(table, "replace")) {
+        if (change.size() != 2 || change[0].isEmpty())
+            reader.fail(*table.get("replace"), QStringLiteral("each replacement is [\"old\", \"new\"]"));
+        pairs << qMakePair(change[0], change[1]);
+    }
+    return pairs;
+}
+
+// Two bounds [low, high] of a value, low <= high.
+std::pair<const toml::node*, const toml::node*> bounds(const TomlReader& reader, const toml::table& value,
+                                                       std::string_view key)
+{
+    const toml::node* node = reader.find(value, key);
+    const toml::array* pair = node ? node->as_array() : nullptr;
+    if (!pair || pair->size() != 2)
+        reader.fail(node ? *node : static_cast<const toml::node&>(value),
+                    QStringLiteral("\"%1\" must be [low, high]").arg(QLatin1String(key.data(), qsizetype(key.size()))));
+    return {pair->get(0), pair->get(1)};
+}
+
+std::pair<qint64, qint64> integerBounds(const TomlReader& reader, const toml::table& value, std::string_view key,
+                                        qint64 fewest, qint64 most)
+{
+    const auto [lowNode, highNode] = bounds(reader, value, key);
+    const auto low = lowNode->value_exact<int64_t>();
+    const auto high = highNode->value_exact<int64_t>();
+    if (!low || !high || *low > *high || *low < fewest || *high > most)
+        reader.fail(*lowNode, QStringLiteral("\"%1\" must be two whole numbers [low, high], low <= high, within %2..%3")
+                                  .arg(QLatin1String(key.data(), qsizetype(key.size())))
+                                  .arg(fewest)
+                                  .arg(most));
+    return {*low, *high};
+}
+
+// A value of [fill_in.cases]: exactly one kind, with the keys of that kind.
+PaperDrawnValue drawnValue(const TomlReader& reader, const toml::table& values, const QString& name)
+{
+    const toml::node& node = *reader.find(values, name.toStdString());
+    const toml::table* value = node.as_table();
+    if (!value)
+        reader.fail(node, QStringLiteral("value \"%1\" must be a table of its kind and bounds").arg(name));
+    static const QRegularExpression plainName(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    if (!plainName.match(name).hasMatch())
+        reader.fail(node, QStringLiteral("value \"%1\" needs a name of letters, digits and _").arg(name));
+    PaperDrawnValue drawn;
+    drawn.name = name;
+    int kinds = 0;
+    constexpr qint64 Widest = std::numeric_limits<qint64>::max() / 4;
+    if (reader.find(*value, "int")) {
+        ++kinds;
+        drawn.kind = PaperDrawnValue::Kind::Int;
+        std::tie(drawn.low, drawn.high) = integerBounds(reader, *value, "int", -Widest, Widest);
+    }
+    if (reader.find(*value, "real")) {
+        ++kinds;
+        drawn.kind = PaperDrawnValue::Kind::Real;
+        const toml::node* decimals = reader.find(*value, "decimals");
+        const auto places = decimals ? decimals->value_exact<int64_t>() : std::optional<int64_t>(0);
+        if (!places || *places < 0 || *places > 6)
+            reader.fail(decimals ? *decimals : node, QStringLiteral("\"decimals\" must be 0 to 6"));
+        drawn.decimals = int(*places);
+        const auto [lowNode, highNode] = bounds(reader, *value, "real");
+        const auto low = lowNode->value<double>();
+        const auto high = highNode->value<double>();
+        const double unit = std::pow(10.0, drawn.decimals);
+        if (!low || !high || *low > *high || std::abs(*low) * unit > 1e15 || std::abs(*high) * unit > 1e15)
+            reader.fail(*lowNode, QStringLiteral("\"real\" must be two numbers [low, high], low <= high"));
+        drawn.low = qint64(std::llround(*low * unit));
+        drawn.high = qint64(std::llround(*high * unit));
+    }
+    if (reader.find(*value, "text")) {
+        ++kinds;
+        drawn.kind = PaperDrawnValue::Kind::Text;
+        for (const char32_t c :
+             reader.text(*value, "text").replace(QStringLiteral("\r\n"), QStringLiteral("\n")).toUcs4())
+            drawn.alphabet << QString::fromUcs4(&c, 1);
+        std::tie(drawn.fewest, drawn.most) = integerBounds(reader, *value, "length", 0, 1000);
+        if (drawn.alphabet.removeDuplicates() > 0 || (drawn.alphabet.isEmpty() && drawn.most > 0))
+            reader.fail(node, QStringLiteral("the text of value \"%1\" lists its characters, each once").arg(name));
+    }
+    if (reader.find(*value, "ints")) {
+        ++kinds;
+        drawn.kind = PaperDrawnValue::Kind::Ints;
+        std::tie(drawn.low, drawn.high) = integerBounds(reader, *value, "ints", -Widest, Widest);
+        std::tie(drawn.fewest, drawn.most) = integerBounds(reader, *value, "size", 0, 1000);
+        drawn.join = reader.optionalText(*value, "join");
+        if (const toml::node* rising = reader.find(*value, "rising")) {
+            if (!rising->is_boolean())
+                reader.fail(*rising, QStringLiteral("\"rising\" must be true or false"));
+            drawn.rising = *rising->value<bool>();
+        }
+    }
+    if (reader.find(*value, "one_of")) {
+        ++kinds;
+        drawn.kind = PaperDrawnValue::Kind::OneOf;
+        drawn.alternatives = reader.texts(*value, "one_of");
+        if (drawn.alternatives.isEmpty())
+            reader.fail(node, QStringLiteral("\"one_of\" of value \"%1\" needs one text at least").arg(name));
+    }
+    if (kinds != 1)
+        reader.fail(node, QStringLiteral("value \"%1\" needs one kind: int, real, text, ints or one_of").arg(name));
+    return drawn;
+}
+
+// [fill_in.cases]: its templates and values; each ${name} of a template names a value, and each value is used.
+PaperCases drawnCases(const TomlReader& reader, const toml::table& table)
+{
+    PaperCases cases;
+    cases.input = reader.optionalText(table, "stdin");
+    cases.arguments = reader.optionalTexts(table, "arguments");
+    cases.files = programFiles(reader, table);
+    for (const PaperProgramFile& file : std::as_const(cases.files)) {
+        if (file.lastLine > 0)
+            reader.fail(table, QStringLiteral("the file \"%1\" of the cases needs a text").arg(file.name));
+    }
+    cases.replace = replacements(reader, table);
+    if (const toml::node* sample = reader.find(table, "sample")) {
+        const auto count = sample->value_exact<int64_t>();
+        if (!count || *count < 0 || *count > 200)
+            reader.fail(*sample, QStringLiteral("\"sample\" must be 0 to 200"));
+        cases.sample = int(*count);
+    }
+    if (const toml::node* seed = reader.find(table, "seed")) {
+        const auto value = seed->value_exact<int64_t>();
+        if (!value || *value < 0)
+            reader.fail(*seed, QStringLiteral("\"seed\" must be a whole number, 0 or more"));
+        cases.seed = quint64(*value);
+    }
+    const toml::table* values = reader.optionalTable(table, "value");
+    if (!values || values->empty())
+        reader.fail(table, QStringLiteral("the cases need a value to draw"));
+    for (const auto& [key, node] : *values)
+        cases.values << drawnValue(reader, *values, TomlReader::toText(std::string(key.str())));
+
+    QStringList templates;
+    if (cases.input)
+        templates << *cases.input;
+    templates += cases.arguments.value_or(QStringList());
+    for (const PaperProgramFile& file : std::as_const(cases.files))
+        templates << file.text;
+    for (const auto& change : std::as_const(cases.replace))
+        templates << change.second;
+    static const QRegularExpression placeholder(QStringLiteral("\\$\\{([^}]*)\\}"));
+    static const QRegularExpression named(QStringLiteral("^([A-Za-z_][A-Za-z0-9_]*)(?:\\.(size|length))?$"));
+    QSet<QString> used;
+    for (const QString& text : std::as_const(templates)) {
+        if (text.count(QStringLiteral("${")) != text.count(placeholder))
+            reader.fail(table, QStringLiteral("a template holds \"${\" without its closing \"}\""));
+        for (const QRegularExpressionMatch& match : placeholder.globalMatch(text)) {
+            const QRegularExpressionMatch name = named.match(match.captured(1));
+            const auto value = std::find_if(cases.values.cbegin(), cases.values.cend(),
+                                            [&](const PaperDrawnValue& v) { return v.name == name.captured(1); });
+            const bool fits =
+                name.hasMatch() && value != cases.values.cend() &&
+                (name.captured(2).isEmpty() ||
+                 (name.captured(2) == QStringLiteral("size") && value->kind == PaperDrawnValue::Kind::Ints) ||
+                 (name.captured(2) == QStringLiteral("length") && value->kind == PaperDrawnValue::Kind::Text));
+            if (!fits)
+                reader.fail(table, QStringLiteral("\"%1\" names no value of the cases").arg(match.captured(0)));
+            used << name.captured(1);
+        }
+    }
+    for (const PaperDrawnValue& value : std::as_const(cases.values)) {
+        if (!used.contains(value.name))
+            reader.fail(*values, QStringLiteral("value \"%1\" stands in no template").arg(value.name));
+    }
+    return cases;
 }
 
 // The marks of a fill-in question's program and its data sets.
@@ -63,16 +246,20 @@ PaperProgramMarks programMarks(const TomlReader& reader, const toml::table& entr
         set.input = reader.optionalText(*data, "stdin");
         set.arguments = reader.optionalTexts(*data, "arguments");
         set.files = programFiles(reader, *data);
-        if (data->contains("replace")) {
-            for (const QStringList& change : reader.textLists(*data, "replace")) {
-                if (change.size() != 2 || change[0].isEmpty())
-                    reader.fail(*data->get("replace"), QStringLiteral("each replacement is [\"old\", \"new\"]"));
-                set.replace << qMakePair(change[0], change[1]);
-            }
-        }
+        set.replace = replacements(reader, *data);
         set.expectedOutput = reader.optionalText(*data, "expected_output");
         marks.dataSets << set;
     }
+    if (const toml::table* cases = reader.optionalTable(entry, "cases"))
+        marks.cases = drawnCases(reader, *cases);
+    if (const toml::table* leaves = reader.optionalTable(entry, "leaves")) {
+        marks.leaves =
+            PaperLeaves{replacements(reader, *leaves), reader.optionalText(*leaves, "at_end").value_or(QString())};
+        if (marks.leaves->replace.isEmpty() && marks.leaves->atEnd.isEmpty())
+            reader.fail(*leaves, QStringLiteral("\"leaves\" needs replace or at_end"));
+    }
+    if ((marks.cases || marks.leaves) && marks.check != QStringLiteral("fill"))
+        reader.fail(entry, QStringLiteral("cases and leaves need check = \"fill\""));
     return marks;
 }
 

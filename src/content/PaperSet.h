@@ -57,6 +57,48 @@
 //     expected_output = '''...''' # what the program with every blank filled with its key prints on this data
 //                                # set (checked by the program check of the tests)
 //
+//     [fill_in.cases]            # optional: what the question's program reads (or the constants of its listing that
+//                                # stand for what it would read), stated once; the marking also runs the program on
+//                                # cases drawn from it (rules/DrawnCases.h: every boundary and a seeded sample), the
+//                                # key's runs giving what each must print. Templates, in which ${name} stands for a
+//                                # drawn value, ${name.size} for the count of an array's values and ${name.length}
+//                                # for a text's bytes in UTF-8 (what strlen counts):
+//     stdin = '''${a} ${b}'''     # the standard input of every case
+//     arguments = ["${t}"]       # its command-line arguments
+//     files = { "in.txt" = "${t}" }
+//                                # the text of these files
+//     replace = [["i<=5;", "i<=${n};"]]
+//                                # as a data set's replace, the new text a template; in the program a text is written
+//                                # as inside a C string or character constant (quotes, backslashes and control
+//                                # characters escaped) and a negative number in brackets. Cases that change only what
+//                                # the program reads are runs of one program; each other case is a program of its own
+//     sample = 12                # optional: how many cases are drawn at random besides the boundaries (12)
+//     seed = 7                   # optional: the seed of the draws; by default one made from the set's name and the
+//                                # question's first blank, so that the same blank always gets the same cases
+//     value.a = { int = [-2147483648, 2147483647] }
+//                                # a whole number within its bounds
+//     value.r = { real = [0.5, 10.0], decimals = 1 }
+//                                # a number with that many decimals (0 to 6) within its bounds
+//     value.t = { text = "ab中\t\n", length = [0, 8] }
+//                                # a text of these characters (each once), as many as the bounds allow
+//     value.v = { ints = [-5, 9], size = [1, 8], join = ",", rising = true }
+//                                # whole numbers within the first bounds, as many as the second allow, written with
+//                                # `join` between two (optional: "," in the program, " " elsewhere); with rising,
+//                                # in rising order (an array that the question says is ordered)
+//     value.f = { one_of = ["...", "..."] }
+//                                # one of these texts
+//                                # Every value is used by a template and every ${name} names a value; the values
+//                                # keep the key's program within what C defines (no overflow, no index past an array)
+//
+//     [fill_in.leaves]           # optional: what every run of the question's program for the marking (its own data,
+//                                # each data set, each drawn case) shows of what the blanks leave behind, on its
+//                                # standard error, which the marking compares too (the expected outputs stay what the
+//                                # program prints): a form that prints the same but leaves the data otherwise than the
+//                                # key does, or than the question asks, differs
+//     replace = [["old", "new"]] # changes made in the program first (a counter of the comparisons a sort makes)
+//     at_end = '''...'''         # statements run just before main ends: before its closing brace, or before the
+//                                # return statement that ends it
+//
 // The loader also reads the marks of a fill-in question's program, as the program check of the tests
 // (tests/content/ProgramCheck.h) documents them: check, listing, driver, statements, omitted, stdin, arguments,
 // files, output_file and expected_output, and its data sets; the paper's program of a blank is made from them
@@ -103,6 +145,40 @@ struct PaperDataSet {
     std::optional<QString> expectedOutput;
 };
 
+// A value that a question's program reads, drawn anew for each case ([fill_in.cases] value.name).
+struct PaperDrawnValue {
+    enum class Kind { Int, Real, Text, Ints, OneOf };
+    QString name;
+    Kind kind = Kind::Int;
+    qint64 low = 0;  // Int, Ints: the bounds of a number; Real: in units of its last decimal
+    qint64 high = 0;
+    int decimals = 0;      // Real
+    QStringList alphabet;  // Text: its characters, each once
+    int fewest = 0;        // Text: characters; Ints: values
+    int most = 0;
+    std::optional<QString> join;  // Ints: between two values
+    bool rising = false;          // Ints: in rising order
+    QStringList alternatives;     // OneOf
+};
+
+// What a question's program reads, from which the marking draws cases ([fill_in.cases]): templates in which
+// ${name} stands for a drawn value.
+struct PaperCases {
+    std::optional<QString> input;
+    std::optional<QStringList> arguments;
+    QList<PaperProgramFile> files;
+    QList<QPair<QString, QString>> replace;  // (old, template)
+    QList<PaperDrawnValue> values;
+    int sample = 12;
+    std::optional<quint64> seed;
+};
+
+// What every run for the marking shows of what the blanks leave behind ([fill_in.leaves]).
+struct PaperLeaves {
+    QList<QPair<QString, QString>> replace;
+    QString atEnd;
+};
+
 // The marks of a fill-in question's program.
 struct PaperProgramMarks {
     QString check;      // "fill", "output" or empty for none
@@ -118,6 +194,8 @@ struct PaperProgramMarks {
     QString outputFile;
     std::optional<QString> expectedOutput;
     QList<PaperDataSet> dataSets;
+    std::optional<PaperCases> cases;
+    std::optional<PaperLeaves> leaves;
 };
 
 struct PaperBlankQuestion {

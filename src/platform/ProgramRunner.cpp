@@ -87,12 +87,22 @@ QByteArray requestOf(const QList<Program>& programs, int runAll, const QString& 
         QJsonArray arguments;
         for (const QString& argument : program.arguments)
             arguments << argument;
-        const QJsonObject run{{QStringLiteral("input"), QString::fromUtf8(program.input)},
-                              {QStringLiteral("arguments"), arguments},
-                              {QStringLiteral("output_file"), program.outputFile}};
+        QJsonArray runs{QJsonObject{{QStringLiteral("input"), QString::fromUtf8(program.input)},
+                                    {QStringLiteral("arguments"), arguments},
+                                    {QStringLiteral("output_file"), program.outputFile}}};
+        // The drawn cases that change only what the program reads: further runs of the one compiled program.
+        for (const paper_program::Run& more : program.moreRuns) {
+            QJsonArray moreArguments;
+            for (const QString& argument : more.arguments)
+                moreArguments << argument;
+            runs << QJsonObject{{QStringLiteral("input"), QString::fromUtf8(more.input)},
+                                {QStringLiteral("arguments"), moreArguments},
+                                {QStringLiteral("files"), filesObject(more.files)},
+                                {QStringLiteral("output_file"), program.outputFile}};
+        }
         entries << QJsonObject{{QStringLiteral("source"), program.source},
                                {QStringLiteral("files"), filesObject(program.files)},
-                               {QStringLiteral("runs"), QJsonArray{run}},
+                               {QStringLiteral("runs"), runs},
                                {QStringLiteral("stop_at_failure"), i >= runAll}};
     }
     QJsonArray patterns;
@@ -145,14 +155,15 @@ bool sameRun(const RunReport& run, const RunReport& other)
            !other.truncated;
 }
 
-// Whether the key's program ran cleanly: it compiled and ended by its exit in every run, doing the same in both
-// patterns. Otherwise nothing can be told by comparing with it.
-bool ranCleanly(const ProgramReport& report)
+// Whether the key's program ran cleanly: it compiled and ended by its exit in each of its `runs` runs, doing the
+// same in both patterns. Otherwise nothing can be told by comparing with it.
+bool ranCleanly(const ProgramReport& report, qsizetype runs)
 {
-    if (!report.compiled || report.runs.size() != Patterns.size())
+    if (!report.compiled || report.runs.size() != Patterns.size() * runs)
         return false;
-    for (const RunReport& run : report.runs) {
-        if (run.end != QStringLiteral("exit") || !sameRun(run, report.runs.first()))
+    for (qsizetype i = 0; i < report.runs.size(); ++i) {
+        const RunReport& run = report.runs[i];
+        if (run.end != QStringLiteral("exit") || !sameRun(run, report.runs[i - i % Patterns.size()]))
             return false;
     }
     return true;
@@ -431,7 +442,7 @@ private:
         }
         const QString id = keyId(form, started.program);
         if (withKey) {
-            if (!ranCleanly(reports->first())) {
+            if (!ranCleanly(reports->first(), 1 + form.keyPrograms[started.program].moreRuns.size())) {
                 decide(started.form, Outcome::NotRun, false);
                 return;
             }

@@ -2,6 +2,7 @@
 
 #include "content/PaperSet.h"
 #include "rules/BlankMarker.h"
+#include "rules/DrawnCases.h"
 
 #include <QRegularExpression>
 
@@ -127,6 +128,80 @@ void putFiles(Files& files, const QList<PaperProgramFile>& marks, const QString&
     }
 }
 
+// The program's text with its strings, character constants and comments blanked out (the same length), so that a
+// brace or a name inside one is not taken for code.
+QString codeOnly(const QString& program)
+{
+    QString code = program;
+    for (qsizetype i = 0; i < code.size();) {
+        const QChar c = code[i];
+        if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            qsizetype j = i + 1;
+            while (j < code.size() && code[j] != c && code[j] != QLatin1Char('\n'))
+                j += code[j] == QLatin1Char('\\') ? 2 : 1;
+            for (qsizetype k = i + 1; k < std::min(j, code.size()); ++k)
+                code[k] = QLatin1Char(' ');
+            i = j + 1;
+        } else if (code.mid(i, 2) == QStringLiteral("/*")) {
+            const qsizetype end = code.indexOf(QStringLiteral("*/"), i + 2);
+            const qsizetype to = end < 0 ? code.size() : end + 2;
+            for (qsizetype k = i; k < to; ++k)
+                code[k] = QLatin1Char(' ');
+            i = to;
+        } else if (code.mid(i, 2) == QStringLiteral("//")) {
+            while (i < code.size() && code[i] != QLatin1Char('\n'))
+                code[i++] = QLatin1Char(' ');
+        } else {
+            ++i;
+        }
+    }
+    return code;
+}
+
+// Where statements run last in main: before the return statement that ends its body, else before its closing
+// brace; -1 when there is no main function.
+qsizetype mainsEnd(const QString& program)
+{
+    const QString code = codeOnly(program);
+    static const QRegularExpression mainHead(QStringLiteral("\\bmain\\s*\\("));
+    for (const QRegularExpressionMatch& head : mainHead.globalMatch(code)) {
+        // Its parameters' closing bracket; a declaration of main ends there with ; or ,.
+        qsizetype close = head.capturedEnd();
+        for (int brackets = 1; close < code.size() && brackets > 0; ++close)
+            brackets += code[close] == QLatin1Char('(') ? 1 : code[close] == QLatin1Char(')') ? -1 : 0;
+        qsizetype after = close;
+        while (after < code.size() && code[after].isSpace())
+            ++after;
+        if (after >= code.size() || code[after] == QLatin1Char(';') || code[after] == QLatin1Char(','))
+            continue;
+        const qsizetype open = code.indexOf(QLatin1Char('{'), close);
+        if (open < 0)
+            return -1;
+        int depth = 0;
+        for (qsizetype i = open; i < code.size(); ++i) {
+            if (code[i] == QLatin1Char('{'))
+                ++depth;
+            else if (code[i] == QLatin1Char('}') && --depth == 0) {
+                // The last statement of the body: after the last ; or brace before the closing one.
+                qsizetype last = i - 1;
+                while (last > open && code[last].isSpace())
+                    --last;
+                if (code[last] != QLatin1Char(';'))
+                    return i;
+                qsizetype start = last - 1;
+                while (start > open && code[start] != QLatin1Char(';') && code[start] != QLatin1Char('{') &&
+                       code[start] != QLatin1Char('}'))
+                    --start;
+                static const QRegularExpression returnStatement(QStringLiteral("^\\s*return\\b"));
+                const QRegularExpressionMatch statement = returnStatement.match(code.mid(start + 1, last - start));
+                return statement.hasMatch() ? start + 1 + statement.capturedEnd() - 6 : i;
+            }
+        }
+        return -1;
+    }
+    return -1;
+}
+
 std::optional<QString> printed(const std::optional<QString>& expected)
 {
     if (!expected)
@@ -173,9 +248,17 @@ QList<Program> programsOf(const PaperSet& set, int item, const QString& form)
     if (!text)
         return {};
     const QString inBlank = QLatin1Char(' ') + form + QLatin1Char(' ');
+    // The program as the bank writes it, changed by a data set's or a case's replacements, with what it shows of
+    // what the blanks leave behind, and the form and the keys in the blanks.
+    const auto sourceOf = [&](const QList<QPair<QString, QString>>& changes) -> std::optional<QString> {
+        auto changed = replaced(*text, changes);
+        if (changed && marks.leaves)
+            changed = withLeaves(*changed, *marks.leaves);
+        return changed ? filled(*changed, set, question.blanks, blank, inBlank) : std::nullopt;
+    };
 
     Program own;
-    const auto source = filled(*text, set, question.blanks, blank, inBlank);
+    const auto source = sourceOf({});
     if (!source)
         return {};
     own.source = compilable(*source);
@@ -187,8 +270,7 @@ QList<Program> programsOf(const PaperSet& set, int item, const QString& form)
     QList<Program> programs{own};
     for (const PaperDataSet& data : marks.dataSets) {
         Program program = own;
-        const auto changed = replaced(*text, data.replace);
-        const auto changedSource = changed ? filled(*changed, set, question.blanks, blank, inBlank) : std::nullopt;
+        const auto changedSource = sourceOf(data.replace);
         if (!changedSource)
             return {};
         program.source = compilable(*changedSource);
@@ -200,7 +282,51 @@ QList<Program> programsOf(const PaperSet& set, int item, const QString& form)
         program.expectedOutput = printed(data.expectedOutput);
         programs << program;
     }
-    return programs;
+    if (!marks.cases)
+        return programs;
+    // The drawn cases: those that leave the program as it is run it again, the others the program they make.
+    QList<QList<QPair<QString, QString>>> changes{{}};
+    QList<Program> drawn{own};
+    drawn[0].moreRuns.clear();
+    for (const drawn_cases::Case& one : drawn_cases::draw(*marks.cases, drawn_cases::seedOf(set, k))) {
+        Run run{own.input, own.arguments, own.files};
+        if (one.input)
+            run.input = inputOf(one.input);
+        if (one.arguments)
+            run.arguments = *one.arguments;
+        putFiles(run.files, one.files, question.blankQuestionText);
+        qsizetype at = changes.indexOf(one.replace);
+        if (at < 0) {
+            const auto changedSource = sourceOf(one.replace);
+            if (!changedSource)
+                return {};
+            Program program;
+            program.source = compilable(*changedSource);
+            program.outputFile = own.outputFile;
+            program.input = run.input;
+            program.arguments = run.arguments;
+            program.files = run.files;
+            changes << one.replace;
+            drawn << program;
+            continue;
+        }
+        if (drawn[at].moreRuns.contains(run) || (run == Run{drawn[at].input, drawn[at].arguments, drawn[at].files}))
+            continue;
+        drawn[at].moreRuns << run;
+    }
+    programs[0].moreRuns = drawn[0].moreRuns;
+    return programs + drawn.mid(1);
+}
+
+std::optional<QString> withLeaves(const QString& program, const PaperLeaves& leaves)
+{
+    auto changed = replaced(program, leaves.replace);
+    if (!changed || leaves.atEnd.isEmpty())
+        return changed;
+    const qsizetype end = mainsEnd(*changed);
+    if (end < 0)
+        return std::nullopt;
+    return changed->insert(end, QStringLiteral("{ ") + lf(leaves.atEnd) + QStringLiteral(" }\n"));
 }
 
 QString keyForm(const PaperSet& set, int item)

@@ -12,14 +12,17 @@
 #include "rules/PaperScoring.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 #include <functional>
@@ -634,6 +637,26 @@ void addRewrittenForms(const std::optional<QString>& expected, MarkReader& marks
     }
 }
 
+// The listing (with a data set's changes) showing what the blanks leave behind ([fill_in.leaves], PaperSet.h) on the
+// standard error, as the marking runs it, so that the check compiles and runs what the marking runs; nothing when
+// the leaves do not fit it (a problem names it).
+std::optional<QString> withLeaves(const TomlReader& reader, const toml::table& entry, const QString& listing,
+                                  QString* problem)
+{
+    const toml::table* table = reader.optionalTable(entry, "leaves");
+    if (!table)
+        return listing;
+    const auto changes = pairsOf(*table, "replace", problem);
+    if (!problem->isEmpty())
+        return std::nullopt;
+    const auto shown =
+        paper_program::withLeaves(listing, PaperLeaves{changes.value_or(QList<QPair<QString, QString>>()),
+                                                       reader.optionalText(*table, "at_end").value_or(QString())});
+    if (!shown)
+        *problem = QStringLiteral("leaves: an old text stands elsewhere than once, or the program has no main");
+    return shown;
+}
+
 // The listing of a fill-in question with blank `blankIndex` (of its own blanks) filled by that text and every
 // other blank by its first form; nothing when the listing holds a marker of a blank that it does not own.
 std::optional<QString> completedListing(const QString& listing, const QList<int>& blanks,
@@ -704,8 +727,14 @@ void readFillIn(const TomlReader& reader, const toml::table& entry, MarkReader& 
     sets->prepend(DataSet{listing, reader.optionalText(entry, "expected_output"), {}, {}, {}});
     for (int number = 0; number < sets->size(); ++number) {
         const DataSet& data = sets->at(number);
+        QString problem;
+        const auto shown = withLeaves(reader, entry, data.listing, &problem);
+        if (!shown) {
+            marks.problem(question, problem);
+            return;
+        }
         const auto filled = [&](int blankIndex, const QString& text) {
-            return completedListing(data.listing, blanks, alternatives, blankIndex, text);
+            return completedListing(*shown, blanks, alternatives, blankIndex, text);
         };
         const qsizetype first = bank.programs.size();
         addCompletions(data.expected, marks, question, alternatives, bank, [&](int blankIndex, int alternative) {
@@ -911,42 +940,66 @@ struct Job {
 // Runs the jobs a few at a time; never through a shell.
 void runJobs(QList<Job>& jobs)
 {
+    // A pool: as many at once as the machine allows, the next one started as soon as one ends, each within its time.
     const int parallel = qBound(2, QThread::idealThreadCount(), 8);
-    for (int first = 0; first < jobs.size(); first += parallel) {
-        const int end = qMin(first + parallel, int(jobs.size()));
-        std::vector<std::unique_ptr<QProcess>> processes;
-        for (int i = first; i < end; ++i) {
+    QEventLoop loop;
+    int next = 0;
+    int running = 0;
+    std::vector<std::unique_ptr<QProcess>> processes(size_t(jobs.size()));
+    std::function<void()> startMore;
+    const auto ended = [&] {
+        --running;
+        startMore();
+        if (running == 0)
+            loop.quit();
+    };
+    startMore = [&] {
+        while (running < parallel && next < jobs.size()) {
+            const int i = next++;
             Job& job = jobs[i];
-            auto process = std::make_unique<QProcess>();
-            process->setWorkingDirectory(job.folder);
             // The input comes from a file, not a pipe: a program that ends before it reads its input must
             // not leave a write to a closed pipe behind.
             const QString input = QDir(job.folder).filePath(QStringLiteral(".input"));
             QFile inputFile(input);
-            if (inputFile.open(QIODevice::WriteOnly) && inputFile.write(job.input) == job.input.size()) {
-                inputFile.close();
-                process->setStandardInputFile(input);
-                process->start(job.program, job.arguments);
-                job.started = process->waitForStarted(job.timeoutMs);
-            }
-            processes.push_back(std::move(process));
-        }
-        for (int i = first; i < end; ++i) {
-            Job& job = jobs[i];
-            QProcess& process = *processes[size_t(i - first)];
-            if (!job.started)
+            if (!inputFile.open(QIODevice::WriteOnly) || inputFile.write(job.input) != job.input.size())
                 continue;
-            if (!process.waitForFinished(job.timeoutMs)) {
+            inputFile.close();
+            auto* process = new QProcess;
+            processes[size_t(i)].reset(process);
+            process->setWorkingDirectory(job.folder);
+            process->setStandardInputFile(input);
+            auto* limit = new QTimer(process);
+            limit->setSingleShot(true);
+            QObject::connect(limit, &QTimer::timeout, process, [&job, process] {
+                if (process->state() == QProcess::NotRunning)
+                    return;
                 job.timedOut = true;
-                process.kill();
-                process.waitForFinished(-1);
-            }
-            job.crashed = process.exitStatus() == QProcess::CrashExit;
-            job.exitCode = process.exitCode();
-            job.output = process.readAllStandardOutput();
-            job.errors = process.readAllStandardError();
+                process->kill();
+            });
+            QObject::connect(process, &QProcess::finished, &loop,
+                             [&job, process, limit, ended](int code, QProcess::ExitStatus status) {
+                                 limit->stop();
+                                 job.crashed = !job.timedOut && status == QProcess::CrashExit;
+                                 job.exitCode = code;
+                                 job.output = process->readAllStandardOutput();
+                                 job.errors = process->readAllStandardError();
+                                 ended();
+                             });
+            QObject::connect(process, &QProcess::errorOccurred, &loop, [&job, ended](QProcess::ProcessError error) {
+                if (error == QProcess::FailedToStart) {
+                    job.started = false;
+                    ended();
+                }
+            });
+            job.started = true;
+            ++running;
+            process->start(job.program, job.arguments);
+            limit->start(job.timeoutMs);
         }
-    }
+    };
+    startMore();
+    if (running > 0)
+        loop.exec();
 }
 
 QString firstLines(const QByteArray& text, int count)
@@ -999,8 +1052,11 @@ QList<Program> filledPrograms(const QString& bankPath, int blank, const QString&
         QList<Program> programs;
         for (int number = 0; number < sets->size(); ++number) {
             const DataSet& data = sets->at(number);
+            QString problem;
+            const auto shown = withLeaves(reader, *entry, data.listing, &problem);
             const auto source =
-                completedListing(data.listing, blanks, forms, index, QLatin1Char(' ') + text + QLatin1Char(' '));
+                shown ? completedListing(*shown, blanks, forms, index, QLatin1Char(' ') + text + QLatin1Char(' '))
+                      : std::nullopt;
             if (!source)
                 return {};
             Program program = marks.program(marked->question, *source, Program::Expect::Output);
@@ -1252,8 +1308,10 @@ QString findCompiler()
     return {};
 }
 
-QStringList run(const QList<Program>& programs, const QString& compiler, int runTimeoutMs)
+QStringList run(const QList<Program>& programs, const QString& compiler, int runTimeoutMs, QList<Ran>* ran)
 {
+    if (ran)
+        *ran = QList<Ran>(programs.size());
     QStringList failures;
     QTemporaryDir root;
     if (!root.isValid())
@@ -1261,6 +1319,9 @@ QStringList run(const QList<Program>& programs, const QString& compiler, int run
 
     QList<Job> compilations;
     QList<bool> filesWritten;
+    // Programs of one source (and the same headers and sources beside it) are compiled once.
+    QList<int> compiledBy;
+    QHash<QString, int> compiledSources;
     for (int i = 0; i < programs.size(); ++i) {
         const QString folder = root.filePath(QString::number(i));
         QDir().mkpath(folder);
@@ -1275,6 +1336,17 @@ QStringList run(const QList<Program>& programs, const QString& compiler, int run
             written = written && own.open(QIODevice::WriteOnly) && own.write(content) == content.size();
         }
         filesWritten << written;
+        QString compiled = programs[i].source + QChar(programs[i].strict ? u'1' : u'0');
+        for (const auto& [name, content] : programs[i].files) {
+            if (name.endsWith(QStringLiteral(".c")) || name.endsWith(QStringLiteral(".h")))
+                compiled += QChar(0x1F) + name + QChar(0x1F) + QString::fromUtf8(content);
+        }
+        if (const auto same = compiledSources.constFind(compiled); same != compiledSources.cend()) {
+            compiledBy << *same;
+            continue;
+        }
+        compiledSources.insert(compiled, int(compilations.size()));
+        compiledBy << int(compilations.size());
         Job job;
         job.program = compiler;
         if (programs[i].strict)
@@ -1298,10 +1370,10 @@ QStringList run(const QList<Program>& programs, const QString& compiler, int run
     runJobs(compilations);
 
     QList<Job> runs;
-    QList<int> ran;
+    QList<int> runIndex;
     for (int i = 0; i < programs.size(); ++i) {
         const Program& program = programs[i];
-        const Job& compiled = compilations[i];
+        const Job& compiled = compilations[compiledBy[i]];
         const bool compiles = compiled.started && !compiled.timedOut && !compiled.crashed && compiled.exitCode == 0;
         if (!compiled.started) {
             failures << QStringLiteral("%1: the compiler %2 could not be started").arg(program.label, compiler);
@@ -1328,16 +1400,17 @@ QStringList run(const QList<Program>& programs, const QString& compiler, int run
         Job job;
         job.program = QDir(compiled.folder).filePath(QStringLiteral("program"));
         job.arguments = program.arguments;
-        job.folder = compiled.folder;
+        // Its own folder, with its own files, whichever compiled it.
+        job.folder = root.filePath(QString::number(i));
         job.input = program.input;
         job.timeoutMs = program.runTimeoutMs > 0 ? program.runTimeoutMs : runTimeoutMs;
         runs << job;
-        ran << i;
+        runIndex << i;
     }
     runJobs(runs);
 
     for (int r = 0; r < runs.size(); ++r) {
-        const Program& program = programs[ran[r]];
+        const Program& program = programs[runIndex[r]];
         const Job& job = runs[r];
         if (program.expect == Program::Expect::Hangs) {
             if (!job.timedOut)
@@ -1355,8 +1428,6 @@ QStringList run(const QList<Program>& programs, const QString& compiler, int run
                                                                         : QStringLiteral("could not be started"));
             continue;
         }
-        if (program.expect == Program::Expect::Runs)
-            continue;
         QString output = QString::fromUtf8(job.output);
         if (!program.outputFile.isEmpty()) {
             QFile written(QDir(job.folder).filePath(program.outputFile));
@@ -1368,6 +1439,10 @@ QStringList run(const QList<Program>& programs, const QString& compiler, int run
         }
         while (output.endsWith(QLatin1Char('\n')))
             output.chop(1);
+        if (ran)
+            (*ran)[runIndex[r]] = Ran{true, output, job.errors};
+        if (program.expect == Program::Expect::Runs)
+            continue;
         if (program.expect != Program::Expect::Fails && !program.accepted.contains(output)) {
             QStringList expected;
             for (const QString& text : program.accepted)

@@ -75,6 +75,12 @@
 //                                exactly once in the program (the listing with its driver and omitted code),
 //                                outside every blank's marker; a data set with another key, without
 //                                expected_output or on a question without a fill check is a problem.
+//   [fill_in.leaves]             what every program of a "fill" question shows on its standard error of what
+//                                the blanks leave behind (PaperSet.h): the check runs each program with it,
+//                                as the marking does, and compares what it prints as before; leaves that do
+//                                not fit the program are a problem. The cases drawn from [fill_in.cases] have
+//                                no expected output: tests/content/tst_key_runs.cpp runs the key on each with
+//                                the blank runner, twice, and with this compiler.
 //   omitted = ["...", ...]       the code that each sign ┇ of the listing stands for, in order (a paper
 //                                shows "    ┇" where it leaves code out); the check puts it in place of
 //                                the sign, so that what it runs is the listing the learner sees,
@@ -212,9 +218,22 @@ QString findCompiler();
 // What a test says when findCompiler() finds none.
 inline constexpr const char* NoCompiler = "no C compiler: the program check needs cc or gcc on the PATH (install gcc)";
 
+// What a program did: whether it compiled and ended by its exit, what it printed (or wrote into its output file,
+// without final line feeds) and what it wrote on its standard error.
+struct Ran {
+    bool ended = false;
+    QString output;
+    QByteArray errors;
+    bool operator==(const Ran& other) const
+    {
+        return ended == other.ended && output == other.output && errors == other.errors;
+    }
+};
+
 // Compiles and runs the programs, several at a time, each in its own folder of a temporary folder and
-// with a time limit. Returns one message for each program that fails.
-QStringList run(const QList<Program>& programs, const QString& compiler, int runTimeoutMs = 10000);
+// with a time limit. Returns one message for each program that fails; `ran`, when given, gets what each did.
+QStringList run(const QList<Program>& programs, const QString& compiler, int runTimeoutMs = 10000,
+                QList<Ran>* ran = nullptr);
 
 // The test of the marked programs of a study bank, choice or fill-in alike. The rows of its data table
 // (the column "file"): every chapter file of the bank's folder (relative to the built-in banks).

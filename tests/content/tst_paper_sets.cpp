@@ -13,7 +13,9 @@
 #include "content/ContentLibrary.h"
 #include "content/PaperSet.h"
 #include "content/TomlReader.h"
+#include "rules/DrawnCases.h"
 #include "rules/ExamWindows.h"
+#include "rules/PaperProgram.h"
 #include "rules/PaperScoring.h"
 
 namespace {
@@ -646,6 +648,51 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.report()));
     }
 
+    void casesArePinned_data() { addSetRows(); }
+
+    // The cases of every question whose program the marking runs, written down apart from the banks: a data set or
+    // a draw taken away or added fails here until the table says so, since a case that no test holds can go unseen
+    // (a form that only it tells apart is then right). "k:n" is fill-in question k with n hand-written data sets,
+    // "+m" the m cases drawn from what its program reads, "+leaves" that its runs show what the blanks leave behind.
+    // Every question with a code blank in its program states what the program reads.
+    void casesArePinned()
+    {
+        QFETCH(int, setNumber);
+        static const QMap<int, QString> pinned{
+            {1, "8:0+8 10:4+7 13:4+14 17:1+5 18:2+24+leaves"},
+            {2, "12:2+14 17:3+15 18:4+9"},
+            {3, "8:0+9 9:1+4 10:1+7 13:2+14+leaves 14:3+12 17:1+21 18:4+16+leaves"},
+            {4, "10:2+15 11:1+14 14:1+24 15:1+23 16:2+15 17:3+16 18:2+12"},
+            {5, "7:1+21 11:2+20 13:1+13 15:3+14+leaves 16:0 17:0+24"},
+            {6, "6:1+24 7:10+58 12:3+14 15:1+5 16:1+18 17:2+7"},
+            {7, "6:4+33 14:0+7 15:3+16 16:2+9 17:1+25"},
+            {8, "7:0+8 10:0 14:3+16 15:2+15 16:4+16 17:2+16"},
+            {9, "9:4+14 12:3+12 15:3+16 16:3+16+leaves 17:2+15"},
+            {10, "6:1+25 8:1+18 11:2+16 12:1+24 13:2+16 15:3+14 16:4+29 17:2+24"},
+        };
+        PaperSet set;
+        if (!loadBuiltInSet(setNumber, set))
+            return;
+        QStringList parts;
+        for (int k = 1; k <= set.blankQuestionCount(); ++k) {
+            const PaperProgramMarks& marks = set.blankQuestions[k - 1].program;
+            if (marks.check != QStringLiteral("fill"))
+                continue;
+            QString part = QStringLiteral("%1:%2").arg(k).arg(marks.dataSets.size());
+            if (marks.cases)
+                part += QStringLiteral("+%1").arg(drawn_cases::draw(*marks.cases, drawn_cases::seedOf(set, k)).size());
+            if (marks.leaves)
+                part += QStringLiteral("+leaves");
+            parts << part;
+            for (const int j : set.blanksOf(k)) {
+                const int item = PaperSet::ChoiceCount + j;
+                if (!marks.cases && !paper_program::programsOf(set, item, paper_program::keyForm(set, item)).isEmpty())
+                    QFAIL(qPrintable(QStringLiteral("blank %1 runs in a program that states nothing it reads").arg(j)));
+            }
+        }
+        QCOMPARE(parts.join(QLatin1Char(' ')), pinned.value(setNumber));
+    }
+
     // A question that two papers share, with the same stem and the same four options in any order, has
     // one right option: a learner must not be marked right in one paper for what is wrong in another.
     void sharedQuestionHasOneAnswer()
@@ -816,47 +863,125 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
-    // The teacher's cases of the run of a code blank (tests/written_exam/run_forms.toml) hold when gcc runs them: a
-    // right form prints the key's output on the paper's data and on every further data set of its question; a wrong
-    // one prints it on the paper's data, which alone would take it, and something else (or nothing, when it does not
-    // compile or crashes) on one data set at least.
-    void teachersFormsHoldOnTheDataSets()
+    // The teacher's cases of the run of a code blank (tests/written_exam/run_forms.toml) hold when gcc runs them on
+    // every case the marking runs (the paper's data, each data set, each drawn case, rules/PaperProgram.h): a right
+    // form does what the key does on every one, a wrong one prints what it prints on the paper's data, and
+    // is told apart where its row says: on some case (the default), on data set n alone ("data set n"), on drawn cases
+    // alone ("drawn"), only in what the blanks leave behind ("leaves"), or by the compiler's warning alone, doing what
+    // the key does everywhere ("warning", which the runner's test holds).
+    void teachersFormsHold()
     {
         const TomlReader reader(QStringLiteral(EXAM_RUN_FORMS));
+        QMap<int, PaperSet> sets;
         QList<program_check::Program> programs;
-        QList<QPair<QString, bool>> rows;  // (where, right)
+        // Each case of a form: where its run stands among `programs`, with the key's, and its kind.
+        struct Case {
+            int form;
+            int key;
+            QString kind;  // "paper", "data set n", "drawn"
+        };
+        struct Row {
+            QString where;
+            bool right = false;
+            QString toldBy;
+            QList<Case> cases;
+        };
+        QList<Row> rows;
+        QHash<QString, int> keyRuns;  // the key's runs of a case, once
         QStringList faults;
-        for (const toml::table* row : reader.tables(reader.root(), "form")) {
-            const int setNumber = reader.integer(*row, "set");
-            const int blank = reader.integer(*row, "blank");
-            const QString typed = reader.text(*row, "typed");
-            const bool right = row->get("right") && row->get("right")->value<bool>().value_or(false);
-            const QString where = QStringLiteral("set %1 [%2] %3").arg(setNumber).arg(blank).arg(typed);
-            QList<program_check::Program> own = program_check::filledPrograms(bankPath(setNumber), blank, typed);
-            if (own.size() < 2)
-                faults << where + QStringLiteral(": its question has no further data set");
-            for (int i = 0; i < own.size(); ++i) {
-                own[i].label = QStringLiteral("form %1%2")
-                                   .arg(rows.size())
-                                   .arg(i == 0 ? QString() : QStringLiteral(" (data set %1)").arg(i));
-                programs << own[i];
+        const auto add = [&](const paper_program::Program& program, int run, const QString& label) {
+            program_check::Program check;
+            check.label = label;
+            check.source = program.source;
+            check.files = run == 0 ? program.files : program.moreRuns[run - 1].files;
+            check.input = run == 0 ? program.input : program.moreRuns[run - 1].input;
+            check.arguments = run == 0 ? program.arguments : program.moreRuns[run - 1].arguments;
+            check.outputFile = program.outputFile;
+            check.expect = program_check::Program::Expect::Runs;
+            programs << check;
+            return int(programs.size()) - 1;
+        };
+        for (const toml::table* entry : reader.tables(reader.root(), "form")) {
+            Row row;
+            const int setNumber = reader.integer(*entry, "set");
+            const int blank = reader.integer(*entry, "blank");
+            const QString typed = reader.text(*entry, "typed");
+            row.right = entry->get("right") && entry->get("right")->value<bool>().value_or(false);
+            row.toldBy = reader.optionalText(*entry, "told_by").value_or(QString());
+            row.where = QStringLiteral("set %1 [%2] %3").arg(setNumber).arg(blank).arg(typed);
+            if (!sets.contains(setNumber) && !loadBuiltInSet(setNumber, sets[setNumber]))
+                return;
+            const PaperSet& set = sets[setNumber];
+            const int item = PaperSet::ChoiceCount + blank;
+            const QList<paper_program::Program> form = paper_program::programsOf(set, item, typed);
+            const QList<paper_program::Program> key =
+                paper_program::programsOf(set, item, paper_program::keyForm(set, item));
+            const qsizetype dataSets = set.blankQuestions[set.questionOf(blank) - 1].program.dataSets.size();
+            const bool byDataSets = row.toldBy.isEmpty() || row.toldBy.startsWith(QStringLiteral("data set"));
+            if (form.isEmpty() || form.size() != key.size() || (byDataSets && dataSets == 0)) {
+                faults << row.where + QStringLiteral(": has no program, or its question no further data set");
+                continue;
             }
-            rows << qMakePair(where, right);
+            for (int i = 0; i < form.size(); ++i) {
+                for (int r = 0; r <= form[i].moreRuns.size(); ++r) {
+                    const QString kind = i == 0 && r == 0          ? QStringLiteral("paper")
+                                         : i <= dataSets && r == 0 ? QStringLiteral("data set %1").arg(i)
+                                                                   : QStringLiteral("drawn");
+                    const QString label = QStringLiteral("set %1 [%2] program %3 run %4").arg(setNumber).arg(blank);
+                    const QString keyLabel = label.arg(i).arg(r) + QStringLiteral(" of the key");
+                    if (!keyRuns.contains(keyLabel))
+                        keyRuns.insert(keyLabel, add(key[i], r, keyLabel));
+                    row.cases << Case{add(form[i], r, label.arg(i).arg(r) + QStringLiteral(": ") + typed),
+                                      keyRuns.value(keyLabel), kind};
+                }
+            }
+            rows << row;
         }
         QVERIFY2(!rows.isEmpty(), "run_forms.toml holds no form");
-        const QStringList failures = program_check::run(programs, m_compiler, 5000);
-        for (int i = 0; i < rows.size(); ++i) {
-            const QString label = QStringLiteral("form %1").arg(i);
-            const QStringList onPaper = failures.filter(QRegularExpression(QStringLiteral("^%1: ").arg(label)));
-            const QStringList onDataSets = failures.filter(QRegularExpression(QStringLiteral("^%1 \\(").arg(label)));
-            if (rows[i].second && !(onPaper + onDataSets).isEmpty())
-                faults << rows[i].first + QStringLiteral(" is right, but ") +
-                              (onPaper + onDataSets).join(QStringLiteral("; "));
-            if (!rows[i].second && !onPaper.isEmpty())
-                faults << rows[i].first + QStringLiteral(" is wrong on the paper's data already: ") +
-                              onPaper.join(QString());
-            if (!rows[i].second && onDataSets.isEmpty())
-                faults << rows[i].first + QStringLiteral(" is wrong, but prints the key's output on every data set");
+        QList<program_check::Ran> ran;
+        const QStringList failures = program_check::run(programs, m_compiler, 5000, &ran);
+        for (const int key : std::as_const(keyRuns)) {
+            if (!ran[key].ended)
+                faults << programs[key].label + QStringLiteral(" does not end by its exit: ") +
+                              failures.filter(programs[key].label).join(QString());
+        }
+        for (const Row& row : std::as_const(rows)) {
+            QStringList differ;  // the kinds of the cases that tell the form apart
+            QStringList printDiffer;
+            for (const Case& one : row.cases) {
+                const program_check::Ran& form = ran[one.form];
+                const program_check::Ran& key = ran[one.key];
+                if (!(form == key))
+                    differ << one.kind;
+                if (form.ended != key.ended || form.output != key.output)
+                    printDiffer << one.kind;
+            }
+            differ.removeDuplicates();
+            printDiffer.removeDuplicates();
+            const auto fault = [&](const QString& what) {
+                faults << row.where + QStringLiteral(": ") + what + QStringLiteral(" (told apart on: ") +
+                              differ.join(QStringLiteral(", ")) + QLatin1Char(')');
+            };
+            if (row.right) {
+                if (!differ.isEmpty() || !row.toldBy.isEmpty())
+                    fault(QStringLiteral("is right, but does otherwise than the key"));
+                continue;
+            }
+            if (printDiffer.contains(QStringLiteral("paper")))
+                fault(QStringLiteral("prints otherwise than the key on the paper's data already"));
+            else if (row.toldBy.isEmpty() && differ.isEmpty())
+                fault(QStringLiteral("is wrong, but does what the key does on every case"));
+            else if (row.toldBy.startsWith(QStringLiteral("data set")) && differ != QStringList{row.toldBy})
+                fault(QStringLiteral("is told apart elsewhere than on %1 alone").arg(row.toldBy));
+            else if (row.toldBy == QStringLiteral("drawn") && differ != QStringList{row.toldBy})
+                fault(QStringLiteral("is told apart elsewhere than on drawn cases alone"));
+            else if (row.toldBy == QStringLiteral("leaves") && (differ.isEmpty() || !printDiffer.isEmpty()))
+                fault(QStringLiteral("is told apart otherwise than by what the blanks leave behind alone"));
+            else if (row.toldBy == QStringLiteral("warning") && !differ.isEmpty())
+                fault(QStringLiteral("is told apart by its runs, not by the warning alone"));
+            else if (!row.toldBy.isEmpty() && !row.toldBy.startsWith(QStringLiteral("data set")) &&
+                     !QStringList{"drawn", "leaves", "warning"}.contains(row.toldBy))
+                fault(QStringLiteral("names an unknown told_by \"%1\"").arg(row.toldBy));
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }

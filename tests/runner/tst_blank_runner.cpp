@@ -170,6 +170,9 @@ private slots:
         QTest::newRow("1 [8] a block too small") << 1 << 8 << "p=(double *)malloc(sizeof(int))" << Outcome::Differs;
         // The file written is read back by a data set.
         QTest::newRow("3 [19] another file") << 3 << 19 << "\" a1.dat\",\"w+\"" << Outcome::Differs;
+        // The paper's main reaches its closing brace: its status is 0 whatever it computed last.
+        QTest::newRow("6 [15] the bound times ten") << 6 << 15 << "i*10<100" << Outcome::SameAsKey;
+        QTest::newRow("1 [17] a comparison that is false") << 1 << 17 << "-1>=0" << Outcome::SameAsKey;
         // A swap with its arguments turned round.
         QTest::newRow("10 [18] the other way") << 10 << 18 << "sub(t2,t1);" << Outcome::SameAsKey;
         // A blank in words has no program.
@@ -194,6 +197,7 @@ private slots:
         QTest::addColumn<int>("blank");
         QTest::addColumn<QString>("form");
         QTest::addColumn<Outcome>("outcome");
+        QTest::addColumn<QString>("toldBy");
         const TomlReader reader(QStringLiteral(EXAM_RUN_FORMS));
         for (const toml::table* row : reader.tables(reader.root(), "form")) {
             const bool right = row->get("right") && row->get("right")->value<bool>().value_or(false);
@@ -201,21 +205,48 @@ private slots:
             const int blank = reader.integer(*row, "blank");
             const QString typed = reader.text(*row, "typed");
             QTest::newRow(qPrintable(QStringLiteral("%1 [%2] %3").arg(setNumber).arg(blank).arg(typed)))
-                << setNumber << blank << typed << (right ? Outcome::SameAsKey : Outcome::Differs);
+                << setNumber << blank << typed << (right ? Outcome::SameAsKey : Outcome::Differs)
+                << reader.optionalText(*row, "told_by").value_or(QString());
         }
     }
 
     // The teacher's cases of the run of a code blank (tests/written_exam/run_forms.toml) as the runner decides them:
-    // each right form does what the key does on every data set, each wrong one does not.
+    // each right form does what the key does on every case, each wrong one does not; a form that only the warning
+    // rule tells apart runs as the key does everywhere and draws a warning that the key does not.
     void teachersForms()
     {
         QFETCH(int, setNumber);
         QFETCH(int, blank);
         QFETCH(QString, form);
         QFETCH(Outcome, outcome);
+        QFETCH(QString, toldBy);
         ContentLibrary library;
+        const PaperSet& set = PaperSet::of(library, setNumber);
+        const int item = PaperSet::ChoiceCount + blank;
         ProgramRunner runner(ProgramRunner::installedPath());
-        QCOMPARE(runner.judge(PaperSet::of(library, setNumber), PaperSet::ChoiceCount + blank, form), outcome);
+        QCOMPARE(runner.judge(set, item, form), outcome);
+        if (toldBy != QStringLiteral("warning"))
+            return;
+        const QList<paper_program::Program> programs = paper_program::programsOf(set, item, form);
+        const QList<paper_program::Program> keys =
+            paper_program::programsOf(set, item, paper_program::keyForm(set, item));
+        const auto reports = runner.run(programs, int(programs.size()));
+        const auto keyReports = runner.run(keys, int(keys.size()));
+        QVERIFY(reports && keyReports);
+        QStringList warned;
+        for (int i = 0; i < programs.size(); ++i) {
+            QCOMPARE(reports->at(i).runs.size(), keyReports->at(i).runs.size());
+            for (int r = 0; r < reports->at(i).runs.size(); ++r) {
+                const ProgramRunner::RunReport& run = reports->at(i).runs[r];
+                const ProgramRunner::RunReport& key = keyReports->at(i).runs[r];
+                QVERIFY(run.end == key.end && run.exitCode == key.exitCode && run.output == key.output &&
+                        run.messages == key.messages && run.file == key.file);
+            }
+            warned += reports->at(i).warnings;
+            for (const QString& warning : keyReports->at(i).warnings)
+                warned.removeAll(warning);
+        }
+        QVERIFY2(!warned.isEmpty(), "the form draws no warning that the key does not");
     }
 
     void keysRunCleanly_data()
@@ -250,9 +281,11 @@ private slots:
         for (int i = 0; i < programs.size(); ++i) {
             const ProgramRunner::ProgramReport& report = reports->at(i);
             QVERIFY2(report.compiled, qPrintable(labels[i]));
-            QCOMPARE(report.runs.size(), 2);
-            for (const ProgramRunner::RunReport& run : report.runs) {
+            QCOMPARE(report.runs.size(), 2 * (1 + programs[i].moreRuns.size()));
+            for (const ProgramRunner::RunReport& run : report.runs)
                 QVERIFY2(run.end == QStringLiteral("exit"), qPrintable(labels[i] + QStringLiteral(": ") + run.end));
+            // The bank gives what the first run prints; the drawn cases' runs have the key as their oracle.
+            for (const ProgramRunner::RunReport& run : report.runs.mid(0, 2)) {
                 QString printed = QString::fromUtf8(programs[i].outputFile.isEmpty() ? run.output : run.file);
                 while (printed.endsWith(QLatin1Char('\n')))
                     printed.chop(1);

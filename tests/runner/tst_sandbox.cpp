@@ -506,6 +506,16 @@ private slots:
             << "#include <stdio.h>\n#include <stdlib.h>\nvoid f(void) { printf(\"x\"); exit(4); }\n"
                "int main(void) { f(); return 0; }\n"
             << QByteArray("x") << "" << 4 << QByteArray();
+        // Reaching main's closing brace returns 0 (a brace in a string or a comment closes nothing); a main that
+        // returns void ends with 0 too, also by a return before its end.
+        QTest::newRow("main's closing brace") << "#include <stdio.h>\nint main(void) { printf(\"}\\n\"); /* } */ }\n"
+                                              << QByteArray("}\n") << "" << 0 << QByteArray();
+        QTest::newRow("main in the old style")
+            << "#include <stdio.h>\nmain(argc, argv) int argc; char **argv; { printf(\"%d\\n\", argc * 7); }\n"
+            << QByteArray("7\n") << "" << 0 << QByteArray();
+        QTest::newRow("void main")
+            << "#include <stdio.h>\nvoid main() { printf(\"abc\\n\"); if (getchar() == '3') return; printf(\"x\"); }\n"
+            << QByteArray("abc\n") << "" << 0 << QByteArray();
         QTest::newRow("perror")
             << "#include <stdio.h>\nint main(void) { if (!fopen(\"none.txt\", \"r\")) perror(\"none.txt\");"
                " return 0; }\n"

@@ -1,0 +1,394 @@
+#include "rules/DrawnCases.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <limits>
+
+namespace drawn_cases {
+
+namespace {
+
+using Kind = PaperDrawnValue::Kind;
+
+// splitmix64: small, fast and the same everywhere.
+class Draws {
+public:
+    explicit Draws(quint64 seed) : m_state(seed) {}
+
+    quint64 next()
+    {
+        quint64 z = (m_state += 0x9E3779B97F4A7C15ULL);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+        return z ^ (z >> 31);
+    }
+    // Uniform in [low, high]; the span fits in 63 bits (the loader keeps the bounds so).
+    qint64 within(qint64 low, qint64 high) { return low + qint64(next() % quint64(high - low + 1)); }
+    // Half of the time near 0 (within -12..12 where the bounds take it), else anywhere within the bounds.
+    qint64 number(qint64 low, qint64 high, qint64 near = 12)
+    {
+        if (next() % 2 == 0) {
+            const qint64 from = std::max(low, -near);
+            const qint64 to = std::min(high, near);
+            if (from <= to)
+                return within(from, to);
+        }
+        return within(low, high);
+    }
+
+private:
+    quint64 m_state;
+};
+
+// One drawing of a value.
+struct Drawn {
+    qint64 number = 0;       // Int, Real (in units of its last decimal)
+    QStringList characters;  // Text
+    QList<qint64> numbers;   // Ints
+    QString choice;          // OneOf
+};
+
+QList<qint64> within(const QList<qint64>& candidates, qint64 low, qint64 high)
+{
+    QList<qint64> kept;
+    for (const qint64 n : candidates) {
+        if (n >= low && n <= high && !kept.contains(n))
+            kept << n;
+    }
+    return kept;
+}
+
+qint64 unitOf(const PaperDrawnValue& value)
+{
+    qint64 unit = 1;
+    for (int i = 0; i < value.decimals; ++i)
+        unit *= 10;
+    return unit;
+}
+
+Drawn inOrder(const PaperDrawnValue& value, Drawn drawn)
+{
+    if (value.kind == Kind::Ints && value.rising)
+        std::sort(drawn.numbers.begin(), drawn.numbers.end());
+    return drawn;
+}
+
+Drawn atRandom(const PaperDrawnValue& value, Draws& draws)
+{
+    Drawn drawn;
+    switch (value.kind) {
+    case Kind::Int:
+        drawn.number = draws.number(value.low, value.high);
+        break;
+    case Kind::Real:
+        drawn.number = draws.number(value.low, value.high, 12 * unitOf(value));
+        break;
+    case Kind::Text: {
+        const qint64 length = draws.within(value.fewest, value.most);
+        for (qint64 i = 0; i < length; ++i)
+            drawn.characters << value.alphabet[int(draws.within(0, value.alphabet.size() - 1))];
+        break;
+    }
+    case Kind::Ints: {
+        const qint64 size = draws.within(value.fewest, value.most);
+        for (qint64 i = 0; i < size; ++i)
+            drawn.numbers << draws.number(value.low, value.high);
+        break;
+    }
+    case Kind::OneOf:
+        drawn.choice = value.alternatives[int(draws.within(0, value.alternatives.size() - 1))];
+        break;
+    }
+    return drawn;
+}
+
+Drawn ofNumber(qint64 n)
+{
+    Drawn drawn;
+    drawn.number = n;
+    return drawn;
+}
+
+Drawn ofNumbers(QList<qint64> numbers)
+{
+    Drawn drawn;
+    drawn.numbers = std::move(numbers);
+    return drawn;
+}
+
+// The boundaries of a value, in the order the header gives them.
+QList<Drawn> boundariesOf(const PaperDrawnValue& value, Draws& draws)
+{
+    QList<Drawn> list;
+    switch (value.kind) {
+    case Kind::Int:
+        for (const qint64 n :
+             within({value.low, value.low + 1, -1, 0, 1, value.high - 1, value.high}, value.low, value.high))
+            list << ofNumber(n);
+        break;
+    case Kind::Real: {
+        const qint64 unit = unitOf(value);
+        for (const qint64 n : within({value.low, -1, 0, 1, unit, value.high}, value.low, value.high))
+            list << ofNumber(n);
+        break;
+    }
+    case Kind::Text: {
+        const auto text = [](QStringList characters) {
+            Drawn drawn;
+            drawn.characters = std::move(characters);
+            return drawn;
+        };
+        if (value.fewest == 0)
+            list << text({});
+        if (value.most == 0)
+            break;
+        const int alone = std::max(1, value.fewest);
+        for (const QString& c : value.alphabet)
+            list << text(QStringList(alone, c));
+        list << text(QStringList(value.most, value.alphabet.first()));
+        QStringList all;
+        QStringList backwards;
+        for (int i = 0; i < value.most; ++i) {
+            all << value.alphabet[i % value.alphabet.size()];
+            backwards << value.alphabet[value.alphabet.size() - 1 - i % value.alphabet.size()];
+        }
+        list << text(all) << text(backwards);
+        break;
+    }
+    case Kind::Ints: {
+        const int most = value.most;
+        const qint64 low = value.low;
+        const qint64 high = value.high;
+        const auto spread = [&](int i) {
+            return most <= 1 ? high : low + qint64((double(high) - double(low)) * i / (most - 1));
+        };
+        const auto randomBelow = [&](qint64 top) { return draws.number(low, std::max(low, top)); };
+        QList<qint64> fewest;
+        for (int i = 0; i < value.fewest; ++i)
+            fewest << draws.number(low, high);
+        list << ofNumbers(fewest);
+        if (most == 0)
+            break;
+        QList<qint64> lowest(most, low), rising, falling, first, last, zero, tie, highest(most, high), negative;
+        for (int i = 0; i < most; ++i) {
+            rising << spread(i);
+            falling << spread(most - 1 - i);
+            first << (i == 0 ? high : randomBelow(high - 1));
+            last << (i == most - 1 ? high : randomBelow(high - 1));
+            zero << randomBelow(high - 1);
+            tie << randomBelow(high - 1);
+            negative << draws.number(low, std::min(high, qint64(-1)));
+        }
+        // A 0 early on, the largest after it; the largest twice, first and last.
+        if (low <= 0 && high >= 0)
+            zero[std::min(1, most - 1)] = 0;
+        zero[most - 1] = high;
+        tie[0] = high;
+        tie[most - 1] = high;
+        list << ofNumbers(lowest) << ofNumbers(rising) << ofNumbers(falling) << ofNumbers(first) << ofNumbers(last)
+             << ofNumbers(zero) << ofNumbers(tie) << ofNumbers(highest);
+        if (low < 0)
+            list << ofNumbers(negative);
+        break;
+    }
+    case Kind::OneOf:
+        for (const QString& alternative : value.alternatives) {
+            Drawn drawn;
+            drawn.choice = alternative;
+            list << drawn;
+        }
+        break;
+    }
+    return list;
+}
+
+QString numberText(qint64 n, int decimals, bool inProgram)
+{
+    QString text;
+    if (decimals == 0) {
+        text = QString::number(n);
+    } else {
+        qint64 unit = 1;
+        for (int i = 0; i < decimals; ++i)
+            unit *= 10;
+        const quint64 magnitude = n < 0 ? quint64(-(n + 1)) + 1 : quint64(n);
+        text = QStringLiteral("%1%2.%3")
+                   .arg(n < 0 ? QStringLiteral("-") : QString())
+                   .arg(magnitude / quint64(unit))
+                   .arg(magnitude % quint64(unit), decimals, 10, QLatin1Char('0'));
+    }
+    if (!inProgram || n >= 0)
+        return text;
+    // In the program a negative number stands in brackets, so that no sign before it makes another token; the
+    // smallest int is written as C can write it as an int.
+    if (decimals == 0 && n == qint64(std::numeric_limits<int>::min()))
+        return QStringLiteral("(-2147483647-1)");
+    return QLatin1Char('(') + text + QLatin1Char(')');
+}
+
+// A text as it stands inside a C string or character constant.
+QString escaped(const QStringList& characters)
+{
+    QString text;
+    for (const QString& c : characters) {
+        const char16_t u = c.at(0).unicode();
+        if (c.size() > 1 || u >= 0x80) {
+            text += c;
+        } else if (u == '\\' || u == '"' || u == '\'' || u == '?') {
+            text += QLatin1Char('\\') + c;
+        } else if (u == '\n') {
+            text += QStringLiteral("\\n");
+        } else if (u == '\t') {
+            text += QStringLiteral("\\t");
+        } else if (u == '\r') {
+            text += QStringLiteral("\\r");
+        } else if (u < 0x20 || u == 0x7F) {
+            text += QStringLiteral("\\%1").arg(int(u), 3, 8, QLatin1Char('0'));
+        } else {
+            text += c;
+        }
+    }
+    return text;
+}
+
+// What ${name} (or ${name.size}, ${name.length}) of a drawn value stands for.
+QString rendered(const PaperDrawnValue& value, const Drawn& drawn, const QString& part, bool inProgram)
+{
+    if (part == QStringLiteral("size"))
+        return QString::number(drawn.numbers.size());
+    if (part == QStringLiteral("length"))
+        return QString::number(drawn.characters.join(QString()).toUtf8().size());
+    switch (value.kind) {
+    case Kind::Int:
+        return numberText(drawn.number, 0, inProgram);
+    case Kind::Real:
+        return numberText(drawn.number, value.decimals, inProgram);
+    case Kind::Text:
+        return inProgram ? escaped(drawn.characters) : drawn.characters.join(QString());
+    case Kind::Ints: {
+        QStringList numbers;
+        for (const qint64 n : drawn.numbers)
+            numbers << numberText(n, 0, inProgram);
+        return numbers.join(value.join.value_or(inProgram ? QStringLiteral(",") : QStringLiteral(" ")));
+    }
+    case Kind::OneOf:
+        return drawn.choice;
+    }
+    return {};
+}
+
+QString filled(const QString& text, const QList<PaperDrawnValue>& values, const QList<Drawn>& drawn, bool inProgram)
+{
+    static const QRegularExpression placeholder(
+        QStringLiteral("\\$\\{([A-Za-z_][A-Za-z0-9_]*)(?:\\.(size|length))?\\}"));
+    QString result;
+    qsizetype from = 0;
+    for (const QRegularExpressionMatch& match : placeholder.globalMatch(text)) {
+        result += text.mid(from, match.capturedStart() - from);
+        for (int i = 0; i < values.size(); ++i) {
+            if (values[i].name == match.captured(1))
+                result += rendered(values[i], drawn[i], match.captured(2), inProgram);
+        }
+        from = match.capturedEnd();
+    }
+    return result + text.mid(from);
+}
+
+Case caseOf(const PaperCases& cases, const QList<Drawn>& drawn)
+{
+    Case one;
+    if (cases.input)
+        one.input = filled(*cases.input, cases.values, drawn, false);
+    if (cases.arguments) {
+        one.arguments = QStringList();
+        for (const QString& argument : *cases.arguments)
+            *one.arguments << filled(argument, cases.values, drawn, false);
+    }
+    for (PaperProgramFile file : cases.files) {
+        file.text = filled(file.text, cases.values, drawn, false);
+        one.files << file;
+    }
+    for (const auto& [old, text] : cases.replace)
+        one.replace << qMakePair(old, filled(text, cases.values, drawn, true));
+    return one;
+}
+
+// FNV-1a of the text's UTF-8: a hash that every start and every machine computes alike.
+quint64 stableHash(const QString& text)
+{
+    quint64 hash = 0xCBF29CE484222325ULL;
+    for (const char byte : text.toUtf8()) {
+        hash ^= quint8(byte);
+        hash *= 0x100000001B3ULL;
+    }
+    return hash;
+}
+
+}  // namespace
+
+QString Case::filesText() const
+{
+    QString text;
+    for (const PaperProgramFile& file : files)
+        text += file.name + QChar(0x1F) + file.text + QChar(0x1E);
+    return text;
+}
+
+quint64 seedOf(const PaperSet& set, int k)
+{
+    if (k < 1 || k > set.blankQuestionCount())
+        return 0;
+    const PaperBlankQuestion& question = set.blankQuestions[k - 1];
+    if (question.program.cases && question.program.cases->seed)
+        return *question.program.cases->seed;
+    return stableHash(set.name + QChar(0x1F) + QString::number(question.blanks.value(0)));
+}
+
+QList<Case> draw(const PaperCases& cases, quint64 seed)
+{
+    Draws draws(seed);
+    QList<QList<Drawn>> boundaries;
+    qsizetype longest = 0;
+    for (const PaperDrawnValue& value : cases.values) {
+        boundaries << boundariesOf(value, draws);
+        longest = std::max(longest, boundaries.last().size());
+    }
+    QList<Case> drawn;
+    const auto add = [&](const QList<Drawn>& values) {
+        const Case one = caseOf(cases, values);
+        if (!drawn.contains(one))
+            drawn << one;
+    };
+    // Side by side; where two numbers or more are drawn, then each number one place further on than the one before
+    // it, then one place back, the other values at random.
+    const auto isNumber = [](const PaperDrawnValue& value) {
+        return value.kind == Kind::Int || value.kind == Kind::Real;
+    };
+    const bool numbers = std::count_if(cases.values.cbegin(), cases.values.cend(), isNumber) > 1;
+    const QList<int> shifts = numbers ? QList<int>{0, 1, -1} : QList<int>{0};
+    for (const int shift : shifts) {
+        for (qsizetype i = 0; i < longest; ++i) {
+            QList<Drawn> values;
+            int number = 0;
+            for (int v = 0; v < cases.values.size(); ++v) {
+                const PaperDrawnValue& value = cases.values[v];
+                const QList<Drawn>& own = boundaries[v];
+                const qsizetype size = own.size();
+                const bool taken = i < size && (shift == 0 || isNumber(value));
+                const qsizetype at = isNumber(value) ? i + shift * number++ : i;
+                values << inOrder(value, taken ? own[(at % size + size) % size] : atRandom(value, draws));
+            }
+            add(values);
+        }
+    }
+    for (int n = 0; n < cases.sample; ++n) {
+        QList<Drawn> values;
+        for (const PaperDrawnValue& value : cases.values)
+            values << inOrder(value, atRandom(value, draws));
+        add(values);
+    }
+    return drawn;
+}
+
+}  // namespace drawn_cases
