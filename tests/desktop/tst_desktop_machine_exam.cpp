@@ -211,6 +211,11 @@ private slots:
             minimizeBy(run.form(Window));
         minimizeBy(bar);
         run.fireTimer(Bar, QStringLiteral("Timer1"), 55);
+        // The alarm comes four minutes before the time's end: it is up, with the keyboard, when the time runs out.
+        // (A window asks the manager for the keyboard once it is mapped: fired at once, the time's end would open its
+        // box before that, and the alarm would take the keyboard from the box while the test's Enter is on its way.)
+        waitOnScreen(run, QStringLiteral("Form17"));
+        WM_TRY_VERIFY(wm::isActive(run.form(QStringLiteral("Form17"))));
         run.fireTimer(Bar, QStringLiteral("Timer1"), 4);
         QCOMPARE(run.platform.messages.last().text, QStringLiteral("时间已到，考试结束！"));
         WM_TRY_COMPARE(run.visibleForms(), (QStringList{QStringLiteral("Form15"), QStringLiteral("Form17"), Bar}));
