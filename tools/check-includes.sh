@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Fails when an object of a layer of src/ includes what its layer may not see, however the include is spelt (a `..`
 # path, an absolute path, a macro, through another header), and names the source and the header. It reads what the
-# compiler itself listed for each object (ninja keeps the -MD lists: `ninja -t deps`), so it sees every header that
-# was opened. Each object may reach:
+# compiler itself listed for each object (its -MD lists, which Ninja keeps in its log, `ninja -t deps`, and a Makefile
+# build beside each object), so it sees every header that was opened. Each object may reach:
 #   - its own folder, the layers it sees (src/layers.txt) and the generated headers of those;
 #   - Qt and the system (anything outside this checkout), and its own target's generated moc files;
 #   - toml++ and the reading headers of src/content (include_rules.txt names them) only in a loader: a source of
@@ -25,11 +25,37 @@ build=$(cd "${1:-$top/build}" && pwd -P)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$build"
-if [ ! -f build.ninja ]; then
-    echo "$build is no Ninja build: the check reads the dependency lists that Ninja keeps (cmake -G Ninja)" >&2
+# The lists in one form, as `ninja -t deps` prints them: a line that names the object, then each path listed
+# indented by four blanks, the source first.
+if [ -f build.ninja ]; then
+    ninja -t deps >"$work/deps"
+elif [ -f Makefile ]; then
+    # A Makefile build keeps each list beside its object (<object>.d, in make's syntax), its relative paths taken
+    # from the folder the object was compiled in: the one that holds its CMakeFiles/.
+    find "$build" -path '*/CMakeFiles/*.dir/*' -name '*.o.d' -print0 | LC_ALL=C sort -z | xargs -0 -r awk '
+        FNR == 1 {
+            dir = FILENAME; sub(/\/CMakeFiles\/.*/, "", dir)
+            object = FILENAME; sub(/\.d$/, "", object)
+            print object ": #deps"
+            head = 1
+        }
+        {
+            line = $0
+            sub(/\\$/, "", line)
+            if (head) { if (!sub(/^[^:]*: */, "", line)) next; head = 0 }
+            gsub(/\\ /, "\001", line)
+            n = split(line, paths, /[ \t]+/)
+            for (i = 1; i <= n; i++) {
+                if (paths[i] == "") continue
+                path = paths[i]; gsub(/\001/, " ", path)
+                if (path !~ /^\//) path = dir "/" path
+                print "    " path
+            }
+        }' >"$work/deps"
+else
+    echo "$build is no Ninja or Makefile build of CMake: the check reads the dependency lists that the compiler wrote" >&2
     exit 1
 fi
-ninja -t deps >"$work/deps"
 # Every path listed, made absolute and with its links followed, in one call: "listed<TAB>real".
 sed -n 's/^    //p' "$work/deps" | sort -u >"$work/listed"
 sed "s|^[^/]|$build/&|" "$work/listed" | tr '\n' '\0' | xargs -0 realpath -m | paste "$work/listed" - >"$work/real"

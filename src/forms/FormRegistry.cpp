@@ -4,7 +4,6 @@
 #include "platform/Platform.h"
 
 #include <QApplication>
-#include <QDialog>
 #include <QTimer>
 
 namespace {
@@ -118,10 +117,7 @@ void FormRegistry::deleteWhenNoBoxIsOpen(FormWindow* window)
     // take its own box with it from under that loop. So a window is deleted only once no box is open: right
     // after the outermost box has returned, deferred to the end of the handler that opened it. A box of the
     // window itself is closed first, as by Escape (a box already answered keeps its answer).
-    for (QDialog* box : window->findChildren<QDialog*>()) {
-        if (box->isVisible())
-            box->reject();
-    }
+    window->closeOpenBoxes();
     const QPointer<FormWindow> goes(window);
     m_going.append(goes);
     platform::OpenBox::whenNoneIsOpen(this, [this, goes] {

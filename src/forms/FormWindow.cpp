@@ -7,6 +7,7 @@
 
 #include <QAbstractScrollArea>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QHideEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -184,6 +185,14 @@ void FormWindow::closeSelf()
     // window by now.
     if (!m_unloaded)
         m_registry.unload(id());
+}
+
+void FormWindow::closeOpenBoxes()
+{
+    for (QDialog* box : findChildren<QDialog*>()) {
+        if (box->isVisible())
+            box->reject();
+    }
 }
 
 bool FormWindow::switchTo(WindowId target)

@@ -47,6 +47,9 @@ public:
     // The usual way on: show the target, then hide and unload this window. When the target cannot be
     // shown, this window stays, so that the program never runs on with no window in sight.
     bool switchTo(WindowId target);
+    // Every message box of the window that is open is closed as by Escape (a box already answered keeps its
+    // answer); the handler that waits for it goes on with that answer once the boxes above it have returned.
+    void closeOpenBoxes();
     // True once the registry has let go of this window; its handlers may still be finishing.
     bool isUnloaded() const { return m_unloaded; }
     // Whether the window has a button in the task bar, a way back once it is minimized.

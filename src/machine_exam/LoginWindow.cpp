@@ -144,6 +144,8 @@ void LoginWindow::onDrawTick()
                                       mock_exam_session::StudyMode::Exam);
     // The paper-set window keeps the session, loaded and out of sight.
     registry().hide(WindowId::PaperSets);
+    // The new paper has a start screen of its own: one that an earlier exam's time's end left goes first.
+    registry().unload(WindowId::MachineStart);
     switchTo(WindowId::MachineStart);
 }
 

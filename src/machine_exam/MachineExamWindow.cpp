@@ -100,6 +100,7 @@ MachineExamWindow::MachineExamWindow(FormRegistry& registry) : FormWindow(regist
 
 void MachineExamWindow::onLoad()
 {
+    mock_exam_session::closePaperBefore(registry());
     // Each load starts on the fill-in question, tests the candidate folder again and decides whether the
     // answers are open: only in training and once the review has begun.
     m_type = MachineQuestionType::FillIn;

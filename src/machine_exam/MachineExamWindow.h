@@ -16,6 +16,7 @@ class MachineExamWindow : public FormWindow {
 public:
     explicit MachineExamWindow(FormRegistry& registry);
 
+    // A paper opens (mock_exam_session::closePaperBefore), on the fill-in question.
     void onLoad() override;
 
     // The candidate folder under the platform's root, named by the candidate number; its path cleaned (no "/./",

@@ -23,9 +23,20 @@ StartScreen::StartScreen(FormRegistry& registry) : FormWindow(registry)
     connect(start, &ClickableLabel::clicked, this, &StartScreen::onStartClicked);
 }
 
+void StartScreen::leadBackInto(FormWindow* bar)
+{
+    m_ledBack = true;
+    m_bar = bar;
+}
+
 void StartScreen::onStartClicked()
 {
     FormRegistry& forms = registry();
+    if (m_ledBack && (!m_bar || m_bar->isUnloaded())) {
+        if (forms.anyWindowVisibleBesides(this))
+            closeSelf();
+        return;
+    }
     forms.show(WindowId::TimerBar);
     auto examWindow = forms.show<MachineExamWindow>(WindowId::MachineExam);
     // The exam time may run out beneath a message box of the exam window's load: the time-up takes the

@@ -4,6 +4,7 @@
 #include "forms/Controls.h"
 #include "forms/Design.h"
 #include "forms/FormRegistry.h"
+#include "machine_exam/StartScreen.h"
 #include "machine_exam/SystemColours.h"
 #include "platform/Platform.h"
 #include "rules/ExamCountdown.h"
@@ -133,6 +134,12 @@ void TimerBar::onHandInClicked()
 
 void TimerBar::endExamTime()
 {
+    // The exam ends with whatever it was asking: a box open on one of its windows is closed as by Escape, so
+    // that its handler takes nothing further (the hand-in's question hands nothing in).
+    for (WindowId window : {WindowId::TimerBar, WindowId::MachineExam, WindowId::MachineHandIn}) {
+        if (FormWindow* open = registry().loaded(window))
+            open->closeOpenBoxes();
+    }
     registry().platform().messageBox(this, QStringLiteral("时间已到，考试结束！"), mb::OkOnly,
                                      settings::applicationTitle());
     // A bar that went while its box was open has no exam left to end.
@@ -141,7 +148,8 @@ void TimerBar::endExamTime()
     registry().unload(WindowId::MachineExam);
     // An exam window that went before it ever came up (beneath a box of its load) told the bar nothing.
     followExamWindow();
-    registry().show(WindowId::MachineStart);
+    if (auto start = registry().show<StartScreen>(WindowId::MachineStart))
+        start->leadBackInto(this);
 }
 
 void TimerBar::confirmHandIn()

@@ -27,9 +27,10 @@ void AnalysisWindow::onLoad()
     registry().platform().keepOnTop(this);
 }
 
-void AnalysisWindow::setAnalysis(const QString& text)
+void AnalysisWindow::setAnalysis(const QString& text, bool ofPaper)
 {
     setTextOf(control(QStringLiteral("Text1")), text);
+    m_ofPaper = ofPaper;
 }
 
 PromptWindow::PromptWindow(FormRegistry& registry) : FormWindow(registry)

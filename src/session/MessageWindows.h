@@ -10,8 +10,12 @@ class AnalysisWindow : public FormWindow {
 public:
     explicit AnalysisWindow(FormRegistry& registry);
     void onLoad() override;
-    // The analysis in its text box.
-    void setAnalysis(const QString& text);
+    // The analysis in its text box, and whether it explains a written paper (else a trainer's question).
+    void setAnalysis(const QString& text, bool ofPaper);
+    bool explainsPaper() const { return m_ofPaper; }
+
+private:
+    bool m_ofPaper = false;
 };
 
 // Form19 "提示".

@@ -5,6 +5,7 @@
 #include "forms/FormWindow.h"
 #include "platform/Platform.h"
 #include "rules/WindowIds.h"
+#include "session/SharedWindows.h"
 
 namespace mock_exam_session {
 
@@ -91,6 +92,19 @@ bool isWrittenTraining(FormRegistry& registry)
 bool isMachineTraining(FormRegistry& registry)
 {
     return examType(registry) == ExamType::Machine && studyMode(registry) == StudyMode::Training;
+}
+
+void closeWrittenResults(FormRegistry& registry)
+{
+    if (FormWindow* training = registry.loaded(WindowId::TrainingResult))
+        training->hide();
+    registry.unload(WindowId::ExamResult);
+}
+
+void closePaperBefore(FormRegistry& registry)
+{
+    closeWrittenResults(registry);
+    shared_windows::closePaperAnalysis(registry);
 }
 
 bool returnFromWrittenPaper(FormRegistry& registry)

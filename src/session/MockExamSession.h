@@ -54,6 +54,14 @@ void drawPaperSet(FormRegistry& registry, int count);
 bool isWrittenTraining(FormRegistry& registry);
 bool isMachineTraining(FormRegistry& registry);
 
+// The result windows of a written hand-in close, so that no button of theirs leads into its paper: the training
+// result Form49 hidden, keeping its figures, the exam result Form13 unloaded.
+void closeWrittenResults(FormRegistry& registry);
+// A paper opens, written or machine, on whatever road: what belongs to the paper before goes, so that nothing shows or
+// acts on a paper that is gone: the result windows of a written hand-in, and the analysis pop-up where it explains a
+// written paper. A result window whose button opens its own paper again (its card fresh) leaves so anyway.
+void closePaperBefore(FormRegistry& registry);
+
 // The way out of a written paper: no current question, and the window the user came from is shown:
 // the paper-set window Form10 after written training, the written-paper draw Form34 otherwise.
 // Returns whether that window could be shown.

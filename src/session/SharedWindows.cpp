@@ -39,12 +39,25 @@ void showAnalysis(FormRegistry& registry, const QString& text)
 void setAnalysisText(FormRegistry& registry, const QString& text)
 {
     if (auto analysis = registry.get<AnalysisWindow>(WindowId::Analysis))
-        analysis->setAnalysis(text);
+        analysis->setAnalysis(text, false);
+}
+
+void setPaperAnalysisText(FormRegistry& registry, const QString& text)
+{
+    if (auto analysis = registry.get<AnalysisWindow>(WindowId::Analysis))
+        analysis->setAnalysis(text, true);
 }
 
 void closeAnalysis(FormRegistry& registry)
 {
     registry.unload(WindowId::Analysis);
+}
+
+void closePaperAnalysis(FormRegistry& registry)
+{
+    const auto analysis = qobject_cast<const AnalysisWindow*>(registry.loaded(WindowId::Analysis));
+    if (analysis && analysis->explainsPaper())
+        closeAnalysis(registry);
 }
 
 void showTimeAlarm(FormRegistry& registry)

@@ -14,12 +14,16 @@ void showPrompt(FormRegistry& registry, const QString& text);
 void showPromptUnaligned(FormRegistry& registry, const QString& text);
 // Form46: caption, shown.
 void showNotice(FormRegistry& registry, const QString& text);
-// Form9: text, then shown.
+// Form9: text, then shown: a trainer's analysis.
 void showAnalysis(FormRegistry& registry, const QString& text);
-// Form9: text only; a hidden pop-up stays hidden (the first write loads it).
+// Form9: text only; a hidden pop-up stays hidden (the first write loads it). A trainer's analysis, or one that
+// explains a written paper (setPaperAnalysisText).
 void setAnalysisText(FormRegistry& registry, const QString& text);
+void setPaperAnalysisText(FormRegistry& registry, const QString& text);
 // Form9 hidden and unloaded if it is loaded; the next analysis loads it afresh.
 void closeAnalysis(FormRegistry& registry);
+// Form9 closed so when what it shows explains a written paper.
+void closePaperAnalysis(FormRegistry& registry);
 // Form17 shown.
 void showTimeAlarm(FormRegistry& registry);
 // Form18 shown.

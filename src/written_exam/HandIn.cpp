@@ -92,7 +92,7 @@ Marking markPaper(AnswerCard& card, const Answers& answers, const PaperSet& set,
     return marking;
 }
 
-void showExamResult(FormRegistry& registry, const Marking& marking, WindowId paper)
+void showExamResult(FormRegistry& registry, const Marking& marking, const Paper& paper)
 {
     if (auto result = registry.show<ExamResultWindow>(WindowId::ExamResult)) {
         result->showFigures(marking.tally);
@@ -101,7 +101,7 @@ void showExamResult(FormRegistry& registry, const Marking& marking, WindowId pap
     }
 }
 
-void showTrainingResult(FormRegistry& registry, const Marking& marking, WindowId paper)
+void showTrainingResult(FormRegistry& registry, const Marking& marking, const Paper& paper)
 {
     if (auto result = registry.get<TrainingResultWindow>(WindowId::TrainingResult)) {
         result->showFigures(marking.tally);
@@ -110,13 +110,6 @@ void showTrainingResult(FormRegistry& registry, const Marking& marking, WindowId
     }
     registry.show(WindowId::TrainingResult);
     shared_windows::closeAnalysis(registry);
-}
-
-void closeResults(FormRegistry& registry)
-{
-    if (FormWindow* training = registry.loaded(WindowId::TrainingResult))
-        training->hide();
-    registry.unload(WindowId::ExamResult);
 }
 
 }  // namespace hand_in

@@ -39,14 +39,17 @@ struct Marking {
 Marking markPaper(AnswerCard& card, const Answers& answers, const PaperSet& set,
                   const paper_scoring::WordedTable& worded, const blank_run::Judgements& runs);
 
+// The paper handed in: the exam window that holds it and its set, by the name that the window loaded.
+struct Paper {
+    WindowId window;
+    QString setName;
+};
+
 // The exam result Form13: shown, then right, wrong, score and unanswered written into it, and the line of the
-// blanks marked by reading alone. `paper` is the exam window handed in.
-void showExamResult(FormRegistry& registry, const Marking& marking, WindowId paper);
+// blanks marked by reading alone.
+void showExamResult(FormRegistry& registry, const Marking& marking, const Paper& paper);
 // The training result Form49: right, wrong, unanswered, total and accuracy written, the line of the blanks marked by
 // reading alone, the window shown, and the analysis pop-up closed.
-void showTrainingResult(FormRegistry& registry, const Marking& marking, WindowId paper);
-// The paper's window was closed by the title bar: the result windows go with it, so that no button of theirs leads
-// into the paper. The training result is hidden, keeping its figures; the exam result is unloaded.
-void closeResults(FormRegistry& registry);
+void showTrainingResult(FormRegistry& registry, const Marking& marking, const Paper& paper);
 
 }  // namespace hand_in

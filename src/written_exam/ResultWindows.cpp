@@ -74,7 +74,7 @@ void showReviewHint(FormRegistry& registry)
 {
     // Shown first, then written: the pop-up comes up loaded afresh and kept on top.
     registry.show(WindowId::Analysis);
-    shared_windows::setAnalysisText(
+    shared_windows::setPaperAnalysisText(
         registry, QStringLiteral("单击“上一题”、“下一题”按钮，或单击答题卡上的题号可迅速查看试题分析！"));
 }
 
@@ -104,10 +104,13 @@ WrittenExamWindow* ResultWindow::paper(bool training)
     if (!m_paper)
         return nullptr;
     FormRegistry& forms = registry();
-    if (auto open = qobject_cast<WrittenExamWindow*>(forms.loaded(*m_paper)))
+    // A window that another paper loaded has taken the result windows with it: a loaded window holds this paper.
+    if (auto open = qobject_cast<WrittenExamWindow*>(forms.loaded(m_paper->window)))
         return open;
-    auto window = forms.show<WrittenExamWindow>(*m_paper);
+    const hand_in::Paper paper = *m_paper;
+    auto window = forms.show<WrittenExamWindow>(paper.window);
     if (window) {
+        window->loadPaperSet(paper.setName);
         if (training)
             window->enterTrainingMode();
         else

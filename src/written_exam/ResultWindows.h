@@ -5,6 +5,7 @@
 #include "forms/Controls.h"
 #include "forms/FormWindow.h"
 #include "rules/WindowIds.h"
+#include "written_exam/HandIn.h"
 
 #include <QList>
 #include <QPair>
@@ -59,8 +60,8 @@ class ResultWindow : public FormWindow {
 public:
     // The blanks of the hand-in marked by reading alone, in the line at the foot of the figures; hidden for none.
     void showReadOnly(const QList<int>& blanks);
-    // The exam window that was handed in.
-    void setPaper(WindowId paper) { m_paper = paper; }
+    // The paper that was handed in.
+    void setPaper(const hand_in::Paper& paper) { m_paper = paper; }
 
 protected:
     explicit ResultWindow(FormRegistry& registry);
@@ -69,7 +70,7 @@ protected:
     // reading alone.
     void addReadOnlyLine(QGroupBox* frame, int top);
     // The paper handed in, opened again as its opener opens it when "返回" has closed it meanwhile (its card then
-    // fresh); null when there is none.
+    // fresh), on its own set whatever the session has chosen since; null when there is none.
     WrittenExamWindow* paper(bool training);
 
     // The row of buttons along the bottom, each with its click handler.
@@ -86,5 +87,5 @@ protected:
     void writeFigures(const QList<QPair<QString, QString>>& figures);
 
 private:
-    std::optional<WindowId> m_paper;
+    std::optional<hand_in::Paper> m_paper;
 };

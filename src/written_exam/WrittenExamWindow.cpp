@@ -197,18 +197,25 @@ void WrittenExamWindow::onUnload()
 {
     // "返回" leaves the results open: their buttons open the paper again.
     if (m_handedIn && !m_leaving)
-        hand_in::closeResults(registry());
+        mock_exam_session::closeWrittenResults(registry());
 }
 
 void WrittenExamWindow::onLoad()
 {
     FormRegistry& forms = registry();
-    const QString setName = mock_exam_session::paperSetName(forms);
-    setTextOf(control(QStringLiteral("Label133")), setName);
-    if (exam_windows::examWindowForSet(setName) == m_profile.window)
-        m_set = &PaperSet::of(forms.content(), exam_windows::setNumber(setName));
+    mock_exam_session::closePaperBefore(forms);
+    loadPaperSet(mock_exam_session::paperSetName(forms));
     // A fresh window starts before the first question, whatever another window left.
     forms.setCurrentQuestionNo(0);
+}
+
+void WrittenExamWindow::loadPaperSet(const QString& setName)
+{
+    m_setName = setName;
+    setTextOf(control(QStringLiteral("Label133")), setName);
+    m_set = exam_windows::examWindowForSet(setName) == m_profile.window
+                ? &PaperSet::of(registry().content(), exam_windows::setNumber(setName))
+                : &noPaperSet();
 }
 
 void WrittenExamWindow::enterTrainingMode()
@@ -259,7 +266,7 @@ void WrittenExamWindow::showQuestion(int card)
         if (QWidget* box = control(cell.focusBox))
             box->setFocus();
     }
-    shared_windows::setAnalysisText(registry(), analysisText(cell));
+    shared_windows::setPaperAnalysisText(registry(), analysisText(cell));
 }
 
 void WrittenExamWindow::onCellClicked(int card)
@@ -321,9 +328,9 @@ void WrittenExamWindow::finishHandIn(const hand_in::Answers& answers, const blan
     m_handedIn = true;
     m_firstRedoBlank = marking.firstRedoBlank;
     if (m_mode == Mode::Training)
-        hand_in::showTrainingResult(registry(), marking, m_profile.window);
+        hand_in::showTrainingResult(registry(), marking, {m_profile.window, m_setName});
     else
-        hand_in::showExamResult(registry(), marking, m_profile.window);
+        hand_in::showExamResult(registry(), marking, {m_profile.window, m_setName});
 }
 
 void WrittenExamWindow::showMarking(bool underWay)

@@ -26,7 +26,8 @@ public:
 
     WrittenExamWindow(FormRegistry& registry, const WrittenExamProfile& profile);
 
-    // Loads the session's paper set, if it is one of the window's sets.
+    // A paper opens (mock_exam_session::closePaperBefore): the session's paper set, if it is one of the window's
+    // sets.
     void onLoad() override;
     // The results of the window's hand-in go with it.
     void onUnload() override;
@@ -37,6 +38,8 @@ public:
     // A timed exam: the exam type over the set name, and the examination room in place of the set, so that
     // the drawn set stays unseen. The countdown runs from the load on.
     void markTimedExam();
+    // The paper set of that name, if it is one of the window's sets (else none), with the name shown over it.
+    void loadPaperSet(const QString& setName);
 
     // Whether a hand-in is being marked: its forms are run meanwhile, and the window stays usable.
     bool isMarking() const { return m_marking; }
@@ -77,8 +80,9 @@ private:
     const WrittenExamProfile& m_profile;
     const QList<CardCell> m_cells;
     AnswerCard* m_card = nullptr;
-    // The loaded set; empty when the session's paper set was none of the window's sets.
+    // The loaded set; empty when the name was none of the window's sets.
     const PaperSet* m_set;
+    QString m_setName;
     QTextEdit* m_display = nullptr;
     QLabel* m_header = nullptr;
     // Label132 over the clock, which shows the mode.

@@ -24,7 +24,7 @@ void clickOn(MachineRun& run, const QString& form, const QString& control)
 
 void answerWith(QMessageBox& box, const QString& key)
 {
-    WM_TRY_VERIFY2(wm::isActive(&box), "the box does not have the keyboard");
+    WM_TRY_VERIFY2(wm::keepsKeyboard(&box), "the box does not have the keyboard");
     wm::pressKeys(key);
 }
 

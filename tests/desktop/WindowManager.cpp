@@ -324,6 +324,21 @@ bool isActive(QWidget* window)
     return read && active == quint64(window->winId());
 }
 
+bool keepsKeyboard(QWidget* window)
+{
+    const auto hasIt = [window] {
+        return QGuiApplication::focusWindow() == window->windowHandle() && isActive(window);
+    };
+    if (!hasIt())
+        return false;
+    // The program has taken in every event that came before the focus, and sent what it asked for then; the round
+    // trip lets the manager carry that out, and whatever it did has reached the program once it handles its events.
+    if (!answers())
+        return false;
+    QCoreApplication::processEvents();
+    return hasIt();
+}
+
 bool shownAbove(QWidget* upper, QWidget* lower)
 {
     // "_NET_CLIENT_LIST_STACKING(WINDOW): window id # 0x400016, 0x600006", from the bottom to the top.

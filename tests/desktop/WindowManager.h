@@ -67,6 +67,11 @@ QString listedTitle(QWidget* window);
 bool shownMaximized(QWidget* window);
 // Whether the window has the focus, by the manager's account.
 bool isActive(QWidget* window);
+// Whether keys pressed now go to the window: it has the focus by the manager's account and the program's, and keeps
+// it once the manager has carried out every request made so far. A window that asked for the focus before (the
+// program asks for a window shown when the window is mapped) may take it over after the manager first gave it to
+// this one, and a key pressed meanwhile would go there.
+bool keepsKeyboard(QWidget* window);
 // Whether the manager stacks the upper window above the lower one.
 bool shownAbove(QWidget* upper, QWidget* lower);
 // What the X server and the manager have of the window, in words, for a test that fails: whether it is mapped,

@@ -211,6 +211,11 @@ private slots:
             minimizeBy(run.form(Window));
         minimizeBy(bar);
         run.fireTimer(Bar, QStringLiteral("Timer1"), 55);
+        // The alarm comes four minutes before the time's end: it is up, with the keyboard, when the time runs out.
+        // (A window asks the manager for the keyboard once it is mapped: fired at once, the time's end would open its
+        // box before that, and the alarm would take the keyboard from the box while the test's Enter is on its way.)
+        waitOnScreen(run, QStringLiteral("Form17"));
+        WM_TRY_VERIFY(wm::isActive(run.form(QStringLiteral("Form17"))));
         run.fireTimer(Bar, QStringLiteral("Timer1"), 4);
         QCOMPARE(run.platform.messages.last().text, QStringLiteral("时间已到，考试结束！"));
         WM_TRY_COMPARE(run.visibleForms(), (QStringList{QStringLiteral("Form15"), QStringLiteral("Form17"), Bar}));
@@ -398,42 +403,54 @@ private slots:
         QCOMPARE(run.visibleForms(), QStringList{shown});
     }
 
-    // The exam time runs out during the hand-in, so the start screen stays behind the splash after 否; the learner
-    // turns to written training, closes the paper-set window and takes the start screen back into an exam. After
-    // its review, the bar's 退出 leaves a session that leads to no window: nothing is left on screen, and the
-    // program ends.
-    void exitWhereTheSessionLeadsNowhere()
+    // The exam time runs out while the hand-in's question is open: the question goes, the time-up box takes its
+    // place and nothing is handed in; the start screen comes back beside the bar. The learner hands in after all;
+    // the review's 是, the bar's 退出 and the splash's 退出系统 leave the start screen up, but its 开始答题并计时 no
+    // longer leads into the exam that was handed in: it goes, and the mock-exam menu stays.
+    void timeUpDuringTheHandInQuestion()
     {
         MachineRun run;
         startExam(run);
         run.fireTimer(Bar, QStringLiteral("Timer1"), 55);
         clickOn(run, QStringLiteral("Form17"), QStringLiteral("Command1"));
-        confirmHandIn(run);
-        run.fireTimer(Bar, QStringLiteral("Timer1"), 4);
+        WM_TRY_VERIFY(!run.isLoaded(QStringLiteral("Form17")));
+
+        const QString start = QStringLiteral("Form15");
+        bool question = false;
+        run.platform.meetRealBox = [&](QMessageBox& box) {
+            if (question || !box.text().startsWith(QStringLiteral("确认要交卷吗"))) {
+                answerWithEnter(box);
+                return;
+            }
+            question = true;
+            run.fireTimer(Bar, QStringLiteral("Timer1"), 4);
+            QVERIFY(!box.isVisible());
+        };
+        clickOn(run, Bar, QStringLiteral("Label6"));
+        WM_TRY_VERIFY(question);
         QCOMPARE(run.platform.messages.last().text, QStringLiteral("时间已到，考试结束！"));
-        enterPassword(run);
-        clickOn(run, Review, QStringLiteral("Command2"));
-        WM_TRY_COMPARE(run.visibleForms(), (QStringList{Splash, QStringLiteral("Form15")}));
+        WM_TRY_COMPARE(run.visibleForms(), (QStringList{start, Bar}));
+        QVERIFY(!run.isLoaded(HandIn));
+        QVERIFY(!run.isLoaded(Window));
+        waitOnScreen(run, start);
 
-        clickOn(run, Splash, QStringLiteral("Label1"));
-        WM_TRY_VERIFY(run.isLoaded(QStringLiteral("Form33")));
-        for (const char* control : {"Option2_0", "Option1_0", "Command4"})
-            clickOn(run, QStringLiteral("Form33"), QString::fromLatin1(control));
-        WM_TRY_COMPARE(run.visibleForms(), (QStringList{QStringLiteral("Form10"), QStringLiteral("Form15")}));
-        waitOnScreen(run, QStringLiteral("Form10"));
-        wm::requestClose(run.form(QStringLiteral("Form10")));
-        WM_TRY_COMPARE(run.visibleForms(), QStringList{QStringLiteral("Form15")});
-
-        clickOn(run, QStringLiteral("Form15"), QStringLiteral("Label1"));
-        WM_TRY_COMPARE(run.visibleForms(), (QStringList{Window, Bar}));
         confirmHandIn(run);
         enterPassword(run);
         clickOn(run, Review, QStringLiteral("Command1"));
         WM_TRY_COMPARE(run.text(Bar, QStringLiteral("Label6")), QStringLiteral("退出"));
-
         clickOn(run, Bar, QStringLiteral("Label6"));
-        WM_TRY_COMPARE(run.platform.endProcessCalls, 1);
-        QCOMPARE(run.visibleForms(), QStringList());
+        WM_TRY_COMPARE(run.visibleForms(), (QStringList{Splash, start}));
+        clickOn(run, Splash, QStringLiteral("Label1"));
+        WM_TRY_COMPARE(run.visibleForms(), (QStringList{start, QStringLiteral("Form33")}));
+
+        FormWindow* screen = run.form(start);
+        WM_TRY_VERIFY((wm::activate(screen), wm::isActive(screen)));
+        clickOn(run, start, QStringLiteral("Label1"));
+        WM_TRY_COMPARE(run.visibleForms(), QStringList{QStringLiteral("Form33")});
+        QVERIFY(!run.isLoaded(Bar));
+        QVERIFY(!run.isLoaded(Window));
+        expectNoEnd(run, run.form(QStringLiteral("Form33")));
+        QCOMPARE(run.visibleForms(), QStringList{QStringLiteral("Form33")});
     }
 };
 

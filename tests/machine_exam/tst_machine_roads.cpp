@@ -129,43 +129,83 @@ private slots:
         QVERIFY(!run.isLoaded(QStringLiteral("Form10")));
     }
 
-    // A road on which the session comes to lead nowhere: the exam time runs out during the hand-in, so the start
-    // screen stays behind the splash after the review prompt's "否"; the learner turns to written training, closes
-    // the paper-set window, and takes the start screen back into an exam. Its review's "退出" leaves with nothing
-    // left on screen, and the program ends.
-    void exitWhereTheSessionLeadsNowhere()
+    // The start screen that the end of the exam time brings back leads into that exam alone: beside its bar, also in
+    // the review. Once the exam was handed in and left (the bar gone), it starts nothing, neither the exam again
+    // with a fresh clock nor another: it goes, unless it is the last window in sight. A new draw has a start screen
+    // of its own.
+    void startScreenLeadsOnlyIntoItsOwnExam_data()
     {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<QStringList>("before");  // on screen before the start screen's click
+        QTest::addColumn<QStringList>("after");
+        QTest::addColumn<QString>("minutes");  // the bar's clock after the click; empty for no bar
+
+        const QString start = QStringLiteral("Form15");
+        QTest::newRow("time up behind the hand-in screen, 是, 退出, 退出系统")
+            << "hand-in, time up, 是, 退出, 退出系统" << QStringList{start, "Form33"} << QStringList{"Form33"} << "";
+        QTest::newRow("time up, hand-in, 否")
+            << "time up, hand-in, 否" << QStringList{"Form12", start} << QStringList{"Form12"} << "";
+        QTest::newRow("time up, hand-in, 否, 退出系统, the menu closed")
+            << "time up, hand-in, 否, 退出系统, menu closed" << QStringList{start} << QStringList{start} << "";
+        QTest::newRow("time up, hand-in, 是: the review")
+            << "time up, hand-in, 是" << QStringList{start, "Form32"} << QStringList{"Form16", "Form32"} << "0";
+        QTest::newRow("time up, hand-in, 否, a new draw")
+            << "time up, hand-in, 否, draw" << QStringList{start} << QStringList{"Form16", "Form32"} << "59";
+    }
+
+    void startScreenLeadsOnlyIntoItsOwnExam()
+    {
+        QFETCH(QString, road);
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, after);
+        QFETCH(QString, minutes);
+        const QString bar = QStringLiteral("Form32");
         MachineRun run;
         run.startExam(QStringLiteral("第14套"));
-        run.fireTimer(QStringLiteral("Form32"), QStringLiteral("Timer1"), 55);
+        run.fireTimer(bar, QStringLiteral("Timer1"), 55);
         run.click(QStringLiteral("Form17"), QStringLiteral("Command1"));
-        run.confirmHandIn();
-        run.fireTimer(QStringLiteral("Form32"), QStringLiteral("Timer1"), 4);
-        QCOMPARE(run.platform.messages.last().text, QStringLiteral("时间已到，考试结束！"));
+        const auto timeUp = [&] {
+            run.fireTimer(bar, QStringLiteral("Timer1"), 4);
+            QCOMPARE(run.platform.messages.last().text, QStringLiteral("时间已到，考试结束！"));
+        };
+        if (road.startsWith(QStringLiteral("hand-in, time up"))) {
+            run.confirmHandIn();
+            timeUp();
+        } else {
+            timeUp();
+            run.confirmHandIn();
+        }
         run.givePassword();
-        run.click(QStringLiteral("Form39"), QStringLiteral("Command2"));
-        QCOMPARE(run.visibleForms(), (QStringList{QStringLiteral("Form12"), QStringLiteral("Form15")}));
-
-        run.click(QStringLiteral("Form12"), QStringLiteral("Label1"));
-        run.click(QStringLiteral("Form33"), QStringLiteral("Option2_0"));
-        run.click(QStringLiteral("Form33"), QStringLiteral("Option1_0"));
-        run.click(QStringLiteral("Form33"), QStringLiteral("Command4"));
-        QCOMPARE(run.visibleForms(), (QStringList{QStringLiteral("Form10"), QStringLiteral("Form15")}));
-        QVERIFY(requestClose(run.form(QStringLiteral("Form10"))));
-        QCOMPARE(run.visibleForms(), QStringList{QStringLiteral("Form15")});
+        if (road.contains(QStringLiteral("是"))) {
+            run.click(QStringLiteral("Form39"), QStringLiteral("Command1"));
+            if (road.contains(QStringLiteral("退出")))
+                run.click(bar, QStringLiteral("Label6"));
+        } else {
+            run.click(QStringLiteral("Form39"), QStringLiteral("Command2"));
+        }
+        if (road.contains(QStringLiteral("退出系统")))
+            run.click(QStringLiteral("Form12"), QStringLiteral("Label1"));
+        if (road.endsWith(QStringLiteral("menu closed")))
+            QVERIFY(requestClose(run.form(QStringLiteral("Form33"))));
+        if (road.endsWith(QStringLiteral("draw"))) {
+            run.click(QStringLiteral("Form12"), QStringLiteral("Label2"));
+            run.type(QStringLiteral("Form14"), QStringLiteral("Text1"), shipped::CandidateNumber);
+            run.platform.messageAnswers.enqueue(mb::Yes);
+            run.click(QStringLiteral("Form14"), QStringLiteral("Label1"));
+            run.click(QStringLiteral("Form14"), QStringLiteral("Label1"));
+            run.fireTimer(QStringLiteral("Form14"), QStringLiteral("Timer1"));
+        }
+        Harness::flushDeletes();
+        QCOMPARE(run.visibleForms(), before);
 
         run.click(QStringLiteral("Form15"), QStringLiteral("Label1"));
-        QCOMPARE(run.visibleForms(), (QStringList{QStringLiteral("Form16"), QStringLiteral("Form32")}));
-        run.confirmHandIn();
-        run.givePassword();
-        run.click(QStringLiteral("Form39"), QStringLiteral("Command1"));
-        QCOMPARE(run.text(QStringLiteral("Form32"), QStringLiteral("Label6")), QStringLiteral("退出"));
-
-        run.click(QStringLiteral("Form32"), QStringLiteral("Label6"));
-        QCOMPARE(run.visibleForms(), QStringList());
-        QVERIFY(!run.isLoaded(QStringLiteral("Form16")) && !run.isLoaded(QStringLiteral("Form32")));
         Harness::flushDeletes();
-        QCOMPARE(run.platform.endProcessCalls, 1);
+        QCOMPARE(run.visibleForms(), after);
+        QCOMPARE(run.isLoaded(bar), !minutes.isEmpty());
+        QCOMPARE(run.isLoaded(QStringLiteral("Form16")), !minutes.isEmpty());
+        if (!minutes.isEmpty())
+            QCOMPARE(run.text(bar, QStringLiteral("Label5")), minutes);
+        QCOMPARE(run.platform.endProcessCalls, 0);
     }
 };
 

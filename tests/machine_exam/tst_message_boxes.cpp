@@ -398,45 +398,44 @@ private slots:
         QVERIFY2(width >= needed, qPrintable(QStringLiteral("%1 < %2").arg(width).arg(needed)));
     }
 
-    // Every box that may be open when the exam time runs out: beneath it the bar's minute timer ends the exam,
-    // unloading the exam window. A box of the exam window goes with it (closed, never deleted under its own
-    // loop); the bar's and the hand-in screen's boxes stay for the user. Either way the time-up box comes,
-    // then the start screen without the exam window beside the bar at 0, and the hand-in goes on to the
-    // review prompt as after a time-up with no box open (the first row).
+    // Every box that may be open when the exam time runs out: beneath it the bar's minute timer ends the exam, and
+    // with it whatever the exam was asking. The box is closed (never deleted under its own loop) and its handler,
+    // seeing it dismissed, does nothing more: the hand-in's question hands nothing in. Then the time-up box comes,
+    // then the start screen without the exam window beside the bar at 0; a hand-in screen that was up stays, and the
+    // hand-in goes on to the review prompt as after a time-up with no box open (the first row).
     void timeUpBeneathABox_data()
     {
         QTest::addColumn<QString>("box");
-        QTest::addColumn<QString>("text");         // the beginning of the box's text
-        QTest::addColumn<bool>("goesWithWindow");  // closed with the exam window
+        QTest::addColumn<QString>("text");    // the beginning of the box's text
+        QTest::addColumn<bool>("handingIn");  // the hand-in screen was up when the time ran out
 
         QTest::newRow("no box") << ""
                                 << "" << false;
         QTest::newRow("exam window's load: candidate folder") << "load folder"
-                                                              << "无法建立考生文件夹" << true;
+                                                              << "无法建立考生文件夹" << false;
         QTest::newRow("进入考生文件夹: candidate folder") << "folder"
-                                                          << "无法建立考生文件夹" << true;
+                                                          << "无法建立考生文件夹" << false;
         QTest::newRow("进入考生文件夹: no command window") << "shell"
-                                                           << "无法打开命令窗口" << true;
+                                                           << "无法打开命令窗口" << false;
         QTest::newRow("timer bar: hand-in confirmation") << "hand-in"
                                                          << "确认要交卷吗" << false;
         QTest::newRow("hand-in screen: wrong password") << "password"
-                                                        << "输入的密码不正确" << false;
+                                                        << "输入的密码不正确" << true;
     }
 
     void timeUpBeneathABox()
     {
         QFETCH(QString, box);
         QFETCH(QString, text);
-        QFETCH(bool, goesWithWindow);
+        QFETCH(bool, handingIn);
         MachineRun run;
         bool met = false;
         run.platform.meetRealBox = [&](QMessageBox& realBox) {
             if (!met && !text.isEmpty() && realBox.text().startsWith(text)) {
                 met = true;
                 runOutTheExamTime(run);
-                QCOMPARE(!realBox.isVisible(), goesWithWindow);
-                if (!realBox.isVisible())
-                    return;
+                QVERIFY(!realBox.isVisible());
+                return;
             }
             QTest::keyClick(&realBox, Qt::Key_Return);
         };
@@ -450,12 +449,15 @@ private slots:
         QVERIFY(timeUp >= 0);
         if (!text.isEmpty())
             QVERIFY(timeUp > 0 && texts[timeUp - 1].startsWith(text));
+        QCOMPARE(texts.size(), timeUp + 1);
         QVERIFY(!run.isLoaded(Window));
         QVERIFY(run.form(QStringLiteral("Form15"))->isVisible());
         QCOMPARE(run.texts(Bar, {QStringLiteral("Label5"), QStringLiteral("Label6")}),
                  (QStringList{QStringLiteral("0"), QStringLiteral("交卷")}));
+        QCOMPARE(run.isLoaded(HandIn), handingIn);
+        QCOMPARE(run.form(Bar)->isVisible(), !handingIn);
 
-        if (!run.form(HandIn)->isVisible())
+        if (!handingIn)
             run.click(Bar, QStringLiteral("Label6"));
         if (!run.control(HandIn, QStringLiteral("Text1"))->isVisible())
             run.fireTimer(HandIn, QStringLiteral("Timer2"));
