@@ -1,11 +1,13 @@
 #include "forms/Design.h"
 
+#include "forms/FaceDrawing.h"
+#include "forms/Ink.h"
 #include "forms/Label.h"
-#include "forms/SmallText.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -14,7 +16,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace forms {
 
@@ -115,31 +120,31 @@ QColor foreColor(const QWidget* widget)
 
 namespace {
 
-// The largest pixel size drawn as small text: 9 points.
-constexpr int SmallPixels = 12;
-
-bool isSmall(const QFont& font)
+// A font drawn as its face means it at its size; whatever makes a text that size, its design size or a box that it is
+// drawn smaller to fit, and whatever face and style it has, decides it anew.
+QFont drawnAsItsSize(const QFont& font)
 {
-    return QFontInfo(font).pixelSize() <= SmallPixels;
+    return drawnAsItsFaceMeans(font);
 }
 
-// A font drawn as texts of its size are. At 9 points and less, the strokes of the stand-in faces are a pixel thin or
-// less, and antialiasing greys them until they hardly stand out from their ground: such text is drawn as the design's
-// small faces were, each stroke fitted to whole pixels in the text's own colour, where the face keeps every stroke
-// that way (smallTextFont measures it). Whatever makes a text that small, its design size or a box that it is drawn
-// smaller to fit, and whatever face and style it has, decides it anew.
-QFont drawnAsItsSize(QFont font)
+// The code face ships with the program (resources/fonts), registered the first time a control asks for it.
+void registerCodeFace()
 {
-    if (isSmall(font))
-        return smallTextFont(font);
-    font.setHintingPreference(QFont::PreferDefaultHinting);
-    font.setStyleStrategy(QFont::PreferDefault);
-    return font;
+    static const bool registered = [] {
+        bool all = true;
+        for (const char* file : {":/fonts/DejaVuSansMono.ttf", ":/fonts/DejaVuSansMono-Bold.ttf"})
+            all = QFontDatabase::addApplicationFont(QString::fromLatin1(file)) >= 0 && all;
+        if (!all)
+            qWarning("The code face could not be loaded from the program's resources: code shows in another face.");
+        return all;
+    }();
+    Q_UNUSED(registered);
 }
 
 // A font whose Latin letters, digits and marks are those of the code face, its Chinese those of its own face.
 QFont codeFont(QFont font)
 {
+    registerCodeFace();
     QStringList families = font.families();
     if (families.isEmpty())
         families << font.family();
