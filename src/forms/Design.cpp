@@ -213,8 +213,10 @@ void registerFontSubstitutes()
 {
     QFont::insertSubstitutions(
         face::Song, {QStringLiteral("AR PL UMing CN"), QStringLiteral("Noto Serif CJK SC"), QStringLiteral("SimSun")});
-    QFont::insertSubstitutions(
-        face::Kai, {QStringLiteral("AR PL UKai CN"), QStringLiteral("KaiTi"), QStringLiteral("Noto Serif CJK SC")});
+    // 楷体_GB2312 is a face of the mainland's standard forms: the faces of the GB 2312 set come first, so that 真 is
+    // not drawn as 眞; a character that they lack takes its glyph from the faces after them.
+    QFont::insertSubstitutions(face::Kai, {QStringLiteral("AR PL KaitiM GB"), QStringLiteral("KaiTi"),
+                                           QStringLiteral("AR PL UKai CN"), QStringLiteral("Noto Serif CJK SC")});
     QFont::insertSubstitutions(face::Hei, {QStringLiteral("Noto Sans CJK SC"), QStringLiteral("SimHei")});
 }
 

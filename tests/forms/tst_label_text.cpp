@@ -900,9 +900,9 @@ private slots:
         QString package;
         if (setup == QLatin1String("installed")) {
             faces = {{forms::face::Song, QStringLiteral("AR PL UMing CN")},
-                     {forms::face::Kai, QStringLiteral("AR PL UKai CN")},
+                     {forms::face::Kai, QStringLiteral("AR PL KaitiM GB")},
                      {forms::face::Hei, QStringLiteral("Noto Sans CJK SC")}};
-            package = QStringLiteral("fonts-arphic-uming, fonts-arphic-ukai and fonts-noto-cjk");
+            package = QStringLiteral("fonts-arphic-uming, fonts-arphic-gkai00mp and fonts-noto-cjk");
         } else if (setup == QLatin1String("noto")) {
             faces = {{forms::face::Song, QStringLiteral("Noto Serif CJK SC")},
                      {forms::face::Kai, QStringLiteral("Noto Serif CJK SC")},
