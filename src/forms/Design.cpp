@@ -240,6 +240,53 @@ QFont fittingFont(const QFont& font, const std::function<bool(const QFont&)>& sh
     return smaller;
 }
 
+namespace {
+
+// Whether a label's text, laid out in a font as the label lays it out, shows whole with its ink `margin` pixels clear
+// of each edge of the label's box.
+bool inkClearOfEdges(const QLabel* label, const QFont& font, int margin)
+{
+    const QRect area =
+        label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+    const qreal dpr = label->devicePixelRatioF();
+    const LaidOutText text =
+        layOutPlainText(plainLines(label->text()), font, area.width(), label->height() - area.top(), label->alignment(),
+                        label->wordWrap(), label, dpr);
+    if (!text.whole)
+        return false;
+    const QRect room = label->rect().adjusted(margin, margin, -margin, -margin);
+    for (int i = 0; i < text.layout->lineCount(); ++i) {
+        const QTextLine line = text.layout->lineAt(i);
+        const InkRows ink = inkOf(line, dpr);
+        if (ink.isEmpty())
+            continue;
+        const int baseline = area.top() + qRound(line.y() + line.ascent());
+        if (!room.contains(QRect(QPoint(area.left() + ink.left, baseline + ink.first),
+                                 QPoint(area.left() + ink.right, baseline + ink.last))))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void giveRowOneFont(const QList<QLabel*>& row, const QFont& font, int margin)
+{
+    constexpr int SmallestReadablePixels = 10;
+    // Laid out inside the margin, so that the first line's ink does not start at the box's top.
+    for (QLabel* label : row)
+        label->setMargin(margin);
+    const QFont shared = fittingFont(
+        font,
+        [&](const QFont& candidate) {
+            return std::all_of(row.begin(), row.end(),
+                               [&](const QLabel* label) { return inkClearOfEdges(label, candidate, margin); });
+        },
+        SmallestReadablePixels);
+    for (QLabel* label : row)
+        label->setFont(shared);
+}
+
 QString toLf(QString text)
 {
     return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
