@@ -50,6 +50,7 @@
 #include <cmath>
 #include <functional>
 #include <iterator>
+#include <limits>
 
 namespace {
 
@@ -243,6 +244,14 @@ QRect inkBounds(const QImage& image);
 
 // A glyph drawn alone in black on a transparent image three sizes square, its origin a size in from the left and two
 // from the top.
+// The printable ASCII characters.
+const QString Ascii = [] {
+    QString all;
+    for (char c = ' '; c <= '~'; ++c)
+        all += QLatin1Char(c);
+    return all;
+}();
+
 QImage drawnAlone(const QString& glyph, const QFont& font, int size)
 {
     QImage image(3 * size, 3 * size, QImage::Format_ARGB32_Premultiplied);
@@ -1044,13 +1053,16 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
-    // Code, paths and typed answers: their Latin letters and digits are drawn as the code face draws them, in which
-    // "l" and "1", "O" and "0" differ, and their Chinese as the box's own Chinese face draws it. The code face is one
-    // of the faces the README installs.
-    void codeTellsLFromOneAndOFromZero_data()
+    // Code, paths, typed answers and the answer card: each glyph that C's readers confuse with others of its set, drawn
+    // alone as the box draws it, is nearer to its own drawing at four times the size (scaled down to the box's size)
+    // than to that of any other glyph of its set; each glyph that the box can show (a path shows ASCII, the card its
+    // digits, brackets and the letters of its bubbles). Code, paths and typed answers draw their Latin in the code
+    // face, which ships with the program, and their Chinese in the box's own Chinese face.
+    void eachGlyphReadsAsItself_data()
     {
         QTest::addColumn<QString>("form");
         QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("shows");
         const QList<QPair<QString, QString>> boxes = {
             {"Form9", "Text1"},                                  // an analysis
             {"Form47", "Text1"},                                 // a model answer
@@ -1065,16 +1077,22 @@ private slots:
             {"Form7", "Text3"},       {"Form8", "Text1"},       {"Form14", "Text1"},  // the typed candidate
                                                                                       // number
         };
-        for (const auto& [form, control] : boxes)
-            QTest::addRow("%s.%s", qPrintable(form), qPrintable(control)) << form << control;
+        for (const auto& [form, control] : boxes) {
+            const QString shows = control == QLatin1String("Label6") ? Ascii : QString();
+            QTest::addRow("%s.%s", qPrintable(form), qPrintable(control)) << form << control << shows;
+        }
+        // The answer card: a choice's number, a bubble and a blank's tag.
+        const QString card = QStringLiteral("0123456789()[]ABCD");
+        QTest::addRow("card number") << "Form20" << CardLayout::choiceCellName(8) << card;
+        QTest::addRow("card bubble") << "Form20" << QStringLiteral("%1_1").arg(CardLayout::bubbleRowName(8)) << card;
+        QTest::addRow("card tag") << "Form20" << CardLayout::blankTagName(1) << card;
     }
 
-    void codeTellsLFromOneAndOFromZero()
+    void eachGlyphReadsAsItself()
     {
-        if (qEnvironmentVariable("EXAM_TEST_FACES", QStringLiteral("installed")) != QLatin1String("installed"))
-            QSKIP("the code face is one of the faces the README installs");
         QFETCH(QString, form);
         QFETCH(QString, control);
+        QFETCH(QString, shows);
         Harness run;
         QVERIFY(run.show(form));
         QWidget* box = run.control(form, control);
@@ -1082,39 +1100,83 @@ private slots:
         auto label = qobject_cast<forms::Label*>(box);
         const QFont font = label ? shownFont(label) : box->font();
         const int size = QFontInfo(font).pixelSize();
-        // The face each character of a text is drawn in.
-        const auto faceOf = [](const QString& text, const QFont& in) {
-            QTextLayout layout(text, in);
-            layout.beginLayout();
-            layout.createLine();
-            layout.endLayout();
-            const QList<QGlyphRun> runs = layout.glyphRuns();
-            return runs.size() == 1 ? runs.first().rawFont().familyName().toLower() : QStringLiteral("several faces");
+        if (!form.startsWith(QLatin1String("Form20")) || control == QLatin1String("Text18")) {
+            // The face each character of a text is drawn in.
+            const auto faceOf = [](const QString& text, const QFont& in) {
+                QTextLayout layout(text, in);
+                layout.beginLayout();
+                layout.createLine();
+                layout.endLayout();
+                const QList<QGlyphRun> runs = layout.glyphRuns();
+                return runs.size() == 1 ? runs.first().rawFont().familyName().toLower()
+                                        : QStringLiteral("several faces");
+            };
+            QCOMPARE(faceOf(QStringLiteral("#include float l1O0"), font), QStringLiteral("dejavu sans mono"));
+            QFont chinese = font;
+            QStringList faces = font.families();
+            faces.removeAll(QStringLiteral("DejaVu Sans Mono"));
+            QVERIFY(!faces.isEmpty());
+            chinese.setFamilies(faces);
+            QCOMPARE(faceOf(QStringLiteral("题程序"), font), faceOf(QStringLiteral("题程序"), chinese));
+        }
+        // The glyph's coverage, each pixel 0 to 255.
+        const auto coverage = [](const QImage& image) {
+            QList<int> values;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x)
+                    values << qAlpha(image.pixel(x, y));
+            }
+            return values;
         };
-        QCOMPARE(faceOf(QStringLiteral("#include float l1O0"), font), QStringLiteral("dejavu sans mono"));
-        // Drawn apart: no placement within a pixel of the other lays one glyph's ink on the other's.
-        for (const auto& [one, other] : {std::pair{"l", "1"}, std::pair{"O", "0"}}) {
-            const QImage a = drawnAlone(one, font, size);
-            const QImage b = drawnAlone(other, font, size);
-            int fewest = a.width() * a.height();
+        constexpr int Scale = 4;
+        QFont large = font;
+        large.setPixelSize(Scale * size);
+        large.setStyleStrategy(QFont::PreferAntialias);
+        large.setHintingPreference(QFont::PreferNoHinting);
+        const auto reference = [&](const QString& glyph) {
+            return coverage(drawnAlone(glyph, large, Scale * size)
+                                .scaled(3 * size, 3 * size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        };
+        // How far a glyph drawn small is from a reference: the least sum of differences in coverage over placements
+        // within a pixel of each other.
+        const auto distance = [size](const QList<int>& drawn, const QList<int>& other) {
+            const int side = 3 * size;
+            qint64 least = std::numeric_limits<qint64>::max();
             for (int dy = -1; dy <= 1; ++dy) {
                 for (int dx = -1; dx <= 1; ++dx) {
-                    int differ = 0;
-                    for (int y = 1; y + 1 < a.height(); ++y) {
-                        for (int x = 1; x + 1 < a.width(); ++x)
-                            differ += (qAlpha(a.pixel(x, y)) >= 64) != (qAlpha(b.pixel(x + dx, y + dy)) >= 64);
+                    qint64 sum = 0;
+                    for (int y = 1; y + 1 < side; ++y) {
+                        for (int x = 1; x + 1 < side; ++x)
+                            sum += qAbs(drawn[y * side + x] - other[(y + dy) * side + x + dx]);
                     }
-                    fewest = qMin(fewest, differ);
+                    least = qMin(least, sum);
                 }
             }
-            QVERIFY2(fewest > 0, qPrintable(QStringLiteral("%1 and %2 are drawn alike").arg(one, other)));
+            return least;
+        };
+        const QList<QStringList> sets = {
+            {"1", "l", "I", "|"}, {"0", "O", "o"}, {"(", "[", "{"}, {"8", "B"}, {"″", "\"", "ˆ"}, {";", ":"},
+        };
+        QStringList faults;
+        for (const QStringList& set : sets) {
+            QList<QList<int>> references;
+            for (const QString& glyph : set)
+                references << reference(glyph);
+            for (int i = 0; i < set.size(); ++i) {
+                if (!shows.isEmpty() && !shows.contains(set[i]))
+                    continue;
+                const QList<int> drawn = coverage(drawnAlone(set[i], font, size));
+                const qint64 own = distance(drawn, references[i]);
+                for (int j = 0; j < set.size(); ++j) {
+                    if (j != i && distance(drawn, references[j]) <= own)
+                        faults << QStringLiteral("%1 reads as %2").arg(set[i], set[j]);
+                }
+            }
         }
-        QFont chinese = font;
-        QStringList faces = font.families();
-        faces.removeAll(QStringLiteral("DejaVu Sans Mono"));
-        QVERIFY(!faces.isEmpty());
-        chinese.setFamilies(faces);
-        QCOMPARE(faceOf(QStringLiteral("题程序"), font), faceOf(QStringLiteral("题程序"), chinese));
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 at %2 pixels: %3")
+                                                  .arg(QFontInfo(font).family())
+                                                  .arg(size)
+                                                  .arg(faults.join(QStringLiteral(", ")))));
     }
 
     // The analysis of every question of every written set, as "试题分析" shows it after a hand-in, shows each of its
