@@ -41,6 +41,7 @@
 #include <QRadioButton>
 #include <QRawFont>
 #include <QScrollBar>
+#include <QSet>
 #include <QStyleOptionViewItem>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -1084,7 +1085,7 @@ private slots:
         // The answer card: a choice's number, a bubble and a blank's tag.
         const QString card = QStringLiteral("0123456789()[]ABCD");
         QTest::addRow("card number") << "Form20" << CardLayout::choiceCellName(8) << card;
-        QTest::addRow("card bubble") << "Form20" << QStringLiteral("%1_1").arg(CardLayout::bubbleRowName(8)) << card;
+        QTest::addRow("card bubble") << "Form20" << QStringLiteral("%1_2").arg(CardLayout::bubbleRowName(8)) << card;
         QTest::addRow("card tag") << "Form20" << CardLayout::blankTagName(1) << card;
     }
 
@@ -1177,6 +1178,80 @@ private slots:
                                                   .arg(QFontInfo(font).family())
                                                   .arg(size)
                                                   .arg(faults.join(QStringLiteral(", ")))));
+    }
+
+    // Each row of numbers or tags reads as one: every label of it drawn in one pixel size and weight, its ink whole
+    // inside its cell and off the cell's border. The answer card's choice numbers, bubbles and blank tags, the quiz
+    // card's numbers and those of its review.
+    void aRowOfNumbersReadsAsOne_data()
+    {
+        QTest::addColumn<Scene>("scene");
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QStringList>("row");
+        QStringList numbers;
+        QStringList bubbles;
+        for (int q = 1; q <= PaperSet::ChoiceCount; ++q) {
+            numbers << CardLayout::choiceCellName(q);
+            for (int index = 0; index < 4; ++index)
+                bubbles << forms::arrayName(CardLayout::bubbleRowName(q), index + 1);
+        }
+        QStringList tags;
+        for (int j = 1; j <= PaperSet::BlankCount; ++j)
+            tags << CardLayout::blankTagName(j);
+        const Scene card = [](Harness& run) { run.show(QStringLiteral("Form20")); };
+        QTest::addRow("card numbers") << card << "Form20" << numbers;
+        QTest::addRow("card bubbles") << card << "Form20" << bubbles;
+        QTest::addRow("card tags") << card << "Form20" << tags;
+        QStringList sheet;
+        QStringList review;
+        for (int q = 1; q <= quiz_grids::Cells; ++q) {
+            sheet << quiz_grids::sheetNumberLabel(q);
+            review << quiz_grids::reviewNumberCell(q);
+        }
+        QTest::addRow("quiz card") << Scene([](Harness& run) { run.show(QStringLiteral("Form4")); }) << "Form4"
+                                   << sheet;
+        QTest::addRow("quiz review") << Scene([](Harness& run) {
+            markQuiz(run, ChapterTable::of(run.content).chapters().first());
+        }) << "Form3" << review;
+    }
+
+    void aRowOfNumbersReadsAsOne()
+    {
+        QFETCH(Scene, scene);
+        QFETCH(QString, form);
+        QFETCH(QStringList, row);
+        Harness run;
+        scene(run);
+        QSet<QString> looks;
+        QStringList faults;
+        for (const QString& name : std::as_const(row)) {
+            auto label = qobject_cast<forms::Label*>(run.control(form, name));
+            QVERIFY(label);
+            const QFont font = shownFont(label);
+            looks << QStringLiteral("%1 pixels, weight %2").arg(QFontInfo(font).pixelSize()).arg(font.weight());
+            // Whole inside the cell, and off its border where it draws one.
+            const QRect ink = inkOf(label, label->size()).bounds();
+            if (!label->contentsRect().contains(ink))
+                faults << QStringLiteral("%1 \"%2\": ink from (%3, %4) to (%5, %6) in a cell of %7 x %8")
+                              .arg(name, label->text())
+                              .arg(ink.left())
+                              .arg(ink.top())
+                              .arg(ink.right())
+                              .arg(ink.bottom())
+                              .arg(label->width())
+                              .arg(label->height());
+        }
+        QVERIFY2(looks.size() == 1, qPrintable(QStringList(looks.begin(), looks.end()).join(QStringLiteral("; "))));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // 楷体 draws the mainland's standard forms: 真 of "全真模拟" is not drawn as its traditional form 眞.
+    void kaiDrawsTheStandardForms()
+    {
+        const QFont kai = forms::designFont(forms::face::Kai, 12);
+        const int size = QFontInfo(kai).pixelSize();
+        QVERIFY2(drawnAlone(QStringLiteral("真"), kai, size) != drawnAlone(QStringLiteral("眞"), kai, size),
+                 qPrintable(QFontInfo(kai).family()));
     }
 
     // The analysis of every question of every written set, as "试题分析" shows it after a hand-in, shows each of its
