@@ -30,6 +30,7 @@
 #include <QAbstractButton>
 #include <QAbstractTextDocumentLayout>
 #include <QComboBox>
+#include <QFile>
 #include <QFontInfo>
 #include <QGlyphRun>
 #include <QGroupBox>
@@ -40,9 +41,11 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <QRawFont>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSet>
 #include <QStyleOptionViewItem>
+#include <QSvgRenderer>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTextLayout>
@@ -1252,6 +1255,31 @@ private slots:
         const int size = QFontInfo(kai).pixelSize();
         QVERIFY2(drawnAlone(QStringLiteral("真"), kai, size) != drawnAlone(QStringLiteral("眞"), kai, size),
                  qPrintable(QFontInfo(kai).family()));
+    }
+
+    // The pictures' Chinese texts, headings and all, are drawn in the face of the design's 黑体, bold where they are
+    // bold: each picture draws as it does with every face it names but the monospace one replaced by that face's own
+    // family.
+    void picturesDrawTheirTextsInTheHeiFace()
+    {
+        const QString hei = QFontInfo(QFont(forms::face::Hei)).family();
+        const QRegularExpression named(QStringLiteral("font-family=\"(?!monospace\")[^\"]*\""));
+        for (const QString picture : {"main_menu", "machine_splash", "machine_login", "machine_start"}) {
+            QFile file(QStringLiteral(":/pictures/%1.svg").arg(picture));
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(picture));
+            const QString svg = QString::fromUtf8(file.readAll());
+            const QString inHei = QString(svg).replace(named, QStringLiteral("font-family=\"%1\"").arg(hei));
+            const auto drawn = [](const QString& text) {
+                QSvgRenderer renderer(text.toUtf8());
+                QImage image(renderer.defaultSize(), QImage::Format_ARGB32_Premultiplied);
+                image.fill(Qt::transparent);
+                QPainter painter(&image);
+                renderer.render(&painter);
+                return image;
+            };
+            QVERIFY2(drawn(svg) == drawn(inHei),
+                     qPrintable(QStringLiteral("%1 in other faces than %2").arg(picture, hei)));
+        }
     }
 
     // The analysis of every question of every written set, as "试题分析" shows it after a hand-in, shows each of its
