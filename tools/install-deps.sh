@@ -9,7 +9,7 @@
 set -euo pipefail
 packages=(g++ gcc binutils cmake ninja-build clang-format clang-tools-14 qt6-base-dev qt6-svg-dev qt6-translations-l10n libtomlplusplus-dev libgl-dev
           libtcc-dev tcc libseccomp-dev libxcb1-dev
-          fonts-arphic-uming fonts-arphic-ukai fonts-noto-cjk fonts-wqy-zenhei fonts-dejavu-core xvfb xauth openbox xdotool wmctrl x11-utils)
+          fonts-arphic-uming fonts-arphic-ukai fonts-arphic-gkai00mp fonts-noto-cjk fonts-wqy-zenhei fonts-dejavu-core xvfb xauth openbox xdotool wmctrl x11-utils)
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")

@@ -1,11 +1,13 @@
 #include "forms/Design.h"
 
+#include "forms/FaceDrawing.h"
+#include "forms/Ink.h"
 #include "forms/Label.h"
-#include "forms/SmallText.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -14,7 +16,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace forms {
 
@@ -115,31 +120,31 @@ QColor foreColor(const QWidget* widget)
 
 namespace {
 
-// The largest pixel size drawn as small text: 9 points.
-constexpr int SmallPixels = 12;
-
-bool isSmall(const QFont& font)
+// A font drawn as its face means it at its size; whatever makes a text that size, its design size or a box that it is
+// drawn smaller to fit, and whatever face and style it has, decides it anew.
+QFont drawnAsItsSize(const QFont& font)
 {
-    return QFontInfo(font).pixelSize() <= SmallPixels;
+    return drawnAsItsFaceMeans(font);
 }
 
-// A font drawn as texts of its size are. At 9 points and less, the strokes of the stand-in faces are a pixel thin or
-// less, and antialiasing greys them until they hardly stand out from their ground: such text is drawn as the design's
-// small faces were, each stroke fitted to whole pixels in the text's own colour, where the face keeps every stroke
-// that way (smallTextFont measures it). Whatever makes a text that small, its design size or a box that it is drawn
-// smaller to fit, and whatever face and style it has, decides it anew.
-QFont drawnAsItsSize(QFont font)
+// The code face ships with the program (resources/fonts), registered the first time a control asks for it.
+void registerCodeFace()
 {
-    if (isSmall(font))
-        return smallTextFont(font);
-    font.setHintingPreference(QFont::PreferDefaultHinting);
-    font.setStyleStrategy(QFont::PreferDefault);
-    return font;
+    static const bool registered = [] {
+        bool all = true;
+        for (const char* file : {":/fonts/DejaVuSansMono.ttf", ":/fonts/DejaVuSansMono-Bold.ttf"})
+            all = QFontDatabase::addApplicationFont(QString::fromLatin1(file)) >= 0 && all;
+        if (!all)
+            qWarning("The code face could not be loaded from the program's resources: code shows in another face.");
+        return all;
+    }();
+    Q_UNUSED(registered);
 }
 
 // A font whose Latin letters, digits and marks are those of the code face, its Chinese those of its own face.
 QFont codeFont(QFont font)
 {
+    registerCodeFace();
     QStringList families = font.families();
     if (families.isEmpty())
         families << font.family();
@@ -208,8 +213,10 @@ void registerFontSubstitutes()
 {
     QFont::insertSubstitutions(
         face::Song, {QStringLiteral("AR PL UMing CN"), QStringLiteral("Noto Serif CJK SC"), QStringLiteral("SimSun")});
-    QFont::insertSubstitutions(
-        face::Kai, {QStringLiteral("AR PL UKai CN"), QStringLiteral("KaiTi"), QStringLiteral("Noto Serif CJK SC")});
+    // 楷体_GB2312 is a face of the mainland's standard forms: the faces of the GB 2312 set come first, so that 真 is
+    // not drawn as 眞; a character that they lack takes its glyph from the faces after them.
+    QFont::insertSubstitutions(face::Kai, {QStringLiteral("AR PL KaitiM GB"), QStringLiteral("KaiTi"),
+                                           QStringLiteral("AR PL UKai CN"), QStringLiteral("Noto Serif CJK SC")});
     QFont::insertSubstitutions(face::Hei, {QStringLiteral("Noto Sans CJK SC"), QStringLiteral("SimHei")});
 }
 
@@ -231,6 +238,53 @@ QFont fittingFont(const QFont& font, const std::function<bool(const QFont&)>& sh
             break;
     }
     return smaller;
+}
+
+namespace {
+
+// Whether a label's text, laid out in a font as the label lays it out, shows whole with its ink `margin` pixels clear
+// of each edge of the label's box.
+bool inkClearOfEdges(const QLabel* label, const QFont& font, int margin)
+{
+    const QRect area =
+        label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+    const qreal dpr = label->devicePixelRatioF();
+    const LaidOutText text =
+        layOutPlainText(plainLines(label->text()), font, area.width(), label->height() - area.top(), label->alignment(),
+                        label->wordWrap(), label, dpr);
+    if (!text.whole)
+        return false;
+    const QRect room = label->rect().adjusted(margin, margin, -margin, -margin);
+    for (int i = 0; i < text.layout->lineCount(); ++i) {
+        const QTextLine line = text.layout->lineAt(i);
+        const InkRows ink = inkOf(line, dpr);
+        if (ink.isEmpty())
+            continue;
+        const int baseline = area.top() + qRound(line.y() + line.ascent());
+        if (!room.contains(QRect(QPoint(area.left() + ink.left, baseline + ink.first),
+                                 QPoint(area.left() + ink.right, baseline + ink.last))))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void giveRowOneFont(const QList<QLabel*>& row, const QFont& font, int margin)
+{
+    constexpr int SmallestReadablePixels = 10;
+    // Laid out inside the margin, so that the first line's ink does not start at the box's top.
+    for (QLabel* label : row)
+        label->setMargin(margin);
+    const QFont shared = fittingFont(
+        font,
+        [&](const QFont& candidate) {
+            return std::all_of(row.begin(), row.end(),
+                               [&](const QLabel* label) { return inkClearOfEdges(label, candidate, margin); });
+        },
+        SmallestReadablePixels);
+    for (QLabel* label : row)
+        label->setFont(shared);
 }
 
 QString toLf(QString text)

@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class QLabel;
 class QWidget;
 
 namespace forms {
@@ -59,6 +60,11 @@ QFont windowDefaultFont();
 // size when none does); each drawn as small texts of its face and size are, where it is one. `showsWhole` is asked
 // from the font's own size downwards and last of the font returned.
 QFont fittingFont(const QFont& font, const std::function<bool(const QFont&)>& showsWhole, int smallestPixels);
+// Gives the labels of a row of numbers or tags one font, so that they read as one size and weight: the largest pixel
+// size of `font`, from its own down to 10 pixels, at which the text of every label of the row shows whole, as the label
+// lays it out inside a margin of `margin` pixels, with its ink that far clear of each edge of the label's box (10
+// pixels where none does).
+void giveRowOneFont(const QList<QLabel*>& row, const QFont& font, int margin);
 
 namespace face {
 inline const QString Song = QStringLiteral("宋体");

@@ -147,18 +147,21 @@ void QuizWindow::buildAnswerSheet(QWidget* frame)
 {
     addLabel(frame, QStringLiteral("Label8"), QStringLiteral("题号"), {240, 360, 375, 255});
     setAlignment(addLabel(frame, QStringLiteral("Label10"), QStringLiteral("答案"), {240, 600, 375, 255}), AlignCenter);
+    QList<QLabel*> numbers;
     for (int q = 1; q <= quiz_grids::Cells; ++q) {
         const int left = 720 + 240 * (q - 1);
         QLabel* number = addLabel(frame, quiz_grids::sheetNumberLabel(q), QString::number(q), {left, 360, 255, 255});
         setBackColor(number, rgb(192, 192, 192));
         setAlignment(number, AlignCenter);
-        // Its number keeps two pixels from each edge, so that neighbouring numbers stand apart in any face.
-        number->setMargin(2);
+        numbers << number;
         QLabel* answer = addLabel(frame, quiz_grids::sheetAnswerCell(q), QString(), {left, 600, 255, 255});
         setBackColor(answer, rgb(255, 224, 192));
         setLabelBorder(answer);
         setAlignment(answer, AlignCenter);
     }
+    // One size and weight for the row, each number two pixels from each edge of its cell, so that neighbouring
+    // numbers stand apart in any face.
+    giveRowOneFont(numbers, numbers.first()->font(), 2);
 }
 
 void QuizWindow::onLoad()

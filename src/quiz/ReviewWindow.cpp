@@ -77,13 +77,13 @@ void ReviewWindow::buildGrid(QWidget* frame)
     for (int row = 0; row < 3; ++row)
         setAlignment(addLabel(frame, rowNames[row], rowCaptions[row], {240, 360 + 240 * row, 1095, 255}), AlignRight);
 
+    QList<QLabel*> numbers;
     for (int n = 1; n <= quiz_grids::Cells; ++n) {
         const int left = 1440 + 240 * (n - 1);
         ClickableLabel* number =
             addClickableLabel(frame, quiz_grids::reviewNumberCell(n), QString::number(n), {left, 360, 255, 255});
         setAlignment(number, AlignCenter);
-        // Its number keeps two pixels from each edge, so that neighbouring numbers stand apart in any face.
-        number->setMargin(2);
+        numbers << number;
         setBackColor(number, bgr(0x00FF00FF));
         number->setCursor(Qt::PointingHandCursor);
         connect(number, &ClickableLabel::clicked, this, [this, n] { onQuestionNumberClicked(n); });
@@ -93,6 +93,10 @@ void ReviewWindow::buildGrid(QWidget* frame)
             setBackColor(cell, bgr(0x00C0E0FF));
         }
     }
+
+    // One size and weight for the row, each number two pixels from each edge of its cell, so that neighbouring
+    // numbers stand apart in any face.
+    giveRowOneFont(numbers, numbers.first()->font(), 2);
 
     QLabel* legend = addLabel(
         frame, QStringLiteral("Label105"),

@@ -55,6 +55,21 @@ AnswerCard::AnswerCard(QWidget* client, const CardLayout& layout) : QObject(clie
     buildFillIns(pinkFrame(card, QStringLiteral("Frame4"), QStringLiteral("填空题"),
                            {240, 3600, 9855, layout.fillInFrameHeight()}));
     m_cellText = foreColor(m_cells.first());
+    giveNumbersOneFont();
+}
+
+void AnswerCard::giveNumbersOneFont()
+{
+    // Each kind of number and tag reads as one row: one size and weight for all, whole inside every cell a pixel
+    // clear of its edges, at the size of the design's 黑体 and smaller only as far as the small cells ask.
+    const QFont numbers = designFont(face::Hei, 9);
+    QList<QLabel*> choiceCells = m_cells.mid(0, PaperSet::ChoiceCount);
+    QList<QLabel*> fillInCells = m_cells.mid(PaperSet::ChoiceCount);
+    QList<QLabel*> bubbles;
+    for (const QList<QLabel*>& row : std::as_const(m_bubbles))
+        bubbles << row;
+    for (const QList<QLabel*>& row : {choiceCells, fillInCells, bubbles, m_tags})
+        giveRowOneFont(row, numbers, 1);
 }
 
 void AnswerCard::buildHead(QWidget* card)

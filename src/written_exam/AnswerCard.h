@@ -68,6 +68,7 @@ private:
     void buildChoices(QWidget* frame);
     void buildFillIns(QWidget* frame);
     void recolour(int card);
+    void giveNumbersOneFont();
 
     const CardLayout& m_layout;
     QPushButton* m_handInButton = nullptr;

@@ -30,6 +30,7 @@
 #include <QAbstractButton>
 #include <QAbstractTextDocumentLayout>
 #include <QComboBox>
+#include <QFile>
 #include <QFontInfo>
 #include <QGlyphRun>
 #include <QGroupBox>
@@ -40,8 +41,11 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <QRawFont>
+#include <QRegularExpression>
 #include <QScrollBar>
+#include <QSet>
 #include <QStyleOptionViewItem>
+#include <QSvgRenderer>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTextLayout>
@@ -50,6 +54,7 @@
 #include <cmath>
 #include <functional>
 #include <iterator>
+#include <limits>
 
 namespace {
 
@@ -243,6 +248,14 @@ QRect inkBounds(const QImage& image);
 
 // A glyph drawn alone in black on a transparent image three sizes square, its origin a size in from the left and two
 // from the top.
+// The printable ASCII characters.
+const QString Ascii = [] {
+    QString all;
+    for (char c = ' '; c <= '~'; ++c)
+        all += QLatin1Char(c);
+    return all;
+}();
+
 QImage drawnAlone(const QString& glyph, const QFont& font, int size)
 {
     QImage image(3 * size, 3 * size, QImage::Format_ARGB32_Premultiplied);
@@ -900,9 +913,9 @@ private slots:
         QString package;
         if (setup == QLatin1String("installed")) {
             faces = {{forms::face::Song, QStringLiteral("AR PL UMing CN")},
-                     {forms::face::Kai, QStringLiteral("AR PL UKai CN")},
+                     {forms::face::Kai, QStringLiteral("AR PL KaitiM GB")},
                      {forms::face::Hei, QStringLiteral("Noto Sans CJK SC")}};
-            package = QStringLiteral("fonts-arphic-uming, fonts-arphic-ukai and fonts-noto-cjk");
+            package = QStringLiteral("fonts-arphic-uming, fonts-arphic-gkai00mp and fonts-noto-cjk");
         } else if (setup == QLatin1String("noto")) {
             faces = {{forms::face::Song, QStringLiteral("Noto Serif CJK SC")},
                      {forms::face::Kai, QStringLiteral("Noto Serif CJK SC")},
@@ -1044,13 +1057,16 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
-    // Code, paths and typed answers: their Latin letters and digits are drawn as the code face draws them, in which
-    // "l" and "1", "O" and "0" differ, and their Chinese as the box's own Chinese face draws it. The code face is one
-    // of the faces the README installs.
-    void codeTellsLFromOneAndOFromZero_data()
+    // Code, paths, typed answers and the answer card: each glyph that C's readers confuse with others of its set, drawn
+    // alone as the box draws it, is nearer to its own drawing at four times the size (scaled down to the box's size)
+    // than to that of any other glyph of its set; each glyph that the box can show (a path shows ASCII, the card its
+    // digits, brackets and the letters of its bubbles). Code, paths and typed answers draw their Latin in the code
+    // face, which ships with the program, and their Chinese in the box's own Chinese face.
+    void eachGlyphReadsAsItself_data()
     {
         QTest::addColumn<QString>("form");
         QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("shows");
         const QList<QPair<QString, QString>> boxes = {
             {"Form9", "Text1"},                                  // an analysis
             {"Form47", "Text1"},                                 // a model answer
@@ -1065,16 +1081,22 @@ private slots:
             {"Form7", "Text3"},       {"Form8", "Text1"},       {"Form14", "Text1"},  // the typed candidate
                                                                                       // number
         };
-        for (const auto& [form, control] : boxes)
-            QTest::addRow("%s.%s", qPrintable(form), qPrintable(control)) << form << control;
+        for (const auto& [form, control] : boxes) {
+            const QString shows = control == QLatin1String("Label6") ? Ascii : QString();
+            QTest::addRow("%s.%s", qPrintable(form), qPrintable(control)) << form << control << shows;
+        }
+        // The answer card: a choice's number, a bubble and a blank's tag.
+        const QString card = QStringLiteral("0123456789()[]ABCD");
+        QTest::addRow("card number") << "Form20" << CardLayout::choiceCellName(8) << card;
+        QTest::addRow("card bubble") << "Form20" << QStringLiteral("%1_2").arg(CardLayout::bubbleRowName(8)) << card;
+        QTest::addRow("card tag") << "Form20" << CardLayout::blankTagName(1) << card;
     }
 
-    void codeTellsLFromOneAndOFromZero()
+    void eachGlyphReadsAsItself()
     {
-        if (qEnvironmentVariable("EXAM_TEST_FACES", QStringLiteral("installed")) != QLatin1String("installed"))
-            QSKIP("the code face is one of the faces the README installs");
         QFETCH(QString, form);
         QFETCH(QString, control);
+        QFETCH(QString, shows);
         Harness run;
         QVERIFY(run.show(form));
         QWidget* box = run.control(form, control);
@@ -1082,39 +1104,182 @@ private slots:
         auto label = qobject_cast<forms::Label*>(box);
         const QFont font = label ? shownFont(label) : box->font();
         const int size = QFontInfo(font).pixelSize();
-        // The face each character of a text is drawn in.
-        const auto faceOf = [](const QString& text, const QFont& in) {
-            QTextLayout layout(text, in);
-            layout.beginLayout();
-            layout.createLine();
-            layout.endLayout();
-            const QList<QGlyphRun> runs = layout.glyphRuns();
-            return runs.size() == 1 ? runs.first().rawFont().familyName().toLower() : QStringLiteral("several faces");
+        if (!form.startsWith(QLatin1String("Form20")) || control == QLatin1String("Text18")) {
+            // The face each character of a text is drawn in.
+            const auto faceOf = [](const QString& text, const QFont& in) {
+                QTextLayout layout(text, in);
+                layout.beginLayout();
+                layout.createLine();
+                layout.endLayout();
+                const QList<QGlyphRun> runs = layout.glyphRuns();
+                return runs.size() == 1 ? runs.first().rawFont().familyName().toLower()
+                                        : QStringLiteral("several faces");
+            };
+            QCOMPARE(faceOf(QStringLiteral("#include float l1O0"), font), QStringLiteral("dejavu sans mono"));
+            QFont chinese = font;
+            QStringList faces = font.families();
+            faces.removeAll(QStringLiteral("DejaVu Sans Mono"));
+            QVERIFY(!faces.isEmpty());
+            chinese.setFamilies(faces);
+            QCOMPARE(faceOf(QStringLiteral("题程序"), font), faceOf(QStringLiteral("题程序"), chinese));
+        }
+        // The glyph's coverage, each pixel 0 to 255.
+        const auto coverage = [](const QImage& image) {
+            QList<int> values;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x)
+                    values << qAlpha(image.pixel(x, y));
+            }
+            return values;
         };
-        QCOMPARE(faceOf(QStringLiteral("#include float l1O0"), font), QStringLiteral("dejavu sans mono"));
-        // Drawn apart: no placement within a pixel of the other lays one glyph's ink on the other's.
-        for (const auto& [one, other] : {std::pair{"l", "1"}, std::pair{"O", "0"}}) {
-            const QImage a = drawnAlone(one, font, size);
-            const QImage b = drawnAlone(other, font, size);
-            int fewest = a.width() * a.height();
+        constexpr int Scale = 4;
+        QFont large = font;
+        large.setPixelSize(Scale * size);
+        large.setStyleStrategy(QFont::PreferAntialias);
+        large.setHintingPreference(QFont::PreferNoHinting);
+        const auto reference = [&](const QString& glyph) {
+            return coverage(drawnAlone(glyph, large, Scale * size)
+                                .scaled(3 * size, 3 * size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        };
+        // How far a glyph drawn small is from a reference: the least sum of differences in coverage over placements
+        // within a pixel of each other.
+        const auto distance = [size](const QList<int>& drawn, const QList<int>& other) {
+            const int side = 3 * size;
+            qint64 least = std::numeric_limits<qint64>::max();
             for (int dy = -1; dy <= 1; ++dy) {
                 for (int dx = -1; dx <= 1; ++dx) {
-                    int differ = 0;
-                    for (int y = 1; y + 1 < a.height(); ++y) {
-                        for (int x = 1; x + 1 < a.width(); ++x)
-                            differ += (qAlpha(a.pixel(x, y)) >= 64) != (qAlpha(b.pixel(x + dx, y + dy)) >= 64);
+                    qint64 sum = 0;
+                    for (int y = 1; y + 1 < side; ++y) {
+                        for (int x = 1; x + 1 < side; ++x)
+                            sum += qAbs(drawn[y * side + x] - other[(y + dy) * side + x + dx]);
                     }
-                    fewest = qMin(fewest, differ);
+                    least = qMin(least, sum);
                 }
             }
-            QVERIFY2(fewest > 0, qPrintable(QStringLiteral("%1 and %2 are drawn alike").arg(one, other)));
+            return least;
+        };
+        const QList<QStringList> sets = {
+            {"1", "l", "I", "|"}, {"0", "O", "o"}, {"(", "[", "{"}, {"8", "B"}, {"″", "\"", "ˆ"}, {";", ":"},
+        };
+        QStringList faults;
+        for (const QStringList& set : sets) {
+            QList<QList<int>> references;
+            for (const QString& glyph : set)
+                references << reference(glyph);
+            for (int i = 0; i < set.size(); ++i) {
+                if (!shows.isEmpty() && !shows.contains(set[i]))
+                    continue;
+                const QList<int> drawn = coverage(drawnAlone(set[i], font, size));
+                const qint64 own = distance(drawn, references[i]);
+                for (int j = 0; j < set.size(); ++j) {
+                    if (j != i && distance(drawn, references[j]) <= own)
+                        faults << QStringLiteral("%1 reads as %2").arg(set[i], set[j]);
+                }
+            }
         }
-        QFont chinese = font;
-        QStringList faces = font.families();
-        faces.removeAll(QStringLiteral("DejaVu Sans Mono"));
-        QVERIFY(!faces.isEmpty());
-        chinese.setFamilies(faces);
-        QCOMPARE(faceOf(QStringLiteral("题程序"), font), faceOf(QStringLiteral("题程序"), chinese));
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 at %2 pixels: %3")
+                                                  .arg(QFontInfo(font).family())
+                                                  .arg(size)
+                                                  .arg(faults.join(QStringLiteral(", ")))));
+    }
+
+    // Each row of numbers or tags reads as one: every label of it drawn in one pixel size and weight, its ink whole
+    // inside its cell and off the cell's border. The answer card's choice numbers, bubbles and blank tags, the quiz
+    // card's numbers and those of its review.
+    void aRowOfNumbersReadsAsOne_data()
+    {
+        QTest::addColumn<Scene>("scene");
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QStringList>("row");
+        QStringList numbers;
+        QStringList bubbles;
+        for (int q = 1; q <= PaperSet::ChoiceCount; ++q) {
+            numbers << CardLayout::choiceCellName(q);
+            for (int index = 0; index < 4; ++index)
+                bubbles << forms::arrayName(CardLayout::bubbleRowName(q), index + 1);
+        }
+        QStringList tags;
+        for (int j = 1; j <= PaperSet::BlankCount; ++j)
+            tags << CardLayout::blankTagName(j);
+        const Scene card = [](Harness& run) { run.show(QStringLiteral("Form20")); };
+        QTest::addRow("card numbers") << card << "Form20" << numbers;
+        QTest::addRow("card bubbles") << card << "Form20" << bubbles;
+        QTest::addRow("card tags") << card << "Form20" << tags;
+        QStringList sheet;
+        QStringList review;
+        for (int q = 1; q <= quiz_grids::Cells; ++q) {
+            sheet << quiz_grids::sheetNumberLabel(q);
+            review << quiz_grids::reviewNumberCell(q);
+        }
+        QTest::addRow("quiz card") << Scene([](Harness& run) { run.show(QStringLiteral("Form4")); }) << "Form4"
+                                   << sheet;
+        QTest::addRow("quiz review") << Scene([](Harness& run) {
+            markQuiz(run, ChapterTable::of(run.content).chapters().first());
+        }) << "Form3" << review;
+    }
+
+    void aRowOfNumbersReadsAsOne()
+    {
+        QFETCH(Scene, scene);
+        QFETCH(QString, form);
+        QFETCH(QStringList, row);
+        Harness run;
+        scene(run);
+        QSet<QString> looks;
+        QStringList faults;
+        for (const QString& name : std::as_const(row)) {
+            auto label = qobject_cast<forms::Label*>(run.control(form, name));
+            QVERIFY(label);
+            const QFont font = shownFont(label);
+            looks << QStringLiteral("%1 pixels, weight %2").arg(QFontInfo(font).pixelSize()).arg(font.weight());
+            // Whole inside the cell, and off its border where it draws one.
+            const QRect ink = inkOf(label, label->size()).bounds();
+            if (!label->contentsRect().contains(ink))
+                faults << QStringLiteral("%1 \"%2\": ink from (%3, %4) to (%5, %6) in a cell of %7 x %8")
+                              .arg(name, label->text())
+                              .arg(ink.left())
+                              .arg(ink.top())
+                              .arg(ink.right())
+                              .arg(ink.bottom())
+                              .arg(label->width())
+                              .arg(label->height());
+        }
+        QVERIFY2(looks.size() == 1, qPrintable(QStringList(looks.begin(), looks.end()).join(QStringLiteral("; "))));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // 楷体 draws the mainland's standard forms: 真 of "全真模拟" is not drawn as its traditional form 眞.
+    void kaiDrawsTheStandardForms()
+    {
+        const QFont kai = forms::designFont(forms::face::Kai, 12);
+        const int size = QFontInfo(kai).pixelSize();
+        QVERIFY2(drawnAlone(QStringLiteral("真"), kai, size) != drawnAlone(QStringLiteral("眞"), kai, size),
+                 qPrintable(QFontInfo(kai).family()));
+    }
+
+    // The pictures' Chinese texts, headings and all, are drawn in the face of the design's 黑体, bold where they are
+    // bold: each picture draws as it does with every face it names but the monospace one replaced by that face's own
+    // family.
+    void picturesDrawTheirTextsInTheHeiFace()
+    {
+        const QString hei = QFontInfo(QFont(forms::face::Hei)).family();
+        const QRegularExpression named(QStringLiteral("font-family=\"(?!monospace\")[^\"]*\""));
+        for (const QString picture : {"main_menu", "machine_splash", "machine_login", "machine_start"}) {
+            QFile file(QStringLiteral(":/pictures/%1.svg").arg(picture));
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(picture));
+            const QString svg = QString::fromUtf8(file.readAll());
+            const QString inHei = QString(svg).replace(named, QStringLiteral("font-family=\"%1\"").arg(hei));
+            const auto drawn = [](const QString& text) {
+                QSvgRenderer renderer(text.toUtf8());
+                QImage image(renderer.defaultSize(), QImage::Format_ARGB32_Premultiplied);
+                image.fill(Qt::transparent);
+                QPainter painter(&image);
+                renderer.render(&painter);
+                return image;
+            };
+            QVERIFY2(drawn(svg) == drawn(inHei),
+                     qPrintable(QStringLiteral("%1 in other faces than %2").arg(picture, hei)));
+        }
     }
 
     // The analysis of every question of every written set, as "试题分析" shows it after a hand-in, shows each of its
