@@ -109,7 +109,7 @@ enum class Proof {
     // differ (t*100 for t*10, 6 for
     // 6.6; 6.6f and 8.0 are the values 6.6 and 8), where they differ inside a type name alone (a cast's, a
     // declaration's: (int *) for (double *), long z; for int z;), and where they are
-    // one in their loose forms alone (Reading::loose: !(a<b) for a>=b of floating operands, &p[0] for p).
+    // one in their loose forms alone (Reading::loose: !(a<b) for a>=b of floating operands).
     Different,
     // Valid C in its place that the reader proves neither the same nor different: decided by a run.
     Unknown,

@@ -218,8 +218,9 @@ private slots:
         }
     }
 
-    // What C keeps apart only for a NaN or a null pointer is proved different, as the reader refuses it on
-    // purpose; a comparison negated into another is left to the run. Each question holds blank 1.
+    // What C keeps apart only for a NaN is proved different, as the reader refuses it on purpose; a comparison
+    // negated into another is left to the run, and so is the address of another element. Each question holds
+    // blank 1.
     void refusedOnPurpose_data()
     {
         QTest::addColumn<QString>("question");
@@ -238,8 +239,6 @@ private slots:
                                                            << "!(a+b<c)" << true;
         const QString pointer =
             QStringLiteral("18.请填空。\r\nmain()\r\n{  char s[21],*p,*q;\r\n   q=___【1】___;\r\n}");
-        QTest::newRow("the first element of a pointer") << pointer << "p"
-                                                        << "&p[0]" << false;
         QTest::newRow("the second element of a pointer") << pointer << "p"
                                                          << "&p[1]" << true;
     }

@@ -432,8 +432,10 @@ private slots:
                                           << "t[1]" << true;
         QTest::newRow("the first element plus one") << "*(t+1)"
                                                     << "*t+1" << false;
-        QTest::newRow("an address is no sum") << "&a[i]"
-                                              << "a+i" << false;
+        QTest::newRow("an element's address is a sum") << "&a[i]"
+                                                       << "a+i" << true;
+        QTest::newRow("an element's address is no other sum") << "&a[i]"
+                                                              << "a+i+1" << false;
 
         // Character and integer constants by value as operands of arithmetic and comparisons and as the right
         // side of an assignment.
@@ -649,8 +651,10 @@ private slots:
                                                                         << "!(i<f(n))"
                                                                         << "i>=f(n)" << true;
 
-        // &*x is x where x is an array and the address a value; a pointer may be null, so &p[0] is no p.
+        // & of * and of [] evaluates neither: &*x is x and &x[i] is x+i, a pointer as an array, null or not; a
+        // pointer plus 0 read as a value is itself. Under sizeof an array and its first element's address differ.
         const QString arrays = QStringLiteral("char str[10][80],s[21],*sp,*p,*q;  int *pk,n;");
+        const QString list = QStringLiteral("struct node { int data; struct node *next; } *head,*p;");
         QTest::newRow("the first element of a row") << arrays << "sp=&str[0][0]"
                                                     << "sp=str[0]" << true;
         QTest::newRow("the first element of row i") << arrays << "sp=&str[i][0]"
@@ -667,29 +671,51 @@ private slots:
                                                         << "p=&a[i][0]"
                                                         << "p=a[i]" << true;
         QTest::newRow("the address of what a pointer points to") << arrays << "f(&*pk)"
-                                                                 << "f(pk)" << false;
+                                                                 << "f(pk)" << true;
         QTest::newRow("the first element of a pointer") << arrays << "q=&p[0]"
-                                                        << "q=p" << false;
+                                                        << "q=p" << true;
+        QTest::newRow("a pointer plus 0") << arrays << "q=p+0"
+                                          << "q=p" << true;
         QTest::newRow("the first element of a parameter written as an array") << "void f(char s[])"
                                                                               << "p=&s[0]"
-                                                                              << "p=s" << false;
+                                                                              << "p=s" << true;
         QTest::newRow("the first element of an array's pointer element") << "char *s[10],*p;"
                                                                          << "p=&s[i][0]"
-                                                                         << "p=s[i]" << false;
-        QTest::newRow("the first element of an undeclared array") << none << "p=&s[0]"
-                                                                  << "p=s" << false;
+                                                                         << "p=s[i]" << true;
+        QTest::newRow("the first element of an undeclared name") << none << "p=&s[0]"
+                                                                 << "p=s" << true;
+        QTest::newRow("the length from a string's first element") << arrays << "n=strlen(&sp[0])-1"
+                                                                  << "n=strlen(sp)-1" << true;
+        QTest::newRow("the address of what a difference points to") << arrays << "q=&*(sp-1)"
+                                                                    << "q=sp-1" << true;
+        QTest::newRow("the address of what a member points to") << list << "p=&*head->next"
+                                                                << "p=head->next" << true;
+        QTest::newRow("a member through the address of what a pointer points to") << list << "n=(&*p)->data"
+                                                                                  << "n=p->data" << true;
+        QTest::newRow("the address of the second element and a sum") << arrays << "p=&s[1]"
+                                                                     << "p=s+1" << true;
+        QTest::newRow("the address of an element and a sum of a pointer") << arrays << "q=&p[n]"
+                                                                          << "q=p+n" << true;
+        QTest::newRow("a whole number plus 0") << arrays << "f(n+0)"
+                                               << "f(n)" << false;
+        QTest::newRow("an undeclared name plus 0") << none << "f(x+0)"
+                                                   << "f(x)" << false;
         QTest::newRow("the second element of a row") << arrays << "sp=&str[0][1]"
                                                      << "sp=str[0]" << false;
         QTest::newRow("the first element of the next row") << arrays << "sp=&str[i+1][0]"
                                                            << "sp=str[i]" << false;
         QTest::newRow("the first element, not its address") << arrays << "f(str[i][0])"
                                                             << "f(str[i])" << false;
-        QTest::newRow("the address of the second element and a sum") << arrays << "p=&s[1]"
-                                                                     << "p=s+1" << false;
         QTest::newRow("the address of the row") << arrays << "f(&str[0])"
                                                 << "f(str[0])" << false;
+        QTest::newRow("the address of what the next pointer points to") << arrays << "q=&*(sp+1)"
+                                                                        << "q=sp" << false;
         QTest::newRow("the size of an address and of an array") << arrays << "n=sizeof(&s[0])"
                                                                 << "n=sizeof(s)" << false;
+        QTest::newRow("the size of an array plus 0 and of the array") << arrays << "n=sizeof(s+0)"
+                                                                      << "n=sizeof(s)" << false;
+        QTest::newRow("the size of what an array points to, by its address") << arrays << "n=sizeof(&*s)"
+                                                                             << "n=sizeof(s)" << false;
 
         // sizeof of an expression whose type the listing declares, no array, is sizeof of that type.
         const QString sized =
