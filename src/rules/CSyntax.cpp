@@ -515,8 +515,9 @@ private:
         return make(Kind::Declaration, words.join(QLatin1Char(' ')), std::move(declarators), first, here() - 1);
     }
 
-    // A declarator: its pointer stars, its name and the lengths of its arrays as written, then "=" and the
-    // value of its initializer, if any.
+    // A declarator: its pointer stars, its name and the lengths of its arrays as written, or a pointer to a
+    // function, "(*name)" with its parameters in brackets after it; then "=" and the value of its initializer, if
+    // any.
     Node declarator()
     {
         const int first = here();
@@ -525,6 +526,15 @@ private:
             parts << current()->text;
             ++m_position;
         }
+        const bool grouped = at(u"(") && m_position + 1 < m_tokens.size() && isSign(m_tokens[m_position + 1], u"*");
+        if (grouped) {
+            parts << QStringLiteral("(");
+            ++m_position;
+            while (at(u"*")) {
+                parts << QStringLiteral("*");
+                ++m_position;
+            }
+        }
         const Token* name = current();
         if (m_failed || !name || name->kind != Token::Kind::Name) {
             fail();
@@ -532,7 +542,24 @@ private:
         }
         parts << name->text;
         ++m_position;
-        while (!m_failed && take(u"[")) {
+        if (grouped) {
+            // Its parameters are read as written, to the bracket that closes them.
+            expect(u")");
+            parts << QStringLiteral(")");
+            if (m_failed || !at(u"(")) {
+                fail();
+                return {};
+            }
+            int depth = 0;
+            do {
+                depth += at(u"(") ? 1 : at(u")") ? -1 : 0;
+                parts << current()->text;
+                ++m_position;
+            } while (!m_failed && depth > 0 && current());
+            if (depth != 0)
+                fail();
+        }
+        while (!m_failed && !grouped && take(u"[")) {
             parts << QStringLiteral("[");
             for (int depth = 0; current() && (depth > 0 || !at(u"]")); ++m_position) {
                 depth += at(u"[") ? 1 : at(u"]") ? -1 : 0;

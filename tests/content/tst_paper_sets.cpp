@@ -547,7 +547,8 @@ const CodeForm CodeForms[] = {
 
     // Forms whose behaviour C leaves undefined, whatever one compiler makes of them, beside close forms that are
     // defined: an object modified twice between two sequence points (also where the listing prints the left side
-    // of the assignment), a pointer ordered against a null pointer, arithmetic on a function, a pointer negated.
+    // of the assignment), a pointer ordered against a null pointer, arithmetic on a function, a function's address
+    // as a pointer to an object, a pointer negated.
     // The compiler refuses each in its program as it refuses a constraint broken.
     {3, 20, "n+=1;", Right, Runs::Alike},
     {3, 20, "n=++n;", Wrong, Runs::NotC},
@@ -559,6 +560,9 @@ const CodeForm CodeForms[] = {
     {7, 19, "p!=0", Right, Runs::Alike},
     {7, 19, "p>NULL", Wrong, Runs::NotC},
     {10, 11, "getchar+0", Wrong, Runs::NotC},
+    {4, 19, "(char*)printf+8", Wrong, Runs::NotC},
+    {4, 19, "(char*)&puts", Wrong, Runs::NotC},
+    {4, 19, "(char*)s-1", Wrong, Runs::Alike},
     {8, 14, "*(-n)=j", Wrong, Runs::NotC},
 };
 

@@ -45,6 +45,8 @@ float fl;
 unsigned u;
 long l;
 void *v;
+int twice(int x) { return 2 * x; }
+int (*fp)(int);
 void fragment(void);)";
 
 // Close forms in each class, C and no C: each is C where the system C compiler takes it (as ISO C, its
@@ -269,6 +271,40 @@ const CForm CForms[] = {
     {"i=!getchar", true},
     {"i=-q[0]", true},
     {"*(-q)=i", false},
+    // A function's address: a pointer to a function takes it and compares it for equality; a pointer to an object
+    // takes none, nor gives one, and functions have no order.
+    {"fp=twice", true},
+    {"fp=&twice", true},
+    {"fp=*twice", true},
+    {"fp=0", true},
+    {"fp=NULL", true},
+    {"i=(*fp)(i)", true},
+    {"i=fp(i)", true},
+    {"i=fp==twice", true},
+    {"i=twice!=fp", true},
+    {"i=fp==NULL", true},
+    {"i=fp?1:0", true},
+    {"fp=i?fp:0", true},
+    {"(void)twice", true},
+    {"t=(char*)&fp", true},
+    {"int (*z)(int)=twice;", true},
+    {"int (*z)(int)=0;", true},
+    {"t=(char*)printf+i", false},
+    {"t=(char*)printf", false},
+    {"v=(void*)twice", false},
+    {"v=twice", false},
+    {"fp=v", false},
+    {"fp=q", false},
+    {"q=fp", false},
+    {"q=(int*)fp", false},
+    {"i=fp<twice", false},
+    {"i=fp>=fp", false},
+    {"i=fp==q", false},
+    {"i=fp==v", false},
+    {"fp=i?fp:q", false},
+    {"fp=(int(*)(int))q", false},
+    {"int (*z)(int)=q;", false},
+    {"int (*z)(int)=&i;", false},
     // Declarations with a first value.
     {"int z=0;", true},
     {"char z[10]=\"abc\";", true},
@@ -979,8 +1015,6 @@ private slots:
                                   << "data" << true << whole << 0 << false << 0u << QString("int");
         QTest::newRow("a pointer member") << "struct node\n{  int data;  struct node *next;  };"
                                           << "next" << true << other << 1 << false << 0u << QString("struct node");
-        QTest::newRow("a pointer to a function") << "int (*rd)();"
-                                                 << "rd" << true << other << 0 << false << 0u << QString();
         QTest::newRow("a name in a cast") << "y=(int)x;"
                                           << "x" << false << other << 0 << false << 0u << QString();
         QTest::newRow("a name declared with two types") << "int a;\nfloat a;"
@@ -1028,6 +1062,19 @@ private slots:
         QFETCH(uint, arrays);
         QFETCH(QString, words);
         QCOMPARE(types.value(name), (Type{kind, indirection, function, arrays, words}));
+    }
+
+    // A pointer to a function is a function held in a variable, of the type that it returns; a pointer to one and
+    // an array of them are not followed.
+    void functionPointersDeclared()
+    {
+        const auto types = canonical_c::declaredTypes(
+            QStringLiteral("int (*rd)();  char *(*find)(char *s,char c);  int (**pp)(int);  int (*fs[3])(int);"));
+        QCOMPARE(types.value(QStringLiteral("rd")), (Type{Type::Kind::Whole, 0, true, 0, QStringLiteral("int"), true}));
+        QCOMPARE(types.value(QStringLiteral("find")),
+                 (Type{Type::Kind::Whole, 1, true, 0, QStringLiteral("char"), true}));
+        QCOMPARE(types.value(QStringLiteral("pp")), Type{});
+        QCOMPARE(types.value(QStringLiteral("fs")), Type{});
     }
 
     // The names that a listing declares only as members of its structures.
@@ -1133,6 +1180,10 @@ private slots:
         QTest::newRow("a pragma operator") << "_Pragma(\"GCC poison y\") x=y;";
         QTest::newRow("a pragma line") << "#pragma once";
         QTest::newRow("a builtin") << "__builtin_trap()";
+        // A function's address as a number, which the compiler only warns of.
+        QTest::newRow("main as a number") << "(long)main";
+        QTest::newRow("a library function's address as a number") << "n=(int)&printf";
+        QTest::newRow("a library function's address as a number, stepped") << "n=(long)printf+8";
     }
 
     // The statement that a question's words ask for, and the names that they ask a form to use.
