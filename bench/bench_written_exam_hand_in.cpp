@@ -77,7 +77,7 @@ const QList<QPair<int, QString>> SlowForms{
     {13, "a[i][j]+b[i][j]*1"},
     {14, "(int)strlen(str)-1"},
     {17, "(char)0"},
-    {18, "s+0"},
+    {18, "s+1-1"},
     {19, "\"a1.dat\",\"wb\""},
     {20, "n++;for(;;);"},
 };

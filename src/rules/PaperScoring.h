@@ -6,8 +6,8 @@
 //   1. its characters folded (MarkedText.h);
 //   2. read as C in its place, where its place is C (CodeBlank.h: the tokens, CTokens.h; the expressions,
 //      statements and declarations, CSyntax.h; their types, CTypes.h, by what the listing declares,
-//      CListing.h; the canonical form, CRewrites.h), and read as words, where it is a blank in words
-//      (WordedMarking.h, with the table of worded answers);
+//      CListing.h; the canonical form, CRewrites.h; the reads of what nothing has set, CUnsetReads.h), and read
+//      as words, where it is a blank in words (WordedMarking.h, with the table of worded answers);
 //   3. its verdict (BlankVerdict.h);
 //   4. where the reader of C proved a code form neither the same as a right form nor different from every one,
 //      a run of the form in its paper's program (BlankRun.h): right when it does what the key does.

@@ -558,6 +558,20 @@ const CodeForm CodeForms[] = {
     {7, 20, "p=p->next", Wrong, Runs::NotC},
     {4, 19, "--s", Wrong, Runs::NotC},
     {7, 19, "p!=0", Right, Runs::Alike},
+
+    // Forms that read an object before anything has set it, though its value cancels out, and forms that print or
+    // end the program where the blank does neither: each prints what the key prints, and is wrong.
+    {5, 11, "s-=s", Wrong, Runs::Alike},
+    {5, 11, "s=s-s", Wrong, Runs::Alike},
+    {5, 11, "s*=0", Wrong, Runs::Alike},
+    {5, 11, "s^=s", Wrong, Runs::Alike},
+    {5, 11, "s&=0", Wrong, Runs::Alike},
+    {5, 11, "s=s*0", Wrong, Runs::Alike},
+    {3, 10, "b=b-b+i+1", Wrong, Runs::Alike},
+    {6, 15, "i<10+j-j", Wrong, Runs::Alike},
+    {1, 8, "p=malloc(sizeof(double)),printf(\"2.5\\n\"),exit(0)", Wrong, Runs::Alike},
+    {3, 10, "b=i+1,printf(\"\")", Wrong, Runs::Alike},
+    {5, 11, "s=0;if(!*str)return 0", Wrong, Runs::Alike},
     {7, 19, "p>NULL", Wrong, Runs::NotC},
     {10, 11, "getchar+0", Wrong, Runs::NotC},
     {4, 19, "(char*)printf+8", Wrong, Runs::NotC},

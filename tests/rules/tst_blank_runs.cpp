@@ -179,7 +179,7 @@ private slots:
         QTest::newRow("two names set at once") << 5 << 11 << "s=i=0"
                                                << "s=i=0" << wrong;
         QTest::newRow("a variable left unset") << 5 << 11 << "s"
-                                               << "s" << wrong;
+                                               << "" << wrong;
         QTest::newRow("the type declared in other words") << 10 << 17 << "signed z;"
                                                           << "signed z;" << wrong;
         QTest::newRow("the arguments of a swap the other way") << 10 << 18 << "sub(t2,t1);"
@@ -228,7 +228,8 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("runs");
         const auto sides = [](const QString& type) {
-            return QStringLiteral("7.请填空。\r\nmain()\r\n{  %1 a,b,c;\r\n   if(____【1】____) printf(“yes\\n”);\r\n}")
+            return QStringLiteral(
+                       "7.请填空。\r\nint f(%1 a,%1 b,%1 c)\r\n{  if(____【1】____) return 1;\r\n   return 0;\r\n}")
                 .arg(type);
         };
         QTest::newRow("floating sides negated") << sides("float") << "a+b>c"
@@ -238,7 +239,7 @@ private slots:
         QTest::newRow("whole sides negated the other way") << sides("int") << "a+b>c"
                                                            << "!(a+b<c)" << true;
         const QString pointer =
-            QStringLiteral("18.请填空。\r\nmain()\r\n{  char s[21],*p,*q;\r\n   q=___【1】___;\r\n}");
+            QStringLiteral("18.请填空。\r\nvoid f(char *p)\r\n{  char s[21],*q;\r\n   q=___【1】___;\r\n}");
         QTest::newRow("the second element of a pointer") << pointer << "p"
                                                          << "&p[1]" << true;
     }

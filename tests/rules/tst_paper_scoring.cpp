@@ -1126,6 +1126,112 @@ private slots:
 
     void codeBlankByMeaning() { codeBlank(); }
 
+    // What the reader proves of a form that neither matches a right form nor reads as the same C: a form that
+    // reads an object of its function before anything has set it, one that prints or ends the program where no
+    // right form does, is wrong and never run; a close form that does neither is left to the run. Each question
+    // holds blank 1 in a function; `runs` says whether the form is run (and then taken, as the run says).
+    void provedWrongWithoutARun_data()
+    {
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("runs");
+        const auto program = [](const QString& lines) {
+            return QStringLiteral("11.请填空。\r\n#include <stdio.h>\r\n%1").arg(lines);
+        };
+        // A sum that the blank sets before the loop adds to it.
+        const QString sum =
+            program("main()\r\n{  char str[80];  int i,s;\r\n   scanf(“%s”,str);  ____【1】____;\r\n"
+                    "   for(i=0;str[i]!='\\0';i++)\r\n      s+=str[i]-'0';\r\n   printf(“%d\\n”,s);\r\n}");
+        for (const char* typed : {"s-=s", "s=s-s", "s*=0", "s^=s", "s&=0", "s=s*0", "s=i-i", "s=str[0]-str[0]+i*0",
+                                  "i=0,s=i+s-s", "s=(s=0)+s"})
+            QTest::newRow(qPrintable(QStringLiteral("reads the sum: %1").arg(typed))) << sum << "s=0" << typed << false;
+        for (const char* typed : {"s=1-1", "s=i=0", "s=(i=0,i)", "s=*str-*str", "s=str[0]*0", "s=0,s=s*1", "i=0,s=i",
+                                  "s=!str", "scanf(\"%d\",&s),s=0"})
+            QTest::newRow(qPrintable(QStringLiteral("reads what is set: %1").arg(typed)))
+                << sum << "s=0" << typed << true;
+        // A loop whose body reads what an earlier turn set, and a test that reads what the body sets later.
+        const QString odd = program("main()\r\n{  int a=0,b,c=0,i;\r\n   for(i=0;i<=10;i+=2)\r\n   {  a+=i;\r\n"
+                                    "      ____【1】____;\r\n      c+=b;\r\n   }\r\n   printf(“%d %d\\n”,a,c);\r\n}");
+        QTest::newRow("reads in the first turn what the turn sets") << odd << "b=i+1"
+                                                                    << "b=b-b+i+1" << false;
+        QTest::newRow("reads what the loop sets before") << odd << "b=i+1"
+                                                         << "b=a-a+i+1" << true;
+        const QString units = program("main()\r\n{  int i,j;\r\n   for(i=0;____【1】____;i++)\r\n"
+                                      "   {  j=i*10+6;\r\n      if(j%3!=0) continue;\r\n      printf(“%d ”,j);\r\n"
+                                      "   }\r\n}");
+        QTest::newRow("a test that reads what the body sets") << units << "i<10"
+                                                              << "i<10+j-j" << false;
+        QTest::newRow("a test that reads what the loop's start sets") << units << "i<10"
+                                                                      << "i<10+i-i" << true;
+        // Paths: a branch that sets it on one side alone, a loop that may not turn, a declaration in a block,
+        // the address passed to scanf, a static object, a parameter, an element of an array set as a whole.
+        const QString paths =
+            program("int f(int n)\r\n{  int x,y,k;  static int z;  int a[3];\r\n   if(n>0) x=1; else y=1;\r\n"
+                    "   while(n>5) { k=n; n--; }\r\n   scanf(“%d”,&y);\r\n   a[n%3]=0;\r\n"
+                    "   return ____【1】____;\r\n}");
+        QTest::newRow("set on one side of an if") << paths << "n"
+                                                  << "n+x-x" << false;
+        QTest::newRow("set in a loop that may not turn") << paths << "n"
+                                                         << "n+k-k" << false;
+        QTest::newRow("set by scanf through its address") << paths << "n"
+                                                          << "n+y-y" << true;
+        QTest::newRow("a static object") << paths << "n"
+                                         << "n+z-z" << true;
+        QTest::newRow("a parameter") << paths << "n"
+                                     << "n-n+n" << true;
+        QTest::newRow("an element of an array written") << paths << "n"
+                                                        << "n+a[0]-a[0]" << true;
+        const QString branches =
+            program("int g(int n)\r\n{  int x,i;\r\n   if(n>0) x=1; else x=2;\r\n   for(;;) { i=n; break; }\r\n"
+                    "   switch(n) { case 1: n=x; break; default: return 0; }\r\n   return ____【1】____;\r\n}");
+        QTest::newRow("set on both sides of an if") << branches << "n"
+                                                    << "n+x-x" << true;
+        QTest::newRow("set in an endless loop before its break") << branches << "n"
+                                                                 << "n+i-i" << true;
+        const QString block = program("int h(int n)\r\n{  int i;\r\n   for(i=0;i<n;i++)\r\n   {  int t;\r\n"
+                                      "      ____【1】____;\r\n      t=i;  }\r\n   return i;\r\n}");
+        QTest::newRow("a declaration of the block, each turn anew") << block << "n++"
+                                                                    << "n+=t-t+1" << false;
+
+        // A form that prints or ends the program where the blank does neither.
+        for (const char* typed : {"s=0,printf(\"\")", "s=0,puts(\"\")", "s=0,putchar(0)", "s=0,fprintf(stderr,\"x\")",
+                                  "s=0,fputs(\"\",stdout)", "s=0,exit(0)", "s=0,abort()", "s=0;return 0",
+                                  "s=0,(*printf)(\"\")", "s=0;if(!str[0])exit(1)"})
+            QTest::newRow(qPrintable(QStringLiteral("prints or ends: %1").arg(typed)))
+                << sum << "s=0" << typed << false;
+        for (const char* typed :
+             {"s=0,sprintf(str,\"%d\",0)", "s=0,fflush(stdout)", "s=0,fputc('x',stdin)", "s=0,putchar"})
+            QTest::newRow(qPrintable(QStringLiteral("neither prints nor ends: %1").arg(typed)))
+                << sum << "s=0" << typed << true;
+        const QString line = program("main()\r\n{  int i;\r\n   for(i=0;i<3;i++)\r\n      ____【1】____;\r\n}");
+        QTest::newRow("prints where the key prints") << line << "printf(\"%d\",i)"
+                                                     << "putchar('0'+i)" << true;
+        QTest::newRow("ends where the key prints") << line << "printf(\"%d\",i)"
+                                                   << "exit(0)" << true;
+        const QString function = program("int f(int n)\r\n{  if(n<0)\r\n      ____【1】____;\r\n   return n;\r\n}");
+        QTest::newRow("returns from a function that is no main") << function << "n=-n"
+                                                                 << "return -n" << true;
+    }
+
+    void provedWrongWithoutARun()
+    {
+        QFETCH(QString, question);
+        QFETCH(QString, expected);
+        QFETCH(QString, typed);
+        QFETCH(bool, runs);
+        QStringList ran;
+        const FormRun run = [&](const QString& form) {
+            ran << form;
+            return blank_run::Outcome::SameAsKey;
+        };
+        BlankMarking marking;
+        marking.semicolonAfter = question.contains(QStringLiteral("____【1】____;"));
+        const Verdict verdict = judgeBlank(typed, expected, marking, placeOf(question, 1, expected, marking), {}, run);
+        QCOMPARE(!ran.isEmpty(), runs);
+        QCOMPARE(verdict, runs ? Verdict::Right : Verdict::Wrong);
+    }
+
     // The chosen bubble by its place in the row: 1 "[A]" to 4 "[D]", 0 for none.
     void choice_data()
     {
