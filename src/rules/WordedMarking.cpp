@@ -45,6 +45,37 @@ std::pair<QString, QString> wordsAround(const QString& question, qsizetype start
     return {question.mid(from, start - from).trimmed(), question.mid(end, to - end).trimmed()};
 }
 
+// Whether a blank stands in a sentence of the question, not in a line of its listing: the line of its marker holds
+// a Chinese character outside quotes (a listing's line holds one in a string at most).
+bool standsInSentence(const QString& question, qsizetype start, qsizetype end)
+{
+    const qsizetype from = question.lastIndexOf(u'\n', start) + 1;
+    qsizetype to = question.indexOf(u'\n', end);
+    if (to < 0)
+        to = question.size();
+    QChar closing;  // the quote that closes the quotation being read
+    for (qsizetype i = from; i < to; ++i) {
+        if (i == start)
+            i = end;
+        if (i >= to)
+            break;
+        const QChar c = question[i];
+        if (!closing.isNull()) {
+            if (c == closing)
+                closing = QChar();
+        } else if (c == u'"' || c == u'\'') {
+            closing = c;
+        } else if (c == u'“') {
+            closing = u'”';
+        } else if (c == u'‘') {
+            closing = u'’';
+        } else if (isChinese(c)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Whether the words before a blank ask for what a program prints: they end with 是 or 为, and name an output
 // (输出, 打印) or end with 结果是 or 结果为 ("……的值，结果是"; "显示其结果的模块称为" asks for no output).
 bool asksForOutput(const QString& before)
@@ -533,16 +564,21 @@ WordedBlank::WordedBlank(const QString& expected, const QStringList& own, const 
     : m_table(wording.table)
 {
     const QString key = wordedForm(expected);
-    if (marking.exact || key.startsWith(u'#'))
+    if (key.startsWith(u'#'))
         return;
     const auto [start, end] = markerOf(wording.question, wording.blank);
     if (start < 0)
         return;
     const auto [before, after] = wordsAround(wording.question, start, end);
     const bool output = asksForOutput(before);
-    // A number may end with the full stop of a sentence, in code too, but not where it is an output, which is
-    // marked as the program prints it.
-    m_numberStop = !output;
+    // The full stop of the question's sentence may follow an answer that stands in it: an output (also one whose
+    // spacing is exact) and a number, whatever the blank, besides the answer of a blank in words; a blank of a
+    // listing takes none.
+    const bool inSentence = standsInSentence(wording.question, start, end);
+    m_outputStop = output && inSentence;
+    if (marking.exact)
+        return;
+    m_numberStop = inSentence;
     // A character that the question asks for may be written as C writes it or named: the words of the blank's
     // clause name a character, not a string, and end with 是 or 为 ("输出的字符是____", "得到的字符为____").
     if (key.size() == 1 && key[0].unicode() > 0x20 && key[0].unicode() < 0x7F && key[0] != u'\'' && key[0] != u'"') {
@@ -815,7 +851,9 @@ bool WordedBlank::isEnglishName(const WordedText& typed) const
 bool WordedBlank::takesFullStop(const MarkedAnswer& answer) const
 {
     static const QRegularExpression number(u"^[+-]?([0-9]+(\\.[0-9]*)?|\\.[0-9]+)([eE][+-]?[0-9]+)?$"_s);
-    return m_fullStop || (m_numberStop && answer.unstopped && number.match(answer.unstopped->worded).hasMatch());
+    if (!answer.unstopped)
+        return false;
+    return m_fullStop || m_outputStop || (m_numberStop && number.match(answer.unstopped->worded).hasMatch());
 }
 
 Taken WordedBlank::takes(const MarkedAnswer& answer) const

@@ -32,8 +32,8 @@
 //   English name of its answer that the table gives ("类（class）", "结构化设计（SD）");
 // - a sequence of node letters (an expected answer of capital letters alone) may have blanks, commas or the
 //   enumeration comma "、" between them.
-// A final full stop "。" is read as every blank reads it (BlankVerdict.h), and also after an answer of a
-// blank in words that is no operator sign alone (takesFullStop).
+// A final full stop "。" is read as every blank reads it (BlankVerdict.h), and also after an answer that stands
+// in the question's sentence (takesFullStop).
 #pragma once
 
 #include "content/BlankMarking.h"
@@ -129,8 +129,10 @@ public:
 
     // Whether the blank is in words.
     bool isInWords() const { return m_inWords; }
-    // Whether a final "。" may end this answer where it is otherwise right: after any answer of a blank in words
-    // that is no operator sign alone, and after a number in any blank but an output.
+    // Whether a final "。" may end this answer where it is otherwise right, as the full stop of the sentence that the
+    // blank stands in (a blank's marker on a line with a Chinese character outside quotes): after any answer of a
+    // blank in words that is no operator sign alone, after an output (also one typed exactly), and after a number
+    // in any blank of a sentence; never in a blank of a listing.
     bool takesFullStop(const MarkedAnswer& answer) const;
     // Which readings of the typed answer are right by the rules above (not by its own forms alone, which the
     // verdict of every blank compares).
@@ -154,6 +156,7 @@ private:
     bool m_inWords = false;
     bool m_fullStop = false;
     bool m_numberStop = false;  // a number may end with a full stop
+    bool m_outputStop = false;  // the blank asks for an output in the question's sentence
     bool m_count = false;       // an own form is a count
     QChar m_character;          // the character that the blank asks for, if it does
     QStringList m_askedUnits;   // the units that the question asks a count in

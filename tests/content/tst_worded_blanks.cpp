@@ -2,8 +2,8 @@
 // table, in which no form stands in two answers. Then the blanks in words of the ten built-in papers, marked
 // as the hand-in marks them: for each, the forms a careful teacher takes and the close forms that are wrong
 // (another word that means something else, another relation, another order where the order counts). The
-// blanks that ask for code or for a program's output are marked as they always were: no words of the
-// question, no full stop.
+// blanks that ask for code or for a program's output take no words of the question; an output in the question's
+// sentence takes its full stop, code none.
 #include "CoreTestSupport.h"
 
 #include "content/ContentLibrary.h"
@@ -48,7 +48,7 @@ const QList<BlankForms> Blanks{
      {"ACKFBDG", "A C K F B D G", "GDBKFCA", "GDBFKC", "G D B F K C", "gdbfkca", "ABDGCFK", "GDBAFCK", "G,D,B,K,F,C,A",
       "A、C、K、F、B、D、G", "G.D.B.F.K.C.A", "G、D、B、F、K、C"}},
     {1, 5, {"驱动模块", "驱动程序", "驱动模块。"}, {"桩模块", "存根模块", "桩程序", "主模块", "上级模块"}},
-    {1, 6, {"88"}, {"88。", "结果是88"}},
+    {1, 6, {"88", "88。"}, {"88。。", "结果是88", "8 8。"}},
     {1, 8, {"p=malloc(sizeof(double))"}, {"p=malloc(sizeof(double))。", "语句是p=malloc(sizeof(double))"}},
     {2,
      1,
@@ -71,7 +71,7 @@ const QList<BlankForms> Blanks{
       "一对多（或1:N）", "一对多。", "1:N联系", "一对多（one-to-many）"},
      {"多对一", "一对一", "多对多", "N:1", "1:1", "M:N", "一对多对多", "多对一联系", "一对的多",
       "一对多（many-to-many）"}},
-    {2, 11, {"j"}, {"j。", "字符是j"}},
+    {2, 11, {"j", "j。", "'j'。"}, {"字符是j", "k。"}},
     {2,
      14,
      {"连接两个字符数组中的字符", "连接两个字符串", "字符串连接", "把字符数组2连接到字符数组1后面",
@@ -93,7 +93,7 @@ const QList<BlankForms> Blanks{
       "逻辑和物理独立性"},
      {"物理独立性", "逻辑独立性", "数据共享性", "逻辑独立性和共享性", "物理独立性和安全性"}},
     {3, 5, {"选择", "选择运算", "选择操作", "选择。"}, {"投影", "投影运算", "连接", "查询", "选择投影"}},
-    {3, 11, {"a b c d e f g l k j i h"}, {"abcdefglkjih", "a b c d e f g l k j i h。"}},
+    {3, 11, {"a b c d e f g l k j i h", "a b c d e f g l k j i h。"}, {"abcdefglkjih", "abcdefglkjih。"}},
     {3, 16, {"->", "->运算符", "－＞"}, {".", ".运算符", "->>", "->。", "*运算符"}},
     {4,
      1,
@@ -159,7 +159,7 @@ const QList<BlankForms> Blanks{
      7,
      {"double", "双精度型", "double型", "double类型", "双精度", "双精度浮点型", "双精度实型", "double。"},
      {"float", "int", "char", "单精度型", "long double", "整型"}},
-    {7, 9, {"1.000000"}, {"1.000000。", "结果是1.000000"}},
+    {7, 9, {"1.000000", "1.000000。"}, {"1.000000。。", "结果是1.000000", "1。"}},
     {7,
      11,
      {"2", "2个字节", "2字节", "2。", "2个", "两个字节", "二", "两", "两字节", "二个字节"},

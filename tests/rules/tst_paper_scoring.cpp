@@ -815,7 +815,7 @@ private slots:
         QTest::newRow("another character named") << character << "j"
                                                  << "字符k" << wrong;
         QTest::newRow("a character with a full stop") << character << "j"
-                                                      << "'j'。" << wrong;
+                                                      << "'j'。" << right;
         QTest::newRow("a character where no character is asked")
             << QStringLiteral("7.表达式!a<b的值为____【1】____。") << "1"
             << "'1'" << wrong;
@@ -829,10 +829,10 @@ private slots:
             << QStringLiteral("9.变量c存放的是一个字符，其ASCII码值为____【1】____。") << "7"
             << "'7'" << wrong;
 
-        // A number may end with the full stop of a sentence, in code too; an output is as printed.
+        // A number may end with the full stop of the sentence it stands in, but not in a listing's line.
         const QString initial = QStringLiteral("{  int a=9,b=2;  float x=___【1】___,y=1.1,z;");
         QTest::newRow("a number in code with a full stop") << initial << "6.6"
-                                                           << "6.6。" << right;
+                                                           << "6.6。" << wrong;
         QTest::newRow("another number in code with a full stop") << initial << "6.6"
                                                                  << "6.06。" << wrong;
         QTest::newRow("a number in code with two full stops") << initial << "6.6"
@@ -1002,11 +1002,23 @@ private slots:
         QTest::newRow("a value with a full stop") << QStringLiteral("7.表达式!a<b的值为____【1】____。") << "1"
                                                   << "1。" << right;
 
-        // An output is marked as the program prints it; code keeps to C; an operator takes the word of its
-        // kind but no full stop.
+        // An output is marked as the program prints it, the sentence's full stop after it aside; code keeps to C;
+        // an operator takes the word of its kind but no full stop.
         const QString output = QStringLiteral("6.以下程序运行后的输出结果是____【1】____。");
         QTest::newRow("an output with a full stop") << output << "88"
-                                                    << "88。" << wrong;
+                                                    << "88。" << right;
+        QTest::newRow("an output with two full stops") << output << "88"
+                                                       << "88。。" << wrong;
+        QTest::newRow("another output with a full stop") << output << "89"
+                                                         << "88。" << wrong;
+        QTest::newRow("an output of words with a full stop") << output << "能构成三角形"
+                                                             << "能构成三角形。" << right;
+        QTest::newRow("an output that ends with its own full stop") << output << "好。"
+                                                                    << "好。" << right;
+        QTest::newRow("an output that ends with its own full stop, one more") << output << "好。"
+                                                                              << "好。。" << wrong;
+        QTest::newRow("an output that ends with its own full stop, without it") << output << "好。"
+                                                                                << "好" << wrong;
         QTest::newRow("an output with the words before") << output << "88"
                                                          << "结果是88" << wrong;
         QTest::newRow("an output of letters apart") << output << "ABC"
@@ -1040,6 +1052,55 @@ private slots:
         static const WordedTable table = wordedTable();
         const Wording wording{question, 1, &table};
         QCOMPARE(judgeBlank(typed, expected, {}, placeOf(question, 1, expected, {}), wording), verdict);
+    }
+
+    // A blank typed exactly: an output whose spacing is the point takes the sentence's full stop after it, its
+    // spacing still as typed; a keyboard line and a listing's output line take none.
+    void fullStopAfterAnExactAnswer_data()
+    {
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<Verdict>("verdict");
+        const auto right = Verdict::Right;
+        const auto wrong = Verdict::Wrong;
+        const QString output =
+            QStringLiteral("7.以下程序运行后的输出结果是____【1】____。\r\nmain()\r\n{  int x=011,y=11;\r\n"
+                           "   printf(“%d  %d\\n”,++x,y++);\r\n}");
+        QTest::newRow("an exact output") << output << "10  11"
+                                         << "10  11" << right;
+        QTest::newRow("an exact output with a full stop") << output << "10  11"
+                                                          << "10  11。" << right;
+        QTest::newRow("an exact output with a full-width full stop and a blank after") << output << "10  11"
+                                                                                       << "10  11。 " << right;
+        QTest::newRow("an exact output of other spacing with a full stop") << output << "10  11"
+                                                                           << "10 11。" << wrong;
+        QTest::newRow("an exact output with two full stops") << output << "10  11"
+                                                             << "10  11。。" << wrong;
+        QTest::newRow("an exact output with a full stop typed as a point") << output << "10  11"
+                                                                           << "10  11." << wrong;
+        const QString input = QStringLiteral("6.有以下语句：\r\nscanf(“a=%d，b=%d”,&a,&b);\r\n"
+                                             "从键盘输入数据的正确形式是____【1】____（不必写出回车符）。");
+        QTest::newRow("a keyboard line") << input << "a=1，b=2"
+                                         << "a=1,b=2" << right;
+        QTest::newRow("a keyboard line with a full stop") << input << "a=1，b=2"
+                                                          << "a=1,b=2。" << wrong;
+        const QString listing = QStringLiteral("10.请填空。\r\nmain()\r\n{  printf(“____【1】____”);\r\n}");
+        QTest::newRow("a listing's output with a full stop") << listing << "ar=9  ar=11"
+                                                             << "ar=9  ar=11。" << wrong;
+    }
+
+    void fullStopAfterAnExactAnswer()
+    {
+        QFETCH(QString, question);
+        QFETCH(QString, expected);
+        QFETCH(QString, typed);
+        QFETCH(Verdict, verdict);
+        static const WordedTable table = wordedTable();
+        const BlankMarking marking = exact();
+        QCOMPARE(
+            judgeBlank(typed, expected, marking, placeOf(question, 1, expected, marking), Wording{question, 1, &table}),
+            verdict);
     }
 
     void codeBlank()
