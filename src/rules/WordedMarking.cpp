@@ -423,6 +423,19 @@ bool isAbbreviation(const QString& form)
     return form.size() >= 2 && std::all_of(form.begin(), form.end(), [](QChar c) { return c >= u'A' && c <= u'Z'; });
 }
 
+// A folded text with the notations of one value written one way: the ratio colon "∶" as ":" ("1∶N"), a
+// subscript typed after "_" as the digit ("log_2n", "log_{2}n"), and a name or a number alone in brackets as
+// itself where it is an operand ("(n)/2", "n/(2)"; not a gloss as "类(class)", nor a call as "log(n)").
+QString asOneNotation(const QString& folded)
+{
+    static const QRegularExpression subscript(u"(?<=[A-Za-z])_(?:\\{([0-9]+)\\}|(?=[0-9]))"_s);
+    static const QString operand = u"\\(([A-Za-z][A-Za-z0-9]*|[0-9]+)\\)"_s;
+    static const QRegularExpression alone(u"(?:^|(?<=[-+*/(]))"_s + operand + u"(?=[-+*/)]|$)|(?<=[-+*/])"_s + operand);
+    QString text = folded;
+    text.replace(QChar(0x2236), u':').replace(subscript, u"\\1"_s).replace(alone, u"\\1\\2"_s);
+    return text;
+}
+
 }  // namespace
 
 QString wordedForm(const QString& text)
@@ -612,12 +625,9 @@ WordedBlank::WordedBlank(const QString& expected, const QStringList& own, const 
             places.unite(m_table->joinsOf(worded.text));
     }
     // A term without the 型, 模型 or 性 that the key adds to a word of two characters (层次 for 层次模型, 变换 for
-    // 变换型, 共享 for 共享性), where no word beside the blank asks for it: no 的 right before the blank asks for a
-    // noun ("数据的____"), and no noun right after it is what the term qualifies ("____注释", "____维护").
-    const QChar next = follows.text.isEmpty() || follows.particles.contains(0) ? QChar() : follows.text.front();
-    const bool qualifies =
-        isChinese(next) && !isParticle(next) && !isFunctionCharacter(next) && !isChineseNumeral(next);
-    if (!precedes.particles.contains(precedes.text.size()) && !qualifies) {
+    // 变换型, 共享 for 共享性), where no 的 right before the blank asks for a noun ("数据的____"); before the noun
+    // that it qualifies the word alone says the same ("序言注释", "完善维护").
+    if (!precedes.particles.contains(precedes.text.size())) {
         for (const QString& form : QStringList(forms.keys())) {
             for (const QString& suffix : {u"模型"_s, u"型"_s, u"性"_s}) {
                 if (form.size() == suffix.size() + 2 && form.endsWith(suffix) &&
@@ -673,12 +683,18 @@ WordedBlank::WordedBlank(const QString& expected, const QStringList& own, const 
     if (!m_table)
         return;
     // The answers of the table of which an own form is a form, with the question's words around it or without.
+    // Where the question's words after the blank complete the term ("____复杂度" for 空间复杂度), its English name
+    // without its head word, the last, names what the blank asks for ("space" of "space complexity").
+    QSet<int> qualified;
     for (const QString& form : std::as_const(m_ownForms)) {
         for (const WordedText& run : std::as_const(m_before)) {
             for (const WordedText& next : std::as_const(m_after)) {
                 const int answer = m_table->answerOf(run.text + form + next.text);
-                if (answer >= 0)
-                    m_held << answer;
+                if (answer < 0)
+                    continue;
+                m_held << answer;
+                if (run.text.isEmpty() && !next.text.isEmpty())
+                    qualified << answer;
             }
         }
     }
@@ -686,6 +702,13 @@ WordedBlank::WordedBlank(const QString& expected, const QStringList& own, const 
     for (const int answer : std::as_const(m_held)) {
         m_namedForms << &m_table->formsNaming(answer, names);
         m_english += m_table->englishOf(answer);
+        if (!qualified.contains(answer))
+            continue;
+        for (const QString& name : m_table->englishOf(answer)) {
+            const qsizetype head = name.lastIndexOf(u' ');
+            if (head > 0)
+                m_english << name.first(head);
+        }
     }
 }
 
@@ -874,7 +897,8 @@ bool WordedBlank::takes(const QString& folded) const
 {
     if (!m_inWords)
         return false;
-    QString text = m_countUnits.isEmpty() ? folded : withDigits(folded, m_countUnits);
+    QString text = asOneNotation(folded);
+    text = m_countUnits.isEmpty() ? text : withDigits(text, m_countUnits);
     if (m_count)
         text = asFraction(text, m_countUnits);
     // Node letters parted by blanks, commas or the enumeration comma "、", as a sequence is printed.
@@ -917,8 +941,11 @@ bool WordedBlank::takes(const QString& folded) const
     }
     if (second.text.isEmpty() || !takesWords(slice(typed, 0, open)))
         return false;
-    // The text in brackets, its blanks as typed between its words ("（structured design）").
-    return takesWords(second) || isEnglishName(second);
+    // The text in brackets, its blanks as typed between its words ("（structured design）"): a gloss may be any
+    // form of the answer, also one that the question names ("有效性测试（确认测试）" where the question says
+    // 确认测试), as it explains the answer and stands in for none.
+    return takesWords(second) || isEnglishName(second) ||
+           (second.particles.isEmpty() && m_held.contains(m_table ? m_table->answerOf(second.text) : -1));
 }
 
 }  // namespace paper_scoring

@@ -28,8 +28,12 @@
 //   (WordedAnswers' units: "共输出____行" asks in 行, "字节数为____" in 字节, or by the unit's measure word alone:
 //   "2个"), and a key that is a count with its unit is right with the count alone; a count that the blank asks
 //   for may be written in Chinese numerals ("四", "两个字节", "二十九");
-// - an answer may give a second right form in brackets after the first ("一对多（1:N）", also "（或1:N）"), or an
-//   English name of its answer that the table gives ("类（class）", "结构化设计（SD）");
+// - an answer may give a second right form in brackets after the first ("一对多（1:N）", also "（或1:N）"), also a
+//   form of its answer that the question names ("有效性测试（确认测试）"), or an English name of its answer that the
+//   table gives ("类（class）", "结构化设计（SD）"); such a name is right alone too, and without its last word where
+//   the question's words after the blank complete the term ("space" for "____复杂度");
+// - notations of one value are one: the ratio colon "∶" is ":", a subscript after "_" is the digit
+//   ("log_2n"), a name or a number bracketed alone in a formula is itself ("(n)/2");
 // - a sequence of node letters (an expected answer of capital letters alone) may have blanks, commas or the
 //   enumeration comma "、" between them.
 // A final full stop "。" is read as every blank reads it (BlankVerdict.h), and also after an answer that stands

@@ -780,7 +780,7 @@ private slots:
                                             << "变换" << right;
         QTest::newRow("a kind by its word before the noun it qualifies")
             << QStringLiteral("2.程序中的注释一般分为____【1】____注释和功能性注释。") << "序言性"
-            << "序言" << wrong;
+            << "序言" << right;
         QTest::newRow("a model by its word before a count")
             << QStringLiteral("5.常见的数据模型有层次模型、网状模型和____【1】____三种。") << "关系模型"
             << "关系" << right;
@@ -900,11 +900,15 @@ private slots:
             {"a name the question gives, with a kind word", "总体设计阶段"},
             {"a name the question gives, with 的 and a kind word", "总体的设计阶段"},
             {"a name the question gives, the key in brackets after it", "总体设计阶段（概要）"},
-            {"a name the question gives, in brackets after the key", "概要设计（总体设计阶段）"},
             {"a name the question gives, with a kind word and a full stop", "总体设计阶段。"},
         };
         for (const auto& form : given)
             QTest::newRow(form.name) << design << "概要" << form.typed << wrong;
+        // In brackets after the key it is a gloss of the same answer, and stands in for none.
+        QTest::newRow("a name the question gives, in brackets after the key") << design << "概要"
+                                                                              << "概要设计（总体设计阶段）" << right;
+        QTest::newRow("another answer in brackets after the key") << design << "概要"
+                                                                  << "概要设计（详细设计）" << wrong;
 
         // Two named operations in either order; two terms whose order counts in theirs.
         const QString advantage = QStringLiteral("1.线性链表的主要优点是____【1】____。");
