@@ -29,6 +29,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTextStream>
 
 #include <vector>
@@ -98,7 +99,11 @@ double slowHandIn(bench::Program& program)
         answers.blanks[j - 1] = text;
     }
     const PaperSet& set = PaperSet::of(program.content, SlowSet);
-    if (hand_in::formsToRun(answers, set, paper_scoring::WordedTable::of(program.content)).size() != SlowForms.size())
+    // Each blank's form is asked, against the key and the bank's further right forms that print otherwise.
+    QSet<int> asked;
+    for (const blank_run::Ask& ask : hand_in::formsToRun(answers, set, paper_scoring::WordedTable::of(program.content)))
+        asked << ask.item;
+    if (asked.size() != SlowForms.size())
         qFatal("a slow form is decided without a run");
     QElapsedTimer clock;
     clock.start();

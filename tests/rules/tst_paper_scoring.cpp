@@ -1286,7 +1286,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(bool, runs);
         QStringList ran;
-        const FormRun run = [&](const QString& form) {
+        const FormRun run = [&](const QString& form, const QString&) {
             ran << form;
             return blank_run::Outcome::SameAsKey;
         };
