@@ -461,6 +461,8 @@ private slots:
         QTest::newRow("unequal for less in a counting loop") << 8 << 17 << "i!=n";
         QTest::newRow("two names set at once") << 5 << 11 << "s=i=0";
         QTest::newRow("the arguments of a swap the other way") << 10 << 18 << "sub(t2,t1);";
+        // Right as the bank's further form prints, with a line's end that the key leaves out.
+        QTest::newRow("another conversion with the bank's line's end") << 6 << 6 << "printf(\"a=%i,b=%i\\n\",a,b);";
     }
 
     void formsRightByARun()
