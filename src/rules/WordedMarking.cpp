@@ -424,15 +424,18 @@ bool isAbbreviation(const QString& form)
 }
 
 // A folded text with the notations of one value written one way: the ratio colon "∶" as ":" ("1∶N"), a
-// subscript typed after "_" as the digit ("log_2n", "log_{2}n"), and a name or a number alone in brackets as
-// itself where it is an operand ("(n)/2", "n/(2)"; not a gloss as "类(class)", nor a call as "log(n)").
+// subscript typed after "_" as the digit ("log_2n", "log_{2}n"), a name or a number alone in brackets as itself
+// where it is an operand ("(n)/2", "n/(2)"; not a gloss as "类(class)", nor a call as "log(n)"), and a product's
+// dot or cross between two operands as "*" ("n·log₂n").
 QString asOneNotation(const QString& folded)
 {
     static const QRegularExpression subscript(u"(?<=[A-Za-z])_(?:\\{([0-9]+)\\}|(?=[0-9]))"_s);
     static const QString operand = u"\\(([A-Za-z][A-Za-z0-9]*|[0-9]+)\\)"_s;
     static const QRegularExpression alone(u"(?:^|(?<=[-+*/(]))"_s + operand + u"(?=[-+*/)]|$)|(?<=[-+*/])"_s + operand);
+    static const QRegularExpression product(u"(?<=[A-Za-z0-9)])[\\x{00B7}\\x{22C5}\\x{00D7}](?=[A-Za-z0-9(])"_s);
     QString text = folded;
     text.replace(QChar(0x2236), u':').replace(subscript, u"\\1"_s).replace(alone, u"\\1\\2"_s);
+    text.replace(product, u"*"_s);
     return text;
 }
 

@@ -33,7 +33,7 @@
 //   table gives ("类（class）", "结构化设计（SD）"); such a name is right alone too, and without its last word where
 //   the question's words after the blank complete the term ("space" for "____复杂度");
 // - notations of one value are one: the ratio colon "∶" is ":", a subscript after "_" is the digit
-//   ("log_2n"), a name or a number bracketed alone in a formula is itself ("(n)/2");
+//   ("log_2n"), a name or a number bracketed alone in a formula is itself ("(n)/2"), a product's dot or cross is "*";
 // - a sequence of node letters (an expected answer of capital letters alone) may have blanks, commas or the
 //   enumeration comma "、" between them.
 // A final full stop "。" is read as every blank reads it (BlankVerdict.h), and also after an answer that stands
