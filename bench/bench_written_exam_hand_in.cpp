@@ -29,6 +29,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTextStream>
 
 #include <vector>
@@ -77,7 +78,7 @@ const QList<QPair<int, QString>> SlowForms{
     {13, "a[i][j]+b[i][j]*1"},
     {14, "(int)strlen(str)-1"},
     {17, "(char)0"},
-    {18, "s+0"},
+    {18, "s+1-1"},
     {19, "\"a1.dat\",\"wb\""},
     {20, "n++;for(;;);"},
 };
@@ -98,7 +99,11 @@ double slowHandIn(bench::Program& program)
         answers.blanks[j - 1] = text;
     }
     const PaperSet& set = PaperSet::of(program.content, SlowSet);
-    if (hand_in::formsToRun(answers, set, paper_scoring::WordedTable::of(program.content)).size() != SlowForms.size())
+    // Each blank's form is asked, against the key and the bank's further right forms that print otherwise.
+    QSet<int> asked;
+    for (const blank_run::Ask& ask : hand_in::formsToRun(answers, set, paper_scoring::WordedTable::of(program.content)))
+        asked << ask.item;
+    if (asked.size() != SlowForms.size())
         qFatal("a slow form is decided without a run");
     QElapsedTimer clock;
     clock.start();

@@ -332,7 +332,9 @@ public:
         for (const Ask& ask : asks) {
             if (m_result.contains(ask))
                 continue;
-            const QString key = judgementKey(m_set, ask.item, ask.form);
+            // The right form that the form's program is compared with: the key, or a further one of the bank.
+            const QString keyForm = ask.against.isEmpty() ? paper_program::keyForm(m_set, ask.item) : ask.against;
+            const QString key = judgementKey(m_set, ask.item, ask.form) + KeySeparator + keyForm;
             if (const auto judged = m_runner.m_judged.constFind(key); judged != m_runner.m_judged.cend()) {
                 m_result.insert(ask, *judged);
                 continue;
@@ -340,7 +342,6 @@ public:
             Form form;
             form.ask = ask;
             form.key = key;
-            const QString keyForm = paper_program::keyForm(m_set, ask.item);
             form.keyKey = judgementKey(m_set, ask.item, keyForm);
             form.isKey = ask.form == keyForm;
             if (!m_runner.m_path.isEmpty()) {
@@ -527,15 +528,21 @@ QString ProgramRunner::installedPath()
 
 Outcome ProgramRunner::judge(const PaperSet& set, int item, const QString& form)
 {
+    return judgeAgainst(set, item, form, {});
+}
+
+Outcome ProgramRunner::judgeAgainst(const PaperSet& set, int item, const QString& form, const QString& against)
+{
     QEventLoop loop;
     std::optional<Judgements> judged;
-    judgeWithin(set, {{item, form}}, {AnswerMilliseconds, AnswerMilliseconds}, &loop, [&](const Judgements& all) {
+    const Ask ask{item, form, against};
+    judgeWithin(set, {ask}, {AnswerMilliseconds, AnswerMilliseconds}, &loop, [&](const Judgements& all) {
         judged = all;
         loop.quit();
     });
     if (!judged)
         loop.exec();
-    return judged->value({item, form}, Outcome::NotRun);
+    return judged->value(ask, Outcome::NotRun);
 }
 
 void ProgramRunner::judgeAll(const PaperSet& set, const QList<Ask>& asks, QObject* context,

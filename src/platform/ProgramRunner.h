@@ -70,6 +70,8 @@ public:
 
     // Waits for the judgement, with the runner's own time limit in place of the budget.
     blank_run::Outcome judge(const PaperSet& set, int item, const QString& form) override;
+    blank_run::Outcome judgeAgainst(const PaperSet& set, int item, const QString& form,
+                                    const QString& against) override;
     // Judges the forms within the budget, without waiting; the answer comes from the event loop, or within the call
     // when nothing is to be run.
     void judgeAll(const PaperSet& set, const QList<blank_run::Ask>& asks, QObject* context,

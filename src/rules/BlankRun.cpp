@@ -11,12 +11,18 @@ public:
 
 }  // namespace
 
+Outcome Runner::judgeAgainst(const PaperSet&, int, const QString&, const QString&)
+{
+    return Outcome::NotRun;
+}
+
 void Runner::judgeAll(const PaperSet& set, const QList<Ask>& asks, QObject*,
                       std::function<void(const Judgements&)> done)
 {
     Judgements judgements;
     for (const Ask& ask : asks)
-        judgements.insert(ask, judge(set, ask.item, ask.form));
+        judgements.insert(ask, ask.against.isEmpty() ? judge(set, ask.item, ask.form)
+                                                     : judgeAgainst(set, ask.item, ask.form, ask.against));
     done(judgements);
 }
 

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
 
 class PaperSet;
 class QObject;
@@ -29,15 +30,26 @@ enum class Outcome {
 };
 
 // One form of a blank to judge: `item` is the blank's item, 51..70; `form` the text put into the blank, as the
-// marking reads it (its characters folded).
+// marking reads it (its characters folded); `against` the right form of the blank whose program the form's is
+// compared with, as the marking reads it, empty for the key (a further right form of the bank may print what the
+// key does not: a line's end).
 struct Ask {
+    Ask() = default;
+    Ask(int item, QString form, QString against = {}) : item(item), form(std::move(form)), against(std::move(against))
+    {
+    }
+
     int item = 0;
     QString form;
-    bool operator==(const Ask& other) const { return item == other.item && form == other.form; }
+    QString against;
+    bool operator==(const Ask& other) const
+    {
+        return item == other.item && form == other.form && against == other.against;
+    }
 };
 inline size_t qHash(const Ask& ask, size_t seed = 0)
 {
-    return ::qHash(ask.form, seed) ^ size_t(ask.item);
+    return ::qHash(ask.form, seed) ^ ::qHash(ask.against, seed + 1) ^ size_t(ask.item);
 }
 // What was found of each form; a form that is not there was not run.
 using Judgements = QHash<Ask, Outcome>;
@@ -47,9 +59,12 @@ public:
     virtual ~Runner() = default;
     // Judges one form, waiting for it.
     virtual Outcome judge(const PaperSet& set, int item, const QString& form) = 0;
+    // Judges one form against a further right form of the blank in place of the key (Ask::against), waiting for
+    // it: SameAsKey when the program prints with the form what it prints with that one. This runner runs nothing.
+    virtual Outcome judgeAgainst(const PaperSet& set, int item, const QString& form, const QString& against);
     // Judges the forms of one hand-in together and answers `done` once, within this call or later from the event
     // loop; never once `context` is gone (the runs still under way are then stopped). The runner given here judges
-    // each form in turn by judge(), within the call.
+    // each form in turn by judge() or judgeAgainst(), within the call.
     virtual void judgeAll(const PaperSet& set, const QList<Ask>& asks, QObject* context,
                           std::function<void(const Judgements&)> done);
 };

@@ -89,11 +89,23 @@ bool holdsConditions(const QString& answer, const QList<QStringList>& conditions
     return false;
 }
 
-// Whether a form is worded: it holds a Chinese character.
+// Whether a form is worded: it holds a Chinese character outside quotes (a string of code holds one alone).
 bool isWorded(const QString& form)
 {
-    return std::any_of(form.begin(), form.end(),
-                       [](QChar c) { return c.unicode() >= 0x4E00 && c.unicode() <= 0x9FFF; });
+    QChar closing;
+    for (const QChar c : form) {
+        if (!closing.isNull()) {
+            if (c == closing)
+                closing = QChar();
+        } else if (c == u'"' || c == u'\'') {
+            closing = c;
+        } else if (c == u'“' || c == u'‘') {
+            closing = c == u'“' ? u'”' : u'’';
+        } else if (c.unicode() >= 0x4E00 && c.unicode() <= 0x9FFF) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -140,10 +152,11 @@ Verdict verdictOf(const MarkedAnswer& answer, const RightForms& forms, Taken cod
     };
     if (isRight(answer.whole, code.whole) || words.whole)
         return Verdict::Right;
-    const bool stopTaken = std::any_of(forms.forms.begin(), forms.forms.end(), isWorded) || wordsTakeFullStop;
-    return answer.unstopped && stopTaken && (isRight(*answer.unstopped, code.unstopped) || words.unstopped)
-               ? Verdict::Right
-               : Verdict::Wrong;
+    // One full stop ends a sentence: an answer that ends with its own takes no other.
+    const bool stopTaken = (std::any_of(forms.forms.begin(), forms.forms.end(), isWorded) || wordsTakeFullStop) &&
+                           answer.unstopped && !answer.unstopped->worded.endsWith(QChar(0x3002));
+    return stopTaken && (isRight(*answer.unstopped, code.unstopped) || words.unstopped) ? Verdict::Right
+                                                                                        : Verdict::Wrong;
 }
 
 }  // namespace paper_scoring

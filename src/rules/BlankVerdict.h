@@ -35,9 +35,10 @@ QStringList alternativesOf(const QString& whole);
 // full stop) is right when its folded text is not empty and is one of the folded right forms, or holds the
 // blank's conditions joined by "&&" in any order, each in one of its forms, or when the reading of C took it;
 // the whole text is right too when the reading of words took it. The text before a full stop is read only
-// where the blank's own forms are worded (they hold a Chinese character) or the reading of words takes a full
-// stop after the blank's answers (`wordsTakeFullStop`): a worded answer may end with the full stop of a
-// sentence, and so may any answer of a blank in words.
+// where the blank's own forms are worded (they hold a Chinese character outside quotes) or the reading of words
+// takes a full stop after the answer (`wordsTakeFullStop`): a worded answer may end with the full stop of a
+// sentence, and so may an answer that stands in the sentence of its question, but for one that ends with a full
+// stop of its own.
 Verdict verdictOf(const MarkedAnswer& answer, const RightForms& forms, Taken code, Taken words, bool wordsTakeFullStop);
 
 }  // namespace paper_scoring

@@ -232,7 +232,8 @@ QHash<QString, Type> declaredIn(QStringView listing, bool members)
                 break;  // its parameters follow
             }
             if (sign(j, u"(")) {
-                declare(name, Type{});  // a pointer to a function
+                // A pointer to a function; a pointer to one of them, or an array of them, is left unknown.
+                declare(name, innerStars == 1 && arrays == 0 ? Type{kind, stars, true, 0, words, true} : Type{});
                 j = closingOf(tokens, j) + 1;
             } else {
                 quint32 levels = innerStars < 16 ? ((quint32(1) << arrays) - 1) << innerStars : 0;

@@ -19,6 +19,7 @@ namespace canonical_c {
 // int (*p)[3] the inner one (0b10), and a parameter written char s[] none, as it is a pointer. `words` are the
 // type words that a cast writes for what the pointers and arrays lead to ("double", "struct aa", "unsigned
 // int"; no storage class, no const or volatile), empty where two declarations of the name write them apart.
+// A pointer to a function (int (*p)(int)) is a function too, held in a variable (`variable`).
 struct Type {
     enum class Kind { Whole, Floating, Other };
     Kind kind = Kind::Other;
@@ -26,12 +27,13 @@ struct Type {
     bool function = false;
     quint32 arrays = 0;
     QString words = {};
+    bool variable = false;  // of a function: an object that holds its address, not the function's own name
 
     // Whether two types hold the same sort of values, their type words aside.
     bool sameSort(const Type& other) const
     {
         return kind == other.kind && indirection == other.indirection && function == other.function &&
-               arrays == other.arrays;
+               arrays == other.arrays && variable == other.variable;
     }
     bool operator==(const Type& other) const { return sameSort(other) && words == other.words; }
 };

@@ -236,6 +236,25 @@ Form sizeOf(const QString& name)
 // the operand of &, sizeof, ++ or -- nor as the target of an assignment.
 Form canonical(const Node& node, const Reading& reading, bool asValue = true);
 
+// Whether the listing's types make an expression a pointer or an array, whose sum with 0 read as a value is itself.
+bool isPointer(const Node& node, const Reading& reading)
+{
+    const auto& type = reading.types.of[size_t(node.id)];
+    return type && !type->function && type->indirection > 0;
+}
+
+// The sum of two operands; a pointer plus 0 read as a value is the pointer.
+Form sum(const Node& left, const Node& right, const Reading& reading, bool asValue)
+{
+    if (asValue) {
+        if (valueOf(right) == 0 && isPointer(left, reading))
+            return canonical(left, reading);
+        if (valueOf(left) == 0 && isPointer(right, reading))
+            return canonical(right, reading);
+    }
+    return binary(QStringLiteral("+"), canonical(left, reading), canonical(right, reading));
+}
+
 QString joined(const std::vector<Form>& forms, const QString& separator, int needed = 0)
 {
     QStringList texts;
@@ -365,6 +384,8 @@ Form canonical(const Node& node, const Reading& reading, bool asValue)
     case Kind::Binary:
         if (node.text == u"&&" || node.text == u"||")
             return chain(node.text, part(0), part(1));
+        if (node.text == u"+")
+            return sum(node.children[0], node.children[1], reading, asValue);
         return binary(node.text, part(0), part(1));
     case Kind::Assignment: {
         Form target = part(0, false);
@@ -390,12 +411,15 @@ Form canonical(const Node& node, const Reading& reading, bool asValue)
             (reading.loose || negationHolds(inner, reading.types)))
             return binary(oppositeOf(inner.text), canonical(inner.children[0], reading),
                           canonical(inner.children[1], reading));
-        // &*x is x where x is an array and the address is read as a value.
-        if (node.text == u"&" && asValue) {
-            const Node* array = firstElementOf(inner);
-            const auto type = array ? reading.types.of[size_t(array->id)] : std::nullopt;
-            if (type && ((type->arrays & 1) || (reading.loose && type->indirection > 0)))
-                return canonical(*array, reading);
+        // &*x is x read as a value, and so are &x[0] and &*(x+0), as x is then a pointer or an array; &x[i] is
+        // x+i wherever it stands. Neither & nor * is evaluated, so a null pointer is no exception.
+        if (node.text == u"&") {
+            if (asValue) {
+                if (const Node* pointer = firstElementOf(inner))
+                    return canonical(*pointer, reading);
+            }
+            if (inner.kind == Kind::Index)
+                return sum(inner.children[0], inner.children[1], reading, asValue);
         }
         // sizeof of an expression of a known type, through no array, is sizeof of its type name, where the
         // listing declares all that the expression reads: a name it does not declare may be no C there.

@@ -14,10 +14,11 @@
 //   listing declares (Listing::types); a floating operand may be a NaN, for which neither a<b nor a>=b holds,
 //   and an operand of unknown type might be one, so there the negation stays as written;
 // - x[i] is *(x+i), so *(i+x) and i[x] are too, *(p+0) is *p, and p->m is (*p).m;
-// - &*x is x, so &x[0] is x and &x[i][0] is x[i], where x is an array by the types that the listing declares
-//   and the address is read as a value: not as the operand of &, sizeof, ++ or -- nor as the target of an
-//   assignment, where the two differ. For a pointer p, &p[0] stays apart from p (p may be null, which has no
-//   element), and the address of a sum, &x[i], stays apart from x+i;
+// - & of * and of [] is read as C reads it, evaluating neither (so a null pointer is no exception): &x[i] is
+//   x+i, and &*x is x where the address is read as a value, not as the operand of &, sizeof, ++ or -- nor as the
+//   target of an assignment (an array and its first element's address differ under sizeof); a pointer or an
+//   array plus 0 read as a value is itself by the types that the listing declares, so &x[0], &*x and x+0 are x
+//   and &x[i][0] is x[i];
 // - a character or integer constant without a suffix that is an operand of an arithmetic operator (+ - *
 //   / %, unary + and -) or of a comparison, or the right side of an assignment (= and += -= *= /= %= <<=
 //   >>= &= ^= |=), is its value: '\0', '\000', 0 and 0x0 alike; so is a floating constant without a
@@ -49,10 +50,9 @@ namespace canonical_c {
 struct Reading {
     const Listing& listing;
     const NodeTypes& types;
-    // Whether the two rewrites that C makes apart only for a NaN or a null pointer hold too: a negated comparison
-    // is the opposite comparison whatever its operands, and &*x is x for a pointer x as for an array. The
-    // marking reads a form so to prove it wrong where it differs from a right form by one of them alone, the
-    // difference that the canonical form keeps on purpose.
+    // Whether the rewrite that C makes apart only for a NaN holds too: a negated comparison is the opposite
+    // comparison whatever its operands. The marking reads a form so to prove it wrong where it differs from a
+    // right form by that alone, the difference that the canonical form keeps on purpose.
     bool loose = false;
 };
 

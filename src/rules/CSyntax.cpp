@@ -89,14 +89,22 @@ template <class... Nodes> std::vector<Node> nodesOf(Nodes&&... nodes)
 
 class Parser {
 public:
-    explicit Parser(const std::vector<Token>& tokens) : m_tokens(tokens) {}
+    explicit Parser(const std::vector<Token>& tokens, const QStringList& typeNames = {})
+        : m_tokens(tokens), m_typeNames(typeNames)
+    {
+    }
 
     std::optional<Node> read(Grammar grammar)
     {
         if (m_tokens.empty())
             return std::nullopt;
         Node tree;
-        if (grammar == Grammar::Expression) {
+        m_body = grammar == Grammar::Body;
+        if (m_body) {
+            if (!at(u"{"))
+                return std::nullopt;
+            tree = statement();
+        } else if (grammar == Grammar::Expression) {
             tree = expression();
         } else if (grammar == Grammar::Declaration) {
             tree = make(Kind::Sequence, {}, nodesOf(declaration()), 0, int(m_tokens.size()) - 1);
@@ -439,6 +447,17 @@ private:
             expect(u"}");
             return make(Kind::Block, {}, std::move(statements), first, here() - 1);
         }
+        if (m_body && declarationAt(m_position))
+            return declaration();
+        if (m_body && (at(u"case") || at(u"default"))) {
+            const QString label = token->text;
+            ++m_position;
+            std::vector<Node> value;
+            if (label == u"case")
+                value.push_back(conditional());
+            expect(u":");
+            return make(Kind::Label, label, std::move(value), first, here() - 1);
+        }
         if (token->kind == Token::Kind::Keyword)
             return keywordStatement(token->text);
         Node value = expression();
@@ -497,14 +516,32 @@ private:
         return {};
     }
 
+    // Whether a declaration begins at token `index` of a function's body: a declaration word, or a name that stands
+    // for a type before a declarator.
+    bool declarationAt(size_t index) const
+    {
+        if (index >= m_tokens.size())
+            return false;
+        const Token& token = m_tokens[index];
+        if (token.kind == Token::Kind::Keyword)
+            return declarationWords().contains(token.text);
+        return token.kind == Token::Kind::Name && m_typeNames.contains(token.text) && index + 1 < m_tokens.size() &&
+               (isSign(m_tokens[index + 1], u"*") || m_tokens[index + 1].kind == Token::Kind::Name);
+    }
+
     // A declaration: its type words ("struct" with its tag), then declarators, each with the value of its
-    // initializer, to the ";". A function declarator, a brace-enclosed initializer and a structure's own
-    // members are not read.
+    // initializer, to the ";". A function declarator and a structure's own members are not read, nor a
+    // brace-enclosed initializer but in a function's body.
     Node declaration()
     {
         const Deeper deeper(*this);
         const int first = here();
-        const QStringList words = wordsOf(declarationWords());
+        QStringList words = wordsOf(declarationWords());
+        if (m_body && words.isEmpty() && current() && m_typeNames.contains(current()->text)) {
+            words << current()->text;
+            ++m_position;
+            words += wordsOf(declarationWords());
+        }
         if (words.isEmpty())
             fail();
         std::vector<Node> declarators;
@@ -515,8 +552,9 @@ private:
         return make(Kind::Declaration, words.join(QLatin1Char(' ')), std::move(declarators), first, here() - 1);
     }
 
-    // A declarator: its pointer stars, its name and the lengths of its arrays as written, then "=" and the
-    // value of its initializer, if any.
+    // A declarator: its pointer stars, its name and the lengths of its arrays as written, or a pointer to a
+    // function, "(*name)" with its parameters in brackets after it; then "=" and the value of its initializer, if
+    // any.
     Node declarator()
     {
         const int first = here();
@@ -525,6 +563,15 @@ private:
             parts << current()->text;
             ++m_position;
         }
+        const bool grouped = at(u"(") && m_position + 1 < m_tokens.size() && isSign(m_tokens[m_position + 1], u"*");
+        if (grouped) {
+            parts << QStringLiteral("(");
+            ++m_position;
+            while (at(u"*")) {
+                parts << QStringLiteral("*");
+                ++m_position;
+            }
+        }
         const Token* name = current();
         if (m_failed || !name || name->kind != Token::Kind::Name) {
             fail();
@@ -532,7 +579,24 @@ private:
         }
         parts << name->text;
         ++m_position;
-        while (!m_failed && take(u"[")) {
+        if (grouped) {
+            // Its parameters are read as written, to the bracket that closes them.
+            expect(u")");
+            parts << QStringLiteral(")");
+            if (m_failed || !at(u"(")) {
+                fail();
+                return {};
+            }
+            int depth = 0;
+            do {
+                depth += at(u"(") ? 1 : at(u")") ? -1 : 0;
+                parts << current()->text;
+                ++m_position;
+            } while (!m_failed && depth > 0 && current());
+            if (depth != 0)
+                fail();
+        }
+        while (!m_failed && !grouped && take(u"[")) {
             parts << QStringLiteral("[");
             for (int depth = 0; current() && (depth > 0 || !at(u"]")); ++m_position) {
                 depth += at(u"[") ? 1 : at(u"]") ? -1 : 0;
@@ -543,11 +607,30 @@ private:
         }
         std::vector<Node> value;
         if (!m_failed && take(u"="))
-            value.push_back(assignment());
+            value.push_back(m_body && at(u"{") ? initializer() : assignment());
         return make(Kind::Declarator, parts.join(QLatin1Char(' ')), std::move(value), first, here() - 1);
     }
 
+    // A braced initializer: its values, each an expression or a braced list of its own, parted by commas, one
+    // more comma at its end allowed.
+    Node initializer()
+    {
+        const Deeper deeper(*this);
+        const int first = here();
+        expect(u"{");
+        std::vector<Node> values;
+        while (!m_failed && current() && !at(u"}")) {
+            values.push_back(at(u"{") ? initializer() : assignment());
+            if (!take(u","))
+                break;
+        }
+        expect(u"}");
+        return make(Kind::Initializer, {}, std::move(values), first, here() - 1);
+    }
+
     const std::vector<Token>& m_tokens;
+    const QStringList m_typeNames;
+    bool m_body = false;  // reading a function's body (Grammar::Body)
     size_t m_position = 0;
     int m_nodes = 0;
     int m_depth = 0;
@@ -556,7 +639,7 @@ private:
 
 }  // namespace
 
-std::optional<Node> parse(const std::vector<Token>& tokens, Grammar grammar)
+std::optional<Node> parse(const std::vector<Token>& tokens, Grammar grammar, const QStringList& typeNames)
 {
     switch (grammar) {
     case Grammar::None:
@@ -566,7 +649,7 @@ std::optional<Node> parse(const std::vector<Token>& tokens, Grammar grammar)
             return statements;
         return Parser(tokens).read(Grammar::Expression);
     default:
-        return Parser(tokens).read(grammar);
+        return Parser(tokens, typeNames).read(grammar);
     }
 }
 

@@ -48,6 +48,8 @@ struct Node {
         Header,       // text: if, while, for or switch; its bracketed part with no statement after it, at the end
         Declaration,  // text: the type words; its declarators
         Declarator,   // text: the declarator as written ("* p", "a [ 10 ]"); the value of its initializer, if any
+        Initializer,  // a braced initializer's list: its values (Grammar::Body alone)
+        Label,        // text: case or default; the value of case (Grammar::Body alone)
     };
     Kind kind = Kind::Empty;
     QString text;
@@ -69,11 +71,14 @@ enum class Grammar {
     Statements,              // statements (a line of a function's body)
     StatementsOrExpression,  // statements, else one expression (a statement asked for in words)
     Declaration,             // one declaration (a blank whose answer declares a variable)
+    Body,  // the braced body of a function: its declarations (also with a braced initializer), its statements and
+           // the case and default labels of its switch statements; no other label
 };
 
 // Reads the tokens as the grammar says; nothing when they are not that whole. Its nodes are numbered in
-// the order they are read (Node::id).
-std::optional<Node> parse(const std::vector<Token>& tokens, Grammar grammar);
+// the order they are read (Node::id). `typeNames` are the names that stand for a type in a function's body
+// (FILE, a typedef's), so that a declaration may begin with one there.
+std::optional<Node> parse(const std::vector<Token>& tokens, Grammar grammar, const QStringList& typeNames = {});
 
 // The precedence of an expression's top operator, from 1 (the comma) to 16 (a name, a constant or a
 // literal); 0 for a statement.

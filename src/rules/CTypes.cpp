@@ -161,12 +161,14 @@ bool stepless(const std::optional<Type>& pointer)
     return pointer && (pointer->function || isVoidPointer(*pointer));
 }
 
-// Whether two pointers point to compatible types, as far as the listing tells them; a pointer to void goes with
-// any pointer.
+// Whether two pointers point to compatible types, as far as the listing tells them: a pointer to a function never
+// goes with a pointer to an object, void * among them (C defines no conversion between the two); a pointer to void
+// goes with any other pointer.
 bool compatiblePointers(const Type& one, const Type& other)
 {
-    if (one.function || other.function || one.words.isEmpty() || other.words.isEmpty() || isVoidPointer(one) ||
-        isVoidPointer(other))
+    if (one.function != other.function)
+        return false;
+    if (one.function || one.words.isEmpty() || other.words.isEmpty() || isVoidPointer(one) || isVoidPointer(other))
         return true;
     return one.indirection == other.indirection && (one.arrays & ~quint32(1)) == (other.arrays & ~quint32(1)) &&
            spelled(one.words) == spelled(other.words);
@@ -554,8 +556,13 @@ Typed TypeReader::name(const Node& node) const
             typed.library = true;
             return typed;
         }
+        // main is the program's function, declared with a type or without one.
+        if (node.text == u"main") {
+            typed.type = Type{TypeKind::Whole, 0, true, 0, u"int"_s};
+            return typed;
+        }
     }
-    typed.lvalue = typed.type && !typed.type->function;
+    typed.lvalue = typed.type && (!typed.type->function || typed.type->variable);
     typed.maybeLvalue = !typed.type;
     return typed;
 }
@@ -580,20 +587,27 @@ Typed TypeReader::prefix(const Node& node)
     Typed typed;
     if (op == u"*") {
         refuseIf(refused(sort, {Sort::Pointer}));
-        typed.type = operand.type && operand.type->function ? operand.type : pointedTo(operand.type);
-        typed.lvalue = true;
+        if (operand.type && operand.type->function) {
+            // What a pointer to a function points to is the function, itself a pointer to it as a value.
+            typed.type = operand.type;
+            typed.type->variable = false;
+        } else {
+            typed.type = pointedTo(operand.type);
+            typed.lvalue = true;
+        }
     } else if (op == u"&") {
         refuseIf(!operand.lvalue && !operand.maybeLvalue && !(operand.type && operand.type->function));
-        if (operand.type && operand.type->function)
+        // The address of a function is the function as a value; that of a variable that holds one is unknown.
+        if (operand.type && operand.type->function && !operand.type->variable)
             typed.type = operand.type;
-        else if (operand.type)
+        else if (operand.type && !operand.type->function)
             typed.type = Type{operand.type->kind, operand.type->indirection + 1, false,
                               (operand.type->arrays << 1) & ~quint32(1), operand.type->words};
     } else if (op == u"++" || op == u"--") {
         refuseIf(!steps(operand));
         typed.type = operand.type;
     } else if (op == u"sizeof") {
-        refuseIf((operand.type && operand.type->function) || sort == Sort::Void);
+        refuseIf((operand.type && operand.type->function && !operand.type->variable) || sort == Sort::Void);
         typed.type = arithmetic({}, TypeKind::Whole);
     } else if (op == u"!") {
         refuseIf(noScalar(sort));
@@ -642,7 +656,9 @@ Typed TypeReader::binary(const Node& node)
         const bool nullPointer = (leftTyped.null && (one == Sort::Pointer || other == Sort::Pointer)) ||
                                  (rightTyped.null && (one == Sort::Pointer || other == Sort::Pointer));
         refuseIf(!equality && nullPointer);
-        refuseIf(pointers && !compatiblePointers(*left, *right));
+        refuseIf(pointers && !leftTyped.null && !rightTyped.null && !compatiblePointers(*left, *right));
+        // Functions have no order: only pointers to objects are compared by < <= > >=.
+        refuseIf(!equality && ((left && left->function) || (right && right->function)));
         typed.type = integer;
         return typed;
     }
@@ -691,7 +707,7 @@ bool TypeReader::assignable(const std::optional<Type>& target, const Typed& valu
     case Sort::Floating:
         return isArithmetic(sort);
     case Sort::Pointer:
-        return (sort == Sort::Pointer && compatiblePointers(*target, *from)) || (sort == Sort::Integer && value.null);
+        return value.null || (sort == Sort::Pointer && compatiblePointers(*target, *from));
     case Sort::Structure:
         return sort == Sort::Structure && spelled(target->words) == spelled(from->words);
     default:
@@ -708,7 +724,7 @@ Typed TypeReader::assignment(const Node& node)
     const Sort sort = sortOf(decayed(value.type));
     // Only an object that is no array may be assigned to.
     refuseIf((!target.lvalue && !target.maybeLvalue) || (target.type && (target.type->arrays & 1)) ||
-             (target.type && target.type->function));
+             (target.type && target.type->function && !target.type->variable));
     if (op == u"=") {
         refuseIf(!assignable(target.type, value));
     } else if (op == u"+=" || op == u"-=") {
@@ -738,11 +754,11 @@ Typed TypeReader::conditional(const Node& node)
         return typed;
     if (isArithmetic(one) && isArithmetic(other)) {
         typed.type = converted(*first, *second);
+    } else if ((one == Sort::Pointer && whenFalse.null) || (other == Sort::Pointer && whenTrue.null)) {
+        typed.type = one == Sort::Pointer && whenFalse.null ? first : second;
     } else if (one == Sort::Pointer && other == Sort::Pointer) {
         refuseIf(!compatiblePointers(*first, *second));
         typed.type = isVoidPointer(*first) ? first : second;
-    } else if ((one == Sort::Pointer && whenFalse.null) || (other == Sort::Pointer && whenTrue.null)) {
-        typed.type = one == Sort::Pointer ? first : second;
     } else if (one == Sort::Structure && other == Sort::Structure) {
         refuseIf(spelled(first->words) != spelled(second->words));
         typed.type = first;
@@ -768,6 +784,9 @@ Typed TypeReader::cast(const Node& node)
         return typed;
     refuseIf(to == Sort::Structure || noScalar(from) || (to == Sort::Pointer && from == Sort::Floating) ||
              (to == Sort::Floating && from == Sort::Pointer));
+    // C defines no conversion of a function's address to a pointer to an object or to a number (a type name of a
+    // cast names no function).
+    refuseIf(operand.type && operand.type->function);
     typed.null = type && isVoidPointer(*type) && operand.null;
     return typed;
 }
@@ -832,6 +851,19 @@ void TypeReader::declaration(const Node& node)
     refuseIf(spelling.isEmpty());
     for (const Node& declarator : node.children) {
         QStringList parts = declarator.text.split(u' ', Qt::SkipEmptyParts);
+        const qsizetype group = parts.indexOf(u"("_s);
+        if (group >= 0) {
+            // A pointer to a function, (*p)(...), returning what the type words and the stars before it say; a
+            // pointer to such a pointer is not followed.
+            const int stars = int(std::count(parts.begin(), parts.begin() + group, u"*"_s));
+            const auto returned = namedType(node.text + QString(u" *"_s).repeated(stars));
+            if (!returned || parts.value(group + 1) != u"*"_s || parts.value(group + 3) != u")"_s ||
+                declarator.children.empty())
+                continue;
+            const Type pointer{returned->kind, returned->indirection, true, 0, returned->words, true};
+            refuseIf(!assignable(pointer, of(declarator.children[0])));
+            continue;
+        }
         const int stars = int(std::count(parts.begin(), parts.end(), u"*"_s));
         const int arrays = int(std::count(parts.begin(), parts.end(), u"["_s));
         const auto type = namedType(node.text + QString(u" *"_s).repeated(stars), arrays);

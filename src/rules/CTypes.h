@@ -35,16 +35,18 @@ struct NodeTypes {
 // floating number or a pointer, an assignment or a first value of a type that the target does not take (a structure for
 // a number, a number but 0 for a pointer), a pointer compared with a number (but 0 for == and !=) or with a pointer to
 // another type, a condition of a structure, a cast to a structure or of a structure, type words that name no type ("int
-// int"). A declarator's first value is held where it is a constant, its signs aside, of a value that the declared
-// arithmetic type holds (int from -2147483648 to 2147483647, long alike, char as signed char, a floating value cut to
-// its whole part for a whole type, unsigned from 0; an escape past ASCII in char and in a signed type wider than it,
-// another character constant in int and the wider signed types): `int z=1e99;` is no first value that int holds, as its
-// conversion is undefined.
-// What C leaves undefined is no C either: one object modified twice between two sequence points (n=++n, and
-// t=t=t*10 where the listing writes the first t=), or modified and read there other than to work out the value
-// stored (a[i]=i++, i+i++), a relational comparison with a null pointer (p>NULL, p>0). NULL
-// is the null pointer constant (void *)0, a function of the C library that the listing does not declare is a
-// function (getchar+0 steps no pointer), and a mode of fopen is one that C lists ("w-" is none; "rt" is taken).
+// int"), and a function's address (a function, &f, a pointer to a function) converted to a pointer to an object or to
+// a number, by a cast ((char*)printf, (long)main) or an assignment, or ordered by < <= > >=: C defines none of them,
+// while it takes a pointer to a function assigned a function or compared with another for equality. A declarator's
+// first value is held where it is a constant, its signs aside, of a value that the declared arithmetic type holds (int
+// from -2147483648 to 2147483647, long alike, char as signed char, a floating value cut to its whole part for a whole
+// type, unsigned from 0; an escape past ASCII in char and in a signed type wider than it, another character constant in
+// int and the wider signed types): `int z=1e99;` is no first value that int holds, as its conversion is undefined. What
+// C leaves undefined is no C either: one object modified twice between two sequence points (n=++n, and t=t=t*10 where
+// the listing writes the first t=), or modified and read there other than to work out the value stored (a[i]=i++,
+// i+i++), a relational comparison with a null pointer (p>NULL, p>0). NULL is the null pointer constant (void *)0, a
+// function of the C library that the listing does not declare is a function (getchar+0 steps no pointer), so is main,
+// and a mode of fopen is one that C lists ("w-" is none; "rt" is taken).
 NodeTypes typesOf(const Node& tree, const Listing& listing);
 
 // The type of an expression's values by the listing's declarations, as typesOf tells it.

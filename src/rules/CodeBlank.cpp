@@ -221,6 +221,38 @@ QString statementOf(const Filled& filled)
     }
 }
 
+// Whether a node that begins in a filled text's own tokens, or one inside it, prints or ends the program
+// (Canonical::acts): the text writes the return (the listing may write its ";") or names the function called.
+bool acts(const Node& node, const Filled& filled, const Slot& slot)
+{
+    const bool own = node.first >= filled.textFirst && node.first < filled.textEnd;
+    if (own && node.kind == Node::Kind::Return && slot.function == u"main")
+        return true;
+    if (own && node.kind == Node::Kind::Call) {
+        const Node* callee = &node.children[0];
+        while (callee->kind == Node::Kind::Prefix && (callee->text == u"*" || callee->text == u"&"))
+            callee = &callee->children[0];
+        const QString name = callee->kind == Node::Kind::Name ? callee->text : QString();
+        // The stream of each function that writes to one, by the place of its argument.
+        static const QHash<QString, int> streams{{"fprintf", 1}, {"vfprintf", 1}, {"fputs", 2},
+                                                 {"fputc", 2},   {"putc", 2},     {"fwrite", 4}};
+        static const QStringList console{"printf", "vprintf", "puts",  "putchar",   "perror",
+                                         "exit",   "abort",   "_Exit", "quick_exit"};
+        if (!name.isEmpty() && !slot.listing.types.contains(name)) {
+            if (console.contains(name))
+                return true;
+            const int stream = streams.value(name);
+            if (stream > 0 && size_t(stream) < node.children.size()) {
+                const Node& argument = node.children[size_t(stream)];
+                if (argument.kind == Node::Kind::Name && (argument.text == u"stdout" || argument.text == u"stderr"))
+                    return true;
+            }
+        }
+    }
+    return std::any_of(node.children.begin(), node.children.end(),
+                       [&](const Node& child) { return acts(child, filled, slot); });
+}
+
 }  // namespace
 
 std::optional<Canonical> canonicalFormsIn(const Slot& slot, QStringView text)
@@ -229,7 +261,8 @@ std::optional<Canonical> canonicalFormsIn(const Slot& slot, QStringView text)
     if (!filled)
         return std::nullopt;
     return Canonical{canonicalForm(filled->tree, Reading{slot.listing, filled->types}),
-                     canonicalForm(filled->tree, Reading{slot.listing, filled->types, true}), statementOf(*filled)};
+                     canonicalForm(filled->tree, Reading{slot.listing, filled->types, true}), statementOf(*filled),
+                     acts(filled->tree, *filled, slot)};
 }
 
 QStringList givenNames(const QString& questionText)
@@ -311,9 +344,73 @@ QString functionBefore(const QString& text)
     return depth > 0 ? text.mid(function) : QString();
 }
 
+// Where the braces of a text leave its end, outside string and character literals: how many stand open there.
+int openBraces(const QString& text)
+{
+    int depth = 0;
+    QChar quote;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (!quote.isNull()) {
+            if (c == u'\\')
+                ++i;
+            else if (c == quote || c == u'\n')
+                quote = QChar();
+        } else if (c == u'"' || c == u'\'') {
+            quote = c;
+        } else if (c == u'{') {
+            ++depth;
+        } else if (c == u'}') {
+            --depth;
+        }
+    }
+    return depth;
+}
+
+// The text up to the "}" that closes the `open` braces open before it, with that brace; empty where none does.
+QString closingBraces(const QString& text, int open)
+{
+    for (qsizetype end = text.indexOf(QLatin1Char('}')); end >= 0; end = text.indexOf(QLatin1Char('}'), end + 1)) {
+        const QString part = text.left(end + 1);
+        if (openBraces(part) == -open)
+            return part;
+    }
+    return {};
+}
+
+// The names that a question's text makes types of with typedef, and FILE.
+QStringList typeNamesOf(const QString& text)
+{
+    QStringList names{QStringLiteral("FILE")};
+    static const QRegularExpression typedefs(QStringLiteral("\\btypedef\\b"));
+    static const QRegularExpression last(QStringLiteral("([A-Za-z_][A-Za-z0-9_]*)\\s*$"));
+    for (const QRegularExpressionMatch& match : typedefs.globalMatch(text)) {
+        int depth = 0;
+        for (qsizetype i = match.capturedEnd(); i < text.size(); ++i) {
+            depth += text[i] == u'{' ? 1 : text[i] == u'}' ? -1 : 0;
+            if (depth == 0 && text[i] == u';') {
+                const QRegularExpressionMatch name = last.match(text.mid(match.capturedEnd(), i - match.capturedEnd()));
+                if (name.hasMatch())
+                    names << name.captured(1);
+                break;
+            }
+        }
+    }
+    return names;
+}
+
+// The name of the function whose text functionBefore gives: the last name before the first "(" of its header.
+QString nameOfFunction(const QString& function)
+{
+    static const QRegularExpression name(QStringLiteral("([A-Za-z_][A-Za-z0-9_]*)\\s*\\("));
+    const QRegularExpressionMatch match = name.match(function.left(function.indexOf(QLatin1Char('{'))));
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
 }  // namespace
 
-canonical_c::Slot placeOf(const QString& questionText, int blank, const QString& expected, const BlankMarking& marking)
+canonical_c::Slot placeOf(const QString& questionText, int blank, const QString& expected, const BlankMarking& marking,
+                          const QHash<int, QString>& keys)
 {
     const auto [start, end] = markerOf(questionText, blank);
     if (start < 0)
@@ -357,6 +454,28 @@ canonical_c::Slot placeOf(const QString& questionText, int blank, const QString&
     slot.listing.setFirst = canonical_c::setFirstAfter(lines(end));
     slot.given = canonical_c::givenNames(questionText);
     slot.statement = canonical_c::askedStatement(questionText);
+    // The body of the function that holds the blank, every other blank holding its key.
+    const auto filled = [&](const QString& text) {
+        QString code;
+        qsizetype from = 0;
+        for (const QRegularExpressionMatch& match : blankMarker().globalMatch(text)) {
+            const QString key = keys.value(match.captured(1).toInt());
+            code += text.mid(from, match.capturedStart() - from) +
+                    (key.isEmpty() ? match.captured() : QLatin1Char(' ') + key + QLatin1Char(' '));
+            from = match.capturedEnd();
+        }
+        return marked(code + text.mid(from));
+    };
+    const QString function = functionBefore(filled(questionText.left(start)));
+    slot.function = nameOfFunction(function);
+    if (!function.isEmpty()) {
+        canonical_c::Body& body = slot.body;
+        body.before = function.mid(function.indexOf(QLatin1Char('{')));
+        body.after = closingBraces(filled(questionText.mid(end)), openBraces(body.before));
+        body.typeNames = typeNamesOf(marked(questionText));
+        if (body.after.isEmpty())
+            body = {};
+    }
     // A blank whose answer is a declaration is read as one.
     canonical_c::Slot declaration = slot;
     declaration.grammar = canonical_c::Grammar::Declaration;
@@ -371,7 +490,13 @@ canonical_c::Slot placeOf(const PaperSet& set, int item)
     const int question = set.questionOf(blank);
     if (question == 0)
         return {};
-    return placeOf(set.blankQuestionText(question), blank, set.answerKey(item), set.blankMarking(item));
+    // The other blanks of the question hold their keys: the first form of each.
+    QHash<int, QString> keys;
+    for (int other : set.blankQuestions[question - 1].blanks) {
+        if (other != blank)
+            keys.insert(other, set.answerKey(PaperSet::ChoiceCount + other).split(QStringLiteral("或")).first());
+    }
+    return placeOf(set.blankQuestionText(question), blank, set.answerKey(item), set.blankMarking(item), keys);
 }
 
 namespace {
@@ -520,6 +645,7 @@ CodeReading::CodeReading(const canonical_c::Slot& place, const QStringList& form
         return;
     for (const QString& form : forms) {
         if (const auto reading = canonical_c::canonicalFormsIn(place, markedForms(form))) {
+            m_acts = m_acts || reading->acts;
             RightCode code{*reading, {}};
             for (const QString& name : namesOf(tokensOfForm(reading->form))) {
                 if (place.given.contains(name) && !code.given.contains(name))
@@ -561,9 +687,12 @@ Proved CodeReading::proofOf(const MarkedReading& reading) const
         if (std::any_of(m_forms.begin(), m_forms.end(),
                         [&](const RightCode& form) { return form.canonical.form == canonical->form; }))
             return {Proof::Same, text};
-        const bool apart = !m_forms.empty() && std::all_of(m_forms.begin(), m_forms.end(), [&](const RightCode& form) {
-            return provedApart(*canonical, form);
-        });
+        // A form that prints or ends the program where no right form does either does what the blank does not; one
+        // that reads what nothing has set reads no value.
+        const bool apart =
+            !m_forms.empty() && ((canonical->acts && !m_acts) || canonical_c::readsUnset(m_place.body, text) ||
+                                 std::all_of(m_forms.begin(), m_forms.end(),
+                                             [&](const RightCode& form) { return provedApart(*canonical, form); }));
         if (!apart && proved.proof == Proof::Different)
             proved = {Proof::Unknown, text};
     }

@@ -11,7 +11,10 @@
 #include "rules/CSyntax.h"
 #include "rules/CTokens.h"
 #include "rules/CTypes.h"
+#include "rules/CUnsetReads.h"
 #include "rules/MarkedText.h"
+
+#include <QHash>
 
 #include <QString>
 #include <QStringList>
@@ -46,6 +49,10 @@ struct Slot {
     // do-while statement, also "for", "if" and "switch"; empty where they ask for none. A right form that is one
     // such statement asks for it.
     QString statement;
+    // The name of the function whose body holds the blank, and that body around it (empty from slotAround, and
+    // where none does).
+    QString function;
+    Body body;
 };
 
 // The slot of a blank from the text of its line before and after its marker (already in the marking's
@@ -73,6 +80,10 @@ struct Canonical {
     QString form;
     QString loose;
     QString statement;  // the keyword of the statement that the text is where it is one of them (Slot::statement)
+    // Whether the text itself prints or ends the program: a call of printf, puts, putchar or perror, of fprintf,
+    // fputs, fputc, putc or fwrite to stdout or stderr, of exit or abort, or a return where the blank stands in
+    // main.
+    bool acts = false;
 };
 std::optional<Canonical> canonicalFormsIn(const Slot& slot, QStringView text);
 
@@ -90,9 +101,11 @@ namespace paper_scoring {
 // with ";" or "}", or the listing writes the ";" after it), the statement alone, and for one in words that
 // the bank marks as an expression, the expression alone. No place (no C) for the rest, and when the text has
 // no marker of the blank. A place holds what the question's listing tells of its names (the types that it
-// declares, the names that the code after the blank sets first), and a blank whose expected answer is a
-// declaration there is read as one.
-canonical_c::Slot placeOf(const QString& questionText, int blank, const QString& expected, const BlankMarking& marking);
+// declares, the names that the code after the blank sets first), the function whose body holds it with that
+// body (the question's other blanks holding the keys `keys` gives by their numbers; a blank without one holds
+// no code), and a blank whose expected answer is a declaration there is read as one.
+canonical_c::Slot placeOf(const QString& questionText, int blank, const QString& expected, const BlankMarking& marking,
+                          const QHash<int, QString>& keys = {});
 // The place of a blank (item 51..70) of a paper set.
 canonical_c::Slot placeOf(const PaperSet& set, int item);
 
@@ -109,7 +122,9 @@ enum class Proof {
     // differ (t*100 for t*10, 6 for
     // 6.6; 6.6f and 8.0 are the values 6.6 and 8), where they differ inside a type name alone (a cast's, a
     // declaration's: (int *) for (double *), long z; for int z;), and where they are
-    // one in their loose forms alone (Reading::loose: !(a<b) for a>=b of floating operands, &p[0] for p).
+    // one in their loose forms alone (Reading::loose: !(a<b) for a>=b of floating operands). A form that prints or
+    // ends the program (Canonical::acts) where no right form does either is different from every one, and so is a
+    // form that reads an object of its function before anything has set it (canonical_c::readsUnset).
     Different,
     // Valid C in its place that the reader proves neither the same nor different: decided by a run.
     Unknown,
@@ -146,6 +161,7 @@ private:
 
     const canonical_c::Slot& m_place;
     bool m_read = false;
+    bool m_acts = false;             // a right form prints or ends the program
     std::vector<RightCode> m_forms;  // the right forms that read as C there
 };
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 namespace paper_scoring {
 
@@ -33,6 +34,22 @@ Verdict judgeBlank(const QString& typed, const QString& expected, const BlankMar
     const RightForms forms = rightFormsOf(expected, marking);
     const CodeReading code{place, forms.forms, marking.exact};
     const WordedBlank words{expected, forms.forms, marking, place.grammar != canonical_c::Grammar::None, wording};
+    // The bank's further right forms that the reader does not prove the same as the key, as it reads them: a form
+    // is run against each of them too, as it may do what one of them does and the key does not.
+    std::optional<QStringList> others;
+    const auto othersOf = [&]() -> const QStringList& {
+        if (others)
+            return *others;
+        others.emplace();
+        const QStringList alternatives = alternativesOf(expected);
+        const CodeReading key{place, alternatives.isEmpty() ? QStringList{expected} : alternatives, marking.exact};
+        for (const QString& form : marking.accepted) {
+            const Proved reading = key.proofs(markedAnswer(form, marking.exact, marking.semicolonAfter)).whole;
+            if (reading.proof != Proof::Same && !reading.text.isEmpty() && !others->contains(reading.text))
+                *others << reading.text;
+        }
+        return *others;
+    };
     const auto judge = [&](const QString& text) {
         const MarkedAnswer answer = markedAnswer(text, marking.exact, marking.semicolonAfter);
         const ProvedAnswer proved = code.proofs(answer);
@@ -45,7 +62,14 @@ Verdict judgeBlank(const QString& typed, const QString& expected, const BlankMar
         if (read != Verdict::Wrong || !run)
             return read;
         const auto ranSame = [&](const Proved& reading) {
-            return reading.proof == Proof::Unknown && run(reading.text) == blank_run::Outcome::SameAsKey;
+            if (reading.proof != Proof::Unknown)
+                return false;
+            if (run(reading.text, {}) == blank_run::Outcome::SameAsKey)
+                return true;
+            const QStringList& further = othersOf();
+            return std::any_of(further.begin(), further.end(), [&](const QString& other) {
+                return run(reading.text, other) == blank_run::Outcome::SameAsKey;
+            });
         };
         taken.whole = ranSame(proved.whole);
         if (!taken.whole && proved.unstopped.proof == Proof::Unknown && verdict({false, true}) == Verdict::Right)
@@ -80,7 +104,10 @@ Verdict judgeBlank(const QString& typed, const PaperSet& set, int item, const Wo
                    blank_run::Runner& runner)
 {
     return judgeBlank(typed, set.answerKey(item), set.blankMarking(item), placeOf(set, item),
-                      wordingOf(set, item, table), [&](const QString& form) { return runner.judge(set, item, form); });
+                      wordingOf(set, item, table), [&](const QString& form, const QString& against) {
+                          return against.isEmpty() ? runner.judge(set, item, form)
+                                                   : runner.judgeAgainst(set, item, form, against);
+                      });
 }
 
 void Tally::add(int item, Verdict verdict)

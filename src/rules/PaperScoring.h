@@ -6,8 +6,8 @@
 //   1. its characters folded (MarkedText.h);
 //   2. read as C in its place, where its place is C (CodeBlank.h: the tokens, CTokens.h; the expressions,
 //      statements and declarations, CSyntax.h; their types, CTypes.h, by what the listing declares,
-//      CListing.h; the canonical form, CRewrites.h), and read as words, where it is a blank in words
-//      (WordedMarking.h, with the table of worded answers);
+//      CListing.h; the canonical form, CRewrites.h; the reads of what nothing has set, CUnsetReads.h), and read
+//      as words, where it is a blank in words (WordedMarking.h, with the table of worded answers);
 //   3. its verdict (BlankVerdict.h);
 //   4. where the reader of C proved a code form neither the same as a right form nor different from every one,
 //      a run of the form in its paper's program (BlankRun.h): right when it does what the key does.
@@ -36,16 +36,18 @@ int pointsOf(int item);
 Verdict judgeChoice(int chosenBubble, const QString& key);
 
 // The run of a code form in the program of its blank: the text that the reader of C read, in, and what the
-// program did with it, out (blank_run::Runner::judge).
-using FormRun = std::function<blank_run::Outcome(const QString& form)>;
+// program did with it beside the program with `against` (a right form as the reader read it; empty for the key),
+// out (blank_run::Runner::judge, judgeAgainst).
+using FormRun = std::function<blank_run::Outcome(const QString& form, const QString& against)>;
 
 // A blank: an empty box is unanswered. Otherwise the typed text is right when it matches one of the blank's
 // right forms (RightForms), by the steps above: `place` is where it stands in its question (placeOf), and a
 // blank in words is read with its question's words and the table of worded answers that `wording` gives. A
 // reading that the reader of C proves neither the same nor different (Proof::Unknown) is right when `run`
-// finds that it does what the key does (Outcome::SameAsKey); without a run, or when nothing was run, it is
-// wrong. The run is asked only when the rest does not make the answer right, for the whole text first, and
-// for the text before a full stop only where that text could make it right.
+// finds that it does what the key does (Outcome::SameAsKey), or what a further right form of the bank does that
+// the reader does not prove the same as the key; without a run, or when nothing was run, it is wrong. The run is asked
+// only when the rest does not make the answer right, for the whole text first, and for the text before a full stop only
+// where that text could make it right.
 //
 // Without a run, the time it takes grows in proportion to the length of the typed text (a box takes 32,767
 // characters).

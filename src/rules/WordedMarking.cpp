@@ -45,6 +45,37 @@ std::pair<QString, QString> wordsAround(const QString& question, qsizetype start
     return {question.mid(from, start - from).trimmed(), question.mid(end, to - end).trimmed()};
 }
 
+// Whether a blank stands in a sentence of the question, not in a line of its listing: the line of its marker holds
+// a Chinese character outside quotes (a listing's line holds one in a string at most).
+bool standsInSentence(const QString& question, qsizetype start, qsizetype end)
+{
+    const qsizetype from = question.lastIndexOf(u'\n', start) + 1;
+    qsizetype to = question.indexOf(u'\n', end);
+    if (to < 0)
+        to = question.size();
+    QChar closing;  // the quote that closes the quotation being read
+    for (qsizetype i = from; i < to; ++i) {
+        if (i == start)
+            i = end;
+        if (i >= to)
+            break;
+        const QChar c = question[i];
+        if (!closing.isNull()) {
+            if (c == closing)
+                closing = QChar();
+        } else if (c == u'"' || c == u'\'') {
+            closing = c;
+        } else if (c == u'“') {
+            closing = u'”';
+        } else if (c == u'‘') {
+            closing = u'’';
+        } else if (isChinese(c)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Whether the words before a blank ask for what a program prints: they end with 是 or 为, and name an output
 // (输出, 打印) or end with 结果是 or 结果为 ("……的值，结果是"; "显示其结果的模块称为" asks for no output).
 bool asksForOutput(const QString& before)
@@ -392,6 +423,22 @@ bool isAbbreviation(const QString& form)
     return form.size() >= 2 && std::all_of(form.begin(), form.end(), [](QChar c) { return c >= u'A' && c <= u'Z'; });
 }
 
+// A folded text with the notations of one value written one way: the ratio colon "∶" as ":" ("1∶N"), a
+// subscript typed after "_" as the digit ("log_2n", "log_{2}n"), a name or a number alone in brackets as itself
+// where it is an operand ("(n)/2", "n/(2)"; not a gloss as "类(class)", nor a call as "log(n)"), and a product's
+// dot or cross between two operands as "*" ("n·log₂n").
+QString asOneNotation(const QString& folded)
+{
+    static const QRegularExpression subscript(u"(?<=[A-Za-z])_(?:\\{([0-9]+)\\}|(?=[0-9]))"_s);
+    static const QString operand = u"\\(([A-Za-z][A-Za-z0-9]*|[0-9]+)\\)"_s;
+    static const QRegularExpression alone(u"(?:^|(?<=[-+*/(]))"_s + operand + u"(?=[-+*/)]|$)|(?<=[-+*/])"_s + operand);
+    static const QRegularExpression product(u"(?<=[A-Za-z0-9)])[\\x{00B7}\\x{22C5}\\x{00D7}](?=[A-Za-z0-9(])"_s);
+    QString text = folded;
+    text.replace(QChar(0x2236), u':').replace(subscript, u"\\1"_s).replace(alone, u"\\1\\2"_s);
+    text.replace(product, u"*"_s);
+    return text;
+}
+
 }  // namespace
 
 QString wordedForm(const QString& text)
@@ -533,16 +580,21 @@ WordedBlank::WordedBlank(const QString& expected, const QStringList& own, const 
     : m_table(wording.table)
 {
     const QString key = wordedForm(expected);
-    if (marking.exact || key.startsWith(u'#'))
+    if (key.startsWith(u'#'))
         return;
     const auto [start, end] = markerOf(wording.question, wording.blank);
     if (start < 0)
         return;
     const auto [before, after] = wordsAround(wording.question, start, end);
     const bool output = asksForOutput(before);
-    // A number may end with the full stop of a sentence, in code too, but not where it is an output, which is
-    // marked as the program prints it.
-    m_numberStop = !output;
+    // The full stop of the question's sentence may follow an answer that stands in it: an output (also one whose
+    // spacing is exact) and a number, whatever the blank, besides the answer of a blank in words; a blank of a
+    // listing takes none.
+    const bool inSentence = standsInSentence(wording.question, start, end);
+    m_outputStop = output && inSentence;
+    if (marking.exact)
+        return;
+    m_numberStop = inSentence;
     // A character that the question asks for may be written as C writes it or named: the words of the blank's
     // clause name a character, not a string, and end with 是 or 为 ("输出的字符是____", "得到的字符为____").
     if (key.size() == 1 && key[0].unicode() > 0x20 && key[0].unicode() < 0x7F && key[0] != u'\'' && key[0] != u'"') {
@@ -576,12 +628,9 @@ WordedBlank::WordedBlank(const QString& expected, const QStringList& own, const 
             places.unite(m_table->joinsOf(worded.text));
     }
     // A term without the 型, 模型 or 性 that the key adds to a word of two characters (层次 for 层次模型, 变换 for
-    // 变换型, 共享 for 共享性), where no word beside the blank asks for it: no 的 right before the blank asks for a
-    // noun ("数据的____"), and no noun right after it is what the term qualifies ("____注释", "____维护").
-    const QChar next = follows.text.isEmpty() || follows.particles.contains(0) ? QChar() : follows.text.front();
-    const bool qualifies =
-        isChinese(next) && !isParticle(next) && !isFunctionCharacter(next) && !isChineseNumeral(next);
-    if (!precedes.particles.contains(precedes.text.size()) && !qualifies) {
+    // 变换型, 共享 for 共享性), where no 的 right before the blank asks for a noun ("数据的____"); before the noun
+    // that it qualifies the word alone says the same ("序言注释", "完善维护").
+    if (!precedes.particles.contains(precedes.text.size())) {
         for (const QString& form : QStringList(forms.keys())) {
             for (const QString& suffix : {u"模型"_s, u"型"_s, u"性"_s}) {
                 if (form.size() == suffix.size() + 2 && form.endsWith(suffix) &&
@@ -637,12 +686,18 @@ WordedBlank::WordedBlank(const QString& expected, const QStringList& own, const 
     if (!m_table)
         return;
     // The answers of the table of which an own form is a form, with the question's words around it or without.
+    // Where the question's words after the blank complete the term ("____复杂度" for 空间复杂度), its English name
+    // without its head word, the last, names what the blank asks for ("space" of "space complexity").
+    QSet<int> qualified;
     for (const QString& form : std::as_const(m_ownForms)) {
         for (const WordedText& run : std::as_const(m_before)) {
             for (const WordedText& next : std::as_const(m_after)) {
                 const int answer = m_table->answerOf(run.text + form + next.text);
-                if (answer >= 0)
-                    m_held << answer;
+                if (answer < 0)
+                    continue;
+                m_held << answer;
+                if (run.text.isEmpty() && !next.text.isEmpty())
+                    qualified << answer;
             }
         }
     }
@@ -650,6 +705,13 @@ WordedBlank::WordedBlank(const QString& expected, const QStringList& own, const 
     for (const int answer : std::as_const(m_held)) {
         m_namedForms << &m_table->formsNaming(answer, names);
         m_english += m_table->englishOf(answer);
+        if (!qualified.contains(answer))
+            continue;
+        for (const QString& name : m_table->englishOf(answer)) {
+            const qsizetype head = name.lastIndexOf(u' ');
+            if (head > 0)
+                m_english << name.first(head);
+        }
     }
 }
 
@@ -815,7 +877,9 @@ bool WordedBlank::isEnglishName(const WordedText& typed) const
 bool WordedBlank::takesFullStop(const MarkedAnswer& answer) const
 {
     static const QRegularExpression number(u"^[+-]?([0-9]+(\\.[0-9]*)?|\\.[0-9]+)([eE][+-]?[0-9]+)?$"_s);
-    return m_fullStop || (m_numberStop && answer.unstopped && number.match(answer.unstopped->worded).hasMatch());
+    if (!answer.unstopped)
+        return false;
+    return m_fullStop || m_outputStop || (m_numberStop && number.match(answer.unstopped->worded).hasMatch());
 }
 
 Taken WordedBlank::takes(const MarkedAnswer& answer) const
@@ -836,7 +900,8 @@ bool WordedBlank::takes(const QString& folded) const
 {
     if (!m_inWords)
         return false;
-    QString text = m_countUnits.isEmpty() ? folded : withDigits(folded, m_countUnits);
+    QString text = asOneNotation(folded);
+    text = m_countUnits.isEmpty() ? text : withDigits(text, m_countUnits);
     if (m_count)
         text = asFraction(text, m_countUnits);
     // Node letters parted by blanks, commas or the enumeration comma "、", as a sequence is printed.
@@ -879,8 +944,11 @@ bool WordedBlank::takes(const QString& folded) const
     }
     if (second.text.isEmpty() || !takesWords(slice(typed, 0, open)))
         return false;
-    // The text in brackets, its blanks as typed between its words ("（structured design）").
-    return takesWords(second) || isEnglishName(second);
+    // The text in brackets, its blanks as typed between its words ("（structured design）"): a gloss may be any
+    // form of the answer, also one that the question names ("有效性测试（确认测试）" where the question says
+    // 确认测试), as it explains the answer and stands in for none.
+    return takesWords(second) || isEnglishName(second) ||
+           (second.particles.isEmpty() && m_held.contains(m_table ? m_table->answerOf(second.text) : -1));
 }
 
 }  // namespace paper_scoring

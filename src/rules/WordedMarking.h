@@ -28,12 +28,16 @@
 //   (WordedAnswers' units: "共输出____行" asks in 行, "字节数为____" in 字节, or by the unit's measure word alone:
 //   "2个"), and a key that is a count with its unit is right with the count alone; a count that the blank asks
 //   for may be written in Chinese numerals ("四", "两个字节", "二十九");
-// - an answer may give a second right form in brackets after the first ("一对多（1:N）", also "（或1:N）"), or an
-//   English name of its answer that the table gives ("类（class）", "结构化设计（SD）");
+// - an answer may give a second right form in brackets after the first ("一对多（1:N）", also "（或1:N）"), also a
+//   form of its answer that the question names ("有效性测试（确认测试）"), or an English name of its answer that the
+//   table gives ("类（class）", "结构化设计（SD）"); such a name is right alone too, and without its last word where
+//   the question's words after the blank complete the term ("space" for "____复杂度");
+// - notations of one value are one: the ratio colon "∶" is ":", a subscript after "_" is the digit
+//   ("log_2n"), a name or a number bracketed alone in a formula is itself ("(n)/2"), a product's dot or cross is "*";
 // - a sequence of node letters (an expected answer of capital letters alone) may have blanks, commas or the
 //   enumeration comma "、" between them.
-// A final full stop "。" is read as every blank reads it (BlankVerdict.h), and also after an answer of a
-// blank in words that is no operator sign alone (takesFullStop).
+// A final full stop "。" is read as every blank reads it (BlankVerdict.h), and also after an answer that stands
+// in the question's sentence (takesFullStop).
 #pragma once
 
 #include "content/BlankMarking.h"
@@ -129,8 +133,10 @@ public:
 
     // Whether the blank is in words.
     bool isInWords() const { return m_inWords; }
-    // Whether a final "。" may end this answer where it is otherwise right: after any answer of a blank in words
-    // that is no operator sign alone, and after a number in any blank but an output.
+    // Whether a final "。" may end this answer where it is otherwise right, as the full stop of the sentence that the
+    // blank stands in (a blank's marker on a line with a Chinese character outside quotes): after any answer of a
+    // blank in words that is no operator sign alone, after an output (also one typed exactly), and after a number
+    // in any blank of a sentence; never in a blank of a listing.
     bool takesFullStop(const MarkedAnswer& answer) const;
     // Which readings of the typed answer are right by the rules above (not by its own forms alone, which the
     // verdict of every blank compares).
@@ -154,6 +160,7 @@ private:
     bool m_inWords = false;
     bool m_fullStop = false;
     bool m_numberStop = false;  // a number may end with a full stop
+    bool m_outputStop = false;  // the blank asks for an output in the question's sentence
     bool m_count = false;       // an own form is a count
     QChar m_character;          // the character that the blank asks for, if it does
     QStringList m_askedUnits;   // the units that the question asks a count in

@@ -23,6 +23,22 @@ public:
     blank_run::Outcome judge(const PaperSet&, int item, const QString& form) override
     {
         asked << blank_run::Ask{item, form};
+        return found(item);
+    }
+
+    blank_run::Outcome judgeAgainst(const PaperSet&, int item, const QString& form, const QString& against) override
+    {
+        asked << blank_run::Ask{item, form, against};
+        return found(item);
+    }
+
+    QList<blank_run::Ask> asked;
+    QList<int> notRun;
+
+private:
+    // What the runs found of the last form asked; a form not run notes its blank.
+    blank_run::Outcome found(int item)
+    {
         const blank_run::Outcome outcome =
             m_found ? m_found->value(asked.last(), blank_run::Outcome::NotRun) : blank_run::Outcome::NotRun;
         if (outcome == blank_run::Outcome::NotRun && !notRun.contains(item - PaperSet::ChoiceCount))
@@ -30,10 +46,6 @@ public:
         return outcome;
     }
 
-    QList<blank_run::Ask> asked;
-    QList<int> notRun;
-
-private:
     const blank_run::Judgements* m_found;
 };
 

@@ -279,9 +279,10 @@ QList<Rewritten> of(const canonical_c::Slot& slot, const QString& answer)
         const bool sum = node.kind == Kind::Binary && node.text == u"+";
         const auto type = canonical_c::typeOf(node, slot.listing);
         if (!isExpression(node) || literal || sum || hasEffects(node) || !readAsValue(place) || !type ||
-            !(type->arrays & 1))
+            type->function || type->indirection == 0)
             return {};
-        return {text.replaced(place, QLatin1Char('&') + text.operand(node, 15) + QStringLiteral("[0]"), 14)};
+        return {text.replaced(place, QLatin1Char('&') + text.operand(node, 15) + QStringLiteral("[0]"), 14),
+                text.replaced(place, QStringLiteral("&*") + text.operand(node, 14), 14)};
     };
     const Rewrite firstValue = [&](const Place& place) -> QStringList {
         const Node& node = *place.node;

@@ -18,7 +18,8 @@ struct Rewritten {
 };
 
 // The forms of each rewrite that applies to the answer (with ASCII quotes) in its slot, at the first place in
-// the answer where it applies, outermost first (one form of each, save the constant's and the floating one's):
+// the answer where it applies, outermost first (one form of each, save the constant's, the floating one's and
+// the address's):
 //   brackets       brackets around an expression of the answer;
 //   mirror         a comparison mirrored, or the operands of + * == != & | ^ swapped, side effects or not;
 //   index/pointer  x[i] as *(x+i), *p as p[0], p->m as (*p).m, (*p).m as p->m;
@@ -29,8 +30,9 @@ struct Rewritten {
 //                  more at its end and as a fraction of 1 with a power of ten (6.6 as 6.60 and 0.66e1);
 //   negation       a comparison as the negation of its opposite (i<10 as !(i>=10)): == and != always, < <= > >=
 //                  where both operands are whole numbers or pointers by the listing's types (canonical_c::typeOf);
-//   address        an array (by the listing's types) read as a value, without side effects and no literal, as
-//                  the address of its first element (str[i] as &str[i][0], s as &s[0]);
+//   address        an array or a pointer (by the listing's types) read as a value, without side effects and no
+//                  literal, as the address of its first element and as the address of what it points to (str[i]
+//                  as &str[i][0] and &*str[i], p as &p[0] and &*p);
 //   first value    a declarator of a name that the listing sets first given the first value 0 (int z; as int z=0;);
 //   increment      a whole statement x++ as x+=1, ++x as x++, x+=1 as ++x, x=x+1 as x++ (and likewise for --);
 //   block          an expression statement, return, break or continue of the answer in braces of its own;

@@ -276,14 +276,14 @@ constexpr auto Wrong = paper_scoring::Verdict::Wrong;
 // The forms of the code blanks of the ten papers that C read by value and by meaning makes right, and close
 // forms beside them that stay wrong: a floating constant by its value (not a float for a double, nor an
 // integer), a comparison negated where the listing's types make that exact (not the other comparison, not the
-// negation of one operand alone, not floating sides, which a NaN tells apart), the address of an array's first
-// element (not of another element or row, not the element itself, not of a pointer's, as a pointer may be null),
+// negation of one operand alone, not floating sides, which a NaN tells apart), the address of what a pointer or
+// an array points to and of its first element (not of another element or row, not the element itself),
 // a statement's closing ";" (not two), a first value of a declaration (not another type, not a second
 // variable), the size of what a pointer points to for its type (not the pointer's size, not a member's), the
 // operands of a comparison mirrored with their side effects (not the other comparison), a statement in a block
 // of its own (not another statement). A wrong form that runs alike is wrong by what it says in C, which its
-// program does not show: another type, another pointer whose value the program does not need, a pointer that
-// is not null here, a NaN that the question's input lacks.
+// program does not show: another type, another pointer whose value the program does not need, a NaN that the
+// question's input lacks.
 const CodeForm CodeForms[] = {
     {1, 8, "p=(double*)malloc(sizeof(double));;", Wrong, Runs::Alike},
     {1, 8, "p=(double *)malloc(sizeof(*p))", Right, Runs::Alike},
@@ -295,7 +295,7 @@ const CodeForm CodeForms[] = {
     {1, 13, "!(*t=='\\0')", Right, Runs::Alike},
     {1, 13, "!(*t==0)", Right, Runs::Alike},
     {1, 13, "!(t[0]=='\\0')", Right, Runs::Alike},
-    {1, 13, "*&t[0]", Wrong, Runs::Alike},
+    {1, 13, "*&t[0]", Right, Runs::Alike},
     {1, 13, "!(*t!='\\0')", Wrong, Runs::Otherwise},
     {1, 13, "!*t", Wrong, Runs::Otherwise},
     {1, 13, "*&t[1]", Wrong, Runs::Otherwise},
@@ -306,7 +306,7 @@ const CodeForm CodeForms[] = {
     {1, 20, "*&b[i][0]", Right, Runs::Alike},
     {1, 20, "(&b[i][1])[0]", Wrong, Runs::Otherwise},
     {1, 20, "&b[i][0]", Wrong, Runs::Otherwise},
-    {2, 12, "*&s[0]-*t", Wrong, Runs::Alike},
+    {2, 12, "*&s[0]-*t", Right, Runs::Alike},
     {2, 12, "*&s[1]-*t", Wrong, Runs::Otherwise},
     {2, 19, "n/16.0", Wrong, Runs::Alike},
     {2, 20, "(&c[0])[i]", Right, Runs::Alike},
@@ -330,7 +330,7 @@ const CodeForm CodeForms[] = {
     {3, 9, "6.6f", Wrong, Runs::Alike},
     {3, 13, "(&a[i][0])[j]+b[i][j]", Right, Runs::Alike},
     {3, 13, "(&a[0][0])[j]+b[i][j]", Wrong, Runs::Otherwise},
-    {3, 14, "strlen(&str[0])-1", Wrong, Runs::Alike},
+    {3, 14, "strlen(&str[0])-1", Right, Runs::Alike},
     {3, 14, "strlen(&str[1])-1", Wrong, Runs::Otherwise},
     {3, 17, "0.0", Wrong, Runs::Alike},
     {3, 18, "&s[0]", Right, Runs::Alike},
@@ -354,10 +354,13 @@ const CodeForm CodeForms[] = {
     {4, 16, "'\\0'==*++t", Wrong, Runs::Otherwise},
     {4, 16, "'\\0'!=*t++", Wrong, Runs::Otherwise},
     {4, 16, "!(*t++=='\\0')", Wrong, Runs::Otherwise},
-    {4, 19, "&s[0]-1", Wrong, Runs::Alike},
+    {4, 19, "&s[0]-1", Right, Runs::Alike},
+    {4, 19, "&*(s-1)", Right, Runs::Alike},
+    {4, 19, "&(s-1)[0]", Right, Runs::Alike},
+    {4, 19, "&*(s-2)", Wrong, Runs::Otherwise},
     {4, 19, "&s[0]-2", Wrong, Runs::Otherwise},
     {4, 19, "&s[-1]", Wrong, Runs::Alike},
-    {5, 13, "(&t[0])[3]", Wrong, Runs::Alike},
+    {5, 13, "(&t[0])[3]", Right, Runs::Alike},
     {5, 13, "(&t[1])[3]", Wrong, Runs::Otherwise},
     {5, 15, "sp=&str[0][0]", Right, Runs::Alike},
     {5, 15, "sp=&str[0][0];", Right, Runs::Alike},
@@ -374,7 +377,7 @@ const CodeForm CodeForms[] = {
     {6, 7, "(a+b>c)&&(a+c>b)&&(b+c>a)", Right, Runs::Alike, "nan 3 4"},
     {6, 7, "!(a+b<=c)&&!(a+c<=b)&&!(b+c<=a)", Wrong, Runs::Otherwise, "nan 3 4"},
     {6, 7, "!(a+b<=c)&&!(a+c<=b)&&!(b+c<=a)", Wrong, Runs::Alike},
-    {6, 12, "&*p+n", Wrong, Runs::Alike},
+    {6, 12, "&*p+n", Right, Runs::Alike},
     {6, 12, "&p[1]+n", Wrong, Runs::Otherwise},
     {6, 15, "!(i>=10)", Right, Runs::Alike},
     {6, 15, "!(10<=i)", Right, Runs::Alike},
@@ -387,7 +390,7 @@ const CodeForm CodeForms[] = {
     {6, 16, "!j%3==0", Wrong, Runs::Otherwise},
     {6, 16, "!(j%3)", Wrong, Runs::Otherwise},
     {7, 6, "max=!(a<=b)?a:b;", Wrong, Runs::Alike},
-    {7, 15, "*&pk[0]=a[i]", Wrong, Runs::Alike},
+    {7, 15, "*&pk[0]=a[i]", Right, Runs::Alike},
     {7, 16, "pk", Right, Runs::Alike},
     {7, 16, "&pk[0]", Right, Runs::Alike},
     {7, 16, "&*pk", Right, Runs::Alike},
@@ -395,7 +398,7 @@ const CodeForm CodeForms[] = {
     {7, 19, "!(NULL==p)", Right, Runs::Alike},
     {7, 19, "!(p!=NULL)", Wrong, Runs::Otherwise},
     {7, 19, "!p==NULL", Wrong, Runs::Alike},
-    {7, 20, "(&*p)->next", Wrong, Runs::Alike},
+    {7, 20, "(&*p)->next", Right, Runs::Alike},
     {8, 7, "p=(double *)malloc(sizeof(double));;", Wrong, Runs::Alike},
     {8, 7, "p=(double *)malloc(sizeof *p)", Right, Runs::Alike},
     {8, 7, "p=malloc(sizeof(*p));", Right, Runs::Alike},
@@ -411,7 +414,7 @@ const CodeForm CodeForms[] = {
     {8, 17, "!(i>=n)", Right, Runs::Alike},
     {8, 17, "!(n<=i)", Right, Runs::Alike},
     {8, 17, "!(i<n)", Wrong, Runs::Otherwise},
-    {8, 18, "(&a[0])[i]", Wrong, Runs::Alike},
+    {8, 18, "(&a[0])[i]", Right, Runs::Alike},
     {8, 18, "*&a[0]", Wrong, Runs::Otherwise},
     {8, 19, "(!(feof(fp)!=0))", Right, Runs::Alike},
     {8, 19, "(!(feof(fp)==0))", Wrong, Runs::Otherwise},
@@ -449,7 +452,12 @@ const CodeForm CodeForms[] = {
     {10, 17, "long z=0;", Wrong, Runs::Alike},
     {10, 17, "int z=0,w;", Wrong, Runs::Alike},
     {10, 17, "int z=*x;", Wrong, Runs::Alike},
-    {10, 18, "sub(&*t1,&*t2);", Wrong, Runs::Alike},
+    {10, 18, "sub(&*t1,&*t2);", Right, Runs::Alike},
+    {10, 20, "&*head->next", Right, Runs::Alike},
+    {10, 20, "&head->next[0]", Right, Runs::Alike},
+    {9, 19, "(&*p)->data", Right, Runs::Alike},
+    {9, 19, "(&p[0])->data", Right, Runs::Alike},
+    {9, 19, "(&*q)->data", Wrong, Runs::Otherwise},
     {10, 18, "{sub(t1,t2);}", Right, Runs::Alike},
     {10, 18, "{sub(t1,t1);}", Wrong, Runs::Otherwise},
     {10, 18, "sub(&t1[0],&t1[0]);", Wrong, Runs::Otherwise},
@@ -541,7 +549,8 @@ const CodeForm CodeForms[] = {
 
     // Forms whose behaviour C leaves undefined, whatever one compiler makes of them, beside close forms that are
     // defined: an object modified twice between two sequence points (also where the listing prints the left side
-    // of the assignment), a pointer ordered against a null pointer, arithmetic on a function, a pointer negated.
+    // of the assignment), a pointer ordered against a null pointer, arithmetic on a function, a function's address
+    // as a pointer to an object, a pointer negated.
     // The compiler refuses each in its program as it refuses a constraint broken.
     {3, 20, "n+=1;", Right, Runs::Alike},
     {3, 20, "n=++n;", Wrong, Runs::NotC},
@@ -551,8 +560,25 @@ const CodeForm CodeForms[] = {
     {7, 20, "p=p->next", Wrong, Runs::NotC},
     {4, 19, "--s", Wrong, Runs::NotC},
     {7, 19, "p!=0", Right, Runs::Alike},
+
+    // Forms that read an object before anything has set it, though its value cancels out, and forms that print or
+    // end the program where the blank does neither: each prints what the key prints, and is wrong.
+    {5, 11, "s-=s", Wrong, Runs::Alike},
+    {5, 11, "s=s-s", Wrong, Runs::Alike},
+    {5, 11, "s*=0", Wrong, Runs::Alike},
+    {5, 11, "s^=s", Wrong, Runs::Alike},
+    {5, 11, "s&=0", Wrong, Runs::Alike},
+    {5, 11, "s=s*0", Wrong, Runs::Alike},
+    {3, 10, "b=b-b+i+1", Wrong, Runs::Alike},
+    {6, 15, "i<10+j-j", Wrong, Runs::Alike},
+    {1, 8, "p=malloc(sizeof(double)),printf(\"2.5\\n\"),exit(0)", Wrong, Runs::Alike},
+    {3, 10, "b=i+1,printf(\"\")", Wrong, Runs::Alike},
+    {5, 11, "s=0;if(!*str)return 0", Wrong, Runs::Alike},
     {7, 19, "p>NULL", Wrong, Runs::NotC},
     {10, 11, "getchar+0", Wrong, Runs::NotC},
+    {4, 19, "(char*)printf+8", Wrong, Runs::NotC},
+    {4, 19, "(char*)&puts", Wrong, Runs::NotC},
+    {4, 19, "(char*)s-1", Wrong, Runs::Alike},
     {8, 14, "*(-n)=j", Wrong, Runs::NotC},
 };
 
@@ -780,6 +806,7 @@ private slots:
                               QStringLiteral("fill-in 14 [16] mirror (n>i)"),
                               QStringLiteral("fill-in 14 [16] negation (!(i>=n))"),
                               QStringLiteral("fill-in 15 (data set 2)"),
+                              QStringLiteral("fill-in 15 (data set 2) [17] address ((&*a)[i]>m)"),
                               QStringLiteral("fill-in 15 (data set 2) [17] address ((&a[0])[i]>m)"),
                               QStringLiteral("fill-in 15 (data set 2) [17] brackets ((a[i]>m))"),
                               QStringLiteral("fill-in 15 (data set 2) [17] index/pointer (*(a+i)>m)"),

@@ -27,6 +27,14 @@ public:
         return m_outcome;
     }
 
+    blank_run::Outcome judgeAgainst(const PaperSet&, int, const QString& form, const QString& against) override
+    {
+        againstForms << form + QStringLiteral(" against ") + against;
+        return againstOutcome;
+    }
+
+    blank_run::Outcome againstOutcome = blank_run::Outcome::NotRun;
+    QStringList againstForms;
     QList<const PaperSet*> sets;
     QList<int> items;
     QStringList forms;
@@ -179,7 +187,7 @@ private slots:
         QTest::newRow("two names set at once") << 5 << 11 << "s=i=0"
                                                << "s=i=0" << wrong;
         QTest::newRow("a variable left unset") << 5 << 11 << "s"
-                                               << "s" << wrong;
+                                               << "" << wrong;
         QTest::newRow("the type declared in other words") << 10 << 17 << "signed z;"
                                                           << "signed z;" << wrong;
         QTest::newRow("the arguments of a swap the other way") << 10 << 18 << "sub(t2,t1);"
@@ -218,8 +226,61 @@ private slots:
         }
     }
 
-    // What C keeps apart only for a NaN or a null pointer is proved different, as the reader refuses it on
-    // purpose; a comparison negated into another is left to the run. Each question holds blank 1.
+    // A form that the run decides is run against the key, then against each further right form of the bank that the
+    // reader does not prove the same as the key, as it reads it; it is right when one of them prints what it prints.
+    void againstFurtherRightForms_data()
+    {
+        QTest::addColumn<int>("set");
+        QTest::addColumn<int>("blank");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("against");
+        QTest::newRow("a statement that the bank gives with a line's end")
+            << 6 << 6 << "printf(\"a=%i,b=%i\\n\",a,b);"
+            << QStringList{"printf(\"a=%i,b=%i\\n\",a,b); against printf(\"a=%d,b=%d\\n\",a,b);"};
+        QTest::newRow("each further form in turn")
+            << 1 << 17 << "+4>4" << QStringList{"+4>4 against >=1", "+4>4 against !=0"};
+    }
+
+    void againstFurtherRightForms()
+    {
+        QFETCH(int, set);
+        QFETCH(int, blank);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, against);
+        static ContentLibrary library;
+        const PaperSet& paper = PaperSet::of(library, set);
+        for (const auto outcome : {blank_run::Outcome::SameAsKey, blank_run::Outcome::Differs}) {
+            RecordingRunner runner(blank_run::Outcome::Differs);
+            runner.againstOutcome = outcome;
+            const Verdict verdict =
+                judgeBlank(typed, paper, PaperSet::ChoiceCount + blank, WordedTable::of(library), runner);
+            QCOMPARE(runner.forms, QStringList{typed});
+            // A run that finds the same ends it.
+            QCOMPARE(runner.againstForms, outcome == blank_run::Outcome::SameAsKey ? against.mid(0, 1) : against);
+            QCOMPARE(verdict, outcome == blank_run::Outcome::SameAsKey ? Verdict::Right : Verdict::Wrong);
+        }
+    }
+
+    // A further right form that the reader proves the same as the key runs as the key does: no form is run
+    // against it.
+    void notAgainstAFormTheSameAsTheKey()
+    {
+        const QString question = QStringLiteral("7.请填空。\r\nint f(int x)\r\n{  return ____【1】____;\r\n}");
+        BlankMarking marking;
+        marking.accepted = {QStringLiteral("1+x"), QStringLiteral("(x+1)%1000")};
+        QStringList ran;
+        const FormRun run = [&](const QString& form, const QString& against) {
+            ran << form + QStringLiteral(" against ") + against;
+            return blank_run::Outcome::Differs;
+        };
+        const Verdict verdict = judgeBlank("x-(-1)", "x+1", marking, placeOf(question, 1, "x+1", marking), {}, run);
+        QCOMPARE(ran, (QStringList{"x-(-1) against ", "x-(-1) against (x+1)%1000"}));
+        QCOMPARE(verdict, Verdict::Wrong);
+    }
+
+    // What C keeps apart only for a NaN is proved different, as the reader refuses it on purpose; a comparison
+    // negated into another is left to the run, and so is the address of another element. Each question holds
+    // blank 1.
     void refusedOnPurpose_data()
     {
         QTest::addColumn<QString>("question");
@@ -227,7 +288,8 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("runs");
         const auto sides = [](const QString& type) {
-            return QStringLiteral("7.请填空。\r\nmain()\r\n{  %1 a,b,c;\r\n   if(____【1】____) printf(“yes\\n”);\r\n}")
+            return QStringLiteral(
+                       "7.请填空。\r\nint f(%1 a,%1 b,%1 c)\r\n{  if(____【1】____) return 1;\r\n   return 0;\r\n}")
                 .arg(type);
         };
         QTest::newRow("floating sides negated") << sides("float") << "a+b>c"
@@ -237,9 +299,7 @@ private slots:
         QTest::newRow("whole sides negated the other way") << sides("int") << "a+b>c"
                                                            << "!(a+b<c)" << true;
         const QString pointer =
-            QStringLiteral("18.请填空。\r\nmain()\r\n{  char s[21],*p,*q;\r\n   q=___【1】___;\r\n}");
-        QTest::newRow("the first element of a pointer") << pointer << "p"
-                                                        << "&p[0]" << false;
+            QStringLiteral("18.请填空。\r\nvoid f(char *p)\r\n{  char s[21],*q;\r\n   q=___【1】___;\r\n}");
         QTest::newRow("the second element of a pointer") << pointer << "p"
                                                          << "&p[1]" << true;
     }
@@ -251,7 +311,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(bool, runs);
         QStringList ran;
-        const FormRun run = [&](const QString& form) {
+        const FormRun run = [&](const QString& form, const QString&) {
             ran << form;
             return blank_run::Outcome::SameAsKey;
         };

@@ -45,6 +45,8 @@ float fl;
 unsigned u;
 long l;
 void *v;
+int twice(int x) { return 2 * x; }
+int (*fp)(int);
 void fragment(void);)";
 
 // Close forms in each class, C and no C: each is C where the system C compiler takes it (as ISO C, its
@@ -269,6 +271,40 @@ const CForm CForms[] = {
     {"i=!getchar", true},
     {"i=-q[0]", true},
     {"*(-q)=i", false},
+    // A function's address: a pointer to a function takes it and compares it for equality; a pointer to an object
+    // takes none, nor gives one, and functions have no order.
+    {"fp=twice", true},
+    {"fp=&twice", true},
+    {"fp=*twice", true},
+    {"fp=0", true},
+    {"fp=NULL", true},
+    {"i=(*fp)(i)", true},
+    {"i=fp(i)", true},
+    {"i=fp==twice", true},
+    {"i=twice!=fp", true},
+    {"i=fp==NULL", true},
+    {"i=fp?1:0", true},
+    {"fp=i?fp:0", true},
+    {"(void)twice", true},
+    {"t=(char*)&fp", true},
+    {"int (*z)(int)=twice;", true},
+    {"int (*z)(int)=0;", true},
+    {"t=(char*)printf+i", false},
+    {"t=(char*)printf", false},
+    {"v=(void*)twice", false},
+    {"v=twice", false},
+    {"fp=v", false},
+    {"fp=q", false},
+    {"q=fp", false},
+    {"q=(int*)fp", false},
+    {"i=fp<twice", false},
+    {"i=fp>=fp", false},
+    {"i=fp==q", false},
+    {"i=fp==v", false},
+    {"fp=i?fp:q", false},
+    {"fp=(int(*)(int))q", false},
+    {"int (*z)(int)=q;", false},
+    {"int (*z)(int)=&i;", false},
     // Declarations with a first value.
     {"int z=0;", true},
     {"char z[10]=\"abc\";", true},
@@ -432,8 +468,10 @@ private slots:
                                           << "t[1]" << true;
         QTest::newRow("the first element plus one") << "*(t+1)"
                                                     << "*t+1" << false;
-        QTest::newRow("an address is no sum") << "&a[i]"
-                                              << "a+i" << false;
+        QTest::newRow("an element's address is a sum") << "&a[i]"
+                                                       << "a+i" << true;
+        QTest::newRow("an element's address is no other sum") << "&a[i]"
+                                                              << "a+i+1" << false;
 
         // Character and integer constants by value as operands of arithmetic and comparisons and as the right
         // side of an assignment.
@@ -649,8 +687,10 @@ private slots:
                                                                         << "!(i<f(n))"
                                                                         << "i>=f(n)" << true;
 
-        // &*x is x where x is an array and the address a value; a pointer may be null, so &p[0] is no p.
+        // & of * and of [] evaluates neither: &*x is x and &x[i] is x+i, a pointer as an array, null or not; a
+        // pointer plus 0 read as a value is itself. Under sizeof an array and its first element's address differ.
         const QString arrays = QStringLiteral("char str[10][80],s[21],*sp,*p,*q;  int *pk,n;");
+        const QString list = QStringLiteral("struct node { int data; struct node *next; } *head,*p;");
         QTest::newRow("the first element of a row") << arrays << "sp=&str[0][0]"
                                                     << "sp=str[0]" << true;
         QTest::newRow("the first element of row i") << arrays << "sp=&str[i][0]"
@@ -667,29 +707,51 @@ private slots:
                                                         << "p=&a[i][0]"
                                                         << "p=a[i]" << true;
         QTest::newRow("the address of what a pointer points to") << arrays << "f(&*pk)"
-                                                                 << "f(pk)" << false;
+                                                                 << "f(pk)" << true;
         QTest::newRow("the first element of a pointer") << arrays << "q=&p[0]"
-                                                        << "q=p" << false;
+                                                        << "q=p" << true;
+        QTest::newRow("a pointer plus 0") << arrays << "q=p+0"
+                                          << "q=p" << true;
         QTest::newRow("the first element of a parameter written as an array") << "void f(char s[])"
                                                                               << "p=&s[0]"
-                                                                              << "p=s" << false;
+                                                                              << "p=s" << true;
         QTest::newRow("the first element of an array's pointer element") << "char *s[10],*p;"
                                                                          << "p=&s[i][0]"
-                                                                         << "p=s[i]" << false;
-        QTest::newRow("the first element of an undeclared array") << none << "p=&s[0]"
-                                                                  << "p=s" << false;
+                                                                         << "p=s[i]" << true;
+        QTest::newRow("the first element of an undeclared name") << none << "p=&s[0]"
+                                                                 << "p=s" << true;
+        QTest::newRow("the length from a string's first element") << arrays << "n=strlen(&sp[0])-1"
+                                                                  << "n=strlen(sp)-1" << true;
+        QTest::newRow("the address of what a difference points to") << arrays << "q=&*(sp-1)"
+                                                                    << "q=sp-1" << true;
+        QTest::newRow("the address of what a member points to") << list << "p=&*head->next"
+                                                                << "p=head->next" << true;
+        QTest::newRow("a member through the address of what a pointer points to") << list << "n=(&*p)->data"
+                                                                                  << "n=p->data" << true;
+        QTest::newRow("the address of the second element and a sum") << arrays << "p=&s[1]"
+                                                                     << "p=s+1" << true;
+        QTest::newRow("the address of an element and a sum of a pointer") << arrays << "q=&p[n]"
+                                                                          << "q=p+n" << true;
+        QTest::newRow("a whole number plus 0") << arrays << "f(n+0)"
+                                               << "f(n)" << false;
+        QTest::newRow("an undeclared name plus 0") << none << "f(x+0)"
+                                                   << "f(x)" << false;
         QTest::newRow("the second element of a row") << arrays << "sp=&str[0][1]"
                                                      << "sp=str[0]" << false;
         QTest::newRow("the first element of the next row") << arrays << "sp=&str[i+1][0]"
                                                            << "sp=str[i]" << false;
         QTest::newRow("the first element, not its address") << arrays << "f(str[i][0])"
                                                             << "f(str[i])" << false;
-        QTest::newRow("the address of the second element and a sum") << arrays << "p=&s[1]"
-                                                                     << "p=s+1" << false;
         QTest::newRow("the address of the row") << arrays << "f(&str[0])"
                                                 << "f(str[0])" << false;
+        QTest::newRow("the address of what the next pointer points to") << arrays << "q=&*(sp+1)"
+                                                                        << "q=sp" << false;
         QTest::newRow("the size of an address and of an array") << arrays << "n=sizeof(&s[0])"
                                                                 << "n=sizeof(s)" << false;
+        QTest::newRow("the size of an array plus 0 and of the array") << arrays << "n=sizeof(s+0)"
+                                                                      << "n=sizeof(s)" << false;
+        QTest::newRow("the size of what an array points to, by its address") << arrays << "n=sizeof(&*s)"
+                                                                             << "n=sizeof(s)" << false;
 
         // sizeof of an expression whose type the listing declares, no array, is sizeof of that type.
         const QString sized =
@@ -953,8 +1015,6 @@ private slots:
                                   << "data" << true << whole << 0 << false << 0u << QString("int");
         QTest::newRow("a pointer member") << "struct node\n{  int data;  struct node *next;  };"
                                           << "next" << true << other << 1 << false << 0u << QString("struct node");
-        QTest::newRow("a pointer to a function") << "int (*rd)();"
-                                                 << "rd" << true << other << 0 << false << 0u << QString();
         QTest::newRow("a name in a cast") << "y=(int)x;"
                                           << "x" << false << other << 0 << false << 0u << QString();
         QTest::newRow("a name declared with two types") << "int a;\nfloat a;"
@@ -1002,6 +1062,19 @@ private slots:
         QFETCH(uint, arrays);
         QFETCH(QString, words);
         QCOMPARE(types.value(name), (Type{kind, indirection, function, arrays, words}));
+    }
+
+    // A pointer to a function is a function held in a variable, of the type that it returns; a pointer to one and
+    // an array of them are not followed.
+    void functionPointersDeclared()
+    {
+        const auto types = canonical_c::declaredTypes(
+            QStringLiteral("int (*rd)();  char *(*find)(char *s,char c);  int (**pp)(int);  int (*fs[3])(int);"));
+        QCOMPARE(types.value(QStringLiteral("rd")), (Type{Type::Kind::Whole, 0, true, 0, QStringLiteral("int"), true}));
+        QCOMPARE(types.value(QStringLiteral("find")),
+                 (Type{Type::Kind::Whole, 1, true, 0, QStringLiteral("char"), true}));
+        QCOMPARE(types.value(QStringLiteral("pp")), Type{});
+        QCOMPARE(types.value(QStringLiteral("fs")), Type{});
     }
 
     // The names that a listing declares only as members of its structures.
@@ -1107,6 +1180,10 @@ private slots:
         QTest::newRow("a pragma operator") << "_Pragma(\"GCC poison y\") x=y;";
         QTest::newRow("a pragma line") << "#pragma once";
         QTest::newRow("a builtin") << "__builtin_trap()";
+        // A function's address as a number, which the compiler only warns of.
+        QTest::newRow("main as a number") << "(long)main";
+        QTest::newRow("a library function's address as a number") << "n=(int)&printf";
+        QTest::newRow("a library function's address as a number, stepped") << "n=(long)printf+8";
     }
 
     // The statement that a question's words ask for, and the names that they ask a form to use.

@@ -780,7 +780,7 @@ private slots:
                                             << "变换" << right;
         QTest::newRow("a kind by its word before the noun it qualifies")
             << QStringLiteral("2.程序中的注释一般分为____【1】____注释和功能性注释。") << "序言性"
-            << "序言" << wrong;
+            << "序言" << right;
         QTest::newRow("a model by its word before a count")
             << QStringLiteral("5.常见的数据模型有层次模型、网状模型和____【1】____三种。") << "关系模型"
             << "关系" << right;
@@ -815,7 +815,7 @@ private slots:
         QTest::newRow("another character named") << character << "j"
                                                  << "字符k" << wrong;
         QTest::newRow("a character with a full stop") << character << "j"
-                                                      << "'j'。" << wrong;
+                                                      << "'j'。" << right;
         QTest::newRow("a character where no character is asked")
             << QStringLiteral("7.表达式!a<b的值为____【1】____。") << "1"
             << "'1'" << wrong;
@@ -829,10 +829,10 @@ private slots:
             << QStringLiteral("9.变量c存放的是一个字符，其ASCII码值为____【1】____。") << "7"
             << "'7'" << wrong;
 
-        // A number may end with the full stop of a sentence, in code too; an output is as printed.
+        // A number may end with the full stop of the sentence it stands in, but not in a listing's line.
         const QString initial = QStringLiteral("{  int a=9,b=2;  float x=___【1】___,y=1.1,z;");
         QTest::newRow("a number in code with a full stop") << initial << "6.6"
-                                                           << "6.6。" << right;
+                                                           << "6.6。" << wrong;
         QTest::newRow("another number in code with a full stop") << initial << "6.6"
                                                                  << "6.06。" << wrong;
         QTest::newRow("a number in code with two full stops") << initial << "6.6"
@@ -900,11 +900,15 @@ private slots:
             {"a name the question gives, with a kind word", "总体设计阶段"},
             {"a name the question gives, with 的 and a kind word", "总体的设计阶段"},
             {"a name the question gives, the key in brackets after it", "总体设计阶段（概要）"},
-            {"a name the question gives, in brackets after the key", "概要设计（总体设计阶段）"},
             {"a name the question gives, with a kind word and a full stop", "总体设计阶段。"},
         };
         for (const auto& form : given)
             QTest::newRow(form.name) << design << "概要" << form.typed << wrong;
+        // In brackets after the key it is a gloss of the same answer, and stands in for none.
+        QTest::newRow("a name the question gives, in brackets after the key") << design << "概要"
+                                                                              << "概要设计（总体设计阶段）" << right;
+        QTest::newRow("another answer in brackets after the key") << design << "概要"
+                                                                  << "概要设计（详细设计）" << wrong;
 
         // Two named operations in either order; two terms whose order counts in theirs.
         const QString advantage = QStringLiteral("1.线性链表的主要优点是____【1】____。");
@@ -1002,11 +1006,23 @@ private slots:
         QTest::newRow("a value with a full stop") << QStringLiteral("7.表达式!a<b的值为____【1】____。") << "1"
                                                   << "1。" << right;
 
-        // An output is marked as the program prints it; code keeps to C; an operator takes the word of its
-        // kind but no full stop.
+        // An output is marked as the program prints it, the sentence's full stop after it aside; code keeps to C;
+        // an operator takes the word of its kind but no full stop.
         const QString output = QStringLiteral("6.以下程序运行后的输出结果是____【1】____。");
         QTest::newRow("an output with a full stop") << output << "88"
-                                                    << "88。" << wrong;
+                                                    << "88。" << right;
+        QTest::newRow("an output with two full stops") << output << "88"
+                                                       << "88。。" << wrong;
+        QTest::newRow("another output with a full stop") << output << "89"
+                                                         << "88。" << wrong;
+        QTest::newRow("an output of words with a full stop") << output << "能构成三角形"
+                                                             << "能构成三角形。" << right;
+        QTest::newRow("an output that ends with its own full stop") << output << "好。"
+                                                                    << "好。" << right;
+        QTest::newRow("an output that ends with its own full stop, one more") << output << "好。"
+                                                                              << "好。。" << wrong;
+        QTest::newRow("an output that ends with its own full stop, without it") << output << "好。"
+                                                                                << "好" << wrong;
         QTest::newRow("an output with the words before") << output << "88"
                                                          << "结果是88" << wrong;
         QTest::newRow("an output of letters apart") << output << "ABC"
@@ -1040,6 +1056,55 @@ private slots:
         static const WordedTable table = wordedTable();
         const Wording wording{question, 1, &table};
         QCOMPARE(judgeBlank(typed, expected, {}, placeOf(question, 1, expected, {}), wording), verdict);
+    }
+
+    // A blank typed exactly: an output whose spacing is the point takes the sentence's full stop after it, its
+    // spacing still as typed; a keyboard line and a listing's output line take none.
+    void fullStopAfterAnExactAnswer_data()
+    {
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<Verdict>("verdict");
+        const auto right = Verdict::Right;
+        const auto wrong = Verdict::Wrong;
+        const QString output =
+            QStringLiteral("7.以下程序运行后的输出结果是____【1】____。\r\nmain()\r\n{  int x=011,y=11;\r\n"
+                           "   printf(“%d  %d\\n”,++x,y++);\r\n}");
+        QTest::newRow("an exact output") << output << "10  11"
+                                         << "10  11" << right;
+        QTest::newRow("an exact output with a full stop") << output << "10  11"
+                                                          << "10  11。" << right;
+        QTest::newRow("an exact output with a full-width full stop and a blank after") << output << "10  11"
+                                                                                       << "10  11。 " << right;
+        QTest::newRow("an exact output of other spacing with a full stop") << output << "10  11"
+                                                                           << "10 11。" << wrong;
+        QTest::newRow("an exact output with two full stops") << output << "10  11"
+                                                             << "10  11。。" << wrong;
+        QTest::newRow("an exact output with a full stop typed as a point") << output << "10  11"
+                                                                           << "10  11." << wrong;
+        const QString input = QStringLiteral("6.有以下语句：\r\nscanf(“a=%d，b=%d”,&a,&b);\r\n"
+                                             "从键盘输入数据的正确形式是____【1】____（不必写出回车符）。");
+        QTest::newRow("a keyboard line") << input << "a=1，b=2"
+                                         << "a=1,b=2" << right;
+        QTest::newRow("a keyboard line with a full stop") << input << "a=1，b=2"
+                                                          << "a=1,b=2。" << wrong;
+        const QString listing = QStringLiteral("10.请填空。\r\nmain()\r\n{  printf(“____【1】____”);\r\n}");
+        QTest::newRow("a listing's output with a full stop") << listing << "ar=9  ar=11"
+                                                             << "ar=9  ar=11。" << wrong;
+    }
+
+    void fullStopAfterAnExactAnswer()
+    {
+        QFETCH(QString, question);
+        QFETCH(QString, expected);
+        QFETCH(QString, typed);
+        QFETCH(Verdict, verdict);
+        static const WordedTable table = wordedTable();
+        const BlankMarking marking = exact();
+        QCOMPARE(
+            judgeBlank(typed, expected, marking, placeOf(question, 1, expected, marking), Wording{question, 1, &table}),
+            verdict);
     }
 
     void codeBlank()
@@ -1125,6 +1190,112 @@ private slots:
     }
 
     void codeBlankByMeaning() { codeBlank(); }
+
+    // What the reader proves of a form that neither matches a right form nor reads as the same C: a form that
+    // reads an object of its function before anything has set it, one that prints or ends the program where no
+    // right form does, is wrong and never run; a close form that does neither is left to the run. Each question
+    // holds blank 1 in a function; `runs` says whether the form is run (and then taken, as the run says).
+    void provedWrongWithoutARun_data()
+    {
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("runs");
+        const auto program = [](const QString& lines) {
+            return QStringLiteral("11.请填空。\r\n#include <stdio.h>\r\n%1").arg(lines);
+        };
+        // A sum that the blank sets before the loop adds to it.
+        const QString sum =
+            program("main()\r\n{  char str[80];  int i,s;\r\n   scanf(“%s”,str);  ____【1】____;\r\n"
+                    "   for(i=0;str[i]!='\\0';i++)\r\n      s+=str[i]-'0';\r\n   printf(“%d\\n”,s);\r\n}");
+        for (const char* typed : {"s-=s", "s=s-s", "s*=0", "s^=s", "s&=0", "s=s*0", "s=i-i", "s=str[0]-str[0]+i*0",
+                                  "i=0,s=i+s-s", "s=(s=0)+s"})
+            QTest::newRow(qPrintable(QStringLiteral("reads the sum: %1").arg(typed))) << sum << "s=0" << typed << false;
+        for (const char* typed : {"s=1-1", "s=i=0", "s=(i=0,i)", "s=*str-*str", "s=str[0]*0", "s=0,s=s*1", "i=0,s=i",
+                                  "s=!str", "scanf(\"%d\",&s),s=0"})
+            QTest::newRow(qPrintable(QStringLiteral("reads what is set: %1").arg(typed)))
+                << sum << "s=0" << typed << true;
+        // A loop whose body reads what an earlier turn set, and a test that reads what the body sets later.
+        const QString odd = program("main()\r\n{  int a=0,b,c=0,i;\r\n   for(i=0;i<=10;i+=2)\r\n   {  a+=i;\r\n"
+                                    "      ____【1】____;\r\n      c+=b;\r\n   }\r\n   printf(“%d %d\\n”,a,c);\r\n}");
+        QTest::newRow("reads in the first turn what the turn sets") << odd << "b=i+1"
+                                                                    << "b=b-b+i+1" << false;
+        QTest::newRow("reads what the loop sets before") << odd << "b=i+1"
+                                                         << "b=a-a+i+1" << true;
+        const QString units = program("main()\r\n{  int i,j;\r\n   for(i=0;____【1】____;i++)\r\n"
+                                      "   {  j=i*10+6;\r\n      if(j%3!=0) continue;\r\n      printf(“%d ”,j);\r\n"
+                                      "   }\r\n}");
+        QTest::newRow("a test that reads what the body sets") << units << "i<10"
+                                                              << "i<10+j-j" << false;
+        QTest::newRow("a test that reads what the loop's start sets") << units << "i<10"
+                                                                      << "i<10+i-i" << true;
+        // Paths: a branch that sets it on one side alone, a loop that may not turn, a declaration in a block,
+        // the address passed to scanf, a static object, a parameter, an element of an array set as a whole.
+        const QString paths =
+            program("int f(int n)\r\n{  int x,y,k;  static int z;  int a[3];\r\n   if(n>0) x=1; else y=1;\r\n"
+                    "   while(n>5) { k=n; n--; }\r\n   scanf(“%d”,&y);\r\n   a[n%3]=0;\r\n"
+                    "   return ____【1】____;\r\n}");
+        QTest::newRow("set on one side of an if") << paths << "n"
+                                                  << "n+x-x" << false;
+        QTest::newRow("set in a loop that may not turn") << paths << "n"
+                                                         << "n+k-k" << false;
+        QTest::newRow("set by scanf through its address") << paths << "n"
+                                                          << "n+y-y" << true;
+        QTest::newRow("a static object") << paths << "n"
+                                         << "n+z-z" << true;
+        QTest::newRow("a parameter") << paths << "n"
+                                     << "n-n+n" << true;
+        QTest::newRow("an element of an array written") << paths << "n"
+                                                        << "n+a[0]-a[0]" << true;
+        const QString branches =
+            program("int g(int n)\r\n{  int x,i;\r\n   if(n>0) x=1; else x=2;\r\n   for(;;) { i=n; break; }\r\n"
+                    "   switch(n) { case 1: n=x; break; default: return 0; }\r\n   return ____【1】____;\r\n}");
+        QTest::newRow("set on both sides of an if") << branches << "n"
+                                                    << "n+x-x" << true;
+        QTest::newRow("set in an endless loop before its break") << branches << "n"
+                                                                 << "n+i-i" << true;
+        const QString block = program("int h(int n)\r\n{  int i;\r\n   for(i=0;i<n;i++)\r\n   {  int t;\r\n"
+                                      "      ____【1】____;\r\n      t=i;  }\r\n   return i;\r\n}");
+        QTest::newRow("a declaration of the block, each turn anew") << block << "n++"
+                                                                    << "n+=t-t+1" << false;
+
+        // A form that prints or ends the program where the blank does neither.
+        for (const char* typed : {"s=0,printf(\"\")", "s=0,puts(\"\")", "s=0,putchar(0)", "s=0,fprintf(stderr,\"x\")",
+                                  "s=0,fputs(\"\",stdout)", "s=0,exit(0)", "s=0,abort()", "s=0;return 0",
+                                  "s=0,(*printf)(\"\")", "s=0;if(!str[0])exit(1)"})
+            QTest::newRow(qPrintable(QStringLiteral("prints or ends: %1").arg(typed)))
+                << sum << "s=0" << typed << false;
+        for (const char* typed :
+             {"s=0,sprintf(str,\"%d\",0)", "s=0,fflush(stdout)", "s=0,fputc('x',stdin)", "s=0,putchar"})
+            QTest::newRow(qPrintable(QStringLiteral("neither prints nor ends: %1").arg(typed)))
+                << sum << "s=0" << typed << true;
+        const QString line = program("main()\r\n{  int i;\r\n   for(i=0;i<3;i++)\r\n      ____【1】____;\r\n}");
+        QTest::newRow("prints where the key prints") << line << "printf(\"%d\",i)"
+                                                     << "putchar('0'+i)" << true;
+        QTest::newRow("ends where the key prints") << line << "printf(\"%d\",i)"
+                                                   << "exit(0)" << true;
+        const QString function = program("int f(int n)\r\n{  if(n<0)\r\n      ____【1】____;\r\n   return n;\r\n}");
+        QTest::newRow("returns from a function that is no main") << function << "n=-n"
+                                                                 << "return -n" << true;
+    }
+
+    void provedWrongWithoutARun()
+    {
+        QFETCH(QString, question);
+        QFETCH(QString, expected);
+        QFETCH(QString, typed);
+        QFETCH(bool, runs);
+        QStringList ran;
+        const FormRun run = [&](const QString& form, const QString&) {
+            ran << form;
+            return blank_run::Outcome::SameAsKey;
+        };
+        BlankMarking marking;
+        marking.semicolonAfter = question.contains(QStringLiteral("____【1】____;"));
+        const Verdict verdict = judgeBlank(typed, expected, marking, placeOf(question, 1, expected, marking), {}, run);
+        QCOMPARE(!ran.isEmpty(), runs);
+        QCOMPARE(verdict, runs ? Verdict::Right : Verdict::Wrong);
+    }
 
     // The chosen bubble by its place in the row: 1 "[A]" to 4 "[D]", 0 for none.
     void choice_data()

@@ -10,6 +10,7 @@
 #include "content/TomlReader.h"
 #include "platform/ProgramRunner.h"
 #include "rules/PaperProgram.h"
+#include "rules/PaperScoring.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,6 +27,7 @@ using blank_run::Outcome;
 using platform::ProgramRunner;
 
 Q_DECLARE_METATYPE(blank_run::Outcome)
+Q_DECLARE_METATYPE(paper_scoring::Verdict)
 
 namespace {
 
@@ -189,6 +191,33 @@ private slots:
         ContentLibrary library;
         ProgramRunner runner(ProgramRunner::installedPath());
         QCOMPARE(runner.judge(PaperSet::of(library, setNumber), PaperSet::ChoiceCount + blank, form), outcome);
+    }
+
+    // A form is run against the key and against the bank's further right forms that print otherwise: set 6 [6]
+    // takes the statement with and without a line's end.
+    void formsAgainstEveryRightForm_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<paper_scoring::Verdict>("verdict");
+        const auto right = paper_scoring::Verdict::Right;
+        const auto wrong = paper_scoring::Verdict::Wrong;
+        QTest::newRow("the other conversion") << "printf(\"a=%i,b=%i\",a,b);" << right;
+        QTest::newRow("the other conversion with a line's end") << "printf(\"a=%i,b=%i\\n\",a,b);" << right;
+        QTest::newRow("a line's end as a character") << "printf(\"a=%d,b=%d%c\",a,b,'\\n');" << right;
+        QTest::newRow("the other conversion with two line ends") << "printf(\"a=%i,b=%i\\n\\n\",a,b);" << wrong;
+        QTest::newRow("the other conversion with a blank after") << "printf(\"a=%i,b=%i \",a,b);" << wrong;
+        QTest::newRow("the values the other way with a line's end") << "printf(\"a=%i,b=%i\\n\",b,a);" << wrong;
+    }
+
+    void formsAgainstEveryRightForm()
+    {
+        QFETCH(QString, typed);
+        QFETCH(paper_scoring::Verdict, verdict);
+        ContentLibrary library;
+        ProgramRunner runner(ProgramRunner::installedPath());
+        QCOMPARE(paper_scoring::judgeBlank(typed, PaperSet::of(library, 6), PaperSet::ChoiceCount + 6,
+                                           paper_scoring::WordedTable::of(library), runner),
+                 verdict);
     }
 
     void teachersForms_data()

@@ -95,7 +95,6 @@ const QMap<int, QMap<int, QStringList>> OtherForms{
          {19, {"\"a1.dat\",\"w\"", "\"a1.dat\",\"w+\"", "“a1.dat” , “w+”"}},
          {20, {"++n;", "n+=1;", "n=n+1;"}},
          {4, {"数据的独立性", "data independence"}},
-         {9, {"6.6。"}},
          {16, {"指向", "指向结构体成员", "指向运算符->"}},
      }},
     {4,
@@ -156,7 +155,7 @@ const QMap<int, QMap<int, QStringList>> OtherForms{
          {19, {"++ch", "ch+=1", "ch=ch+1", "ch++;", "++ch;"}},
          {20, {"putchar('\\n')", "printf(\"\\n\")", "printf(\"\\n\");", "putchar('\\n');"}},
          {1, {"n÷2", "0.5n", "二分之n"}},
-         {3, {"逻辑结构", "内部结构"}},
+         {3, {"逻辑结构", "内部结构", "内部逻辑结构"}},
          {5, {"逻辑联系"}},
      }},
     {7,
@@ -238,13 +237,13 @@ const QMap<int, QMap<int, QStringList>> OtherForms{
 // reversed, another relation, another header, a sum for an average, the smaller for the larger, and an output with
 // a full stop; a hedge that joins a wrong form to a right one with 或, a count in another unit, a malformed numeral.
 const QMap<int, QMap<int, QStringList>> WrongForms{
-    {1, {{4, {"ACKFBDG", "A C K F B D G"}}, {6, {"88。"}}}},
+    {1, {{4, {"ACKFBDG", "A C K F B D G"}}, {6, {"88。。"}}}},
     {2,
      {{4, {"确认测试"}},
       {5, {"多对一"}},
       {6, {"a=1, b=2, c=3", " a=1,b=2,c=3", "　a=1，b=2，c=3", " a=1，b=2，c=3 "}},
       {12, {"*t-*s"}}}},
-    {3, {{9, {"6. 6"}}, {17, {"'＼0'"}}, {19, {"\" a1.dat\",\"w+\""}}}},
+    {3, {{9, {"6. 6", "6.6。"}}, {17, {"'＼0'"}}, {19, {"\" a1.dat\",\"w+\""}}}},
     {4, {{7, {"10 11", " 10  11"}}, {10, {"n/ =10"}}, {11, {"i%2= =1"}}, {20, {"*s+ +"}}}},
     {5,
      {{4, {"数据库管理系统或数据库系统"}},
@@ -462,6 +461,8 @@ private slots:
         QTest::newRow("unequal for less in a counting loop") << 8 << 17 << "i!=n";
         QTest::newRow("two names set at once") << 5 << 11 << "s=i=0";
         QTest::newRow("the arguments of a swap the other way") << 10 << 18 << "sub(t2,t1);";
+        // Right as the bank's further form prints, with a line's end that the key leaves out.
+        QTest::newRow("another conversion with the bank's line's end") << 6 << 6 << "printf(\"a=%i,b=%i\\n\",a,b);";
     }
 
     void formsRightByARun()
