@@ -315,9 +315,9 @@ QString lostStrokes(const QString& text, const QFont& font)
     return QStringLiteral("%1 lose strokes in %2 at %3 pixels").arg(lost, QFontInfo(font).family()).arg(size);
 }
 
-// What an option button or a button hides of its caption: ink at the edge of its box, or ink that differs from
-// that of a roomy box (three times as high; a button three times as wide too) in each pixel size of its font from
-// its own down; else the size it draws in, when under 10 pixels; else faint strokes.
+// What an option button or a button hides of its caption: ink outside its box (a button: at its edge), or ink that
+// differs from that of a roomy box (three times as high; a button three times as wide too) in each pixel size of its
+// font from its own down; else the size it draws in, when under 10 pixels; else faint strokes.
 QString captionCut(QAbstractButton* button)
 {
     const Shot shot = shotOf(button, button->size());
@@ -325,7 +325,9 @@ QString captionCut(QAbstractButton* button)
     if (shown.count == 0)
         return {};
     const QRect bounds = shown.bounds();
-    if (!button->rect().adjusted(1, 1, -1, -1).contains(bounds))
+    // A push button keeps its caption a pixel clear of its bevel; an option button, which has no edge, inside its box.
+    const bool option = qobject_cast<QRadioButton*>(button) != nullptr;
+    if (!button->rect().adjusted(option ? 0 : 1, option ? 0 : 1, option ? 0 : -1, option ? 0 : -1).contains(bounds))
         return QStringLiteral("ink from (%1, %2) to (%3, %4) at the edge of its box of %5 x %6")
             .arg(bounds.left())
             .arg(bounds.top())
@@ -333,7 +335,6 @@ QString captionCut(QAbstractButton* button)
             .arg(bounds.bottom())
             .arg(button->width())
             .arg(button->height());
-    const bool option = qobject_cast<QRadioButton*>(button) != nullptr;
     const QSize roomy(option ? button->width() : 3 * button->width(), 3 * button->height());
     const QImage picture = inkPicture(shown);
     for (int pixels = QFontInfo(button->font()).pixelSize(); pixels >= SmallestPixelSize; --pixels) {
@@ -566,36 +567,69 @@ QString lineOutside(QTextEdit* box)
     return {};
 }
 
-// A text box shows a line whole or not at all: where the top or the bottom of its text area would cut a line, the
-// rows of that line show nothing but the box's ground.
-QString lineCutByEdge(QTextEdit* box)
+// The rows of a text box's viewport that each line of its text inks, drawn alone where the box lays it out, from the
+// top of the viewport as the box is scrolled; an empty range for a line without ink.
+QList<std::pair<int, int>> lineInkRows(QTextEdit* box)
 {
-    QWidget* area = box->viewport();
-    const QImage shown = area->grab().toImage();
-    const QColor ground = box->palette().color(QPalette::Base);
+    QList<std::pair<int, int>> rows;
     const int scrolled = box->verticalScrollBar()->value();
     QAbstractTextDocumentLayout* layout = box->document()->documentLayout();
     for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next()) {
         const QRectF place = layout->blockBoundingRect(block);
         for (int i = 0; i < block.layout()->lineCount(); ++i) {
-            const QRectF line = block.layout()->lineAt(i).rect().translated(place.topLeft());
-            const int top = qCeil(line.top()) - scrolled;
-            const int bottom = qFloor(line.bottom()) - scrolled;
-            if (bottom <= 0 || top >= area->height() || (top >= 0 && bottom <= area->height()))
+            const QTextLine line = block.layout()->lineAt(i);
+            const int reach = qCeil(line.height()) * 2;
+            QImage image(qCeil(line.naturalTextWidth()) + 2 * reach, 4 * reach, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            const qreal top = place.top() + line.y() - scrolled;
+            {
+                QPainter painter(&image);
+                painter.setPen(Qt::black);
+                line.draw(&painter, QPointF(reach - line.x(), reach + (top - qFloor(top)) - line.y()));
+            }
+            const QRect ink = inkBounds(image);
+            if (ink.isEmpty())
+                rows << std::pair{1, 0};
+            else
+                rows << std::pair{qFloor(top) + ink.top() - reach, qFloor(top) + ink.bottom() - reach};
+        }
+    }
+    return rows;
+}
+
+// A text box shows a line whole or not at all: where the top or the bottom of its text area would cut the ink of a
+// line, the rows of that ink show nothing but the box's ground (but those where a line shown whole has ink).
+QString lineCutByEdge(QTextEdit* box)
+{
+    QWidget* area = box->viewport();
+    const QImage shown = area->grab().toImage();
+    const QColor ground = box->palette().color(QPalette::Base);
+    const int height = area->height();
+    const QList<std::pair<int, int>> rows = lineInkRows(box);
+    QList<bool> wholeRow(height, false);
+    for (const auto& [top, bottom] : rows) {
+        if (top <= bottom && top >= 0 && bottom < height) {
+            for (int y = top; y <= bottom; ++y)
+                wholeRow[y] = true;
+        }
+    }
+    for (int line = 0; line < rows.size(); ++line) {
+        const auto [top, bottom] = rows[line];
+        if (top > bottom || bottom < 0 || top >= height || (top >= 0 && bottom < height))
+            continue;
+        for (int y = qMax(0, top); y <= qMin(height - 1, bottom); ++y) {
+            if (wholeRow[y])
                 continue;
-            for (int y = qMax(0, top); y < qMin(area->height(), bottom); ++y) {
-                for (int x = 0; x < shown.width(); ++x) {
-                    if (shown.pixelColor(x, y) != ground)
-                        return QStringLiteral("line %1 of paragraph %2, from row %3 to %4 of a text area %5 high, "
-                                              "shows ink at (%6, %7)")
-                            .arg(i)
-                            .arg(block.blockNumber())
-                            .arg(top)
-                            .arg(bottom)
-                            .arg(area->height())
-                            .arg(x)
-                            .arg(y);
-                }
+            for (int x = 0; x < shown.width(); ++x) {
+                if (shown.pixelColor(x, y) != ground)
+                    return QStringLiteral("line %1, its ink from row %2 to %3 of a text area %4 high, shows ink at "
+                                          "(%5, %6)")
+                        .arg(line)
+                        .arg(top)
+                        .arg(bottom)
+                        .arg(height)
+                        .arg(x)
+                        .arg(y);
             }
         }
     }
@@ -1284,7 +1318,9 @@ private slots:
         const int shown = QFontInfo(read).pixelSize();
         QVERIFY2(hiddenInk(label).isEmpty(), qPrintable(hiddenInk(label)));
         // The font read from the label's pixels, told apart from its own drawing: a plain QLabel draws the text in
-        // it, in a box three times as high, in the columns of the label's ink.
+        // it, in a box three times as high, in the columns of the ink of the label's first line, its upper half (as
+        // far as the shorter first line reaches: the label may break a line between words where a plain one breaks
+        // inside it, and sets its lines closer).
         QLabel plain(&window);
         plain.setTextFormat(Qt::PlainText);
         plain.setWordWrap(wrap);
@@ -1292,7 +1328,22 @@ private slots:
         plain.setFont(read);
         plain.setText(text);
         plain.setGeometry(label->x(), label->y(), label->width(), 3 * label->height());
-        QCOMPARE(inkOf(&plain, plain.size()).columns, inkOf(label, label->size()).columns);
+        const int half = QFontInfo(read).pixelSize() / 2;
+        const auto firstLineColumns = [half](const Ink& ink) {
+            QList<bool> columns(ink.pixels.width(), false);
+            const int top = int(ink.rows.indexOf(true));
+            for (int y = top; y >= 0 && y < top + half && y < ink.rows.size(); ++y) {
+                const uchar* marks = ink.pixels.constScanLine(y);
+                for (int x = 0; x < ink.pixels.width(); ++x)
+                    columns[x] = columns[x] || marks[x] != 0;
+            }
+            return columns;
+        };
+        const QList<bool> plainColumns = firstLineColumns(inkOf(&plain, plain.size()));
+        const QList<bool> columns = firstLineColumns(inkOf(label, label->size()));
+        const qsizetype reach = qMin(plainColumns.lastIndexOf(true), columns.lastIndexOf(true)) + 1;
+        QVERIFY(reach > 0);
+        QCOMPARE(plainColumns.first(reach), columns.first(reach));
         if (!smaller) {
             QCOMPARE(read, label->font());
             // The same text in a box three times as tall shows the same pixels.
