@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QImage>
 #include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -640,18 +641,51 @@ protected:
 
 private:
     // The inside of the panel as the style draws it: its frame less the frame's edge, and less the caption, which
-    // the style draws across the top edge.
+    // the style draws across the top edge. A style may draw the top edge lower than the frame's rectangle (below a
+    // caption's line): the inside starts below the edge where it is drawn.
     QRegion inside() const
     {
         QStyleOptionGroupBox option;
         initStyleOption(&option);
         const QRect frame = style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, this);
         const int edge = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this) + 1;
-        QRegion inside(frame.adjusted(edge, edge, -edge, -edge));
+        QRegion inside(frame.adjusted(edge, qMax(edge, topEdge(option, frame) + edge - frame.top()), -edge, -edge));
         if (!title().isEmpty())
             inside -= style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, this);
         return inside;
     }
+
+    // The row of the frame's top edge as the style draws it: the first row it inks in a column clear of the corners
+    // and of a caption at the left. Found once for each size, caption and font.
+    int topEdge(const QStyleOptionGroupBox& option, const QRect& frame) const
+    {
+        const QString key = QStringLiteral("%1x%2/%3/%4").arg(width()).arg(height()).arg(title(), font().key());
+        if (key == m_topEdgeKey)
+            return m_topEdge;
+        m_topEdgeKey = key;
+        m_topEdge = frame.top();
+        if (frame.width() < 24 || frame.height() < 4)
+            return m_topEdge;
+        QImage drawn(size(), QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::transparent);
+        {
+            QPainter painter(&drawn);
+            QStyleOptionGroupBox edgeOnly = option;
+            edgeOnly.subControls = QStyle::SC_GroupBoxFrame;
+            style()->drawComplexControl(QStyle::CC_GroupBox, &edgeOnly, &painter, this);
+        }
+        const int x = frame.right() - 12;
+        for (int y = frame.top(); y < frame.top() + frame.height() / 2; ++y) {
+            if (qAlpha(drawn.pixel(x, y)) != 0) {
+                m_topEdge = y;
+                break;
+            }
+        }
+        return m_topEdge;
+    }
+
+    mutable QString m_topEdgeKey;
+    mutable int m_topEdge = 0;
 };
 
 }  // namespace
