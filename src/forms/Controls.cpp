@@ -8,8 +8,8 @@
 #include <QComboBox>
 #include <QFontInfo>
 #include <QGroupBox>
-#include <QImage>
 #include <QHash>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -23,6 +23,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
@@ -634,30 +635,52 @@ protected:
     void paintEvent(QPaintEvent* event) override
     {
         QGroupBox::paintEvent(event);
-        QPainter painter(this);
-        painter.setClipRegion(inside());
-        painter.fillRect(rect(), palette().color(QPalette::Window));
-    }
-
-private:
-    // The inside of the panel as the style draws it: its frame less the frame's edge, and less the caption, which
-    // the style draws across the top edge. A style may draw the top edge lower than the frame's rectangle (below a
-    // caption's line): the inside starts below the edge where it is drawn.
-    QRegion inside() const
-    {
         QStyleOptionGroupBox option;
         initStyleOption(&option);
         const QRect frame = style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, this);
         const int edge = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this) + 1;
-        QRegion inside(frame.adjusted(edge, qMax(edge, topEdge(option, frame) + edge - frame.top()), -edge, -edge));
+        const QRect caption = style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, this);
+        const QColor ground = palette().color(QPalette::Window);
+        QPainter painter(this);
+        int insideTop = frame.top() + edge;
+        if (!title().isEmpty()) {
+            // The style draws a captioned frame's top edge below the caption, across the first row of what the
+            // frame holds; the design's frames draw it through the caption's middle, as a frame without a caption
+            // draws its own at its top. That edge goes there instead: the one below is covered by the inside, and
+            // the sides down to where the style's own start are drawn anew (the rows of its corners first cleared).
+            const int top = caption.center().y();
+            const int below = styleTopEdge(option, frame) + CornerRows;
+            painter.fillRect(QRect(frame.left(), frame.top(), edge, below - frame.top() + 1), ground);
+            painter.fillRect(QRect(frame.right() - edge + 1, frame.top(), edge, below - frame.top() + 1), ground);
+            QRegion band(QRect(frame.left(), frame.top(), frame.width(), below - frame.top() + 1));
+            band -= caption.adjusted(-2, 0, 2, 0);
+            painter.setClipRegion(band);
+            if (!m_untitled)
+                m_untitled = std::make_unique<QGroupBox>();
+            QStyleOptionFrame edgeOption;
+            edgeOption.initFrom(this);
+            edgeOption.rect =
+                QRect(frame.left(), top - UntitledMargin, frame.width(), frame.bottom() - top + UntitledMargin + 1);
+            style()->drawPrimitive(QStyle::PE_FrameGroupBox, &edgeOption, &painter, m_untitled.get());
+            insideTop = top + edge;
+        }
+        // The inside of the panel: its frame less the frame's edge, and less the caption.
+        QRegion inside(QRect(QPoint(frame.left() + edge, insideTop), frame.bottomRight() - QPoint(edge, edge)));
         if (!title().isEmpty())
-            inside -= style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, this);
-        return inside;
+            inside -= caption;
+        painter.setClipRegion(inside);
+        painter.fillRect(rect(), ground);
     }
+
+private:
+    // How far below its rectangle's top the style draws the top edge of a frame without a caption, and how many rows
+    // the rounded corners of its edges take.
+    static constexpr int UntitledMargin = 4;
+    static constexpr int CornerRows = 6;
 
     // The row of the frame's top edge as the style draws it: the first row it inks in a column clear of the corners
     // and of a caption at the left. Found once for each size, caption and font.
-    int topEdge(const QStyleOptionGroupBox& option, const QRect& frame) const
+    int styleTopEdge(const QStyleOptionGroupBox& option, const QRect& frame) const
     {
         const QString key = QStringLiteral("%1x%2/%3/%4").arg(width()).arg(height()).arg(title(), font().key());
         if (key == m_topEdgeKey)
@@ -686,6 +709,8 @@ private:
 
     mutable QString m_topEdgeKey;
     mutable int m_topEdge = 0;
+    // A frame without a caption, for the style to draw an edge as it draws such a frame's.
+    mutable std::unique_ptr<QGroupBox> m_untitled;
 };
 
 }  // namespace
