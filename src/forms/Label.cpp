@@ -42,6 +42,11 @@ int captionPitch(const QFont& font, const QPaintDevice* device, qreal dpr)
     return qMax(QFontInfo(font).pixelSize(), tall.last - tall.first + 2);
 }
 
+// The property of a container that a fit grew: its height before.
+constexpr char DesignHeight[] = "forms_designHeight";
+// The property of a container that grows for the text of a control inside it.
+constexpr char GrowsForText[] = "forms_growsForText";
+
 bool isIdeograph(QChar c)
 {
     return c.script() == QChar::Script_Han;
@@ -137,7 +142,27 @@ namespace {
 
 // Lays the lines of a text out, each as wide as `width` (a caption of a few characters as wide as it is), broken as
 // typographersBreak says (words or not), until a line would start below `rows` lines `pitch` apart.
-Lines layOutLines(QTextLayout& layout, int width, int rows, int pitch, int tallTop, bool wrap, bool words)
+// The most characters from `start` on, up to `end`, that a line `width` wide holds (every glyph that shows takes a
+// pixel or more, so no more than twice the width is looked at).
+int fillingColumns(const QString& text, const QFontMetricsF& metrics, int start, int end, int width)
+{
+    int low = 1;
+    int high = qMax(1, qMin(end - start, 2 * width + 2));
+    while (low < high) {
+        const int middle = low + (high - low + 1) / 2;
+        if (metrics.horizontalAdvance(text.mid(start, middle)) <= width)
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    return low;
+}
+
+// With `longWords`, a word longer than a whole line (a path, a typed run of letters) is broken: a line fills up to
+// its width, where a line ending before such a word would stand short, ending after a separator or a blank should
+// one lie at most a short word back, else where the width ends it.
+Lines layOutLines(QTextLayout& layout, int width, int rows, int pitch, int tallTop, bool wrap, bool words,
+                  bool longWords)
 {
     const QString text = layout.text();
     BreakOpportunities breaks(text);
@@ -159,6 +184,26 @@ Lines layOutLines(QTextLayout& layout, int width, int rows, int pitch, int tallT
         const bool unsplit =
             wrap && start == paragraphStart && QString(paragraph).remove(QLatin1Char(' ')).size() <= UnsplitCaption;
         line.setLineWidth(unsplit ? qMax(qreal(width), metrics.horizontalAdvance(paragraph) + 1) : width);
+        if (longWords && wrap && !unsplit && start + line.textLength() < paragraphEnd) {
+            const int end = start + line.textLength();
+            int nextBreak = end + 1;
+            while (nextBreak < paragraphEnd && !breaks.at(nextBreak))
+                ++nextBreak;
+            const bool longWordNext = metrics.horizontalAdvance(text.mid(end, nextBreak - end)) > width;
+            const bool insideWord = !breaks.at(end) && !isIdeograph(text.at(end - 1));
+            if (longWordNext || insideWord) {
+                const int fill = start + fillingColumns(text, metrics, start, paragraphEnd, width);
+                int at = fill;
+                for (int back = fill; back > start && back >= fill - ShortWord; --back) {
+                    if (breaks.at(back)) {
+                        at = back;
+                        break;
+                    }
+                }
+                if (at > end || insideWord)
+                    line.setNumColumns(at - start, width);
+            }
+        }
         const int end = start + line.textLength();
         if (wrap && !unsplit && end < paragraphEnd && end > start) {
             const int better = typographersBreak(text, breaks, start, end, paragraphEnd, words);
@@ -185,7 +230,7 @@ Lines layOutLines(QTextLayout& layout, int width, int rows, int pitch, int tallT
 namespace {
 
 LaidOutText layOut(const QString& text, const QFont& font, int width, int rows, Qt::Alignment alignment, bool wrap,
-                   const QPaintDevice* device, qreal dpr, int pitch, bool beginningOnly)
+                   const QPaintDevice* device, qreal dpr, int pitch, bool beginningOnly, bool longWords)
 {
     const InkRows tall = tallGlyphs(font, device, dpr);
     // A text far longer than the area can show is laid out from its beginning only, as far as surely fills the area
@@ -204,9 +249,11 @@ LaidOutText layOut(const QString& text, const QFont& font, int width, int rows, 
     const auto lay = [&](const QString& laid, bool words, Lines* lines) {
         result.layout = std::make_unique<QTextLayout>(laid, font, device);
         QTextOption option(alignment & Qt::AlignHorizontal_Mask);
-        option.setWrapMode(wrap ? QTextOption::WordWrap : QTextOption::ManualWrap);
+        option.setWrapMode(!wrap       ? QTextOption::ManualWrap
+                           : longWords ? QTextOption::WrapAtWordBoundaryOrAnywhere
+                                       : QTextOption::WordWrap);
         result.layout->setTextOption(option);
-        *lines = layOutLines(*result.layout, width, rows, pitch, tall.first, wrap, words);
+        *lines = layOutLines(*result.layout, width, rows, pitch, tall.first, wrap, words, longWords);
     };
     Lines lines;
     lay(shown, true, &lines);
@@ -251,7 +298,7 @@ LaidOutText layOut(const QString& text, const QFont& font, int width, int rows, 
         break;
     }
     if (result.whole && shown.size() < text.size())
-        return layOut(text, font, width, rows, alignment, wrap, device, dpr, pitch, false);
+        return layOut(text, font, width, rows, alignment, wrap, device, dpr, pitch, false, longWords);
     return result;
 }
 
@@ -261,7 +308,7 @@ LaidOutText layOutPlainText(const QString& text, const QFont& font, int width, i
                             bool wrap, const QPaintDevice* device, qreal dpr, int pitch)
 {
     return layOut(text, font, width, rows, alignment, wrap, device, dpr,
-                  pitch > 0 ? pitch : QFontInfo(font).pixelSize(), true);
+                  pitch > 0 ? pitch : QFontInfo(font).pixelSize(), true, false);
 }
 
 LaidOutText fittedPlainText(const QString& text, const QFont& font, int width, int rows, Qt::Alignment alignment,
@@ -274,14 +321,27 @@ LaidOutText fittedPlainText(const QString& text, const QFont& font, int width, i
         [&](const QFont& candidate) {
             const int size = QFontInfo(candidate).pixelSize();
             const int pitch = captionLines ? captionPitch(candidate, device, dpr) : size;
-            result = layOutPlainText(text, candidate, width, rows, alignment, wrap, device, dpr, pitch);
-            // A caption's lines move closer, a font size apart as a label's, before its glyphs get smaller.
-            if (!result.whole && pitch > size)
-                result = layOutPlainText(text, candidate, width, rows, alignment, wrap, device, dpr, size);
-            return result.whole;
+            // A caption's lines move closer, a font size apart as a label's, and a word longer than a line breaks,
+            // before its glyphs get smaller.
+            for (int pass = 0; pass < (pitch > size ? 2 : 1); ++pass) {
+                const int lines = pass == 0 ? pitch : size;
+                for (const bool longWords : {false, true}) {
+                    if (longWords && !wrap)
+                        continue;
+                    result = layOut(text, candidate, width, rows, alignment, wrap, device, dpr, lines, true, longWords);
+                    if (result.whole)
+                        return true;
+                }
+            }
+            return false;
         },
         smallestPixels);
     return result;
+}
+
+void growWithText(QWidget* container)
+{
+    container->setProperty(GrowsForText, true);
 }
 
 void DesignBox::fit(QWidget* control, const std::function<bool(const QSize&)>& readable)
@@ -292,6 +352,9 @@ void DesignBox::fit(QWidget* control, const std::function<bool(const QSize&)>& r
     // A box placed anew since the last fit is the design box from now on.
     if (control->geometry() != m_fitted)
         m_design = control->geometry();
+    // A container that an earlier fit grew is back at its own height: the text now may need less.
+    if (const QVariant height = container->property(DesignHeight); height.isValid())
+        container->resize(container->width(), height.toInt());
     const QRect box = m_design;
     control->setGeometry(box);
     m_fitted = box;
@@ -336,6 +399,28 @@ void DesignBox::fit(QWidget* control, const std::function<bool(const QSize&)>& r
         fitted = QSize(least(box.width() + 1, widest, [&](int w) { return QSize(w, box.height()); }), box.height());
     else if (tallest > box.height() && readable(QSize(widest, tallest)))
         fitted = QSize(widest, least(box.height() + 1, tallest, [&](int h) { return QSize(widest, h); }));
+    else if (bottom == inside.bottom() && container->property(GrowsForText).toBool() && container->parentWidget()) {
+        // Not even all the room of its container shows the text, and nothing stands below the box in it: a
+        // container that may (growWithText) grows down into the free space below it in its own, as far as the text
+        // needs.
+        QWidget* outer = container->parentWidget();
+        const QRect frame = container->geometry();
+        int below = outer->contentsRect().bottom();
+        for (QObject* child : outer->children()) {
+            auto sibling = qobject_cast<QWidget*>(child);
+            if (sibling && sibling != container && !sibling->isHidden() && sibling->geometry().top() > frame.bottom() &&
+                sibling->geometry().left() <= frame.right() && sibling->geometry().right() >= frame.left())
+                below = qMin(below, sibling->geometry().top() - 1);
+        }
+        const int room = below - frame.bottom();
+        if (room > 0 && readable(QSize(widest, tallest + room))) {
+            const int extra = least(1, room, [&](int more) { return QSize(widest, tallest + more); });
+            if (!container->property(DesignHeight).isValid())
+                container->setProperty(DesignHeight, frame.height());
+            container->resize(frame.width(), frame.height() + extra);
+            fitted = QSize(widest, tallest + extra);
+        }
+    }
     control->resize(fitted);
     m_fitted = control->geometry();
 }

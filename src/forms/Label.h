@@ -51,6 +51,10 @@ LaidOutText fittedPlainText(const QString& text, const QFont& font, int width, i
 // box grows into the free space to its right and then below it, keeping its top left corner and covering no other
 // control of its container, as far as the text needs (or as the space gives). `readable` tells whether the text
 // shows whole at that size in a box of a size.
+// A container (a frame) drawn for a shorter text than the program puts in a control inside it: where not even all
+// its room shows that text at 10 pixels, it grows down into the free space below it, as far as the text needs.
+void growWithText(QWidget* container);
+
 class DesignBox {
 public:
     void fit(QWidget* control, const std::function<bool(const QSize&)>& readable);
