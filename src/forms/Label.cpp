@@ -11,6 +11,8 @@
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
 
+#include <algorithm>
+
 namespace forms {
 
 namespace {
@@ -274,11 +276,17 @@ LaidOutText layOut(const QString& text, const QFont& font, int width, int rows, 
     QList<InkRows> ink;
     for (const QTextLine& line : std::as_const(lines.lines))
         ink << inkOf(line, dpr, line.naturalTextWidth() > width + 4 * pitch ? width : -1);
-    const int first = qMax(-tall.first, ink.isEmpty() || ink.first().isEmpty() ? 0 : -ink.first().first);
+    // A text of Latin alone broken inside its words (a path) stands in the rows of its own ink: no ideograph of it
+    // needs the room of the tall ones.
+    const bool ownRows =
+        longWords && std::none_of(shown.cbegin(), shown.cend(), isChinese) && !ink.isEmpty() && !ink.first().isEmpty();
+    const int first = ownRows ? -ink.first().first
+                              : qMax(-tall.first, ink.isEmpty() || ink.first().isEmpty() ? 0 : -ink.first().first);
     for (int i = 0; i < lines.lines.size(); ++i)
         lines.lines[i].setPosition(QPointF(0, first + i * pitch - lines.lines[i].ascent()));
     const int lastBaseline = first + qMax(0, int(lines.lines.size()) - 1) * pitch;
-    result.extent = lastBaseline + qMax(tall.last + 1, ink.isEmpty() || ink.last().isEmpty() ? 0 : ink.last().last + 1);
+    result.extent = lastBaseline +
+                    qMax(ownRows ? 0 : tall.last + 1, ink.isEmpty() || ink.last().isEmpty() ? 0 : ink.last().last + 1);
 
     // Whole: no line wider than the area (or, if its advance is, none of its ink outside it), and the ink of the
     // last line that has any above the bottom.

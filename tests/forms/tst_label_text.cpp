@@ -1359,6 +1359,185 @@ private slots:
         forms::Label* tooLarge = make(QStringLiteral("Label2"), larger);
         QVERIFY(QFontInfo(shownFont(tooLarge)).pixelSize() <= shown);
     }
+
+    // A box of the design that showed its whole text at first sight shows it so in every face: its lines stand as
+    // close as the design's faces set them, or the text is drawn smaller, never under 10 pixels.
+    void aQuestionShowsWholeAtFirstSight_data()
+    {
+        ContentLibrary content;
+        const bool hostA = ChapterTable::of(content).byCaption(QStringLiteral("字符串"))->host == HostGroup::A;
+        QTest::addColumn<Scene>("scene");
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("box");
+        for (int question : {1, 15}) {
+            QTest::addRow("written 第1套, question %d", question) << Scene([question](Harness& run) {
+                run.openWrittenPaper(paper_fixture::setName(1), true);
+                const WrittenExamProfile* profile = WrittenExamProfile::all().first();
+                run.click(paper_fixture::windowOfSet(1), profile->layout->cellName(question));
+            }) << paper_fixture::windowOfSet(1) << "Text18";
+        }
+        QTest::newRow("the review's conclusion on 指针") << Scene([](Harness& run) {
+            markQuiz(run, *ChapterTable::of(run.content).byCaption(QStringLiteral("指针")));
+        }) << "Form3"
+                                                         << "Text1";
+        QTest::newRow("字符串 trainer, question 4") << Scene([](Harness& run) {
+            const Chapter* chapter = ChapterTable::of(run.content).byCaption(QStringLiteral("字符串"));
+            const int section = int(chapter->sections.indexOf(QStringLiteral("用于字符串处理的函数")));
+            QVERIFY(section >= 0);
+            trainFromBrowser(run, chapter->index, section);
+            run.click(QStringLiteral("Form58"), QStringLiteral("Command1"));
+            for (int step = 0; step < 4; ++step)
+                run.click(chapter->host == HostGroup::A ? QStringLiteral("Form6") : QStringLiteral("Form31"),
+                          QStringLiteral("cmd_1"));
+        }) << (hostA ? "Form6" : "Form31") << "Text2";
+        for (int question = 5; question <= 8; ++question) {
+            QTest::addRow("指针 quiz, question %d", question) << Scene([question](Harness& run) {
+                pickQuiz(run, QStringLiteral("指针"));
+                for (int step = 0; step < question; ++step)
+                    run.click(QStringLiteral("Form4"), QStringLiteral("cmd_1"));
+            }) << "Form4"
+                                                              << "Text2";
+        }
+    }
+
+    void aQuestionShowsWholeAtFirstSight()
+    {
+        QFETCH(Scene, scene);
+        QFETCH(QString, form);
+        QFETCH(QString, box);
+        Harness run;
+        scene(run);
+        auto edit = qobject_cast<QTextEdit*>(run.control(form, box));
+        QVERIFY(edit && edit->isVisible());
+        QVERIFY(!edit->toPlainText().trimmed().isEmpty());
+        QCOMPARE(edit->verticalScrollBar()->value(), 0);
+        const int height = edit->viewport()->height();
+        const QList<std::pair<int, int>> rows = lineInkRows(edit);
+        for (int line = 0; line < rows.size(); ++line) {
+            const auto [top, bottom] = rows[line];
+            QVERIFY2(top > bottom || (top >= 0 && bottom < height),
+                     qPrintable(QStringLiteral("line %1 of %2 inks rows %3 to %4 of a text area %5 high")
+                                    .arg(line + 1)
+                                    .arg(rows.size())
+                                    .arg(top)
+                                    .arg(bottom)
+                                    .arg(height)));
+        }
+        QVERIFY2(lineCutByEdge(edit).isEmpty(), qPrintable(lineCutByEdge(edit)));
+        QVERIFY2(tooSmall(edit->document()->defaultFont()).isEmpty(),
+                 qPrintable(tooSmall(edit->document()->defaultFont())));
+    }
+
+    // The candidate folder under a long home folder shows whole at 10 pixels or more: its path wraps, breaking the
+    // long name, and its box and frame grow into the room below them.
+    void aLongFolderPathStaysReadable()
+    {
+        Harness run;
+        run.platform.candidateRootPath =
+            QStringLiteral("/home/") + QString(54, QLatin1Char('a')) + QStringLiteral("/wexam");
+        QVERIFY(run.show(QStringLiteral("Form16")));
+        auto label = qobject_cast<forms::Label*>(run.control(QStringLiteral("Form16"), QStringLiteral("Label6")));
+        QVERIFY(label);
+        QVERIFY(forms::textOf(label).size() >= 75);
+        QVERIFY2(hiddenInk(label).isEmpty(), qPrintable(hiddenInk(label)));
+        QVERIFY2(tooSmall(shownFont(label)).isEmpty(), qPrintable(tooSmall(shownFont(label))));
+        QWidget* question = run.control(QStringLiteral("Form16"), QStringLiteral("Text1"));
+        QVERIFY(!label->parentWidget()->geometry().intersects(question->geometry()));
+    }
+
+    // A text far longer than its box is laid out only as far as the box shows: a typed text of 100,000 characters
+    // takes no more of the layout than one of 10,000.
+    void aLongTextIsLaidOutAsFarAsItShows()
+    {
+        const QFont font = forms::designFont(forms::face::Song, 12);
+        for (bool wrap : {true, false}) {
+            QList<qsizetype> laid;
+            for (const QString& letter : {QStringLiteral("x"), QStringLiteral("题")}) {
+                for (int length : {10000, 100000}) {
+                    const forms::LaidOutText text =
+                        forms::layOutPlainText(letter.repeated(length), font, 200, 40, Qt::AlignLeft, wrap, nullptr, 1);
+                    QVERIFY(!text.whole);
+                    laid << text.layout->text().size();
+                }
+            }
+            QCOMPARE(laid[1], laid[0]);
+            QCOMPARE(laid[3], laid[2]);
+        }
+    }
+
+    // The design's blanks that filled a line up in its face are where it ended the line; other blanks stay.
+    void paddingBlanksAreLineBreaks_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("lines");
+        const QString lf = QString(QChar::LineSeparator);
+        QTest::newRow("between ideographs") << QStringLiteral("用2B铅笔涂      写在答题卡上")
+                                            << QStringLiteral("用2B铅笔涂") + lf + QStringLiteral("写在答题卡上");
+        QTest::newRow("before a mark") << QStringLiteral("相应位置     上，")
+                                       << QStringLiteral("相应位置") + lf + QStringLiteral("上，");
+        QTest::newRow("one blank") << QStringLiteral("第1套 笔试") << QStringLiteral("第1套 笔试");
+        QTest::newRow("between letters") << QStringLiteral("int  x;") << QStringLiteral("int  x;");
+        QTest::newRow("opening a paragraph")
+            << QStringLiteral("说明：\n    本部分") << QStringLiteral("说明：") + lf + QStringLiteral("    本部分");
+    }
+
+    void paddingBlanksAreLineBreaks()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, lines);
+        QCOMPARE(forms::plainLines(text), lines);
+    }
+
+    // Lines break between words: a caption of a word or two stays whole, and a line that the width would end inside
+    // a word ends before it where that costs no line.
+    void linesBreakBetweenWords_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("columns");  // how many ideographs the width holds
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("填空题") << QStringLiteral("填空题") << 2 << QStringList{QStringLiteral("填空题")};
+        QTest::newRow("评析") << QStringLiteral("评析") << 1 << QStringList{QStringLiteral("评析")};
+        QTest::newRow("after a mark") << QStringLiteral("单击题号，查看试题评析") << 7
+                                      << QStringList{QStringLiteral("单击题号，"), QStringLiteral("查看试题评析")};
+        QTest::newRow("no lone last character") << QStringLiteral("程序设计基本概念") << 7
+                                                << QStringList{QStringLiteral("程序设计基本"), QStringLiteral("概念")};
+    }
+
+    void linesBreakBetweenWords()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, columns);
+        QFETCH(QStringList, lines);
+        const QFont font = forms::designFont(forms::face::Song, 12);
+        const int width = qCeil(QFontMetricsF(font).horizontalAdvance(QStringLiteral("国").repeated(columns))) + 1;
+        const forms::LaidOutText laid =
+            forms::layOutPlainText(text, font, width, 1000, Qt::AlignLeft, true, nullptr, 1);
+        QStringList shown;
+        for (int i = 0; i < laid.layout->lineCount(); ++i) {
+            const QTextLine line = laid.layout->lineAt(i);
+            shown << text.mid(line.textStart(), line.textLength()).trimmed();
+        }
+        QCOMPARE(shown, lines);
+    }
+
+    // A bold option of small ideographs wraps at its own size rather than drawing smaller, where its strokes fill in:
+    // its ink is that of its caption in its own font in a box three times as high.
+    void aBoldOptionWrapsBeforeItShrinks()
+    {
+        Harness run;
+        QVERIFY(run.show(QStringLiteral("Form2")));
+        QRadioButton* option = nullptr;
+        for (QRadioButton* each : run.form(QStringLiteral("Form2"))->findChildren<QRadioButton*>()) {
+            if (forms::textOf(each) == QStringLiteral("编译预处理和动态存储分配"))
+                option = each;
+        }
+        QVERIFY(option);
+        QVERIFY(option->font().bold());
+        QVERIFY2(captionCut(option).isEmpty(), qPrintable(captionCut(option)));
+        const QSize roomy(option->width(), 3 * option->height());
+        QCOMPARE(inkPicture(inkFrom(shotOf(option, option->size()), option->size())),
+                 inkPicture(inkFrom(shotIn(option, option->font(), roomy), roomy)));
+    }
 };
 
 EXAM_TEST(LabelTextTest)
