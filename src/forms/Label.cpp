@@ -144,20 +144,20 @@ namespace {
 
 // Lays the lines of a text out, each as wide as `width` (a caption of a few characters as wide as it is), broken as
 // typographersBreak says (words or not), until a line would start below `rows` lines `pitch` apart.
-// The most characters from `start` on, up to `end`, that a line `width` wide holds (every glyph that shows takes a
-// pixel or more, so no more than twice the width is looked at).
+// The most characters from `start` on, up to `end`, that a line `width` wide holds (one at least), by the advances of
+// its characters one by one: the time it takes grows with the line, never with the text.
 int fillingColumns(const QString& text, const QFontMetricsF& metrics, int start, int end, int width)
 {
-    int low = 1;
-    int high = qMax(1, qMin(end - start, 2 * width + 2));
-    while (low < high) {
-        const int middle = low + (high - low + 1) / 2;
-        if (metrics.horizontalAdvance(text.mid(start, middle)) <= width)
-            low = middle;
-        else
-            high = middle - 1;
+    qreal advance = 0;
+    int at = start;
+    while (at < end) {
+        const int size = text.at(at).isHighSurrogate() && at + 1 < end ? 2 : 1;
+        advance += metrics.horizontalAdvance(text.mid(at, size));
+        if (advance > width)
+            break;
+        at += size;
     }
-    return low;
+    return qMax(1, at - start);
 }
 
 // With `longWords`, a word longer than a whole line (a path, a typed run of letters) is broken: a line fills up to
