@@ -1,6 +1,6 @@
 // The titles under which the window manager lists the machine exam's windows, as its switcher lists them: a window's
 // caption, or the application's title for a window without a title bar whose design gives none; never the name that
-// the program knows the window by.
+// the program knows the window by. And where the manager places a window that the desktop places: whole on the screen.
 #include "DesktopSteps.h"
 #include "ShippedSettings.h"
 #include "WindowManager.h"
