@@ -44,6 +44,9 @@ LaidOutText layOutPlainText(const QString& text, const QFont& font, int width, i
 // which it does, never under `smallestPixels` (laid out at that size when none shows it whole). With `captionLines`,
 // the lines are as far apart as a control's caption's: a font size, or one blank row more than the font's tall
 // ideographs take where they take as many rows, and a font size where only that shows the text whole at a size.
+// Wrapped, a word longer than a line (a path, a typed run of letters) is broken at each size before a smaller one is
+// tried: a line fills up to the width, ending after a separator or a blank that lies at most four characters back;
+// and a text of Latin alone so broken stands in the rows of its own ink.
 LaidOutText fittedPlainText(const QString& text, const QFont& font, int width, int rows, Qt::Alignment alignment,
                             bool wrap, const QPaintDevice* device, qreal dpr, int smallestPixels,
                             bool captionLines = false);
