@@ -57,7 +57,8 @@ QFont windowDefaultFont();
 // The font a text is drawn in where a box may be too small for it: the font itself when the text shows whole
 // in it, else the largest smaller pixel size of it in which it does, down to `smallestPixels` (drawn at that
 // size when none does); each drawn as small texts of its face and size are, where it is one. `showsWhole` is asked
-// from the font's own size downwards and last of the font returned.
+// of the font's own size, then (where it does not show whole) of the smallest, and from there on from the font's own
+// size downwards; last of the font returned.
 QFont fittingFont(const QFont& font, const std::function<bool(const QFont&)>& showsWhole, int smallestPixels);
 
 namespace face {
