@@ -9,6 +9,7 @@
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QHash>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -22,11 +23,14 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTextFrame>
 #include <QTextLayout>
 #include <QTimer>
 #include <QWheelEvent>
@@ -67,7 +71,8 @@ QRect OptionButton::captionArea(const QSize& size) const
     QStyleOptionButton option;
     initStyleOption(&option);
     option.rect = QRect(QPoint(0, 0), size);
-    return style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this);
+    // An option button has no edge to keep clear of above and below: its caption may take its whole height.
+    return style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this).adjusted(1, 0, -1, 0);
 }
 
 void OptionButton::fitBoxToText()
@@ -134,7 +139,8 @@ private:
         QStyleOptionButton option;
         initStyleOption(&option);
         option.rect = QRect(QPoint(0, 0), size);
-        return style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+        // A pixel clear of the bevel.
+        return style()->subElementRect(QStyle::SE_PushButtonContents, &option, this).adjusted(1, 1, -1, -1);
     }
 
     Caption m_caption;
@@ -273,19 +279,93 @@ QLineEdit* addTextBox(QWidget* parent, const QString& name, const QString& text,
 
 namespace {
 
-// A multi-line text box. In a locked box the blanks that open a paragraph keep their line to themselves when the
-// word after them does not fit on it, and the word starts the next one, so that it stays inside the box. Qt keeps
-// the first word of a line on it however wide the blanks before it are, and lets it run out of the box; it breaks
-// after blanks only when they are wider than the line by themselves. So such blanks are spaced apart (they show
-// nothing) just enough to be; the text itself stays as it is. A box that is not locked takes TypingLimit
-// characters: a paste or a drop is cut to the room left before it goes in, and whatever else goes past the limit
-// (a key, an input method) loses what it added beyond it.
+// The smallest size a learner reads.
+constexpr int SmallestReadablePixelSize = 10;
+
+// A row of the text area of a multi-line box kept clear above its first line and below its last: the design's boxes
+// had a border a pixel wider than the style's.
+constexpr int TextAreaInset = 1;
+
+// How the lines of a multi-line box in a font stand: `pitch` pixels apart, the first `top` pixels below the top of
+// the document (its first baseline then on a whole pixel).
+struct LineSpacing {
+    int pitch = 0;
+    qreal top = 0;
+};
+
+// Where a line stands in a slot of a fixed height, as the text document places it: its baseline below the slot's top,
+// and the height the line takes by its face's own measure. Measured once for each font and height.
+struct SlotPlace {
+    qreal baseline = 0;
+    int natural = 0;
+};
+
+SlotPlace slotPlace(const QFont& font, int pitch)
+{
+    static QHash<QString, SlotPlace> known;
+    const QString key = font.key() + QLatin1Char('/') + QString::number(pitch);
+    if (const auto found = known.constFind(key); found != known.constEnd())
+        return *found;
+    QTextDocument probe;
+    probe.setDefaultFont(font);
+    probe.setDocumentMargin(0);
+    probe.setPlainText(QStringLiteral("国真题答考试Agy"));
+    probe.documentLayout()->documentSize();
+    const int natural = qCeil(probe.begin().layout()->lineAt(0).height());
+    QTextCursor all(&probe);
+    all.select(QTextCursor::Document);
+    QTextBlockFormat lines;
+    lines.setLineHeight(pitch, QTextBlockFormat::FixedHeight);
+    all.mergeBlockFormat(lines);
+    probe.documentLayout()->documentSize();
+    const QTextLine line = probe.begin().layout()->lineAt(0);
+    const SlotPlace place{probe.documentLayout()->blockBoundingRect(probe.begin()).top() + line.y() + line.ascent(),
+                          natural};
+    known.insert(key, place);
+    return place;
+}
+
+// The lines of a box whose text area is `height` pixels high, in a font: the design's faces set a line a font size
+// high, and the box shows as many lines as they did (and the tallest ideographs of each whole); the lines stand as
+// far apart as the face's own line height, or as much less as that takes.
+LineSpacing linesFor(const QFont& font, int height, const QPaintDevice* device, qreal dpr)
+{
+    const int size = QFontInfo(font).pixelSize();
+    InkRows tall = tallGlyphsInk(font, device, dpr);
+    if (tall.isEmpty())
+        tall = {-size, 0, 0, -1};
+    const int lines = qMax(1, (height - 2 * TextAreaInset) / qMax(size, 1));
+    const auto spacing = [&](int pitch) {
+        const qreal baseline = slotPlace(font, pitch).baseline;
+        const int first = qMax(TextAreaInset - tall.first, qCeil(baseline));
+        return std::pair{LineSpacing{pitch, first - baseline}, first + (lines - 1) * pitch + tall.last};
+    };
+    for (int pitch = qMax(size, slotPlace(font, size).natural); pitch > size; --pitch) {
+        const auto [fit, bottom] = spacing(pitch);
+        if (bottom <= height - 1 - TextAreaInset)
+            return fit;
+    }
+    return spacing(size).first;
+}
+
+// A multi-line text box. Its lines stand as the design's faces set them, as many in its height as they showed
+// (linesFor): the faces that stand in for them draw taller lines, and a box of the design would show fewer. A locked
+// box shows the text that the program puts in it at its font's size, or where that takes more lines than it shows,
+// at the largest smaller size (never under 10 pixels) that shows it all at first sight; a text that not even that
+// shows stays at its size and scrolls. Its font stays the design's; the document draws in the size chosen.
+// In a locked box the blanks that open a paragraph keep their line to themselves when the word after them does not
+// fit on it, and the word starts the next one, so that it stays inside the box. Qt keeps the first word of a line on
+// it however wide the blanks before it are, and lets it run out of the box; it breaks after blanks only when they are
+// wider than the line by themselves. So such blanks are spaced apart (they show nothing) just enough to be; the text
+// itself stays as it is. A box that is not locked takes TypingLimit characters: a paste or a drop is cut to the room
+// left before it goes in, and whatever else goes past the limit (a key, an input method) loses what it added beyond
+// it.
 class TextBox : public QTextEdit {
 public:
     explicit TextBox(QWidget* parent) : QTextEdit(parent)
     {
-        connect(this, &QTextEdit::textChanged, this, &TextBox::layOutLeadingBlanks);
         connect(this, &QTextEdit::textChanged, this, &TextBox::keepWithinLimit);
+        connect(this, &QTextEdit::textChanged, this, &TextBox::fitText);
     }
 
 protected:
@@ -303,47 +383,83 @@ protected:
     void resizeEvent(QResizeEvent* event) override
     {
         QTextEdit::resizeEvent(event);
-        layOutLeadingBlanks();
+        fitText();
     }
     void changeEvent(QEvent* event) override
     {
         QTextEdit::changeEvent(event);
-        if (event->type() == QEvent::FontChange)
-            layOutLeadingBlanks();
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::ReadOnlyChange)
+            fitText();
     }
-    // A line is shown whole or not at all: one that the top or the bottom of the text area would cut (a face taller
-    // than the design's, a box scrolled part of a line) is left blank until scrolling brings all of it in. A box too
-    // low for any whole line shows what it can.
+    // A line is shown whole or not at all: one that the top or the bottom of the text area would cut (a box scrolled
+    // part of a line) is left blank until scrolling brings all of it in. A box too low for any whole line shows what
+    // it can. A line's rows are those of its ink: of the font's tallest ideographs, or at an edge of its own.
     void paintEvent(QPaintEvent* event) override
     {
         QTextEdit::paintEvent(event);
         const int height = viewport()->height();
         const int scrolled = verticalScrollBar()->value();
-        QList<QRect> cut;
-        bool whole = false;
+        const qreal dpr = devicePixelRatioF();
+        InkRows tall = tallGlyphsInk(document()->defaultFont(), this, dpr);
+        if (tall.isEmpty())
+            tall = {-QFontInfo(document()->defaultFont()).pixelSize(), 0, 0, -1};
+        struct Band {
+            int top;
+            int bottom;
+            bool whole;
+        };
+        QList<Band> bands;
         QAbstractTextDocumentLayout* layout = document()->documentLayout();
         for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
             const QRectF place = layout->blockBoundingRect(block);
-            if (place.bottom() - scrolled <= 0 || place.top() - scrolled >= height || !block.layout())
+            if (place.bottom() - scrolled + height <= 0 || place.top() - scrolled >= 2 * height || !block.layout())
                 continue;
             for (int i = 0; i < block.layout()->lineCount(); ++i) {
-                const QRectF line = block.layout()->lineAt(i).rect().translated(place.topLeft());
-                const int top = qFloor(line.top()) - scrolled;
-                const int bottom = qCeil(line.bottom()) - scrolled;
-                if (bottom <= 0 || top >= height)
+                const QTextLine line = block.layout()->lineAt(i);
+                const int baseline = qRound(place.top() + line.y() + line.ascent()) - scrolled;
+                Band band{baseline + tall.first, baseline + tall.last, true};
+                // A line near an edge: its own ink tells (a line of Latin reaches less far, a bracket further).
+                const int near = QFontInfo(document()->defaultFont()).pixelSize();
+                if (band.bottom >= -near && band.top < height + near &&
+                    (band.top < near || band.bottom >= height - near)) {
+                    const InkRows own = inkOf(line, dpr, viewport()->width());
+                    if (own.isEmpty())
+                        continue;
+                    band.top = baseline + own.first;
+                    band.bottom = baseline + own.last;
+                }
+                if (band.bottom < 0 || band.top >= height) {
+                    if (band.top < height + height / 2 && band.bottom > -height / 2)
+                        bands << Band{band.top, band.bottom, false};
                     continue;
-                if (top >= 0 && bottom <= height)
-                    whole = true;
-                else  // the band of the line alone, no row of a line beside it
-                    cut << QRect(QPoint(0, qMax(0, qCeil(line.top()) - scrolled)),
-                                 QPoint(viewport()->width() - 1, qMin(height, qFloor(line.bottom()) - scrolled) - 1));
+                }
+                band.whole = band.top >= 0 && band.bottom < height;
+                bands << band;
             }
         }
-        if (!whole || cut.isEmpty())
+        bool anyWhole = false;
+        for (const Band& band : std::as_const(bands))
+            anyWhole = anyWhole || (band.whole && band.bottom >= 0 && band.top < height);
+        if (!anyWhole)
             return;
         QPainter painter(viewport());
-        for (const QRect& band : cut)
-            painter.fillRect(band, palette().color(QPalette::Base));
+        for (int i = 0; i < bands.size(); ++i) {
+            if (bands[i].whole || bands[i].bottom < 0 || bands[i].top >= height)
+                continue;
+            // Its rows and those between it and its neighbours, less the rows of a whole line beside it.
+            int top = i > 0 ? bands[i - 1].bottom + 1 : 0;
+            int bottom = i + 1 < bands.size() ? bands[i + 1].top - 1 : height - 1;
+            top = qMin(top, bands[i].top);
+            bottom = qMax(bottom, bands[i].bottom);
+            if (i > 0 && bands[i - 1].whole)
+                top = qMax(top, bands[i - 1].bottom + 1);
+            if (i + 1 < bands.size() && bands[i + 1].whole)
+                bottom = qMin(bottom, bands[i + 1].top - 1);
+            top = qMax(top, 0);
+            bottom = qMin(bottom, height - 1);
+            if (top <= bottom)
+                painter.fillRect(QRect(0, top, viewport()->width(), bottom - top + 1), palette().color(QPalette::Base));
+        }
     }
 
 private:
@@ -371,11 +487,90 @@ private:
         cut.endEditBlock();
     }
 
-    void layOutLeadingBlanks()
+    // Lays the text out in the size that the box shows it in, and its lines as the design's faces stood them.
+    void fitText()
     {
-        if (m_busy || !isReadOnly() || document()->textWidth() <= 0)
+        if (m_busy || document()->textWidth() <= 0)
             return;
         const QScopedValueRollback<bool> guard(m_busy, true);
+        const QFont own = font();
+        if (!isReadOnly()) {
+            drawIn(own);
+            return;
+        }
+        const QFont chosen = fittingFont(
+            own,
+            [this](const QFont& candidate) {
+                drawIn(candidate);
+                return showsAll();
+            },
+            qMin(SmallestReadablePixelSize, QFontInfo(own).pixelSize()));
+        if (chosen != own && !showsAll())
+            drawIn(own);
+    }
+
+    // The text in a font, its lines spaced for it.
+    void drawIn(const QFont& drawn)
+    {
+        QTextDocument* text = document();
+        if (text->defaultFont() != drawn)
+            text->setDefaultFont(drawn);
+        const LineSpacing spacing = linesFor(drawn, viewport()->height(), this, devicePixelRatioF());
+        // The document ends a pixel below its last line's slot: the text document lets the last line of a paragraph
+        // take the height its face gives it, whatever its slot.
+        const qreal bottom = TextAreaInset - qMax(0, slotPlace(drawn, spacing.pitch).natural - spacing.pitch);
+        QTextFrameFormat frame = text->rootFrame()->frameFormat();
+        bool stale = frame.topMargin() != spacing.top || frame.bottomMargin() != bottom;
+        for (QTextBlock block = text->begin(); block.isValid() && !stale; block = block.next()) {
+            const QTextBlockFormat format = block.blockFormat();
+            stale = format.lineHeightType() != QTextBlockFormat::FixedHeight || format.lineHeight() != spacing.pitch;
+        }
+        if (stale) {
+            frame.setTopMargin(spacing.top);
+            frame.setBottomMargin(bottom);
+            QTextBlockFormat lines;
+            lines.setLineHeight(spacing.pitch, QTextBlockFormat::FixedHeight);
+            QTextCursor all(text);
+            // The learner's steps of undo stay as they were: the spacing goes with the last of them, or, in a text
+            // that the program has just put in (none to undo), is no step at all.
+            const bool steps = text->isUndoRedoEnabled() && text->availableUndoSteps() > 0;
+            if (steps)
+                all.joinPreviousEditBlock();
+            else
+                text->setUndoRedoEnabled(false);
+            text->rootFrame()->setFrameFormat(frame);
+            all.select(QTextCursor::Document);
+            all.mergeBlockFormat(lines);
+            if (steps)
+                all.endEditBlock();
+            else
+                text->setUndoRedoEnabled(true);
+        }
+        layOutLeadingBlanks();
+    }
+
+    // Whether all of the text shows in the box unscrolled: the ink of its last line, and the font's tallest
+    // ideographs, above the bottom of its text area.
+    bool showsAll() const
+    {
+        QTextDocument* text = document();
+        QAbstractTextDocumentLayout* layout = text->documentLayout();
+        layout->documentSize();
+        const QTextBlock last = text->lastBlock();
+        if (!last.layout() || last.layout()->lineCount() == 0)
+            return true;
+        const QTextLine line = last.layout()->lineAt(last.layout()->lineCount() - 1);
+        const InkRows tall = tallGlyphsInk(text->defaultFont(), this, devicePixelRatioF());
+        const InkRows own = inkOf(line, devicePixelRatioF(), viewport()->width());
+        const int baseline = qRound(layout->blockBoundingRect(last).top() + line.y() + line.ascent());
+        const int depth = qMax(tall.isEmpty() ? 0 : tall.last, own.isEmpty() ? 0 : own.last);
+        return baseline + depth <= viewport()->height() - 1 - TextAreaInset;
+    }
+
+    void layOutLeadingBlanks()
+    {
+        if (!isReadOnly() || document()->textWidth() <= 0)
+            return;
         QTextDocument* text = document();
         for (QTextBlock block = text->begin(); block.isValid(); block = block.next()) {
             const QString paragraph = block.text();
@@ -396,7 +591,8 @@ private:
             if (layout->lineCount() == 0)
                 continue;
             const QTextBlockFormat format = block.blockFormat();
-            const qreal lineWidth = text->textWidth() - 2 * text->documentMargin() - format.leftMargin() -
+            const QTextFrameFormat frame = text->rootFrame()->frameFormat();
+            const qreal lineWidth = text->textWidth() - frame.leftMargin() - frame.rightMargin() - format.leftMargin() -
                                     format.rightMargin() - format.textIndent();
             const QTextLine first = layout->lineAt(0);
             if (first.textLength() <= blanks || first.naturalTextWidth() <= lineWidth)
@@ -439,25 +635,82 @@ protected:
     void paintEvent(QPaintEvent* event) override
     {
         QGroupBox::paintEvent(event);
-        QPainter painter(this);
-        painter.setClipRegion(inside());
-        painter.fillRect(rect(), palette().color(QPalette::Window));
-    }
-
-private:
-    // The inside of the panel as the style draws it: its frame less the frame's edge, and less the caption, which
-    // the style draws across the top edge.
-    QRegion inside() const
-    {
         QStyleOptionGroupBox option;
         initStyleOption(&option);
         const QRect frame = style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, this);
         const int edge = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this) + 1;
-        QRegion inside(frame.adjusted(edge, edge, -edge, -edge));
+        const QRect caption = style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, this);
+        const QColor ground = palette().color(QPalette::Window);
+        QPainter painter(this);
+        int insideTop = frame.top() + edge;
+        if (!title().isEmpty()) {
+            // The style draws a captioned frame's top edge below the caption, across the first row of what the
+            // frame holds; the design's frames draw it through the caption's middle, as a frame without a caption
+            // draws its own at its top. That edge goes there instead: the one below is covered by the inside, and
+            // the sides down to where the style's own start are drawn anew (the rows of its corners first cleared).
+            const int top = caption.center().y();
+            const int below = styleTopEdge(option, frame) + CornerRows;
+            painter.fillRect(QRect(frame.left(), frame.top(), edge, below - frame.top() + 1), ground);
+            painter.fillRect(QRect(frame.right() - edge + 1, frame.top(), edge, below - frame.top() + 1), ground);
+            QRegion band(QRect(frame.left(), frame.top(), frame.width(), below - frame.top() + 1));
+            band -= caption.adjusted(-2, 0, 2, 0);
+            painter.setClipRegion(band);
+            if (!m_untitled)
+                m_untitled = std::make_unique<QGroupBox>();
+            QStyleOptionFrame edgeOption;
+            edgeOption.initFrom(this);
+            edgeOption.rect =
+                QRect(frame.left(), top - UntitledMargin, frame.width(), frame.bottom() - top + UntitledMargin + 1);
+            style()->drawPrimitive(QStyle::PE_FrameGroupBox, &edgeOption, &painter, m_untitled.get());
+            insideTop = top + edge;
+        }
+        // The inside of the panel: its frame less the frame's edge, and less the caption.
+        QRegion inside(QRect(QPoint(frame.left() + edge, insideTop), frame.bottomRight() - QPoint(edge, edge)));
         if (!title().isEmpty())
-            inside -= style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, this);
-        return inside;
+            inside -= caption;
+        painter.setClipRegion(inside);
+        painter.fillRect(rect(), ground);
     }
+
+private:
+    // How far below its rectangle's top the style draws the top edge of a frame without a caption, and how many rows
+    // the rounded corners of its edges take.
+    static constexpr int UntitledMargin = 4;
+    static constexpr int CornerRows = 6;
+
+    // The row of the frame's top edge as the style draws it: the first row it inks in a column clear of the corners
+    // and of a caption at the left. Found once for each size, caption and font.
+    int styleTopEdge(const QStyleOptionGroupBox& option, const QRect& frame) const
+    {
+        const QString key = QStringLiteral("%1x%2/%3/%4").arg(width()).arg(height()).arg(title(), font().key());
+        if (key == m_topEdgeKey)
+            return m_topEdge;
+        m_topEdgeKey = key;
+        m_topEdge = frame.top();
+        if (frame.width() < 24 || frame.height() < 4)
+            return m_topEdge;
+        QImage drawn(size(), QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::transparent);
+        {
+            QPainter painter(&drawn);
+            QStyleOptionGroupBox edgeOnly = option;
+            edgeOnly.subControls = QStyle::SC_GroupBoxFrame;
+            style()->drawComplexControl(QStyle::CC_GroupBox, &edgeOnly, &painter, this);
+        }
+        const int x = frame.right() - 12;
+        for (int y = frame.top(); y < frame.top() + frame.height() / 2; ++y) {
+            if (qAlpha(drawn.pixel(x, y)) != 0) {
+                m_topEdge = y;
+                break;
+            }
+        }
+        return m_topEdge;
+    }
+
+    mutable QString m_topEdgeKey;
+    mutable int m_topEdge = 0;
+    // A frame without a caption, for the style to draw an edge as it draws such a frame's.
+    mutable std::unique_ptr<QGroupBox> m_untitled;
 };
 
 }  // namespace

@@ -231,7 +231,17 @@ QFont fittingFont(const QFont& font, const std::function<bool(const QFont&)>& sh
     if (showsWhole(own))
         return own;
     QFont smaller = own;
-    for (int pixels = QFontInfo(own).pixelSize() - 1; pixels >= smallestPixels; --pixels) {
+    // A text that not even the smallest size shows whole (a typed text of any length) is drawn at that size at once,
+    // not after every size between.
+    const int ownPixels = QFontInfo(own).pixelSize();
+    if (ownPixels - 1 > smallestPixels) {
+        QFont smallest = own;
+        smallest.setPixelSize(smallestPixels);
+        smallest = drawnAsItsSize(smallest);
+        if (!showsWhole(smallest))
+            return smallest;
+    }
+    for (int pixels = ownPixels - 1; pixels >= smallestPixels; --pixels) {
         smaller.setPixelSize(pixels);
         smaller = drawnAsItsSize(smaller);
         if (showsWhole(smaller))

@@ -58,7 +58,8 @@ QFont windowDefaultFont();
 // The font a text is drawn in where a box may be too small for it: the font itself when the text shows whole
 // in it, else the largest smaller pixel size of it in which it does, down to `smallestPixels` (drawn at that
 // size when none does); each drawn as small texts of its face and size are, where it is one. `showsWhole` is asked
-// from the font's own size downwards and last of the font returned.
+// of the font's own size, then (where it does not show whole) of the smallest, and from there on from the font's own
+// size downwards; last of the font returned.
 QFont fittingFont(const QFont& font, const std::function<bool(const QFont&)>& showsWhole, int smallestPixels);
 // Gives the labels of a row of numbers or tags one font, so that they read as one size and weight: the largest pixel
 // size of `font`, from its own down to 10 pixels, at which the text of every label of the row shows whole, as the label

@@ -13,8 +13,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QMoveEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QShowEvent>
 #include <QSvgRenderer>
 #include <QTimer>
@@ -273,6 +275,7 @@ void FormWindow::keyPressEvent(QKeyEvent* event)
 void FormWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
+    m_awaitingPlace = m_placedByDesktop && !event->spontaneous();
     m_registry.windowCameOrWent(this);
 }
 
@@ -280,6 +283,29 @@ void FormWindow::hideEvent(QHideEvent* event)
 {
     QMainWindow::hideEvent(event);
     m_registry.windowCameOrWent(this);
+}
+
+void FormWindow::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    // A window that the desktop places comes up whole on its screen: where the desktop's own choice (a placement
+    // that found no free room) puts a part of it off the screen's free area, it moves in, as little as that takes.
+    // Only the desktop's first placement after each show is looked at, not where the user drags the window later.
+    if (!m_awaitingPlace || !isVisible() || windowState() != Qt::WindowNoState || !screen())
+        return;
+    m_awaitingPlace = false;
+    const QRect free = screen()->availableGeometry();
+    const QRect frame = frameGeometry();
+    if (free.contains(frame) || frame.width() > free.width() || frame.height() > free.height())
+        return;
+    QPoint shift;
+    shift.setX(frame.left() < free.left()     ? free.left() - frame.left()
+               : frame.right() > free.right() ? free.right() - frame.right()
+                                              : 0);
+    shift.setY(frame.top() < free.top()         ? free.top() - frame.top()
+               : frame.bottom() > free.bottom() ? free.bottom() - frame.bottom()
+                                                : 0);
+    move(pos() + shift);
 }
 
 void FormWindow::changeEvent(QEvent* event)

@@ -105,6 +105,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -121,6 +122,8 @@ private:
     bool m_maxButton = true;
     bool m_showInTaskbar = true;
     bool m_placedByDesktop = false;
+    // Shown, and not yet placed by the desktop since.
+    bool m_awaitingPlace = false;
     bool m_unloaded = false;
     bool m_ignoresCloseRequests = false;
 };

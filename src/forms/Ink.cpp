@@ -17,16 +17,19 @@ const QString TallGlyphs = QStringLiteral("国真题答考试");
 
 }  // namespace
 
-InkRows inkOf(const QTextLine& line, qreal dpr)
+InkRows inkOf(const QTextLine& line, qreal dpr, int within)
 {
     const int reach = qCeil(line.height()) + 4;
     const qreal natural = line.naturalTextWidth();
-    const int width = qCeil(qMax(line.width(), natural) + natural) + 2 * reach;
+    // The image holds the area and, to its left, as much as a centred or right-aligned line wider than the area
+    // reaches out of it (or, `within` given, a part of that as wide as the area).
+    const qreal shown = within >= 0 ? qMin(natural, qreal(within) + reach) : natural;
+    const int width = qCeil(qMax(within >= 0 ? qreal(within) : line.width(), shown) + shown) + 2 * reach;
     QImage image(QSize(width, 4 * reach) * dpr, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(dpr);
     image.fill(Qt::transparent);
     const int baseline = 2 * reach;
-    const int origin = reach + qCeil(natural);
+    const int origin = reach + qCeil(shown);
     {
         QPainter painter(&image);
         painter.setPen(Qt::black);

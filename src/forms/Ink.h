@@ -20,8 +20,10 @@ struct InkRows {
     bool isEmpty() const { return last < first; }
 };
 
-// The ink of one laid-out line, drawn alone at the device pixel ratio it will be painted at.
-InkRows inkOf(const QTextLine& line, qreal dpr);
+// The ink of one laid-out line, drawn alone at the device pixel ratio it will be painted at. With `within` (pixels)
+// only the part of the line that an area of that width could show is drawn: a line far wider than that costs no more
+// than one that fills it.
+InkRows inkOf(const QTextLine& line, qreal dpr, int within = -1);
 // The ink of a text drawn on one line in a font on a device.
 InkRows inkOf(const QString& text, const QFont& font, const QPaintDevice* device, qreal dpr);
 // The ink of ideographs that reach as high and as low as any in a font: every line of CJK text has room for it.

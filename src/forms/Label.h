@@ -21,6 +21,11 @@ namespace forms {
 // own glyphs, should they reach higher). `whole` tells whether all of it shows: no line's ink wider than the area,
 // and the ink of the last line no lower than `rows` rows below the area's top. `extent` is how far down the text
 // reaches: its last baseline and the depth of the font's tall ideographs (or of the last line's own glyphs).
+// Wrapped, its lines break as a typographer of Chinese breaks them: where the width ends a line inside a run of
+// ideographs and a break between two words (after a mark, a blank, 的, 和, 与, 及 or 或, or where Chinese meets Latin)
+// lies at most four characters back, there, unless that costs a line; never so that a paragraph's last line holds
+// one character alone; and a paragraph of four characters or fewer is never split. A text far longer than the area
+// can show is laid out only as far as fills it, so that the time taken never grows with the text.
 struct LaidOutText {
     LaidOutText();
     ~LaidOutText();
@@ -38,7 +43,10 @@ LaidOutText layOutPlainText(const QString& text, const QFont& font, int width, i
 // The text laid out in the font, or where it does not show whole, in the largest smaller pixel size of the font at
 // which it does, never under `smallestPixels` (laid out at that size when none shows it whole). With `captionLines`,
 // the lines are as far apart as a control's caption's: a font size, or one blank row more than the font's tall
-// ideographs take where they take as many rows.
+// ideographs take where they take as many rows, and a font size where only that shows the text whole at a size.
+// Wrapped, a word longer than a line (a path, a typed run of letters) is broken at each size before a smaller one is
+// tried: a line fills up to the width, ending after a separator or a blank that lies at most four characters back;
+// and a text of Latin alone so broken stands in the rows of its own ink.
 LaidOutText fittedPlainText(const QString& text, const QFont& font, int width, int rows, Qt::Alignment alignment,
                             bool wrap, const QPaintDevice* device, qreal dpr, int smallestPixels,
                             bool captionLines = false);
@@ -46,6 +54,10 @@ LaidOutText fittedPlainText(const QString& text, const QFont& font, int width, i
 // box grows into the free space to its right and then below it, keeping its top left corner and covering no other
 // control of its container, as far as the text needs (or as the space gives). `readable` tells whether the text
 // shows whole at that size in a box of a size.
+// A container (a frame) drawn for a shorter text than the program puts in a control inside it: where not even all
+// its room shows that text at 10 pixels, it grows down into the free space below it, as far as the text needs.
+void growWithText(QWidget* container);
+
 class DesignBox {
 public:
     void fit(QWidget* control, const std::function<bool(const QSize&)>& readable);
@@ -63,11 +75,11 @@ public:
     virtual void fitBoxToText() = 0;
 };
 
-// The caption of a control drawn inside an area of it, a pixel clear of its edges: wrapped (between any two CJK
-// characters, at blanks in Latin text), its lines a font size apart as a label's, or one blank row more than the font's
-// tall ideographs take where they take as many rows, centred in the area's height; where it still does not show whole,
-// drawn at the largest smaller pixel size of the control's font at which it does, never under 10 pixels. It stays laid
-// out while nothing it depends on changes.
+// The caption of a control drawn inside an area of it: wrapped (as layOutPlainText breaks lines), its lines a font
+// size apart as a label's, or one blank row more than the font's tall ideographs take where they take as many rows
+// and that still shows it whole, centred in the area's height; where it still does not show whole, drawn at the
+// largest smaller pixel size of the control's font at which it does, never under 10 pixels. It stays laid out while
+// nothing it depends on changes. The area is the control's own: a button's keeps a pixel clear of its bevel.
 class Caption {
 public:
     Caption();
@@ -82,7 +94,8 @@ private:
     QString m_key;
 };
 
-// Lines of plain text as a label breaks them: CR as a blank, LF as a line break, a tab as a blank.
+// Lines of plain text as a label breaks them: CR as a blank, LF as a line break, a tab as a blank; and a run of two
+// blanks or more between two characters of Chinese as a line break, the design's own: its blanks filled a line up.
 QString plainLines(QString text);
 
 // The boxes of the design were measured for faces whose lines are no taller than their size (宋体, 楷体,

@@ -60,7 +60,9 @@ MachineExamWindow::MachineExamWindow(FormRegistry& registry) : FormWindow(regist
     const QString folder = mb::visibleText(QDir::toNativeSeparators(candidateFolder()));
     // The label was drawn for the short path of the exam machines ("C:\WEXAM\" and the folder's name); the real
     // path is longer, so it gets the frame's width, centred. A path too long for it is drawn smaller, and where it
-    // cannot show whole at a readable size it wraps, its box growing into the frame below it.
+    // cannot show whole at a readable size it wraps (at its separators where they fall near a line's end), its box
+    // growing into the frame below it, and the frame into the room above the question.
+    growWithText(folderFrame);
     Label* folderLabel = addLabel(folderFrame, QStringLiteral("Label6"), folder, {120, 480, 3015, 255});
     setAlignment(folderLabel, AlignCenter);
     for (Label* label : {folderTitle, folderLabel}) {

@@ -328,9 +328,9 @@ QString lostStrokes(const QString& text, const QFont& font)
     return QStringLiteral("%1 lose strokes in %2 at %3 pixels").arg(lost, QFontInfo(font).family()).arg(size);
 }
 
-// What an option button or a button hides of its caption: ink at the edge of its box, or ink that differs from
-// that of a roomy box (three times as high; a button three times as wide too) in each pixel size of its font from
-// its own down; else the size it draws in, when under 10 pixels; else faint strokes.
+// What an option button or a button hides of its caption: ink outside its box (a button: at its edge), or ink that
+// differs from that of a roomy box (three times as high; a button three times as wide too) in each pixel size of its
+// font from its own down; else the size it draws in, when under 10 pixels; else faint strokes.
 QString captionCut(QAbstractButton* button)
 {
     const Shot shot = shotOf(button, button->size());
@@ -338,7 +338,9 @@ QString captionCut(QAbstractButton* button)
     if (shown.count == 0)
         return {};
     const QRect bounds = shown.bounds();
-    if (!button->rect().adjusted(1, 1, -1, -1).contains(bounds))
+    // A push button keeps its caption a pixel clear of its bevel; an option button, which has no edge, inside its box.
+    const bool option = qobject_cast<QRadioButton*>(button) != nullptr;
+    if (!button->rect().adjusted(option ? 0 : 1, option ? 0 : 1, option ? 0 : -1, option ? 0 : -1).contains(bounds))
         return QStringLiteral("ink from (%1, %2) to (%3, %4) at the edge of its box of %5 x %6")
             .arg(bounds.left())
             .arg(bounds.top())
@@ -346,7 +348,6 @@ QString captionCut(QAbstractButton* button)
             .arg(bounds.bottom())
             .arg(button->width())
             .arg(button->height());
-    const bool option = qobject_cast<QRadioButton*>(button) != nullptr;
     const QSize roomy(option ? button->width() : 3 * button->width(), 3 * button->height());
     const QImage picture = inkPicture(shown);
     for (int pixels = QFontInfo(button->font()).pixelSize(); pixels >= SmallestPixelSize; --pixels) {
@@ -579,36 +580,69 @@ QString lineOutside(QTextEdit* box)
     return {};
 }
 
-// A text box shows a line whole or not at all: where the top or the bottom of its text area would cut a line, the
-// rows of that line show nothing but the box's ground.
-QString lineCutByEdge(QTextEdit* box)
+// The rows of a text box's viewport that each line of its text inks, drawn alone where the box lays it out, from the
+// top of the viewport as the box is scrolled; an empty range for a line without ink.
+QList<std::pair<int, int>> lineInkRows(QTextEdit* box)
 {
-    QWidget* area = box->viewport();
-    const QImage shown = area->grab().toImage();
-    const QColor ground = box->palette().color(QPalette::Base);
+    QList<std::pair<int, int>> rows;
     const int scrolled = box->verticalScrollBar()->value();
     QAbstractTextDocumentLayout* layout = box->document()->documentLayout();
     for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next()) {
         const QRectF place = layout->blockBoundingRect(block);
         for (int i = 0; i < block.layout()->lineCount(); ++i) {
-            const QRectF line = block.layout()->lineAt(i).rect().translated(place.topLeft());
-            const int top = qCeil(line.top()) - scrolled;
-            const int bottom = qFloor(line.bottom()) - scrolled;
-            if (bottom <= 0 || top >= area->height() || (top >= 0 && bottom <= area->height()))
+            const QTextLine line = block.layout()->lineAt(i);
+            const int reach = qCeil(line.height()) * 2;
+            QImage image(qCeil(line.naturalTextWidth()) + 2 * reach, 4 * reach, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            const qreal top = place.top() + line.y() - scrolled;
+            {
+                QPainter painter(&image);
+                painter.setPen(Qt::black);
+                line.draw(&painter, QPointF(reach - line.x(), reach + (top - qFloor(top)) - line.y()));
+            }
+            const QRect ink = inkBounds(image);
+            if (ink.isEmpty())
+                rows << std::pair{1, 0};
+            else
+                rows << std::pair{qFloor(top) + ink.top() - reach, qFloor(top) + ink.bottom() - reach};
+        }
+    }
+    return rows;
+}
+
+// A text box shows a line whole or not at all: where the top or the bottom of its text area would cut the ink of a
+// line, the rows of that ink show nothing but the box's ground (but those where a line shown whole has ink).
+QString lineCutByEdge(QTextEdit* box)
+{
+    QWidget* area = box->viewport();
+    const QImage shown = area->grab().toImage();
+    const QColor ground = box->palette().color(QPalette::Base);
+    const int height = area->height();
+    const QList<std::pair<int, int>> rows = lineInkRows(box);
+    QList<bool> wholeRow(height, false);
+    for (const auto& [top, bottom] : rows) {
+        if (top <= bottom && top >= 0 && bottom < height) {
+            for (int y = top; y <= bottom; ++y)
+                wholeRow[y] = true;
+        }
+    }
+    for (int line = 0; line < rows.size(); ++line) {
+        const auto [top, bottom] = rows[line];
+        if (top > bottom || bottom < 0 || top >= height || (top >= 0 && bottom < height))
+            continue;
+        for (int y = qMax(0, top); y <= qMin(height - 1, bottom); ++y) {
+            if (wholeRow[y])
                 continue;
-            for (int y = qMax(0, top); y < qMin(area->height(), bottom); ++y) {
-                for (int x = 0; x < shown.width(); ++x) {
-                    if (shown.pixelColor(x, y) != ground)
-                        return QStringLiteral("line %1 of paragraph %2, from row %3 to %4 of a text area %5 high, "
-                                              "shows ink at (%6, %7)")
-                            .arg(i)
-                            .arg(block.blockNumber())
-                            .arg(top)
-                            .arg(bottom)
-                            .arg(area->height())
-                            .arg(x)
-                            .arg(y);
-                }
+            for (int x = 0; x < shown.width(); ++x) {
+                if (shown.pixelColor(x, y) != ground)
+                    return QStringLiteral("line %1, its ink from row %2 to %3 of a text area %4 high, shows ink at "
+                                          "(%5, %6)")
+                        .arg(line)
+                        .arg(top)
+                        .arg(bottom)
+                        .arg(height)
+                        .arg(x)
+                        .arg(y);
             }
         }
     }
@@ -1449,7 +1483,9 @@ private slots:
         const int shown = QFontInfo(read).pixelSize();
         QVERIFY2(hiddenInk(label).isEmpty(), qPrintable(hiddenInk(label)));
         // The font read from the label's pixels, told apart from its own drawing: a plain QLabel draws the text in
-        // it, in a box three times as high, in the columns of the label's ink.
+        // it, in a box three times as high, in the columns of the ink of the label's first line, its upper half (as
+        // far as the shorter first line reaches: the label may break a line between words where a plain one breaks
+        // inside it, and sets its lines closer).
         QLabel plain(&window);
         plain.setTextFormat(Qt::PlainText);
         plain.setWordWrap(wrap);
@@ -1457,7 +1493,22 @@ private slots:
         plain.setFont(read);
         plain.setText(text);
         plain.setGeometry(label->x(), label->y(), label->width(), 3 * label->height());
-        QCOMPARE(inkOf(&plain, plain.size()).columns, inkOf(label, label->size()).columns);
+        const int half = QFontInfo(read).pixelSize() / 2;
+        const auto firstLineColumns = [half](const Ink& ink) {
+            QList<bool> columns(ink.pixels.width(), false);
+            const int top = int(ink.rows.indexOf(true));
+            for (int y = top; y >= 0 && y < top + half && y < ink.rows.size(); ++y) {
+                const uchar* marks = ink.pixels.constScanLine(y);
+                for (int x = 0; x < ink.pixels.width(); ++x)
+                    columns[x] = columns[x] || marks[x] != 0;
+            }
+            return columns;
+        };
+        const QList<bool> plainColumns = firstLineColumns(inkOf(&plain, plain.size()));
+        const QList<bool> columns = firstLineColumns(inkOf(label, label->size()));
+        const qsizetype reach = qMin(plainColumns.lastIndexOf(true), columns.lastIndexOf(true)) + 1;
+        QVERIFY(reach > 0);
+        QCOMPARE(plainColumns.first(reach), columns.first(reach));
         if (!smaller) {
             QCOMPARE(read, label->font());
             // The same text in a box three times as tall shows the same pixels.
@@ -1472,6 +1523,185 @@ private slots:
         larger.setPixelSize(shown + 1);
         forms::Label* tooLarge = make(QStringLiteral("Label2"), larger);
         QVERIFY(QFontInfo(shownFont(tooLarge)).pixelSize() <= shown);
+    }
+
+    // A box of the design that showed its whole text at first sight shows it so in every face: its lines stand as
+    // close as the design's faces set them, or the text is drawn smaller, never under 10 pixels.
+    void aQuestionShowsWholeAtFirstSight_data()
+    {
+        ContentLibrary content;
+        const bool hostA = ChapterTable::of(content).byCaption(QStringLiteral("字符串"))->host == HostGroup::A;
+        QTest::addColumn<Scene>("scene");
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("box");
+        for (int question : {1, 15}) {
+            QTest::addRow("written 第1套, question %d", question) << Scene([question](Harness& run) {
+                run.openWrittenPaper(paper_fixture::setName(1), true);
+                const WrittenExamProfile* profile = WrittenExamProfile::all().first();
+                run.click(paper_fixture::windowOfSet(1), profile->layout->cellName(question));
+            }) << paper_fixture::windowOfSet(1) << "Text18";
+        }
+        QTest::newRow("the review's conclusion on 指针") << Scene([](Harness& run) {
+            markQuiz(run, *ChapterTable::of(run.content).byCaption(QStringLiteral("指针")));
+        }) << "Form3"
+                                                         << "Text1";
+        QTest::newRow("字符串 trainer, question 4") << Scene([](Harness& run) {
+            const Chapter* chapter = ChapterTable::of(run.content).byCaption(QStringLiteral("字符串"));
+            const int section = int(chapter->sections.indexOf(QStringLiteral("用于字符串处理的函数")));
+            QVERIFY(section >= 0);
+            trainFromBrowser(run, chapter->index, section);
+            run.click(QStringLiteral("Form58"), QStringLiteral("Command1"));
+            for (int step = 0; step < 4; ++step)
+                run.click(chapter->host == HostGroup::A ? QStringLiteral("Form6") : QStringLiteral("Form31"),
+                          QStringLiteral("cmd_1"));
+        }) << (hostA ? "Form6" : "Form31") << "Text2";
+        for (int question = 5; question <= 8; ++question) {
+            QTest::addRow("指针 quiz, question %d", question) << Scene([question](Harness& run) {
+                pickQuiz(run, QStringLiteral("指针"));
+                for (int step = 0; step < question; ++step)
+                    run.click(QStringLiteral("Form4"), QStringLiteral("cmd_1"));
+            }) << "Form4"
+                                                              << "Text2";
+        }
+    }
+
+    void aQuestionShowsWholeAtFirstSight()
+    {
+        QFETCH(Scene, scene);
+        QFETCH(QString, form);
+        QFETCH(QString, box);
+        Harness run;
+        scene(run);
+        auto edit = qobject_cast<QTextEdit*>(run.control(form, box));
+        QVERIFY(edit && edit->isVisible());
+        QVERIFY(!edit->toPlainText().trimmed().isEmpty());
+        QCOMPARE(edit->verticalScrollBar()->value(), 0);
+        const int height = edit->viewport()->height();
+        const QList<std::pair<int, int>> rows = lineInkRows(edit);
+        for (int line = 0; line < rows.size(); ++line) {
+            const auto [top, bottom] = rows[line];
+            QVERIFY2(top > bottom || (top >= 0 && bottom < height),
+                     qPrintable(QStringLiteral("line %1 of %2 inks rows %3 to %4 of a text area %5 high")
+                                    .arg(line + 1)
+                                    .arg(rows.size())
+                                    .arg(top)
+                                    .arg(bottom)
+                                    .arg(height)));
+        }
+        QVERIFY2(lineCutByEdge(edit).isEmpty(), qPrintable(lineCutByEdge(edit)));
+        QVERIFY2(tooSmall(edit->document()->defaultFont()).isEmpty(),
+                 qPrintable(tooSmall(edit->document()->defaultFont())));
+    }
+
+    // The candidate folder under a long home folder shows whole at 10 pixels or more: its path wraps, breaking the
+    // long name, and its box and frame grow into the room below them.
+    void aLongFolderPathStaysReadable()
+    {
+        Harness run;
+        run.platform.candidateRootPath =
+            QStringLiteral("/home/") + QString(54, QLatin1Char('a')) + QStringLiteral("/wexam");
+        QVERIFY(run.show(QStringLiteral("Form16")));
+        auto label = qobject_cast<forms::Label*>(run.control(QStringLiteral("Form16"), QStringLiteral("Label6")));
+        QVERIFY(label);
+        QVERIFY(forms::textOf(label).size() >= 75);
+        QVERIFY2(hiddenInk(label).isEmpty(), qPrintable(hiddenInk(label)));
+        QVERIFY2(tooSmall(shownFont(label)).isEmpty(), qPrintable(tooSmall(shownFont(label))));
+        QWidget* question = run.control(QStringLiteral("Form16"), QStringLiteral("Text1"));
+        QVERIFY(!label->parentWidget()->geometry().intersects(question->geometry()));
+    }
+
+    // A text far longer than its box is laid out only as far as the box shows: a typed text of 100,000 characters
+    // takes no more of the layout than one of 10,000.
+    void aLongTextIsLaidOutAsFarAsItShows()
+    {
+        const QFont font = forms::designFont(forms::face::Song, 12);
+        for (bool wrap : {true, false}) {
+            QList<qsizetype> laid;
+            for (const QString& letter : {QStringLiteral("x"), QStringLiteral("题")}) {
+                for (int length : {10000, 100000}) {
+                    const forms::LaidOutText text =
+                        forms::layOutPlainText(letter.repeated(length), font, 200, 40, Qt::AlignLeft, wrap, nullptr, 1);
+                    QVERIFY(!text.whole);
+                    laid << text.layout->text().size();
+                }
+            }
+            QCOMPARE(laid[1], laid[0]);
+            QCOMPARE(laid[3], laid[2]);
+        }
+    }
+
+    // The design's blanks that filled a line up in its face are where it ended the line; other blanks stay.
+    void paddingBlanksAreLineBreaks_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("lines");
+        const QString lf = QString(QChar::LineSeparator);
+        QTest::newRow("between ideographs") << QStringLiteral("用2B铅笔涂      写在答题卡上")
+                                            << QStringLiteral("用2B铅笔涂") + lf + QStringLiteral("写在答题卡上");
+        QTest::newRow("before a mark") << QStringLiteral("相应位置     上，")
+                                       << QStringLiteral("相应位置") + lf + QStringLiteral("上，");
+        QTest::newRow("one blank") << QStringLiteral("第1套 笔试") << QStringLiteral("第1套 笔试");
+        QTest::newRow("between letters") << QStringLiteral("int  x;") << QStringLiteral("int  x;");
+        QTest::newRow("opening a paragraph")
+            << QStringLiteral("说明：\n    本部分") << QStringLiteral("说明：") + lf + QStringLiteral("    本部分");
+    }
+
+    void paddingBlanksAreLineBreaks()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, lines);
+        QCOMPARE(forms::plainLines(text), lines);
+    }
+
+    // Lines break between words: a caption of a word or two stays whole, and a line that the width would end inside
+    // a word ends before it where that costs no line.
+    void linesBreakBetweenWords_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("columns");  // how many ideographs the width holds
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("填空题") << QStringLiteral("填空题") << 2 << QStringList{QStringLiteral("填空题")};
+        QTest::newRow("评析") << QStringLiteral("评析") << 1 << QStringList{QStringLiteral("评析")};
+        QTest::newRow("after a mark") << QStringLiteral("单击题号，查看试题评析") << 7
+                                      << QStringList{QStringLiteral("单击题号，"), QStringLiteral("查看试题评析")};
+        QTest::newRow("no lone last character") << QStringLiteral("程序设计基本概念") << 7
+                                                << QStringList{QStringLiteral("程序设计基本"), QStringLiteral("概念")};
+    }
+
+    void linesBreakBetweenWords()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, columns);
+        QFETCH(QStringList, lines);
+        const QFont font = forms::designFont(forms::face::Song, 12);
+        const int width = qCeil(QFontMetricsF(font).horizontalAdvance(QStringLiteral("国").repeated(columns))) + 1;
+        const forms::LaidOutText laid =
+            forms::layOutPlainText(text, font, width, 1000, Qt::AlignLeft, true, nullptr, 1);
+        QStringList shown;
+        for (int i = 0; i < laid.layout->lineCount(); ++i) {
+            const QTextLine line = laid.layout->lineAt(i);
+            shown << text.mid(line.textStart(), line.textLength()).trimmed();
+        }
+        QCOMPARE(shown, lines);
+    }
+
+    // A bold option of small ideographs wraps at its own size rather than drawing smaller, where its strokes fill in:
+    // its ink is that of its caption in its own font in a box three times as high.
+    void aBoldOptionWrapsBeforeItShrinks()
+    {
+        Harness run;
+        QVERIFY(run.show(QStringLiteral("Form2")));
+        QRadioButton* option = nullptr;
+        for (QRadioButton* each : run.form(QStringLiteral("Form2"))->findChildren<QRadioButton*>()) {
+            if (forms::textOf(each) == QStringLiteral("编译预处理和动态存储分配"))
+                option = each;
+        }
+        QVERIFY(option);
+        QVERIFY(option->font().bold());
+        QVERIFY2(captionCut(option).isEmpty(), qPrintable(captionCut(option)));
+        const QSize roomy(option->width(), 3 * option->height());
+        QCOMPARE(inkPicture(inkFrom(shotOf(option, option->size()), option->size())),
+                 inkPicture(inkFrom(shotIn(option, option->font(), roomy), roomy)));
     }
 };
 
