@@ -59,18 +59,25 @@ PaperSet fixtureSet()
 
 const QString Sum = QStringLiteral("for(s=0,i=0;i<4;i++) s+=a[i];");
 
-// A reply of the runner for programs that each compiled and printed `printed` in both patterns, the last one
-// `lastError` on its standard error.
-QString replyOf(const QStringList& printed, const QString& extra = QString(), const QString& lastError = QString())
+// A reply of the runner for one program that compiled and printed `printed` in both patterns, and `error` on its
+// standard error.
+QString replyOf(const QString& printed, const QString& extra = QString(), const QString& error = QString())
 {
-    QStringList programs;
-    for (const QString& text : printed) {
-        const QString messages = programs.size() + 1 == printed.size() ? lastError : QString();
-        const QString run = QStringLiteral("{\"end\":\"exit\",\"exit_code\":0,\"output\":\"%1\",\"messages\":\"%2\"}")
-                                .arg(QString::fromLatin1(text.toUtf8().toBase64()), messages);
-        programs << QStringLiteral("{\"compiled\":true,\"warnings\":[],\"runs\":[%1,%1]}").arg(run);
-    }
-    return QStringLiteral("{%1\"programs\":[%2]}").arg(extra, programs.join(QLatin1Char(',')));
+    const QString run = QStringLiteral("{\"end\":\"exit\",\"exit_code\":0,\"output\":\"%1\",\"messages\":\"%2\"}")
+                            .arg(QString::fromLatin1(printed.toUtf8().toBase64()), error);
+    return QStringLiteral("{%1\"programs\":[{\"compiled\":true,\"warnings\":[],\"runs\":[%2,%2]}]}").arg(extra, run);
+}
+
+// A script runner's body that does `form` for the requests of the form "s=12;" and `other` for the rest (the right
+// forms' programs).
+QString formOrOther(const QString& form, const QString& other)
+{
+    return QStringLiteral("if grep -q -F 's=12;' $r; then %1; else %2; fi").arg(form, other);
+}
+
+QString printing(const QString& reply)
+{
+    return QStringLiteral("printf '%s' '") + reply + QLatin1Char('\'');
 }
 
 // Judges the forms of blank 51 of the fixture together, as a hand-in does, and waits for the answer.
@@ -266,8 +273,9 @@ private slots:
         }
     }
 
-    // Each form runs once: a judgement is kept, and so are the key's runs; the runner is started once for each
-    // data set's program, with the key's program beside the first form's.
+    // Each form runs once: a judgement is kept, and so are the key's runs. The key's program of each data set runs
+    // in two starts of its own, the form's in one of its own once the key's has run; the key typed is judged by the
+    // key's runs alone.
     void runsEachFormOnce()
     {
         QTemporaryDir folder;
@@ -286,13 +294,13 @@ private slots:
         const PaperSet set = fixtureSet();
         const QString other = QStringLiteral("for(s=i=0;i!=4;i++) s+=a[i];");
         QCOMPARE(runner.judge(set, 51, other), Outcome::SameAsKey);
-        QCOMPARE(starts(), 2);
+        QCOMPARE(starts(), 6);
         QCOMPARE(runner.judge(set, 51, other), Outcome::SameAsKey);
         QCOMPARE(runner.judge(set, 51, Sum), Outcome::SameAsKey);
-        QCOMPARE(starts(), 2);
+        QCOMPARE(starts(), 6);
         QCOMPARE(runner.judge(set, 51, QStringLiteral("s=12;")), Outcome::Differs);
         const int judged = starts();
-        QVERIFY(judged > 2);
+        QVERIFY(judged > 6 && judged <= 8);
         QCOMPARE(runner.judge(set, 51, QStringLiteral("s=12;")), Outcome::Differs);
         QCOMPARE(starts(), judged);
     }
@@ -303,21 +311,26 @@ private slots:
     {
         QTest::addColumn<QString>("body");
         QTest::addColumn<Outcome>("outcome");
-        const QString same = replyOf({"12\n", "12\n"});
-        QTest::newRow("the same as the key") << "printf '%s' '" + same + "'" << Outcome::SameAsKey;
-        QTest::newRow("other output") << "printf '%s' '" + replyOf({"12\n", "13\n"}) + "'" << Outcome::Differs;
+        const QString same = printing(replyOf("12\n"));
+        QTest::newRow("the same as the key") << same << Outcome::SameAsKey;
+        QTest::newRow("other output") << formOrOther(printing(replyOf("13\n")), same) << Outcome::Differs;
         QTest::newRow("other standard error")
-            << "printf '%s' '" + replyOf({"12\n", "12\n"}, QString(), "x") + "'" << Outcome::Differs;
-        QTest::newRow("unfenced") << "printf '%s' '" + replyOf({"12\n", "12\n"}, "\"unsandboxed\":true,") + "'"
-                                  << Outcome::NotRun;
-        QTest::newRow("a run unfenced") << "printf '%s' '" +
-                                               QString(same).replace("\"end\":\"exit\"", "\"end\":\"unsandboxed\"") +
-                                               "'"
+            << formOrOther(printing(replyOf("12\n", QString(), "x")), same) << Outcome::Differs;
+        QTest::newRow("unfenced") << printing(replyOf("12\n", "\"unsandboxed\":true,")) << Outcome::NotRun;
+        QTest::newRow("a run unfenced") << formOrOther(
+                                               QString(same).replace("\"end\":\"exit\"", "\"end\":\"unsandboxed\""),
+                                               same)
                                         << Outcome::NotRun;
-        QTest::newRow("the runner failed") << "printf '%s' '" + same + "'; exit 3" << Outcome::NotRun;
-        QTest::newRow("the runner killed") << "kill -KILL $$" << Outcome::NotRun;
-        QTest::newRow("no JSON") << "echo '{'" << Outcome::NotRun;
-        QTest::newRow("past the limit") << "head -c 5000000 /dev/zero" << Outcome::Differs;
+        QTest::newRow("the key's runner failed") << formOrOther(same, same + "; exit 3") << Outcome::NotRun;
+        QTest::newRow("the runner failed") << formOrOther(same + "; exit 3", same) << Outcome::NotRun;
+        QTest::newRow("the runner killed") << formOrOther("kill -KILL $$", same) << Outcome::NotRun;
+        QTest::newRow("no JSON") << formOrOther("echo '{'", same) << Outcome::NotRun;
+        QTest::newRow("past the limit") << formOrOther("head -c 5000000 /dev/zero", same) << Outcome::Differs;
+        // The key's two starts do not agree: nothing can be told by comparing with it.
+        QTest::newRow("a key that differs at each start")
+            << formOrOther(same, QStringLiteral("if mkdir once 2>/dev/null; then %1; else %2; fi")
+                                     .arg(printing(replyOf("13\n")), same))
+            << Outcome::NotRun;
     }
 
     void replies()
@@ -331,15 +344,15 @@ private slots:
         const QStringList scratches = script.scratches();
         QVERIFY(!scratches.isEmpty());
         for (const QString& scratch : scratches)
-            QVERIFY2(!QFileInfo::exists(scratch), qPrintable(scratch));
+            QTRY_VERIFY2(!QFileInfo::exists(scratch), qPrintable(scratch));
     }
 
     // A runner that never answers: the forms are not run once the budget is spent, and nothing it started is
     // left running; a form that was not run is run afresh next time, its key's runs not kept as failed.
     void budget()
     {
-        ScriptRunner script(QStringLiteral("if [ -e ready ]; then printf '%s' '") + replyOf({"12\n", "12\n"}) +
-                            QStringLiteral("'; else sleep 300 & echo $! >>pids; wait; fi"));
+        ScriptRunner script(QStringLiteral("if [ -e ready ]; then ") + printing(replyOf("12\n")) +
+                            QStringLiteral("; else sleep 300 & echo $! >>pids; wait; fi"));
         ProgramRunner runner(script.path(), {200, 400});
         const PaperSet set = fixtureSet();
         const blank_run::Judgements judged = judgeAll(runner, set, {QStringLiteral("s=12;"), Sum});
@@ -347,30 +360,29 @@ private slots:
         QCOMPARE(judged.value({51, Sum}), Outcome::NotRun);
         QTRY_VERIFY(!script.anyAlive());
         for (const QString& scratch : script.scratches())
-            QVERIFY2(!QFileInfo::exists(scratch), qPrintable(scratch));
+            QTRY_VERIFY2(!QFileInfo::exists(scratch), qPrintable(scratch));
 
         QFile(script.file(QStringLiteral("ready"))).open(QIODevice::WriteOnly);
-        QCOMPARE(judgeAll(runner, set, {QStringLiteral("s=12;")}).value({51, QStringLiteral("s=12;")}),
-                 Outcome::SameAsKey);
+        QCOMPARE(runner.judge(set, 51, QStringLiteral("s=12;")), Outcome::SameAsKey);
     }
 
-    // The data sets' programs of a form run side by side: two runs of a second each fit a budget of 1.8 s.
+    // The data sets' programs of a form run side by side, once the key's have: two runs of a second each fit a
+    // form's budget of 1.8 s, which begins with the form's own runs.
     void runsSideBySide()
     {
-        ScriptRunner script(QStringLiteral("sleep 1; printf '%s' '") + replyOf({"12\n", "12\n"}) + QStringLiteral("'"));
-        ProgramRunner runner(script.path(), {1800, 5000});
+        ScriptRunner script(QStringLiteral("sleep 1; ") + printing(replyOf("12\n")));
+        ProgramRunner runner(script.path(), {1800, 60000});
         QCOMPARE(judgeAll(runner, fixtureSet(), {QStringLiteral("s=12;")}).value({51, QStringLiteral("s=12;")}),
                  Outcome::SameAsKey);
-        QCOMPARE(script.requests().size(), 2);
+        QCOMPARE(script.requests().size(), 6);
     }
 
-    // Once one data set's program differs from the key's, the form is judged and the other data sets' runs are
-    // killed: the answer does not wait for them.
+    // Once one data set's program differs from the key's, the form is judged and the other runs are killed: the
+    // answer does not wait for them.
     void stopsAtTheFirstDifference()
     {
-        ScriptRunner script(QStringLiteral("if grep -q 7,0,3,9 $r; then sleep 300 & echo $! >>pids; wait; "
-                                           "else printf '%s' '") +
-                            replyOf({"12\n", "13\n"}) + QStringLiteral("'; fi"));
+        ScriptRunner script(QStringLiteral("if grep -q 7,0,3,9 $r; then sleep 300 & echo $! >>pids; wait; else ") +
+                            formOrOther(printing(replyOf("13\n")), printing(replyOf("12\n"))) + QStringLiteral("; fi"));
         ProgramRunner runner(script.path(), {60000, 60000});
         QCOMPARE(judgeAll(runner, fixtureSet(), {QStringLiteral("s=12;")}).value({51, QStringLiteral("s=12;")}),
                  Outcome::Differs);
@@ -382,8 +394,7 @@ private slots:
     void runnerEnvironment()
     {
         qputenv("EXAM_TEST_CANARY", "secret");
-        ScriptRunner script(QStringLiteral("env >env; printf '%s' '") + replyOf({"12\n", "12\n"}) +
-                            QStringLiteral("'"));
+        ScriptRunner script(QStringLiteral("env >env; ") + printing(replyOf("12\n")));
         ProgramRunner runner(script.path(), {60000, 60000});
         judgeAll(runner, fixtureSet(), {QStringLiteral("s=12;")});
         qunsetenv("EXAM_TEST_CANARY");
