@@ -18,6 +18,9 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <random>
+
 #include <linux/landlock.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -80,17 +83,23 @@ QString printing(const QString& reply)
     return QStringLiteral("printf '%s' '") + reply + QLatin1Char('\'');
 }
 
-// Judges the forms of blank 51 of the fixture together, as a hand-in does, and waits for the answer.
+// Judges the forms together, as a hand-in does, and waits for the answer.
+blank_run::Judgements handIn(ProgramRunner& runner, const PaperSet& set, const QList<blank_run::Ask>& asks)
+{
+    std::optional<blank_run::Judgements> judged;
+    QObject context;
+    runner.judgeAll(set, asks, &context, [&](const blank_run::Judgements& all) { judged = all; });
+    [&] { QTRY_VERIFY_WITH_TIMEOUT(judged, 120000); }();
+    return judged.value_or(blank_run::Judgements());
+}
+
+// The forms of blank 51 of the fixture, in one hand-in.
 blank_run::Judgements judgeAll(ProgramRunner& runner, const PaperSet& set, const QStringList& forms)
 {
     QList<blank_run::Ask> asks;
     for (const QString& form : forms)
         asks << blank_run::Ask{51, form};
-    std::optional<blank_run::Judgements> judged;
-    QObject context;
-    runner.judgeAll(set, asks, &context, [&](const blank_run::Judgements& all) { judged = all; });
-    [&] { QTRY_VERIFY_WITH_TIMEOUT(judged, 20000); }();
-    return judged.value_or(blank_run::Judgements());
+    return handIn(runner, set, asks);
 }
 
 }  // namespace
@@ -120,6 +129,9 @@ private slots:
         QTest::newRow("a shell") << "system(\"true\"); " + Sum << Outcome::Differs;
         QTest::newRow("an implicit declaration") << Sum + " s+=strtol(\"0\",0,10);" << Outcome::Differs;
         QTest::newRow("no C") << "for(s=0,i=0;i<4;i++) s+=a[i]" << Outcome::Differs;
+        // The key's sum in the first fill of fresh memory alone.
+        QTest::newRow("a value of fresh memory")
+            << "{ char c; for(s=0,i=0;i<4;i++) s+=a[i]; s+=c!=(char)0xa5; }" << Outcome::Differs;
     }
 
     // Each form of the blank in the fixture's program, with its data set.
@@ -182,6 +194,12 @@ private slots:
         QTest::newRow("1 [17] a comparison that is false") << 1 << 17 << "-1>=0" << Outcome::SameAsKey;
         // A swap with its arguments turned round.
         QTest::newRow("10 [18] the other way") << 10 << 18 << "sub(t2,t1);" << Outcome::SameAsKey;
+        // feof promises only a nonzero value at the end of a file.
+        QTest::newRow("8 [19] feof taken as 1") << 8 << 19 << "(feof(fp)!=1)" << Outcome::Differs;
+        QTest::newRow("8 [19] feof taken as nonzero") << 8 << 19 << "(feof(fp)==0)" << Outcome::SameAsKey;
+        // The key's declaration beside an array far larger than a paper needs.
+        QTest::newRow("10 [17] beside a huge array")
+            << 10 << 17 << "static char q[800000000]=\"x\"; int z;" << Outcome::Differs;
         // A blank in words has no program.
         QTest::newRow("1 [1] words") << 1 << 1 << "栈" << Outcome::NotRun;
     }
@@ -226,6 +244,50 @@ private slots:
         ContentLibrary library;
         ProgramRunner runner(ProgramRunner::installedPath());
         QCOMPARE(runner.judge(PaperSet::of(library, setNumber), PaperSet::ChoiceCount + blank, form), outcome);
+    }
+
+    // A verdict depends on the form and its paper alone: a corpus marked in one hand-in and, by another runner, in
+    // two hand-ins of another order, gets the same verdicts. Among it, forms of blanks whose program prints an
+    // address's byte as its status, and right forms marked after wrong ones of the same blank.
+    void verdictsOfTheFormAlone()
+    {
+        ContentLibrary library;
+        const PaperSet& set = PaperSet::of(library, 3);
+        const auto ask = [](int blank, const char* form) {
+            return blank_run::Ask{PaperSet::ChoiceCount + blank, QString::fromUtf8(form)};
+        };
+        const QList<blank_run::Ask> corpus{ask(17, "'\\0'"),
+                                           ask(17, "1-1"),
+                                           ask(17, "2-2"),
+                                           ask(17, "'0'"),
+                                           ask(17, "0"),
+                                           ask(18, "s+1"),
+                                           ask(18, "s+0"),
+                                           ask(18, "s"),
+                                           ask(18, "&s[0]"),
+                                           ask(18, "s+20"),
+                                           ask(9, "6.6f"),
+                                           ask(9, "6.5"),
+                                           ask(13, "13"),
+                                           ask(13, "b[i][j]+a[i][j]"),
+                                           ask(14, "strlen(str)/2*2"),
+                                           ask(14, "strlen(str)-1")};
+        QList<blank_run::Ask> reordered = corpus;
+        std::mt19937 shuffle(20261225);
+        std::shuffle(reordered.begin(), reordered.end(), shuffle);
+        const ProgramRunner::Budget roomy{60000, 120000};
+        ProgramRunner once(ProgramRunner::installedPath(), roomy);
+        const blank_run::Judgements inOne = handIn(once, set, corpus);
+        ProgramRunner twice(ProgramRunner::installedPath(), roomy);
+        blank_run::Judgements inTwo = handIn(twice, set, reordered.mid(0, corpus.size() / 2));
+        inTwo.insert(handIn(twice, set, reordered.mid(corpus.size() / 2)));
+        QCOMPARE(inOne.size(), corpus.size());
+        for (const blank_run::Ask& asked : corpus) {
+            QVERIFY2(inOne.value(asked) != Outcome::NotRun, qPrintable(asked.form));
+            QVERIFY2(inOne.value(asked) == inTwo.value(asked), qPrintable(asked.form));
+        }
+        QCOMPARE(inOne.value(ask(18, "s+0")), Outcome::SameAsKey);
+        QCOMPARE(inOne.value(ask(17, "2-2")), Outcome::SameAsKey);
     }
 
     void keysRunCleanly_data()

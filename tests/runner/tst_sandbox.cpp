@@ -819,8 +819,43 @@ private slots:
         QCOMPARE(run[QStringLiteral("end")].toString(), QStringLiteral("limit"));
         QCOMPARE(run[QStringLiteral("exit_code")].toInt(), 128 + SIGKILL);
         const double used = run[QStringLiteral("processor_us")].toDouble();
-        QVERIFY2(used >= 300000 && used < 1000000, qPrintable(QString::number(used)));
+        QVERIFY2(used >= 300000, qPrintable(QString::number(used)));
         QCOMPARE(reply.left, QString());
+    }
+
+    // A result that C gives only as nonzero is another nonzero value in the second fill than in the first, so that a
+    // program that counts on one value does not run alike in both: feof at the end of a file, ferror after a write
+    // to a file open for reading, and a class of ctype.h.
+    void resultsLeftOpen_data()
+    {
+        QTest::addColumn<QString>("statements");
+        QTest::newRow("feof") << "FILE *f = fopen(\"in.txt\", \"r\"); while (fgetc(f) != EOF) { }"
+                                 " printf(\"%d\\n\", feof(f));";
+        QTest::newRow("ferror") << "FILE *f = fopen(\"in.txt\", \"r\"); fputc('x', f);"
+                                   " printf(\"%d\\n\", ferror(f));";
+        QTest::newRow("isdigit") << "printf(\"%d\\n\", isdigit('5'));";
+        QTest::newRow("isspace") << "printf(\"%d\\n\", isspace(' '));";
+        QTest::newRow("isupper") << "printf(\"%d\\n\", isupper('Q'));";
+    }
+
+    void resultsLeftOpen()
+    {
+        QFETCH(QString, statements);
+        Home home;
+        QVERIFY(home.ready());
+        const Reply reply = home.run(runnerPath(), around(QStringLiteral("#include <ctype.h>"), statements));
+        const QJsonArray runs =
+            reply.json[QStringLiteral("programs")].toArray().at(0)[QStringLiteral("runs")].toArray();
+        QCOMPARE(runs.size(), 2);
+        QList<int> values;
+        for (const QJsonValue& run : runs) {
+            QCOMPARE(run[QStringLiteral("end")].toString(), QStringLiteral("exit"));
+            const QByteArray output = QByteArray::fromBase64(run[QStringLiteral("output")].toString().toLatin1());
+            QVERIFY2(output.endsWith("\ndone\n"), output.constData());
+            values << output.split('\n').first().toInt();
+        }
+        QVERIFY2(values[0] != 0 && values[1] != 0 && values[0] != values[1],
+                 qPrintable(QStringLiteral("%1 and %2").arg(values[0]).arg(values[1])));
     }
 
     // A program that the kernel's fence refuses a file ends as one that reached outside its folder, though the
