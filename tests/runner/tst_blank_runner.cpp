@@ -22,7 +22,9 @@
 #include <random>
 
 #include <linux/landlock.h>
+#include <sys/resource.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using blank_run::Outcome;
@@ -407,6 +409,33 @@ private slots:
         QVERIFY(!scratches.isEmpty());
         for (const QString& scratch : scratches)
             QTRY_VERIFY2(!QFileInfo::exists(scratch), qPrintable(scratch));
+    }
+
+    // A form without end is stopped by its processor time, a small multiple of the key's, whatever the machine's
+    // load: three such forms, each run on the paper's data and its data set in two fills, take less than half the
+    // processor time that the runner's own limit of a second a run would give the first two runs of each.
+    void endlessFormsCostLittle()
+    {
+        ProgramRunner runner(ProgramRunner::installedPath(), {60000, 60000});
+        const PaperSet set = fixtureSet();
+        QCOMPARE(runner.judge(set, 51, Sum), Outcome::SameAsKey);
+        rusage before{};
+        getrusage(RUSAGE_CHILDREN, &before);
+        const QStringList endless{QStringLiteral("for(s=0,i=0;i<4;) s+=a[i];"),
+                                  QStringLiteral("for(s=0,i=0;i<4;i++) s+=a[i]; while(s) s|=1;"),
+                                  QStringLiteral("s=12; for(;;) i++;")};
+        const blank_run::Judgements judged = judgeAll(runner, set, endless);
+        for (const QString& form : endless)
+            QCOMPARE(judged.value({51, form}), Outcome::Differs);
+        QTRY_COMPARE(waitpid(-1, nullptr, WNOHANG), -1);
+        rusage after{};
+        getrusage(RUSAGE_CHILDREN, &after);
+        const auto microseconds = [](const rusage& usage) {
+            return (qint64(usage.ru_utime.tv_sec) + usage.ru_stime.tv_sec) * 1000000 + usage.ru_utime.tv_usec +
+                   usage.ru_stime.tv_usec;
+        };
+        const qint64 used = microseconds(after) - microseconds(before);
+        QVERIFY2(used < 3000000, qPrintable(QStringLiteral("%1 us").arg(used)));
     }
 
     // A runner that never answers: the forms are not run once the budget is spent, and nothing it started is
