@@ -199,9 +199,6 @@ private slots:
         // feof promises only a nonzero value at the end of a file.
         QTest::newRow("8 [19] feof taken as 1") << 8 << 19 << "(feof(fp)!=1)" << Outcome::Differs;
         QTest::newRow("8 [19] feof taken as nonzero") << 8 << 19 << "(feof(fp)==0)" << Outcome::SameAsKey;
-        // The key's declaration beside an array far larger than a paper needs.
-        QTest::newRow("10 [17] beside a huge array")
-            << 10 << 17 << "static char q[800000000]=\"x\"; int z;" << Outcome::Differs;
         // A blank in words has no program.
         QTest::newRow("1 [1] words") << 1 << 1 << "栈" << Outcome::NotRun;
     }

@@ -535,6 +535,8 @@ private slots:
         row("a huge array set in its declaration", QStringLiteral("static char q[800000000] = \"x\";"),
             QStringLiteral("printf(\"%c\\n\", q[0]);"));
         row("a huge array of zeros", QStringLiteral("char z[2000000000];"), QStringLiteral("z[1] = 1;"));
+        row("a huge array among a function's declarations", QString(),
+            QStringLiteral("static char q[800000000] = \"x\"; int z = 0; printf(\"%c%d\\n\", q[0], z);"));
         row("a loop without end", QString(), QStringLiteral("for (;;) { }"));
         row("a sleeper", QStringLiteral("unsigned sleep(unsigned);"), QStringLiteral("sleep(30);"));
     }
