@@ -10,6 +10,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -214,6 +215,28 @@ std::shared_ptr<QTemporaryDir> scratchFolder()
     return nullptr;
 }
 
+// The parent of the runners' processes that stopped starts let go before their end: each goes at its end, and any
+// still there at the keeper's end is waited for then (killed, it ends at once).
+class Endings final : public QObject {
+public:
+    ~Endings() override
+    {
+        for (const QPointer<QProcess>& process : std::as_const(m_left)) {
+            if (process)
+                process->waitForFinished(-1);
+        }
+    }
+
+    void keep(QProcess* process)
+    {
+        m_left.removeIf([](const QPointer<QProcess>& gone) { return gone.isNull(); });
+        m_left << process;
+    }
+
+private:
+    QList<QPointer<QProcess>> m_left;
+};
+
 // One start of the runner, without waiting: the request written, the reply read up to ReplyLimit. The runner and
 // whatever it starts are a process group of their own, killed as a group at every end, and its scratch folder, made
 // here and named in the request, is removed at every end too. A start that is stopped lets go at once: the killed
@@ -226,8 +249,10 @@ public:
     // The request for a scratch folder.
     using Request = std::function<QByteArray(const QString& scratch)>;
 
-    RunnerStart(const QString& path, const Request& request, QObject* parent)
-        : QObject(parent), m_scratch(scratchFolder()), m_process(new QProcess)
+    // `keeper` holds the runner's process until its end, past a stop.
+    RunnerStart(const QString& path, const Request& request, QObject* keeper, QObject* parent)
+        : QObject(parent), m_keeper(static_cast<Endings*>(keeper)), m_scratch(scratchFolder()),
+          m_process(new QProcess(keeper))
     {
         m_process->setProgram(path);
         m_process->setStandardErrorFile(QProcess::nullDevice());
@@ -300,6 +325,7 @@ public:
                 process->deleteLater();
             });
             process->kill();
+            m_keeper->keep(process);
         }
     }
 
@@ -335,11 +361,13 @@ private:
             ended(how, m_reply);
     }
 
+    Endings* m_keeper;
     std::shared_ptr<QTemporaryDir> m_scratch;
     Ended m_ended;
     qint64 m_group = 0;
     QByteArray m_reply;
     bool m_over = false;
+    // The keeper's, so that one let go before its end goes with the keeper at the latest.
     QProcess* m_process;
 };
 
@@ -515,7 +543,8 @@ private:
             ++m_running;
             auto* start = new RunnerStart(
                 m_runner.m_path,
-                [program = oracle.program](const QString& scratch) { return requestOf({program}, 1, scratch); }, this);
+                [program = oracle.program](const QString& scratch) { return requestOf({program}, 1, scratch); },
+                m_runner.m_endings.get(), this);
             start->whenEnded(
                 [this, start, o](RunnerStart::End end, const QByteArray& reply) { oracleEnded(start, o, end, reply); });
             oracle.starts << start;
@@ -544,7 +573,7 @@ private:
                     [program = form.programs[p], limit = processorFor(form, p)](const QString& scratch) {
                         return requestOf({program}, 0, scratch, limit);
                     },
-                    this);
+                    m_runner.m_endings.get(), this);
                 start->whenEnded([this, start, f, p](RunnerStart::End end, const QByteArray& reply) {
                     formEnded(start, f, p, end, reply);
                 });
@@ -712,7 +741,8 @@ private:
 ProgramRunner::ProgramRunner(QString runnerPath) : ProgramRunner(std::move(runnerPath), Budget()) {}
 
 ProgramRunner::ProgramRunner(QString runnerPath, Budget budget)
-    : m_path(std::move(runnerPath)), m_budget(budget), m_judgings(std::make_unique<QObject>())
+    : m_path(std::move(runnerPath)), m_budget(budget), m_endings(std::make_unique<Endings>()),
+      m_judgings(std::make_unique<QObject>())
 {
 }
 
@@ -762,7 +792,7 @@ std::optional<QList<ProgramReport>> ProgramRunner::run(const QList<Program>& pro
     QEventLoop loop;
     std::optional<QList<ProgramReport>> reports;
     RunnerStart start(
-        m_path, [&](const QString& scratch) { return requestOf(programs, runAll, scratch); }, nullptr);
+        m_path, [&](const QString& scratch) { return requestOf(programs, runAll, scratch); }, m_endings.get(), nullptr);
     start.whenEnded([&](RunnerStart::End end, const QByteArray& reply) {
         if (end == RunnerStart::End::Replied)
             reports = reportsOf(reply, programs.size());

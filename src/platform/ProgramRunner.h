@@ -101,6 +101,9 @@ private:
     // The key's runs of one program of a blank, by the key's judgement and the program's place, kept once two
     // starts ran them cleanly and alike.
     QHash<QString, ProgramReport> m_oracles;
+    // The parent of the runner's processes that a stopped start lets go before their end: they go with the runner
+    // at the latest, after the judgings.
+    std::unique_ptr<QObject> m_endings;
     // The parent of the judgings under way: they end with the runner.
     std::unique_ptr<QObject> m_judgings;
 };
