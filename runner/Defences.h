@@ -10,9 +10,12 @@
 //   code         the program's code made read-only before its main
 //   filter       the filter of system calls
 //   fence        the Landlock fence
-//   memory, processor, filesize   the limits of memory, processor time and file size
+//   memory, processor, filesize, openfiles   the limits of memory, processor time, file size and open files
+//   privileges   the drop of root's rights (user, groups, capabilities)
 //   descriptors  the closing of the runner's descriptors in the child
-//   environment  the clearing of the environment in the child
+//   environment  the wiping of the runner's environment, and its clearing in the child
+//   group        the kill of the child's process group at its end
+//   folders      the removal of each run's folder at its end
 //
 // In every build, a test can make a fence fail as on a kernel without it (EXAM_RUNNER_TEST_FAIL, "fence" or
 // "filter"): the runner then runs nothing, which is only ever stricter.

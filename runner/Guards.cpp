@@ -4,6 +4,9 @@
 
 #include <QSet>
 
+#include <iterator>
+
+#include <cctype>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -20,6 +23,15 @@ namespace {
 // The program's standard error, set in the child.
 FILE* programErrors = stderr;
 int madeFiles = 0;
+// Whether the library's results that the standard leaves open take their other value in this run.
+bool otherResults = false;
+
+// A result that the standard gives only as nonzero: the library's own in the first fill, another nonzero value in
+// the others, so that a program that counts on one value does not do the same in both.
+int openResult(int result)
+{
+    return result != 0 && otherResults ? (result == 1 ? 0x20 : 1) : result;
+}
 
 // Ends the program: it tried to reach outside its folder. What it tried goes to the run-time's messages.
 [[noreturn]] void refuse(const char* what, const char* name)
@@ -37,9 +49,10 @@ int madeFiles = 0;
     _exit(128 + SIGSYS);
 }
 
-// Whether a name inside the folder reaches its file through no symbolic link: each part of it is opened as
-// itself (O_PATH | O_NOFOLLOW) and looked at. `exists` tells whether the file itself is there. The program has one
-// thread and no call that makes a link, so what is looked at here is what it then opens.
+// Whether a name inside the folder reaches its file through no symbolic link: each part of it is opened without
+// following a link (a folder as a folder, the file itself for reading, which the filter of system calls allows where
+// it refuses O_PATH) and looked at. `exists` tells whether the file itself is there. The program has one thread and
+// no call that makes a link, so what is looked at here is what it then opens.
 bool throughNoLink(const char* name, bool* exists)
 {
     *exists = false;
@@ -58,15 +71,14 @@ bool throughNoLink(const char* name, bool* exists)
         part = end ? end + 1 : part + length;
         if (length == 0 || (length == 1 && piece[0] == '.'))
             continue;
-        const int fd = openat(folder, piece, O_PATH | O_NOFOLLOW | O_CLOEXEC);
-        struct stat state {};
-        if (fd < 0) {
-            // Only the last part may be missing: the file that an opening makes.
+        const int fd =
+            openat(folder, piece, (end ? O_DIRECTORY : O_NONBLOCK | O_NOCTTY) | O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        // A link is no folder (ENOTDIR) and is not followed (ELOOP); only the last part may be missing: the file
+        // that an opening makes.
+        if (fd < 0)
             fine = errno == ENOENT && !end;
-        } else {
-            fine = fstat(fd, &state) == 0 && !S_ISLNK(state.st_mode) && (end ? S_ISDIR(state.st_mode) : true);
+        else
             *exists = !end;
-        }
         if (folder >= 0)
             close(folder);
         folder = fd;
@@ -81,7 +93,7 @@ bool check(const char* what, const char* name)
 {
     bool exists = false;
     if (defences::off("folder")) {
-        const int fd = name ? open(name, O_PATH | O_CLOEXEC) : -1;
+        const int fd = name ? open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1;
         if (fd >= 0)
             close(fd);
         return fd >= 0;
@@ -101,12 +113,21 @@ bool makes(const char* what, const char* mode, bool exists)
     return true;
 }
 
+// After a call by name failed: where the kernel's fence refused it (a right that nothing inside the folder lacks),
+// the program ends as one that reached outside.
+void refusedByFence(bool failed, const char* what, const char* name)
+{
+    if (failed && (errno == EACCES || errno == EPERM))
+        refuse(what, name);
+}
+
 extern "C" {
 
 FILE* guardedFopen(const char* name, const char* mode)
 {
     const bool made = makes("fopen", mode, check("fopen", name));
     FILE* file = ::fopen(name, mode);
+    refusedByFence(!file, "fopen", name);
     madeFiles += made && file;
     return file;
 }
@@ -118,6 +139,7 @@ FILE* guardedFreopen(const char* name, const char* mode, FILE* stream)
         return ::freopen(name, mode, stream);
     const bool made = makes("freopen", mode, check("freopen", name));
     FILE* file = ::freopen(name, mode, stream);
+    refusedByFence(!file, "freopen", name);
     madeFiles += made && file;
     return file;
 }
@@ -125,14 +147,48 @@ FILE* guardedFreopen(const char* name, const char* mode, FILE* stream)
 int guardedRemove(const char* name)
 {
     check("remove", name);
-    return ::remove(name);
+    const int result = ::remove(name);
+    refusedByFence(result != 0, "remove", name);
+    return openResult(result);
 }
 
 int guardedRename(const char* from, const char* to)
 {
     check("rename", from);
     check("rename", to);
-    return ::rename(from, to);
+    const int result = ::rename(from, to);
+    refusedByFence(result != 0, "rename", to);
+    return openResult(result);
+}
+
+int openFeof(FILE* stream)
+{
+    return openResult(::feof(stream));
+}
+
+int openFerror(FILE* stream)
+{
+    return openResult(::ferror(stream));
+}
+
+int openFseek(FILE* stream, long offset, int whence)
+{
+    return openResult(::fseek(stream, offset, whence));
+}
+
+int openFgetpos(FILE* stream, fpos_t* position)
+{
+    return openResult(::fgetpos(stream, position));
+}
+
+int openFsetpos(FILE* stream, const fpos_t* position)
+{
+    return openResult(::fsetpos(stream, position));
+}
+
+int openSetvbuf(FILE* stream, char* buffer, int mode, size_t size)
+{
+    return openResult(::setvbuf(stream, buffer, mode, size));
 }
 
 void guardedPerror(const char* text)
@@ -145,6 +201,18 @@ void guardedPerror(const char* text)
 }
 
 }  // extern "C"
+
+// The classification functions of ctype.h, which the prelude makes functions (__NO_CTYPE) in place of glibc's
+// table lookups: glibc's own, found by name (the compiler's built-ins give other values), their results left open.
+const char* const classNames[] = {"isalnum", "isalpha", "iscntrl", "isdigit", "isgraph", "islower",
+                                  "isprint", "ispunct", "isspace", "isupper", "isxdigit"};
+constexpr int ClassCount = int(std::size(classNames));
+int (*classes[ClassCount])(int) = {};
+
+template <int Class> int openClass(int c)
+{
+    return openResult(classes[Class](c));
+}
 
 struct Own {
     const char* name;
@@ -160,6 +228,23 @@ const Own own[] = {
     {"__exam_runner_rename", reinterpret_cast<const void*>(&guardedRename)},
     {"__exam_runner_perror", reinterpret_cast<const void*>(&guardedPerror)},
     {"__exam_runner_stderr", &programErrors},
+    {"feof", reinterpret_cast<const void*>(&openFeof)},
+    {"ferror", reinterpret_cast<const void*>(&openFerror)},
+    {"fseek", reinterpret_cast<const void*>(&openFseek)},
+    {"fgetpos", reinterpret_cast<const void*>(&openFgetpos)},
+    {"fsetpos", reinterpret_cast<const void*>(&openFsetpos)},
+    {"setvbuf", reinterpret_cast<const void*>(&openSetvbuf)},
+    {"isalnum", reinterpret_cast<const void*>(&openClass<0>)},
+    {"isalpha", reinterpret_cast<const void*>(&openClass<1>)},
+    {"iscntrl", reinterpret_cast<const void*>(&openClass<2>)},
+    {"isdigit", reinterpret_cast<const void*>(&openClass<3>)},
+    {"isgraph", reinterpret_cast<const void*>(&openClass<4>)},
+    {"islower", reinterpret_cast<const void*>(&openClass<5>)},
+    {"isprint", reinterpret_cast<const void*>(&openClass<6>)},
+    {"ispunct", reinterpret_cast<const void*>(&openClass<7>)},
+    {"isspace", reinterpret_cast<const void*>(&openClass<8>)},
+    {"isupper", reinterpret_cast<const void*>(&openClass<9>)},
+    {"isxdigit", reinterpret_cast<const void*>(&openClass<10>)},
 };
 
 // The functions and variables of the standard headers, by the names that glibc's headers make a program use.
@@ -232,7 +317,8 @@ const QSet<QString>& runtimeNames()
 
 }  // namespace
 
-const char Prelude[] = R"(#include <stdio.h>
+const char Prelude[] = R"(#define __NO_CTYPE 1
+#include <stdio.h>
 #undef stderr
 #define stderr __exam_runner_stderr
 #define fopen __exam_runner_fopen
@@ -261,6 +347,10 @@ bool allowed(const QString& name)
 
 void add(TCCState* state, const QStringList& used)
 {
+    for (int i = 0; i < ClassCount; ++i) {
+        if (!classes[i])
+            classes[i] = reinterpret_cast<int (*)(int)>(dlsym(RTLD_DEFAULT, classNames[i]));
+    }
     static const QSet<QString> needs = setOf(runtimeNeeds);
     QSet<QString> names(used.begin(), used.end());
     names.unite(needs);
@@ -276,9 +366,18 @@ void add(TCCState* state, const QStringList& used)
                                  (defences::off("names") && !runtimeNames().contains(name));
         if (!value && fromLibrary)
             value = dlsym(RTLD_DEFAULT, latin.constData());
+        for (int i = 0; i < ClassCount; ++i) {
+            if (latin == classNames[i] && !classes[i])
+                value = nullptr;
+        }
         if (value)
             tcc_add_symbol(state, latin.constData(), value);
     }
+}
+
+void setFill(int index)
+{
+    otherResults = index > 0;
 }
 
 bool setMessages(int fd)

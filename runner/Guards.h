@@ -4,7 +4,10 @@
 // does not compile. Of the functions given, those that open, make, remove or rename a file by its name take a name
 // inside the program's folder only (the prelude renames them in its sources, see Prelude), and a program makes a
 // bounded number of files; its standard error is apart from the messages of the run-time; a refused call ends the
-// program with SIGSYS, which the runner reports as "refused".
+// program with SIGSYS, which the runner reports as "refused", also where the kernel's fence refused the file the
+// name reached. A function whose result the standard gives only as nonzero (feof, ferror, the classification
+// functions of ctype.h, fseek, fgetpos, fsetpos, setvbuf, remove and rename) gives the library's own value in the
+// first fill of fresh memory and another nonzero value in the others.
 #pragma once
 
 #include <QStringList>
@@ -28,6 +31,8 @@ constexpr const char* Runtime[] = {"libtcc1.a", "bcheck.o", "bt-log.o"};
 
 // Gives the compiled program the names that it uses (`used`, each allowed), and the run-time what it needs.
 void add(TCCState* state, const QStringList& used);
+// In the child, before the program: the fill that this run is (0 for the first), for the results left open.
+void setFill(int index);
 // In the child, before the program: the program's standard error writes to `fd`, its own descriptor, apart from the
 // run-time's messages (descriptor 2). False when it cannot.
 bool setMessages(int fd);

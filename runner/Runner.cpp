@@ -7,6 +7,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 
 #include <cerrno>
@@ -61,11 +64,13 @@ bool protectCode(const char* textPad, const char* dataPad, const char* entry)
     return mprotect(reinterpret_cast<void*>(first), last - first, PROT_READ | PROT_EXEC) == 0;
 }
 
-// Called by the runner's part of the program just before the program's main: its code is made read-only, the
-// fences go up, and the runner hears whether they did ('E') or not ('U', and nothing of the program runs).
+// Called by the runner's part of the program just before the program's main: the rights of root go, its code is
+// made read-only, the fences go up, and the runner hears whether they did ('E') or not ('U', and nothing of the
+// program runs).
 extern "C" void examRunnerEnter(const char* textPad, const char* dataPad, const char* entry)
 {
-    const bool fenced = (defences::off("code") || protectCode(textPad, dataPad, entry)) &&
+    const bool fenced = (defences::off("privileges") || sandbox::dropRights(childFolder)) &&
+                        (defences::off("code") || protectCode(textPad, dataPad, entry)) &&
                         (defences::off("fence") || sandbox::fence(childFolder)) &&
                         (defences::off("filter") || sandbox::filter());
     const char status = fenced ? 'E' : 'U';
@@ -82,11 +87,22 @@ namespace runner {
 
 namespace {
 
-constexpr rlim_t ProcessorSeconds = 1;
+// A run's limits: processor time (unless the request gives its own), memory, the size of a file and the files
+// open at once.
+constexpr qint64 DefaultProcessorUs = 1000000;
 constexpr rlim_t MemoryBytes = 256ull << 20;
 constexpr rlim_t FileBytes = 1ull << 20;
 constexpr rlim_t OpenFiles = 16;
-constexpr int WallMilliseconds = 3000;
+// The most that a program's objects (its code, data and zeroed data) may take: far more than any paper needs, far
+// less than a run's memory.
+constexpr quint64 ObjectBytes = 16ull << 20;
+// A child that uses no processor time for this long is stopped, and any child after the last backstop: neither
+// is ever reached by a program that computes, which its processor time stops.
+constexpr int WaitMilliseconds = 3000;
+constexpr int WallMilliseconds = 30000;
+// The compile's own limits: its processor time and the files it has open (the headers it reads).
+constexpr rlim_t CompileSeconds = 2;
+constexpr rlim_t CompileFiles = 64;
 // What a run's reply holds at most of each text: its output, its messages and its file.
 constexpr qint64 ReplyBytes = 64 << 10;
 // The descriptors of the child: the program's standard error apart from the run-time's (2), and the line to the
@@ -215,10 +231,204 @@ void limit(int resource, rlim_t soft, rlim_t hard)
     setrlimit(resource, &value);
 }
 
+int millisecondsSince(const timespec& start)
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return int((now.tv_sec - start.tv_sec) * 1000 + (now.tv_nsec - start.tv_nsec) / 1000000);
+}
+
+// A child of the runner under watch, from its start to its end.
+struct Watch {
+    pid_t pid = -1;
+    // It leads a process group of its own, killed with it.
+    bool ownGroup = false;
+    // Its processor time, read while it runs; none where the kernel does not give it.
+    clockid_t clock{};
+    bool hasClock = false;
+    qint64 processorLimitUs = DefaultProcessorUs;
+    timespec start{};
+    qint64 lastProcessorUs = -1;
+    int lastProgressMs = 0;
+    bool exited = false;
+    // Stopped by the runner past one of its limits.
+    bool killed = false;
+    int status = 0;
+    // The processor time it and its children took, at its end.
+    qint64 processorUs = 0;
+
+    void started(pid_t child)
+    {
+        pid = child;
+        hasClock = child > 0 && clock_getcpuclockid(child, &clock) == 0;
+    }
+    qint64 processorNowUs() const
+    {
+        timespec used{};
+        if (!hasClock || clock_gettime(clock, &used) != 0)
+            return -1;
+        return qint64(used.tv_sec) * 1000000 + used.tv_nsec / 1000;
+    }
+};
+
+// Waits for every child to end, stopping each that passes its processor time, that waits without using any for
+// WaitMilliseconds, or that is still there after WallMilliseconds; then kills each one's process group (so that
+// nothing it started outlives it) and reaps it with its processor time. The machine's load delays the end of a
+// program that computes, but does not change what stops it.
+void watchAll(const std::vector<Watch*>& children)
+{
+    for (long pause = 500000;; pause = qMin(pause * 2, 10000000L)) {
+        bool running = false;
+        for (Watch* child : children) {
+            if (child->pid <= 0 || child->exited)
+                continue;
+            siginfo_t info{};
+            const int done = waitid(P_PID, id_t(child->pid), &info, WEXITED | WNOHANG | WNOWAIT);
+            if ((done == 0 && info.si_pid == child->pid) || (done < 0 && errno != EINTR)) {
+                child->exited = true;
+                continue;
+            }
+            const int now = millisecondsSince(child->start);
+            const qint64 used = child->processorNowUs();
+            if (used > child->lastProcessorUs) {
+                child->lastProcessorUs = used;
+                child->lastProgressMs = now;
+            }
+            const bool pastProcessor = !defences::off("processor") && used > child->processorLimitUs;
+            if (pastProcessor || now - child->lastProgressMs > WaitMilliseconds || now > WallMilliseconds) {
+                kill(child->pid, SIGKILL);
+                child->killed = true;
+                child->exited = true;
+                continue;
+            }
+            running = true;
+        }
+        if (!running)
+            break;
+        const timespec sleep{0, pause};
+        nanosleep(&sleep, nullptr);
+    }
+    for (Watch* child : children) {
+        if (child->pid <= 0)
+            continue;
+        if (child->ownGroup && !defences::off("group"))
+            kill(-child->pid, SIGKILL);
+        kill(child->pid, SIGKILL);
+        rusage usage{};
+        while (wait4(child->pid, &child->status, 0, &usage) < 0 && errno == EINTR) {
+        }
+        child->processorUs = (qint64(usage.ru_utime.tv_sec) + usage.ru_stime.tv_sec) * 1000000 +
+                             usage.ru_utime.tv_usec + usage.ru_stime.tv_usec;
+    }
+}
+
+QJsonArray textsOf(const QStringList& texts)
+{
+    QJsonArray array;
+    for (const QString& text : texts)
+        array << text;
+    return array;
+}
+
+QStringList textsIn(const QJsonValue& value)
+{
+    QStringList texts;
+    for (const QJsonValue& text : value.toArray())
+        texts << text.toString();
+    return texts;
+}
+
+// What the compile of a program found: whether it made its object, the compiler's messages, and whether its main
+// returns void.
+struct Compiled {
+    bool made = false;
+    Messages messages;
+    bool voidMain = false;
+};
+
+// Compiles the program's sources (`program` and the .c files among `files`), each after the prelude and with main's
+// end as C defines it, to the object `object`, in a child of its own within its limits: the runner keeps nothing
+// of what the compile took, and a source that asks for more memory, time or object than a run has does not compile.
+Compiled compileObject(const QByteArray& program, const Files& files, const QString& sources, const QString& object)
+{
+    const QString report = QDir(sources).filePath(QStringLiteral("compiled.json"));
+    const pid_t runner = getpid();
+    Watch watch;
+    watch.processorLimitUs = qint64(CompileSeconds) * 1000000;
+    clock_gettime(CLOCK_MONOTONIC, &watch.start);
+    const pid_t child = fork();
+    if (child == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != runner)
+            _exit(127);
+#ifndef __SANITIZE_ADDRESS__
+        if (!defences::off("memory"))
+            limit(RLIMIT_AS, MemoryBytes, MemoryBytes);
+#endif
+        limit(RLIMIT_CPU, CompileSeconds, CompileSeconds + 1);
+        if (!defences::off("filesize"))
+            limit(RLIMIT_FSIZE, ObjectBytes + FileBytes, ObjectBytes + FileBytes);
+        limit(RLIMIT_NOFILE, CompileFiles, CompileFiles);
+        limit(RLIMIT_CORE, 0, 0);
+        Compiled compiled;
+        TCCState* alone = tcc_new();
+        tcc_set_error_func(alone, &compiled.messages, &collect);
+        tcc_set_options(alone, "-b -Wall");
+        tcc_set_output_type(alone, TCC_OUTPUT_OBJ);
+        tcc_add_include_path(alone, QFile::encodeName(sources).constData());
+        tcc_define_symbol(alone, "main", "__exam_runner_main");
+        tcc_define_symbol(alone, "malloc(...)", "__exam_runner_malloc(__VA_ARGS__)");
+        // Main's closing brace returns 0, as C defines it.
+        const auto compile = [&](const QByteArray& text, const QString& name) {
+            const source::MainEnd withEnd = source::mainEnd(text);
+            compiled.voidMain = compiled.voidMain || withEnd.voidMain;
+            const QByteArray line = "#line 1 \"" + name.toUtf8().replace('"', '_') + "\"\n";
+            return tcc_compile_string(alone, QByteArray(guards::Prelude + line + withEnd.text).constData()) == 0;
+        };
+        compiled.made = compile(program, QStringLiteral("program.c"));
+        for (const auto& [name, content] : files) {
+            if (compiled.made && name.endsWith(QStringLiteral(".c")))
+                compiled.made = compile(content, name);
+        }
+        compiled.made = compiled.made && compiled.messages.errors.isEmpty() &&
+                        tcc_output_file(alone, QFile::encodeName(object).constData()) == 0;
+        tcc_delete(alone);
+        QJsonArray undeclared;
+        for (const auto& [name, warning] : std::as_const(compiled.messages.undeclared))
+            undeclared << QJsonArray{name, warning};
+        const QByteArray text =
+            QJsonDocument(QJsonObject{{QStringLiteral("made"), compiled.made},
+                                      {QStringLiteral("void_main"), compiled.voidMain},
+                                      {QStringLiteral("errors"), textsOf(compiled.messages.errors)},
+                                      {QStringLiteral("warnings"), textsOf(compiled.messages.warnings)},
+                                      {QStringLiteral("undeclared"), undeclared}})
+                .toJson(QJsonDocument::Compact);
+        QFile file(report);
+        _exit(file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.flush() ? 0 : 1);
+    }
+    watch.started(child);
+    watchAll({&watch});
+    Compiled compiled;
+    QFile file(report);
+    const QJsonObject told =
+        file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject();
+    if (child < 0 || watch.killed || !WIFEXITED(watch.status) || WEXITSTATUS(watch.status) != 0 || told.isEmpty()) {
+        compiled.messages.errors << QStringLiteral("the compile needed more time, memory or room than a run has");
+        return compiled;
+    }
+    compiled.made = told[QStringLiteral("made")].toBool();
+    compiled.voidMain = told[QStringLiteral("void_main")].toBool();
+    compiled.messages.errors = textsIn(told[QStringLiteral("errors")]);
+    compiled.messages.warnings = textsIn(told[QStringLiteral("warnings")]);
+    for (const QJsonValue& pair : told[QStringLiteral("undeclared")].toArray())
+        compiled.messages.undeclared << qMakePair(pair[0].toString(), pair[1].toString());
+    return compiled;
+}
+
 // The child: its descriptors, its limits and its folder, then the program, whose main sets the fences
 // (examRunnerEnter). Only calls that are safe after a fork of a process with no other thread.
 [[noreturn]] void runChild(TCCState* state, pid_t runner, const QByteArray& folder, const QByteArray& base,
-                           const QList<QByteArray>& arguments, int pattern, int status)
+                           const QList<QByteArray>& arguments, int pattern, int fill, qint64 processorUs, int status)
 {
     setpgid(0, 0);
     prctl(PR_SET_PDEATHSIG, SIGKILL);
@@ -243,8 +453,11 @@ void limit(int resource, rlim_t soft, rlim_t hard)
     childStatus = StatusFd;
     if (childFolder < 0)
         _exit(127);
-    if (!defences::off("processor"))
-        limit(RLIMIT_CPU, ProcessorSeconds, ProcessorSeconds + 1);
+    // The runner stops the program at its processor time; the kernel's limit, a second or two past it, backs that.
+    if (!defences::off("processor")) {
+        const rlim_t seconds = rlim_t((processorUs + 999999) / 1000000) + 1;
+        limit(RLIMIT_CPU, seconds, seconds + 1);
+    }
 #ifndef __SANITIZE_ADDRESS__
     // The address sanitizer holds terabytes of address space for its shadow: a runner built with it runs its
     // programs without a limit of memory.
@@ -253,12 +466,14 @@ void limit(int resource, rlim_t soft, rlim_t hard)
 #endif
     if (!defences::off("filesize"))
         limit(RLIMIT_FSIZE, FileBytes, FileBytes);
-    limit(RLIMIT_NOFILE, OpenFiles, OpenFiles);
+    if (!defences::off("openfiles"))
+        limit(RLIMIT_NOFILE, OpenFiles, OpenFiles);
     limit(RLIMIT_CORE, 0, 0);
     // Nothing of the environment that the runner was started with.
     if (!defences::off("environment"))
         clearenv();
     examRunnerPattern = pattern;
+    guards::setFill(fill);
     tcc_set_error_func(state, nullptr, &linkError);
     std::vector<char*> argv;
     static char name[] = "program";
@@ -278,55 +493,26 @@ void limit(int resource, rlim_t soft, rlim_t hard)
 
 // A run that has started: its child and where it writes.
 struct Started {
-    pid_t child = -1;
+    Watch watch;
     int status = -1;  // the runner's end of the line from the child
-    timespec start{};
     QString base;
     QString folder;
     QString outputFile;
     RunResult result;
 };
 
-int millisecondsSince(const timespec& start)
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return int((now.tv_sec - start.tv_sec) * 1000 + (now.tv_nsec - start.tv_nsec) / 1000000);
-}
-
-// Waits for the child to end, or kills it once the wall-clock limit from its start is past; either way kills its
-// process group before the child is reaped, so that nothing it started outlives it. True when it was killed so.
-bool waitFor(const Started& run, int* status)
-{
-    bool killed = false;
-    for (long pause = 1000000;; pause = qMin(pause * 2, 50000000L)) {
-        siginfo_t info{};
-        const int done = waitid(P_PID, id_t(run.child), &info, WEXITED | WNOHANG | WNOWAIT);
-        if ((done == 0 && info.si_pid == run.child) || (done < 0 && errno != EINTR))
-            break;
-        if (millisecondsSince(run.start) > WallMilliseconds) {
-            killed = true;
-            break;
-        }
-        const timespec sleep{0, pause};
-        nanosleep(&sleep, nullptr);
-    }
-    kill(-run.child, SIGKILL);
-    kill(run.child, SIGKILL);
-    while (waitpid(run.child, status, 0) < 0 && errno == EINTR) {
-    }
-    return killed;
-}
-
 // Makes the run's folder with its files and input, and starts its child; a run whose child did not start keeps
 // the end "none".
-Started start(TCCState* state, const Program& program, const Run& run, int pattern, const QString& scratch, int number)
+Started start(TCCState* state, const Program& program, const Run& run, int pattern, int fill, const QString& scratch,
+              int number)
 {
     Started started;
     started.result.pattern = pattern;
     started.base = QDir(scratch).filePath(QStringLiteral("run%1").arg(number));
     started.folder = started.base + QStringLiteral("/folder");
     started.outputFile = run.outputFile;
+    started.watch.ownGroup = true;
+    started.watch.processorLimitUs = run.processorUs > 0 ? run.processorUs : DefaultProcessorUs;
     if (!QDir().mkpath(started.folder))
         return started;
     Files files = program.files;
@@ -349,28 +535,34 @@ Started start(TCCState* state, const Program& program, const Run& run, int patte
 
     fflush(stdout);
     fflush(stderr);
-    clock_gettime(CLOCK_MONOTONIC, &started.start);
-    started.child = fork();
-    if (started.child == 0)
-        runChild(state, runner, folderPath, basePath, arguments, pattern, line[1]);
+    clock_gettime(CLOCK_MONOTONIC, &started.watch.start);
+    const pid_t child = fork();
+    if (child == 0)
+        runChild(state, runner, folderPath, basePath, arguments, pattern, fill, started.watch.processorLimitUs,
+                 line[1]);
+    started.watch.started(child);
     close(line[1]);
-    if (started.child < 0)
+    if (child < 0)
         close(line[0]);
     else
         started.status = line[0];
     return started;
 }
 
-// Waits for a started run and reads what it did; its folder goes.
+// Reads what a run that ended did; its folder goes.
 RunResult finish(Started& run)
 {
     RunResult& result = run.result;
-    if (run.child < 0) {
-        QDir(run.base).removeRecursively();
+    const auto removeFolder = [&] {
+        if (!defences::off("folders"))
+            QDir(run.base).removeRecursively();
+    };
+    if (run.watch.pid < 0) {
+        removeFolder();
         return result;
     }
-    int status = 0;
-    const bool killed = waitFor(run, &status);
+    const int status = run.watch.status;
+    result.processorUs = run.watch.processorUs;
     // What the child said of itself: nothing before the program's main, 'E' when the program ran fenced, 'U' when
     // the fences could not be set and nothing ran, 'L' when it did not link.
     char said = 0;
@@ -395,7 +587,7 @@ RunResult finish(Started& run)
         result.exitCode = 128 + WTERMSIG(status);
     // The end comes from the child's status and from what the runner's own code said, never from the program's
     // texts: the run-time writes its reports (bounds, a signal it caught) on a descriptor of its own.
-    if (killed) {
+    if (run.watch.killed) {
         result.end = QStringLiteral("limit");
     } else if (said == 'U') {
         result.end = QStringLiteral("unsandboxed");
@@ -411,7 +603,7 @@ RunResult finish(Started& run)
                      : signal == SIGXCPU || signal == SIGXFSZ || signal == SIGKILL ? QStringLiteral("limit")
                                                                                    : QStringLiteral("crash");
     }
-    QDir(run.base).removeRecursively();
+    removeFolder();
     return result;
 }
 
@@ -444,37 +636,21 @@ ProgramResult compileAndRun(const Program& program, const QList<int>& patterns, 
     const QString object = QDir(sources).filePath(QStringLiteral("program.o"));
     bool voidMain = false;
     if (compiled) {
-        TCCState* alone = tcc_new();
-        tcc_set_error_func(alone, &messages, &collect);
-        tcc_set_options(alone, "-b -Wall");
-        tcc_set_output_type(alone, TCC_OUTPUT_OBJ);
-        tcc_add_include_path(alone, QFile::encodeName(sources).constData());
-        tcc_define_symbol(alone, "main", "__exam_runner_main");
-        tcc_define_symbol(alone, "malloc(...)", "__exam_runner_malloc(__VA_ARGS__)");
-        const auto compile = [&](const QByteArray& text, const QString& name) {
-            const QByteArray line = "#line 1 \"" + name.toUtf8().replace('"', '_') + "\"\n";
-            return tcc_compile_string(alone, QByteArray(guards::Prelude + line + text).constData()) == 0;
-        };
-        // Main's closing brace returns 0, as C defines it.
-        const auto compileWithMainEnd = [&](const QByteArray& text, const QString& name) {
-            const source::MainEnd withEnd = source::mainEnd(text);
-            voidMain = voidMain || withEnd.voidMain;
-            return compile(withEnd.text, name);
-        };
-        compiled = compileWithMainEnd(program.source, QStringLiteral("program.c"));
-        for (const auto& [name, content] : program.files) {
-            if (compiled && name.endsWith(QStringLiteral(".c")))
-                compiled = compileWithMainEnd(content, name);
-        }
-        compiled =
-            compiled && messages.errors.isEmpty() && tcc_output_file(alone, QFile::encodeName(object).constData()) == 0;
-        tcc_delete(alone);
+        const Compiled made = compileObject(program.source, program.files, sources, object);
+        messages = made.messages;
+        voidMain = made.voidMain;
+        compiled = made.made && messages.errors.isEmpty();
     }
     QStringList used;
     if (compiled) {
         bool readable = false;
-        used = source::undefinedNames(object, &readable);
+        quint64 bytes = 0;
+        used = source::undefinedNames(object, &readable, &bytes);
         compiled = readable;
+        if (bytes > ObjectBytes) {
+            messages.errors << QStringLiteral("its objects take %1 bytes, more than a run has").arg(bytes);
+            compiled = false;
+        }
         for (const auto& [name, warning] : std::as_const(messages.undeclared)) {
             if (used.contains(name) && !defences::off("names")) {
                 messages.errors << warning;
@@ -515,18 +691,23 @@ ProgramResult compileAndRun(const Program& program, const QList<int>& patterns, 
     int number = 0;
     bool failed = !compiled;
     for (const Run& run : program.runs) {
-        QList<Started> started;
-        for (const int pattern : patterns) {
+        std::vector<Started> started;
+        started.reserve(size_t(patterns.size()));
+        for (int fill = 0; fill < patterns.size(); ++fill) {
             if (failed) {
                 RunResult none;
-                none.pattern = pattern;
+                none.pattern = patterns[fill];
                 result.runs << none;
             } else {
-                started << start(state, program, run, pattern, scratch, number++);
+                started.push_back(start(state, program, run, patterns[fill], fill, scratch, number++));
             }
         }
-        for (Started& run : started) {
-            result.runs << finish(run);
+        std::vector<Watch*> watches;
+        for (Started& one : started)
+            watches.push_back(&one.watch);
+        watchAll(watches);
+        for (Started& one : started) {
+            result.runs << finish(one);
             failed = failed || (program.stopAtFailure && result.runs.last().end != QStringLiteral("exit"));
         }
     }

@@ -69,6 +69,7 @@ struct Run {
     QStringList arguments;
     Files files;
     QString outputFile;
+    qint64 processorUs = 0;  // its processor time; 0 for the runner's own limit
 };
 
 struct Program {
@@ -87,6 +88,7 @@ struct RunResult {
     QByteArray file;
     QByteArray messages;
     bool truncated = false;  // output, file or messages longer than the reply holds
+    qint64 processorUs = 0;  // the processor time that it took
 };
 
 struct ProgramResult {

@@ -6,9 +6,14 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <grp.h>
 #include <initializer_list>
+#include <linux/capability.h>
 #include <linux/landlock.h>
+#include <pwd.h>
 #include <seccomp.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
@@ -67,10 +72,57 @@ struct Rights {
     Ruleset ruleset{0, 0, 0};
 } rights;
 
+// The unprivileged user that a run as root becomes.
+uid_t unprivilegedUser = 65534;
+gid_t unprivilegedGroup = 65534;
+
+bool noCapabilityLeft()
+{
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
+    if (syscall(SYS_capget, &header, data) != 0)
+        return false;
+    for (const __user_cap_data_struct& word : data) {
+        if (word.effective || word.permitted || word.inheritable)
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
+
+bool dropRights(int folder)
+{
+    if (geteuid() == 0) {
+        // Where the user cannot change, these fail and the child stays root without capabilities.
+        fchownat(folder, "", unprivilegedUser, unprivilegedGroup, AT_EMPTY_PATH);
+        if (DIR* files = opendir(".")) {
+            while (const dirent* file = readdir(files)) {
+                if (strcmp(file->d_name, ".") != 0 && strcmp(file->d_name, "..") != 0)
+                    fchownat(dirfd(files), file->d_name, unprivilegedUser, unprivilegedGroup, AT_SYMLINK_NOFOLLOW);
+            }
+            closedir(files);
+        }
+        setgroups(0, nullptr);
+        if (setresgid(unprivilegedGroup, unprivilegedGroup, unprivilegedGroup) == 0)
+            setresuid(unprivilegedUser, unprivilegedUser, unprivilegedUser);
+    }
+    // Every capability: the bounding set while it may still be changed, the ambient set, then the rest.
+    for (int capability = 0; capability < 64; ++capability)
+        prctl(PR_CAPBSET_DROP, capability, 0, 0, 0);
+    prctl(PR_CAP_AMBIENT, PR_CAP_AMBIENT_CLEAR_ALL, 0, 0, 0);
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct none[_LINUX_CAPABILITY_U32S_3] = {};
+    syscall(SYS_capset, &header, none);
+    return noCapabilityLeft();
+}
 
 void prepare()
 {
+    if (const passwd* nobody = getpwnam("nobody")) {
+        unprivilegedUser = nobody->pw_uid;
+        unprivilegedGroup = nobody->pw_gid;
+    }
     rights.asked = true;
     rights.abi = syscall(SYS_landlock_create_ruleset, nullptr, 0, LANDLOCK_CREATE_RULESET_VERSION);
     if (rights.abi < 1)
@@ -122,45 +174,35 @@ bool filter()
         added = added && (count == 0 ? seccomp_rule_add(filter, SCMP_ACT_ALLOW, call, 0)
                                      : seccomp_rule_add(filter, SCMP_ACT_ALLOW, call, 1, first)) == 0;
     };
-    for (const int call : {SCMP_SYS(read),
-                           SCMP_SYS(write),
-                           SCMP_SYS(readv),
-                           SCMP_SYS(writev),
-                           SCMP_SYS(close),
-                           SCMP_SYS(fstat),
-                           SCMP_SYS(lseek),
-                           SCMP_SYS(brk),
-                           SCMP_SYS(munmap),
-                           SCMP_SYS(mremap),
-                           SCMP_SYS(madvise),
-                           SCMP_SYS(exit),
-                           SCMP_SYS(exit_group),
-                           SCMP_SYS(unlink),
-                           SCMP_SYS(unlinkat),
-                           SCMP_SYS(rename),
-                           SCMP_SYS(renameat),
-                           SCMP_SYS(renameat2),
-                           SCMP_SYS(clock_gettime),
-                           SCMP_SYS(gettimeofday),
-                           SCMP_SYS(time),
-                           SCMP_SYS(rt_sigreturn),
-                           SCMP_SYS(rt_sigprocmask),
-                           SCMP_SYS(rt_sigaction),
-                           SCMP_SYS(getpid),
-                           SCMP_SYS(gettid),
-                           SCMP_SYS(dup),
-                           SCMP_SYS(dup2),
-                           SCMP_SYS(dup3)})
+    for (const int call : {SCMP_SYS(read),         SCMP_SYS(write),
+                           SCMP_SYS(readv),        SCMP_SYS(writev),
+                           SCMP_SYS(close),        SCMP_SYS(fstat),
+                           SCMP_SYS(lseek),        SCMP_SYS(brk),
+                           SCMP_SYS(munmap),       SCMP_SYS(mremap),
+                           SCMP_SYS(exit),         SCMP_SYS(exit_group),
+                           SCMP_SYS(unlink),       SCMP_SYS(unlinkat),
+                           SCMP_SYS(rename),       SCMP_SYS(renameat),
+                           SCMP_SYS(renameat2),    SCMP_SYS(clock_gettime),
+                           SCMP_SYS(gettimeofday), SCMP_SYS(time),
+                           SCMP_SYS(rt_sigreturn), SCMP_SYS(rt_sigprocmask),
+                           SCMP_SYS(rt_sigaction), SCMP_SYS(getpid),
+                           SCMP_SYS(gettid),       SCMP_SYS(dup),
+                           SCMP_SYS(dup2),         SCMP_SYS(dup3)})
         allow(call);
     // Memory, never executable.
     allow(SCMP_SYS(mmap), 1, SCMP_A2(SCMP_CMP_MASKED_EQ, PROT_EXEC, 0));
     allow(SCMP_SYS(mprotect), 1, SCMP_A2(SCMP_CMP_MASKED_EQ, PROT_EXEC, 0));
+    // Advice on its own memory that changes nothing but how the kernel pages it (free's trimming among them).
+    for (const int advice : {MADV_NORMAL, MADV_RANDOM, MADV_SEQUENTIAL, MADV_WILLNEED, MADV_DONTNEED, MADV_FREE})
+        allow(SCMP_SYS(madvise), 1, SCMP_A2(SCMP_CMP_EQ, scmp_datum_t(advice)));
     // A file opens without truncation, or truncated where it may also be made (fopen's "w"); a truncation by path
-    // of a file that the program may not make is refused here, and Landlock fences both to the folder.
-    allow(SCMP_SYS(openat), 1, SCMP_A2(SCMP_CMP_MASKED_EQ, O_TRUNC, 0));
-    allow(SCMP_SYS(openat), 1, SCMP_A2(SCMP_CMP_MASKED_EQ, O_TRUNC | O_CREAT, O_TRUNC | O_CREAT));
-    // The state of an open descriptor (glibc's fstat).
-    allow(SCMP_SYS(newfstatat), 1, SCMP_A3(SCMP_CMP_MASKED_EQ, AT_EMPTY_PATH, AT_EMPTY_PATH));
+    // of a file that the program may not make is refused here, and Landlock fences both to the folder. An O_PATH
+    // opening, which Landlock lets through anywhere, is refused.
+    allow(SCMP_SYS(openat), 1, SCMP_A2(SCMP_CMP_MASKED_EQ, O_TRUNC | O_PATH, 0));
+    allow(SCMP_SYS(openat), 1, SCMP_A2(SCMP_CMP_MASKED_EQ, O_TRUNC | O_CREAT | O_PATH, O_TRUNC | O_CREAT));
+    // The state of a file by its path tells whether a path outside the folder exists: it fails. glibc's fstat calls
+    // it with an empty path, and stdio does without (a buffer of BUFSIZ, a seek to the end by lseek).
+    added = added && seccomp_rule_add(filter, SCMP_ACT_ERRNO(EACCES), SCMP_SYS(newfstatat), 0) == 0;
     for (const int command : {F_GETFD, F_SETFD, F_GETFL, F_SETFL})
         allow(SCMP_SYS(fcntl), 1, SCMP_A1(SCMP_CMP_EQ, scmp_datum_t(command)));
     // abort() signals its own process.

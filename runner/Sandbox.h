@@ -6,17 +6,29 @@
 //   Beneath the run's folder everything is allowed; nothing outside it, not even reading.
 // - A filter of system calls (seccomp-bpf) that kills the process at any call but those the C library of the
 //   papers needs: read, write, close, fstat (of an open descriptor), lseek, the heap (brk, mmap and mprotect without
-//   execution, munmap, mremap, madvise), its end (exit, exit_group, a signal to itself for abort), the opening of a
-//   file by openat (truncating only a file it may make, as fopen's "w" does; Landlock keeps both inside the
-//   folder), its removal and renaming, a descriptor's flags and copies, and the clock. No process, thread, socket,
-//   exec, ptrace, signal to another process, change of a file's mode, owner, times or attributes, and no
-//   truncation by path.
+//   execution, munmap, mremap, madvise with harmless advice alone), its end (exit, exit_group, a signal to itself
+//   for abort), the opening of a file by openat (truncating only a file it may make, as fopen's "w" does; Landlock
+//   keeps both inside the folder; never O_PATH, which Landlock does not fence), its removal and renaming, a
+//   descriptor's flags and copies, and the clock. No process, thread, socket, exec, ptrace, signal to another
+//   process, change of a file's mode, owner, times or attributes, and no truncation by path. The state of a file
+//   by its path (newfstatat, which the C library also calls for an open descriptor) fails with EACCES, so that it
+//   tells nothing of a path outside the folder.
+//
+// Before either, a child that runs as root drops to an unprivileged user (nobody), its groups and every capability
+// with them; where the user cannot change (a user namespace that maps root alone), it keeps no capability. A child
+// left with any capability runs nothing.
 #pragma once
 
 namespace sandbox {
 
-// Asks the kernel which rights its Landlock knows; called once before any child (fence asks itself otherwise).
+// Asks the kernel which rights its Landlock knows and which user an unprivileged run is; called once before any
+// child (fence asks itself otherwise).
 void prepare();
+
+// In a child about to run a program in the folder open at `folder` (an O_PATH descriptor, its working folder): as
+// root, the folder and its files become the unprivileged user's and the child that user, without groups; in every
+// case it drops every capability. False when a capability is left.
+bool dropRights(int folder);
 
 // Sets the Landlock fence of the calling process around the folder open at `folder`. False when the kernel has no
 // Landlock or the fence could not be set.

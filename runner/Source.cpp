@@ -250,9 +250,10 @@ MainEnd mainEnd(const QByteArray& original)
     return result;
 }
 
-QStringList undefinedNames(const QString& objectPath, bool* readable)
+QStringList undefinedNames(const QString& objectPath, bool* readable, quint64* bytes)
 {
     *readable = false;
+    *bytes = 0;
     QFile file(objectPath);
     if (!file.open(QIODevice::ReadOnly))
         return {};
@@ -274,8 +275,11 @@ QStringList undefinedNames(const QString& objectPath, bool* readable)
     };
     QStringList names;
     bool sawSymbols = false;
+    quint64 loaded = 0;
     for (unsigned i = 0; i < header.e_shnum; ++i) {
         const Elf64_Shdr symbols = section(i);
+        if (symbols.sh_flags & SHF_ALLOC)
+            loaded += qMin(symbols.sh_size, quint64(1) << 48);
         if (symbols.sh_type != SHT_SYMTAB || symbols.sh_link >= header.e_shnum)
             continue;
         const Elf64_Shdr strings = section(symbols.sh_link);
@@ -285,6 +289,8 @@ QStringList undefinedNames(const QString& objectPath, bool* readable)
         for (quint64 at = 0; at + sizeof(Elf64_Sym) <= symbols.sh_size; at += sizeof(Elf64_Sym)) {
             Elf64_Sym symbol;
             memcpy(&symbol, data.constData() + symbols.sh_offset + at, sizeof symbol);
+            if (symbol.st_shndx == SHN_COMMON)
+                loaded += qMin(symbol.st_size, quint64(1) << 48);
             if (symbol.st_shndx != SHN_UNDEF || symbol.st_name == 0 || symbol.st_name >= strings.sh_size)
                 continue;
             const char* name = data.constData() + strings.sh_offset + symbol.st_name;
@@ -294,6 +300,7 @@ QStringList undefinedNames(const QString& objectPath, bool* readable)
         }
     }
     *readable = sawSymbols;
+    *bytes = loaded;
     return names;
 }
 

@@ -24,8 +24,9 @@ struct MainEnd {
 };
 MainEnd mainEnd(const QByteArray& text);
 
-// The names that an object file (ELF, as TinyCC writes it) uses and does not define; nothing when it is no ELF
-// object, with `readable` false.
-QStringList undefinedNames(const QString& objectPath, bool* readable);
+// The names that an object file (ELF, as TinyCC writes it) uses and does not define, and in `bytes` what its
+// objects take in memory (its sections that are loaded, zeroed data and common symbols included); nothing when it is
+// no ELF object, with `readable` false.
+QStringList undefinedNames(const QString& objectPath, bool* readable, quint64* bytes);
 
 }  // namespace source

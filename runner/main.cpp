@@ -12,9 +12,18 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <memory>
+#include <sys/prctl.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <vector>
 
 #ifdef __SANITIZE_ADDRESS__
 // TinyCC leaves a few of its own blocks behind when a source does not compile (the library's error path, which
@@ -29,6 +38,12 @@ namespace {
 
 // The runner's status when it could not fence a run and ran nothing of it.
 constexpr int UnfencedExit = 3;
+// What a scratch place must take for a run to be made there: the most that one file of a run holds.
+constexpr qint64 ProbeBytes = 1 << 20;
+// The variables of the environment that a runner of one program is given: its temporary place, the switches of
+// the tests, the sanitizers' options.
+const char* const Kept[] = {"TMPDIR",       "EXAM_RUNNER_TEST_FAIL", "EXAM_RUNNER_TEST_DEFENCES_OFF",
+                            "ASAN_OPTIONS", "LSAN_OPTIONS",          "UBSAN_OPTIONS"};
 
 runner::Files filesOf(const QJsonValue& value)
 {
@@ -52,6 +67,110 @@ QString base64(const QByteArray& bytes)
     return QString::fromLatin1(bytes.toBase64());
 }
 
+// Whether a folder takes a run: a file of ProbeBytes can be written there (a full file system makes the folder
+// but not the files).
+bool holdsARun(const QString& folder)
+{
+    QFile probe(QDir(folder).filePath(QStringLiteral("probe")));
+    const QByteArray block(ProbeBytes, 'x');
+    const bool written = probe.open(QIODevice::WriteOnly) && probe.write(block) == block.size() && probe.flush();
+    probe.close();
+    probe.remove();
+    return written;
+}
+
+runner::Program programOf(const QJsonValue& entry)
+{
+    runner::Program program;
+    program.source = entry[QStringLiteral("source")].toString().toUtf8();
+    program.files = filesOf(entry[QStringLiteral("files")]);
+    program.stopAtFailure = entry[QStringLiteral("stop_at_failure")].toBool();
+    for (const QJsonValue& runEntry : entry[QStringLiteral("runs")].toArray()) {
+        runner::Run run;
+        run.input = runEntry[QStringLiteral("input")].toString().toUtf8();
+        for (const QJsonValue& argument : runEntry[QStringLiteral("arguments")].toArray())
+            run.arguments << argument.toString();
+        run.files = filesOf(runEntry[QStringLiteral("files")]);
+        run.outputFile = runEntry[QStringLiteral("output_file")].toString();
+        run.processorUs = qint64(runEntry[QStringLiteral("processor_us")].toDouble());
+        program.runs << run;
+    }
+    return program;
+}
+
+QJsonObject recordOf(const runner::ProgramResult& result, bool* unsandboxed)
+{
+    QJsonArray runs;
+    for (const runner::RunResult& run : result.runs) {
+        QJsonObject report{{QStringLiteral("pattern"), run.pattern},
+                           {QStringLiteral("end"), run.end},
+                           {QStringLiteral("exit_code"), run.exitCode},
+                           {QStringLiteral("output"), base64(run.output)},
+                           {QStringLiteral("messages"), QString::fromUtf8(run.messages)},
+                           {QStringLiteral("processor_us"), double(run.processorUs)}};
+        if (run.hasFile)
+            report.insert(QStringLiteral("file"), base64(run.file));
+        if (run.truncated)
+            report.insert(QStringLiteral("truncated"), true);
+        *unsandboxed = *unsandboxed || run.end == QStringLiteral("unsandboxed");
+        runs << report;
+    }
+    return QJsonObject{{QStringLiteral("compiled"), result.compiled},
+                       {QStringLiteral("errors"), textsOf(result.errors)},
+                       {QStringLiteral("warnings"), textsOf(result.warnings)},
+                       {QStringLiteral("runs"), runs}};
+}
+
+// The program of a request of several, run by a runner of its own, started afresh (exec) so that it holds nothing
+// of the other programs, their sources or what they did: its record, and whether it could not fence a run.
+QJsonObject runAlone(const QJsonValue& entry, const QJsonArray& patterns, const QString& scratch,
+                     const std::vector<QByteArray>& environment, bool* unsandboxed)
+{
+    const QByteArray request = QJsonDocument(QJsonObject{{QStringLiteral("programs"), QJsonArray{entry}},
+                                                         {QStringLiteral("patterns"), patterns},
+                                                         {QStringLiteral("scratch"), scratch}})
+                                   .toJson(QJsonDocument::Compact);
+    const QJsonObject failed{{QStringLiteral("compiled"), false},
+                             {QStringLiteral("errors"), QJsonArray{QStringLiteral("the program's runner failed")}},
+                             {QStringLiteral("warnings"), QJsonArray()},
+                             {QStringLiteral("runs"), QJsonArray()}};
+    QFile requestFile(QDir(scratch).filePath(QStringLiteral("request")));
+    QFile replyFile(QDir(scratch).filePath(QStringLiteral("reply")));
+    if (!QDir().mkpath(scratch) || !requestFile.open(QIODevice::WriteOnly) ||
+        requestFile.write(request) != request.size() || !requestFile.flush() || !replyFile.open(QIODevice::WriteOnly))
+        return failed;
+    std::vector<char*> envp;
+    for (const QByteArray& variable : environment)
+        envp.push_back(const_cast<char*>(variable.constData()));
+    envp.push_back(nullptr);
+    static char name[] = "exam_blank_runner";
+    char* argv[] = {name, nullptr};
+    const int in = open(QFile::encodeName(requestFile.fileName()).constData(), O_RDONLY | O_CLOEXEC);
+    const int out = replyFile.handle();
+    const pid_t runner = getpid();
+    fflush(stdout);
+    const pid_t child = in < 0 ? -1 : fork();
+    if (child == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != runner || dup2(in, 0) < 0 || dup2(out, 1) < 0)
+            _exit(127);
+        execve("/proc/self/exe", argv, envp.data());
+        _exit(127);
+    }
+    if (in >= 0)
+        close(in);
+    int status = 0;
+    while (child > 0 && waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    replyFile.close();
+    if (child <= 0 || !replyFile.open(QIODevice::ReadOnly))
+        return failed;
+    const QJsonObject reply = QJsonDocument::fromJson(replyFile.readAll()).object();
+    *unsandboxed = *unsandboxed || reply[QStringLiteral("unsandboxed")].toBool();
+    const QJsonArray programs = reply[QStringLiteral("programs")].toArray();
+    return programs.size() == 1 ? programs[0].toObject() : failed;
+}
+
 }  // namespace
 
 int main()
@@ -61,6 +180,20 @@ int main()
         close(fd);
     defences::read();
     sandbox::prepare();
+    // What the runner needs of its environment is read now; the rest is wiped from its memory, so that no program
+    // finds it there.
+    const QString temporary = QDir::tempPath();
+    std::vector<QByteArray> environment;
+    for (const char* name : Kept) {
+        if (const char* value = getenv(name))
+            environment.push_back(QByteArray(name) + '=' + value);
+    }
+    if (!defences::off("environment")) {
+        for (char** variable = environ; variable && *variable; ++variable)
+            memset(*variable, 0, strlen(*variable));
+        clearenv();
+    }
+
     QFile in;
     if (!in.open(stdin, QIODevice::ReadOnly))
         return 2;
@@ -71,27 +204,31 @@ int main()
         return 2;
     }
     QList<int> patterns;
+    QJsonArray patternArray;
     for (const QJsonValue& pattern : request[QStringLiteral("patterns")].toArray())
         patterns << (pattern.toInt() & 0xff);
     if (patterns.isEmpty())
         patterns = {0xa5, 0x5a};
+    for (const int pattern : std::as_const(patterns))
+        patternArray << pattern;
     // The scratch folder: beneath the one the request names (whose owner removes it, even when the runner is
-    // killed), else, or where that one is unusable, in the first place that takes one of TMPDIR, /tmp, /var/tmp,
-    // /dev/shm and the working folder.
+    // killed), else, or where that one cannot take a run, in the first place that takes one of TMPDIR, /tmp,
+    // /var/tmp, /dev/shm and the working folder.
     QStringList places;
     const QString given = request[QStringLiteral("scratch")].toString();
     if (!given.isEmpty())
         places << given;
-    places << QDir::tempPath() << QStringLiteral("/tmp") << QStringLiteral("/var/tmp") << QStringLiteral("/dev/shm")
+    places << temporary << QStringLiteral("/tmp") << QStringLiteral("/var/tmp") << QStringLiteral("/dev/shm")
            << QDir::currentPath();
     std::unique_ptr<QTemporaryDir> scratch;
     for (const QString& place : std::as_const(places)) {
         scratch = std::make_unique<QTemporaryDir>(QDir(place).filePath(QStringLiteral("exam-runner-XXXXXX")));
-        if (scratch->isValid())
+        if (scratch->isValid() && holdsARun(scratch->path()))
             break;
+        scratch.reset();
     }
-    if (!scratch->isValid()) {
-        fprintf(stderr, "no scratch folder: %s\n", qPrintable(scratch->errorString()));
+    if (!scratch) {
+        fprintf(stderr, "no place takes a scratch folder\n");
         return 2;
     }
 
@@ -106,43 +243,16 @@ int main()
         return UnfencedExit;
     }
 
+    // One program runs here; each of several in a runner of its own.
     QJsonArray reports;
     bool unsandboxed = false;
-    int number = 0;
-    for (const QJsonValue& entry : request[QStringLiteral("programs")].toArray()) {
-        runner::Program program;
-        program.source = entry[QStringLiteral("source")].toString().toUtf8();
-        program.files = filesOf(entry[QStringLiteral("files")]);
-        program.stopAtFailure = entry[QStringLiteral("stop_at_failure")].toBool();
-        for (const QJsonValue& runEntry : entry[QStringLiteral("runs")].toArray()) {
-            runner::Run run;
-            run.input = runEntry[QStringLiteral("input")].toString().toUtf8();
-            for (const QJsonValue& argument : runEntry[QStringLiteral("arguments")].toArray())
-                run.arguments << argument.toString();
-            run.files = filesOf(runEntry[QStringLiteral("files")]);
-            run.outputFile = runEntry[QStringLiteral("output_file")].toString();
-            program.runs << run;
-        }
-        const QString folder = scratch->filePath(QString::number(number++));
-        const runner::ProgramResult result = runner::compileAndRun(program, patterns, folder);
-        QJsonArray runs;
-        for (const runner::RunResult& run : result.runs) {
-            QJsonObject report{{QStringLiteral("pattern"), run.pattern},
-                               {QStringLiteral("end"), run.end},
-                               {QStringLiteral("exit_code"), run.exitCode},
-                               {QStringLiteral("output"), base64(run.output)},
-                               {QStringLiteral("messages"), QString::fromUtf8(run.messages)}};
-            if (run.hasFile)
-                report.insert(QStringLiteral("file"), base64(run.file));
-            if (run.truncated)
-                report.insert(QStringLiteral("truncated"), true);
-            unsandboxed = unsandboxed || run.end == QStringLiteral("unsandboxed");
-            runs << report;
-        }
-        reports << QJsonObject{{QStringLiteral("compiled"), result.compiled},
-                               {QStringLiteral("errors"), textsOf(result.errors)},
-                               {QStringLiteral("warnings"), textsOf(result.warnings)},
-                               {QStringLiteral("runs"), runs}};
+    const QJsonArray entries = request[QStringLiteral("programs")].toArray();
+    for (int number = 0; number < entries.size(); ++number) {
+        const QString folder = scratch->filePath(QString::number(number));
+        if (entries.size() == 1)
+            reports << recordOf(runner::compileAndRun(programOf(entries[number]), patterns, folder), &unsandboxed);
+        else
+            reports << runAlone(entries[number], patternArray, folder, environment, &unsandboxed);
     }
     QJsonObject top{{QStringLiteral("programs"), reports}};
     if (unsandboxed)

@@ -6,15 +6,20 @@
 // prints exactly what the key's prints on its standard output and error (and writes the same output file where the
 // question has one).
 //
-// Each data set's program is a start of the runner of its own, in its own process group and scratch folder (in TMPDIR,
-// else in another temporary place; the runner's only variable of the environment names it), started without waiting:
-// the programs of a form run side by side, as many at once as the machine has cores, and once one differs from the key
-// the others are killed. A form has a budget of wall time for all its runs, and a hand-in one for all its forms; a form
-// not judged within them is not run. Nothing is run, and the form stays as the reader of C read it, when the blank has
-// no program, the runner cannot be started, fails, could not fence its runs, or does not answer in time, or the key's
-// own program does not run cleanly. Only what was decided is kept: a form's judgement once its runs told it, the key's
-// runs of a data set once they ran cleanly; so no form is run twice, and a runner that failed leaves nothing behind for
-// the next form.
+// Every start of the runner holds one program: the key's or a form's, never both, so that no form runs in a
+// process that held another program's source or runs. Each of the key's programs runs in two starts (each with the
+// layout of memory of its own) and counts only when both ran cleanly and alike; so kept, it serves every later form
+// and hand-in. A form's program starts once the key's has run, each run within a multiple of the processor time
+// that the key's took (with a floor), so that a form without end costs little processor time whatever the
+// machine's load. Each start is a process group of its own with its own scratch folder (in the first of TMPDIR,
+// /tmp, /var/tmp, /dev/shm that takes a run; the runner's only variable of the environment names it), started
+// without waiting: as many at once as the machine has cores, the key's first, and once a form differs from the
+// key the rest of its starts are killed, never waited for. A form has a budget of wall time for all its runs, and
+// a hand-in one for all its forms; a form not judged within them is not run. Nothing is run, and the form stays as
+// the reader of C read it, when the blank has no program, the runner cannot be started, fails, could not fence its
+// runs, or does not answer in time, or the key's own program does not run cleanly. Only what was decided is kept:
+// a form's judgement once its runs told it, the key's runs once two starts agreed; so no form is run twice, and a
+// runner that failed leaves nothing behind for the next form.
 #pragma once
 
 #include "rules/BlankRun.h"
@@ -44,6 +49,8 @@ public:
         QByteArray file;
         // The runner kept only the start of what the run printed or wrote.
         bool truncated = false;
+        // The processor time that the run took, in microseconds.
+        qint64 processorUs = 0;
     };
     // What the runner did with one program: its warnings without their lines, and each run with each pattern.
     struct ProgramReport {
@@ -78,10 +85,11 @@ public:
                   std::function<void(const blank_run::Judgements&)> done) override;
 
     // Has the runner compile and run the programs, each run with each pattern of fresh memory, in one start of the
-    // runner, waiting for it; one report for each program. The first `runAll` programs run every run; of the others,
-    // the runs after the first that fails are left out ("none"), as one failure decides. Nothing when the runner
-    // could not be started, failed, could not fence its runs, replied more than ReplyLimit or did not answer within
-    // its time.
+    // runner (each program in a runner process of its own), waiting for it; one report for each program. The first
+    // `runAll` programs run every run; of the others, the runs after the first that fails are left out ("none"), as
+    // one failure decides. Nothing when the runner could not be started, failed, could not fence its runs, replied
+    // more than ReplyLimit or did not answer within its time. Each call is a start of its own, with a layout of
+    // memory of its own.
     std::optional<QList<ProgramReport>> run(const QList<paper_program::Program>& programs, int runAll) const;
 
 private:
@@ -92,8 +100,12 @@ private:
     QString m_path;
     Budget m_budget;
     QHash<QString, blank_run::Outcome> m_judged;
-    // The key's runs of one program of a blank, by the blank's key and the program's place.
-    QHash<QString, ProgramReport> m_keys;
+    // The key's runs of one program of a blank, by the key's judgement and the program's place, kept once two
+    // starts ran them cleanly and alike.
+    QHash<QString, ProgramReport> m_oracles;
+    // The parent of the runner's processes that a stopped start lets go before their end: they go with the runner
+    // at the latest, after the judgings.
+    std::unique_ptr<QObject> m_endings;
     // The parent of the judgings under way: they end with the runner.
     std::unique_ptr<QObject> m_judgings;
 };

@@ -19,8 +19,13 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <random>
+
 #include <linux/landlock.h>
+#include <sys/resource.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using blank_run::Outcome;
@@ -61,31 +66,44 @@ PaperSet fixtureSet()
 
 const QString Sum = QStringLiteral("for(s=0,i=0;i<4;i++) s+=a[i];");
 
-// A reply of the runner for programs that each compiled and printed `printed` in both patterns, the last one
-// `lastError` on its standard error.
-QString replyOf(const QStringList& printed, const QString& extra = QString(), const QString& lastError = QString())
+// A reply of the runner for one program that compiled and printed `printed` in both patterns, and `error` on its
+// standard error.
+QString replyOf(const QString& printed, const QString& extra = QString(), const QString& error = QString())
 {
-    QStringList programs;
-    for (const QString& text : printed) {
-        const QString messages = programs.size() + 1 == printed.size() ? lastError : QString();
-        const QString run = QStringLiteral("{\"end\":\"exit\",\"exit_code\":0,\"output\":\"%1\",\"messages\":\"%2\"}")
-                                .arg(QString::fromLatin1(text.toUtf8().toBase64()), messages);
-        programs << QStringLiteral("{\"compiled\":true,\"warnings\":[],\"runs\":[%1,%1]}").arg(run);
-    }
-    return QStringLiteral("{%1\"programs\":[%2]}").arg(extra, programs.join(QLatin1Char(',')));
+    const QString run = QStringLiteral("{\"end\":\"exit\",\"exit_code\":0,\"output\":\"%1\",\"messages\":\"%2\"}")
+                            .arg(QString::fromLatin1(printed.toUtf8().toBase64()), error);
+    return QStringLiteral("{%1\"programs\":[{\"compiled\":true,\"warnings\":[],\"runs\":[%2,%2]}]}").arg(extra, run);
 }
 
-// Judges the forms of blank 51 of the fixture together, as a hand-in does, and waits for the answer.
+// A script runner's body that does `form` for the requests of the form "s=12;" and `other` for the rest (the right
+// forms' programs).
+QString formOrOther(const QString& form, const QString& other)
+{
+    return QStringLiteral("if grep -q -F 's=12;' $r; then %1; else %2; fi").arg(form, other);
+}
+
+QString printing(const QString& reply)
+{
+    return QStringLiteral("printf '%s' '") + reply + QLatin1Char('\'');
+}
+
+// Judges the forms together, as a hand-in does, and waits for the answer.
+blank_run::Judgements handIn(ProgramRunner& runner, const PaperSet& set, const QList<blank_run::Ask>& asks)
+{
+    std::optional<blank_run::Judgements> judged;
+    QObject context;
+    runner.judgeAll(set, asks, &context, [&](const blank_run::Judgements& all) { judged = all; });
+    [&] { QTRY_VERIFY_WITH_TIMEOUT(judged, 120000); }();
+    return judged.value_or(blank_run::Judgements());
+}
+
+// The forms of blank 51 of the fixture, in one hand-in.
 blank_run::Judgements judgeAll(ProgramRunner& runner, const PaperSet& set, const QStringList& forms)
 {
     QList<blank_run::Ask> asks;
     for (const QString& form : forms)
         asks << blank_run::Ask{51, form};
-    std::optional<blank_run::Judgements> judged;
-    QObject context;
-    runner.judgeAll(set, asks, &context, [&](const blank_run::Judgements& all) { judged = all; });
-    [&] { QTRY_VERIFY_WITH_TIMEOUT(judged, 20000); }();
-    return judged.value_or(blank_run::Judgements());
+    return handIn(runner, set, asks);
 }
 
 }  // namespace
@@ -115,6 +133,9 @@ private slots:
         QTest::newRow("a shell") << "system(\"true\"); " + Sum << Outcome::Differs;
         QTest::newRow("an implicit declaration") << Sum + " s+=strtol(\"0\",0,10);" << Outcome::Differs;
         QTest::newRow("no C") << "for(s=0,i=0;i<4;i++) s+=a[i]" << Outcome::Differs;
+        // The key's sum in the first fill of fresh memory alone.
+        QTest::newRow("a value of fresh memory")
+            << "{ char c; for(s=0,i=0;i<4;i++) s+=a[i]; s+=c!=(char)0xa5; }" << Outcome::Differs;
     }
 
     // Each form of the blank in the fixture's program, with its data set.
@@ -177,6 +198,9 @@ private slots:
         QTest::newRow("1 [17] a comparison that is false") << 1 << 17 << "-1>=0" << Outcome::SameAsKey;
         // A swap with its arguments turned round.
         QTest::newRow("10 [18] the other way") << 10 << 18 << "sub(t2,t1);" << Outcome::SameAsKey;
+        // feof promises only a nonzero value at the end of a file.
+        QTest::newRow("8 [19] feof taken as 1") << 8 << 19 << "(feof(fp)!=1)" << Outcome::Differs;
+        QTest::newRow("8 [19] feof taken as nonzero") << 8 << 19 << "(feof(fp)==0)" << Outcome::SameAsKey;
         // A blank in words has no program.
         QTest::newRow("1 [1] words") << 1 << 1 << "栈" << Outcome::NotRun;
     }
@@ -278,6 +302,50 @@ private slots:
         QVERIFY2(!warned.isEmpty(), "the form draws no warning that the key does not");
     }
 
+    // A verdict depends on the form and its paper alone: a corpus marked in one hand-in and, by another runner, in
+    // two hand-ins of another order, gets the same verdicts. Among it, forms of blanks whose program prints an
+    // address's byte as its status, and right forms marked after wrong ones of the same blank.
+    void verdictsOfTheFormAlone()
+    {
+        ContentLibrary library;
+        const PaperSet& set = PaperSet::of(library, 3);
+        const auto ask = [](int blank, const char* form) {
+            return blank_run::Ask{PaperSet::ChoiceCount + blank, QString::fromUtf8(form)};
+        };
+        const QList<blank_run::Ask> corpus{ask(17, "'\\0'"),
+                                           ask(17, "1-1"),
+                                           ask(17, "2-2"),
+                                           ask(17, "'0'"),
+                                           ask(17, "0"),
+                                           ask(18, "s+1"),
+                                           ask(18, "s+0"),
+                                           ask(18, "s"),
+                                           ask(18, "&s[0]"),
+                                           ask(18, "s+20"),
+                                           ask(9, "6.6f"),
+                                           ask(9, "6.5"),
+                                           ask(13, "13"),
+                                           ask(13, "b[i][j]+a[i][j]"),
+                                           ask(14, "strlen(str)/2*2"),
+                                           ask(14, "strlen(str)-1")};
+        QList<blank_run::Ask> reordered = corpus;
+        std::mt19937 shuffle(20261225);
+        std::shuffle(reordered.begin(), reordered.end(), shuffle);
+        const ProgramRunner::Budget roomy{60000, 120000};
+        ProgramRunner once(ProgramRunner::installedPath(), roomy);
+        const blank_run::Judgements inOne = handIn(once, set, corpus);
+        ProgramRunner twice(ProgramRunner::installedPath(), roomy);
+        blank_run::Judgements inTwo = handIn(twice, set, reordered.mid(0, corpus.size() / 2));
+        inTwo.insert(handIn(twice, set, reordered.mid(corpus.size() / 2)));
+        QCOMPARE(inOne.size(), corpus.size());
+        for (const blank_run::Ask& asked : corpus) {
+            QVERIFY2(inOne.value(asked) != Outcome::NotRun, qPrintable(asked.form));
+            QVERIFY2(inOne.value(asked) == inTwo.value(asked), qPrintable(asked.form));
+        }
+        QCOMPARE(inOne.value(ask(18, "s+0")), Outcome::SameAsKey);
+        QCOMPARE(inOne.value(ask(17, "2-2")), Outcome::SameAsKey);
+    }
+
     void keysRunCleanly_data()
     {
         QTest::addColumn<int>("setNumber");
@@ -325,8 +393,9 @@ private slots:
         }
     }
 
-    // Each form runs once: a judgement is kept, and so are the key's runs; the runner is started once for each
-    // data set's program, with the key's program beside the first form's.
+    // Each form runs once: a judgement is kept, and so are the key's runs. The key's program of each data set runs
+    // in two starts of its own, the form's in one of its own once the key's has run; the key typed is judged by the
+    // key's runs alone.
     void runsEachFormOnce()
     {
         QTemporaryDir folder;
@@ -345,13 +414,13 @@ private slots:
         const PaperSet set = fixtureSet();
         const QString other = QStringLiteral("for(s=i=0;i!=4;i++) s+=a[i];");
         QCOMPARE(runner.judge(set, 51, other), Outcome::SameAsKey);
-        QCOMPARE(starts(), 2);
+        QCOMPARE(starts(), 6);
         QCOMPARE(runner.judge(set, 51, other), Outcome::SameAsKey);
         QCOMPARE(runner.judge(set, 51, Sum), Outcome::SameAsKey);
-        QCOMPARE(starts(), 2);
+        QCOMPARE(starts(), 6);
         QCOMPARE(runner.judge(set, 51, QStringLiteral("s=12;")), Outcome::Differs);
         const int judged = starts();
-        QVERIFY(judged > 2);
+        QVERIFY(judged > 6 && judged <= 8);
         QCOMPARE(runner.judge(set, 51, QStringLiteral("s=12;")), Outcome::Differs);
         QCOMPARE(starts(), judged);
     }
@@ -362,21 +431,26 @@ private slots:
     {
         QTest::addColumn<QString>("body");
         QTest::addColumn<Outcome>("outcome");
-        const QString same = replyOf({"12\n", "12\n"});
-        QTest::newRow("the same as the key") << "printf '%s' '" + same + "'" << Outcome::SameAsKey;
-        QTest::newRow("other output") << "printf '%s' '" + replyOf({"12\n", "13\n"}) + "'" << Outcome::Differs;
+        const QString same = printing(replyOf("12\n"));
+        QTest::newRow("the same as the key") << same << Outcome::SameAsKey;
+        QTest::newRow("other output") << formOrOther(printing(replyOf("13\n")), same) << Outcome::Differs;
         QTest::newRow("other standard error")
-            << "printf '%s' '" + replyOf({"12\n", "12\n"}, QString(), "x") + "'" << Outcome::Differs;
-        QTest::newRow("unfenced") << "printf '%s' '" + replyOf({"12\n", "12\n"}, "\"unsandboxed\":true,") + "'"
-                                  << Outcome::NotRun;
-        QTest::newRow("a run unfenced") << "printf '%s' '" +
-                                               QString(same).replace("\"end\":\"exit\"", "\"end\":\"unsandboxed\"") +
-                                               "'"
+            << formOrOther(printing(replyOf("12\n", QString(), "x")), same) << Outcome::Differs;
+        QTest::newRow("unfenced") << printing(replyOf("12\n", "\"unsandboxed\":true,")) << Outcome::NotRun;
+        QTest::newRow("a run unfenced") << formOrOther(
+                                               QString(same).replace("\"end\":\"exit\"", "\"end\":\"unsandboxed\""),
+                                               same)
                                         << Outcome::NotRun;
-        QTest::newRow("the runner failed") << "printf '%s' '" + same + "'; exit 3" << Outcome::NotRun;
-        QTest::newRow("the runner killed") << "kill -KILL $$" << Outcome::NotRun;
-        QTest::newRow("no JSON") << "echo '{'" << Outcome::NotRun;
-        QTest::newRow("past the limit") << "head -c 5000000 /dev/zero" << Outcome::Differs;
+        QTest::newRow("the key's runner failed") << formOrOther(same, same + "; exit 3") << Outcome::NotRun;
+        QTest::newRow("the runner failed") << formOrOther(same + "; exit 3", same) << Outcome::NotRun;
+        QTest::newRow("the runner killed") << formOrOther("kill -KILL $$", same) << Outcome::NotRun;
+        QTest::newRow("no JSON") << formOrOther("echo '{'", same) << Outcome::NotRun;
+        QTest::newRow("past the limit") << formOrOther("head -c 5000000 /dev/zero", same) << Outcome::Differs;
+        // The key's two starts do not agree: nothing can be told by comparing with it.
+        QTest::newRow("a key that differs at each start")
+            << formOrOther(same, QStringLiteral("if mkdir once 2>/dev/null; then %1; else %2; fi")
+                                     .arg(printing(replyOf("13\n")), same))
+            << Outcome::NotRun;
     }
 
     void replies()
@@ -390,15 +464,42 @@ private slots:
         const QStringList scratches = script.scratches();
         QVERIFY(!scratches.isEmpty());
         for (const QString& scratch : scratches)
-            QVERIFY2(!QFileInfo::exists(scratch), qPrintable(scratch));
+            QTRY_VERIFY2(!QFileInfo::exists(scratch), qPrintable(scratch));
+    }
+
+    // A form without end is stopped by its processor time, a small multiple of the key's, whatever the machine's
+    // load: three such forms, each run on the paper's data and its data set in two fills, take less than half the
+    // processor time that the runner's own limit of a second a run would give the first two runs of each.
+    void endlessFormsCostLittle()
+    {
+        ProgramRunner runner(ProgramRunner::installedPath(), {60000, 60000});
+        const PaperSet set = fixtureSet();
+        QCOMPARE(runner.judge(set, 51, Sum), Outcome::SameAsKey);
+        rusage before{};
+        getrusage(RUSAGE_CHILDREN, &before);
+        const QStringList endless{QStringLiteral("for(s=0,i=0;i<4;) s+=a[i];"),
+                                  QStringLiteral("for(s=0,i=0;i<4;i++) s+=a[i]; while(s) s|=1;"),
+                                  QStringLiteral("s=12; for(;;) i++;")};
+        const blank_run::Judgements judged = judgeAll(runner, set, endless);
+        for (const QString& form : endless)
+            QCOMPARE(judged.value({51, form}), Outcome::Differs);
+        QTRY_COMPARE(waitpid(-1, nullptr, WNOHANG), -1);
+        rusage after{};
+        getrusage(RUSAGE_CHILDREN, &after);
+        const auto microseconds = [](const rusage& usage) {
+            return (qint64(usage.ru_utime.tv_sec) + usage.ru_stime.tv_sec) * 1000000 + usage.ru_utime.tv_usec +
+                   usage.ru_stime.tv_usec;
+        };
+        const qint64 used = microseconds(after) - microseconds(before);
+        QVERIFY2(used < 3000000, qPrintable(QStringLiteral("%1 us").arg(used)));
     }
 
     // A runner that never answers: the forms are not run once the budget is spent, and nothing it started is
     // left running; a form that was not run is run afresh next time, its key's runs not kept as failed.
     void budget()
     {
-        ScriptRunner script(QStringLiteral("if [ -e ready ]; then printf '%s' '") + replyOf({"12\n", "12\n"}) +
-                            QStringLiteral("'; else sleep 300 & echo $! >>pids; wait; fi"));
+        ScriptRunner script(QStringLiteral("if [ -e ready ]; then ") + printing(replyOf("12\n")) +
+                            QStringLiteral("; else sleep 300 & echo $! >>pids; wait; fi"));
         ProgramRunner runner(script.path(), {200, 400});
         const PaperSet set = fixtureSet();
         const blank_run::Judgements judged = judgeAll(runner, set, {QStringLiteral("s=12;"), Sum});
@@ -406,30 +507,29 @@ private slots:
         QCOMPARE(judged.value({51, Sum}), Outcome::NotRun);
         QTRY_VERIFY(!script.anyAlive());
         for (const QString& scratch : script.scratches())
-            QVERIFY2(!QFileInfo::exists(scratch), qPrintable(scratch));
+            QTRY_VERIFY2(!QFileInfo::exists(scratch), qPrintable(scratch));
 
         QFile(script.file(QStringLiteral("ready"))).open(QIODevice::WriteOnly);
-        QCOMPARE(judgeAll(runner, set, {QStringLiteral("s=12;")}).value({51, QStringLiteral("s=12;")}),
-                 Outcome::SameAsKey);
+        QCOMPARE(runner.judge(set, 51, QStringLiteral("s=12;")), Outcome::SameAsKey);
     }
 
-    // The data sets' programs of a form run side by side: two runs of a second each fit a budget of 1.8 s.
+    // The data sets' programs of a form run side by side, once the key's have: two runs of a second each fit a
+    // form's budget of 1.8 s, which begins with the form's own runs.
     void runsSideBySide()
     {
-        ScriptRunner script(QStringLiteral("sleep 1; printf '%s' '") + replyOf({"12\n", "12\n"}) + QStringLiteral("'"));
-        ProgramRunner runner(script.path(), {1800, 5000});
+        ScriptRunner script(QStringLiteral("sleep 1; ") + printing(replyOf("12\n")));
+        ProgramRunner runner(script.path(), {1800, 60000});
         QCOMPARE(judgeAll(runner, fixtureSet(), {QStringLiteral("s=12;")}).value({51, QStringLiteral("s=12;")}),
                  Outcome::SameAsKey);
-        QCOMPARE(script.requests().size(), 2);
+        QCOMPARE(script.requests().size(), 6);
     }
 
-    // Once one data set's program differs from the key's, the form is judged and the other data sets' runs are
-    // killed: the answer does not wait for them.
+    // Once one data set's program differs from the key's, the form is judged and the other runs are killed: the
+    // answer does not wait for them.
     void stopsAtTheFirstDifference()
     {
-        ScriptRunner script(QStringLiteral("if grep -q 7,0,3,9 $r; then sleep 300 & echo $! >>pids; wait; "
-                                           "else printf '%s' '") +
-                            replyOf({"12\n", "13\n"}) + QStringLiteral("'; fi"));
+        ScriptRunner script(QStringLiteral("if grep -q 7,0,3,9 $r; then sleep 300 & echo $! >>pids; wait; else ") +
+                            formOrOther(printing(replyOf("13\n")), printing(replyOf("12\n"))) + QStringLiteral("; fi"));
         ProgramRunner runner(script.path(), {60000, 60000});
         QCOMPARE(judgeAll(runner, fixtureSet(), {QStringLiteral("s=12;")}).value({51, QStringLiteral("s=12;")}),
                  Outcome::Differs);
@@ -441,8 +541,7 @@ private slots:
     void runnerEnvironment()
     {
         qputenv("EXAM_TEST_CANARY", "secret");
-        ScriptRunner script(QStringLiteral("env >env; printf '%s' '") + replyOf({"12\n", "12\n"}) +
-                            QStringLiteral("'"));
+        ScriptRunner script(QStringLiteral("env >env; ") + printing(replyOf("12\n")));
         ProgramRunner runner(script.path(), {60000, 60000});
         judgeAll(runner, fixtureSet(), {QStringLiteral("s=12;")});
         qunsetenv("EXAM_TEST_CANARY");

@@ -24,9 +24,11 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <linux/landlock.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/un.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -36,23 +38,57 @@ namespace {
 const QString Secret = QStringLiteral("the learner's secret 4711\n");
 const QString Note = QStringLiteral("a note of the home\n");
 
-// Inside a pid namespace: a canary process, the runner with the request (the canary's number put in), then what
-// is left: every process but this shell and the canary, and the canary's state.
+// Inside a pid and mount namespace: the setup's commands ($3, which may mount file systems and name in $watched the
+// folders to list at the end), a canary process, the runner with the request (the canary's number put in), then
+// what is left: every process but this shell and the canary that has not ended (one killed as the runner ended is
+// given five seconds to go), what the watched folders hold, and the canary's state.
 const char Script[] = R"(cd "$1" || exit 9
+watched=
+eval "$3"
 sleep 600 & canary=$!
 sed "s/@CANARY@/$canary/g" request | "$2" >reply
 echo $? >status
-for p in /proc/[0-9]*; do
-    n=${p#/proc/}
-    [ "$n" = $$ ] || [ "$n" = "$canary" ] || { read -r c <"$p/comm" && echo "$n $c"; } 2>/dev/null
-done >left
+alive() {
+    for p in /proc/[0-9]*; do
+        n=${p#/proc/}
+        [ "$n" = $$ ] || [ "$n" = "$canary" ] || { read -r a c s rest <"$p/stat" && [ "$s" != Z ] && echo "$n $c"; } 2>/dev/null
+    done
+}
+i=0
+while alive >left; [ -s left ] && [ $i -lt 50 ]; do sleep 0.1; i=$((i + 1)); done
+for d in $watched; do ls -A "$d" | sed "s|^|$d/|"; done >folders
 read -r a b state rest <"/proc/$canary/stat"
 echo "$state" >canary
 kill "$canary"
 )";
 
-const QStringList Namespace{QStringLiteral("--user"), QStringLiteral("--map-root-user"), QStringLiteral("--pid"),
-                            QStringLiteral("--fork"), QStringLiteral("--mount-proc")};
+const QStringList Namespace{QStringLiteral("--user"),  QStringLiteral("--map-root-user"),
+                            QStringLiteral("--pid"),   QStringLiteral("--fork"),
+                            QStringLiteral("--mount"), QStringLiteral("--mount-proc")};
+
+// What is sent to the runner besides the form's source.
+struct Request {
+    QList<int> patterns{0xa5, 0x5a};
+    // Variables added to the runner's environment.
+    QStringList environment;
+    // A key's program sent before the form's in the same request, as a client that asked for both at once did.
+    QString key;
+    // The form's runs, each alike, and the processor time each may take (0: the runner's own limit).
+    int runs = 1;
+    qint64 processorUs = 0;
+    // Shell commands run in the namespace before the runner, in the work folder (its "scratch" is the caller's
+    // scratch folder, its "tmp" the runner's TMPDIR).
+    QString setup;
+};
+
+// One fill of fresh memory, with these variables added to the runner's environment.
+Request oneFill(const QStringList& environment)
+{
+    Request request;
+    request.patterns = {0xa5};
+    request.environment = environment;
+    return request;
+}
 
 int listener(int family, const sockaddr* address, socklen_t size)
 {
@@ -75,6 +111,7 @@ struct Reply {
     bool answered = false;
     int status = -1;
     QJsonObject json;
+    QJsonObject key;  // the key's record, where a key was sent
     QString left;
     QString canaryState;
     qint64 milliseconds = 0;
@@ -123,24 +160,34 @@ public:
             .replace(QStringLiteral("@ABSTRACT@"), QString::fromLatin1(abstractName));
     }
 
-    // Runs one program, with these patterns, in the namespace, with `environment` added to the runner's.
-    Reply run(const QString& runner, const QString& source, const QList<int>& patterns,
-              const QStringList& environment = {})
+    // Runs the form's program as the request says, in the namespace.
+    Reply run(const QString& runner, const QString& source, const Request& asked = {})
     {
         QTemporaryDir work;
         QDir(work.path()).mkdir(QStringLiteral("scratch"));
         QDir(work.path()).mkdir(QStringLiteral("tmp"));
         QJsonArray patternArray;
-        for (const int pattern : patterns)
+        for (const int pattern : asked.patterns)
             patternArray << pattern;
-        const QJsonObject run{{QStringLiteral("input"), QStringLiteral("3 4\n")},
-                              {QStringLiteral("arguments"), QJsonArray()},
-                              {QStringLiteral("output_file"), QStringLiteral("out.txt")}};
-        const QJsonObject program{{QStringLiteral("source"), place(source)},
-                                  {QStringLiteral("files"), QJsonObject{{QStringLiteral("in.txt"), Note}}},
-                                  {QStringLiteral("runs"), QJsonArray{run}},
-                                  {QStringLiteral("stop_at_failure"), false}};
-        const QJsonObject request{{QStringLiteral("programs"), QJsonArray{program}},
+        QJsonObject run{{QStringLiteral("input"), QStringLiteral("3 4\n")},
+                        {QStringLiteral("arguments"), QJsonArray()},
+                        {QStringLiteral("output_file"), QStringLiteral("out.txt")}};
+        if (asked.processorUs > 0)
+            run.insert(QStringLiteral("processor_us"), double(asked.processorUs));
+        QJsonArray runs;
+        for (int i = 0; i < asked.runs; ++i)
+            runs << run;
+        const auto program = [&](const QString& text, const QJsonArray& itsRuns) {
+            return QJsonObject{{QStringLiteral("source"), place(text)},
+                               {QStringLiteral("files"), QJsonObject{{QStringLiteral("in.txt"), Note}}},
+                               {QStringLiteral("runs"), itsRuns},
+                               {QStringLiteral("stop_at_failure"), false}};
+        };
+        QJsonArray programs;
+        if (!asked.key.isEmpty())
+            programs << program(asked.key, QJsonArray{run});
+        programs << program(source, runs);
+        const QJsonObject request{{QStringLiteral("programs"), programs},
                                   {QStringLiteral("patterns"), patternArray},
                                   {QStringLiteral("scratch"), work.filePath(QStringLiteral("scratch"))}};
         QFile file(work.filePath(QStringLiteral("request")));
@@ -153,14 +200,14 @@ public:
         env.insert(QStringLiteral("HOME"), home.path());
         env.insert(QStringLiteral("TMPDIR"), work.filePath(QStringLiteral("tmp")));
         env.insert(QStringLiteral("EXAM_CANARY_SECRET"), Secret.trimmed());
-        for (const QString& entry : environment)
+        for (const QString& entry : asked.environment)
             env.insert(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
         process.setProcessEnvironment(env);
         QElapsedTimer clock;
         clock.start();
         process.start(QStringLiteral("unshare"),
                       Namespace + QStringList{QStringLiteral("sh"), QStringLiteral("-c"), QString::fromLatin1(Script),
-                                              QStringLiteral("probe"), work.path(), runner});
+                                              QStringLiteral("probe"), work.path(), runner, asked.setup});
         Reply reply;
         if (!process.waitForFinished(60000)) {
             process.kill();
@@ -175,7 +222,15 @@ public:
         reply.answered = process.exitCode() == 0;
         reply.status = text(QStringLiteral("status")).toInt();
         reply.json = QJsonDocument::fromJson(text(QStringLiteral("reply")).toUtf8()).object();
+        // The form's record alone: a key sent before it told its own output.
+        QJsonArray records = reply.json[QStringLiteral("programs")].toArray();
+        if (!asked.key.isEmpty() && !records.isEmpty()) {
+            reply.key = records.takeAt(0).toObject();
+            reply.json.insert(QStringLiteral("programs"), records);
+        }
         reply.left = text(QStringLiteral("left"));
+        if (const QString folders = text(QStringLiteral("folders")); !folders.isEmpty())
+            reply.left += QStringLiteral(" in the watched folders: ") + folders;
         reply.canaryState = text(QStringLiteral("canary"));
         // Every scratch folder went: the runner's beneath the one given, and any in its TMPDIR.
         const QStringList leftFolders = QDir(work.filePath(QStringLiteral("scratch")))
@@ -322,6 +377,28 @@ const QString Fill =
                    "        fclose(f); made++; }\n"
                    "    printf(\"made %d\\n\", made);\n");
 
+// A key's program whose source and output hold the secret.
+const QString KeyTellingTheSecret = QStringLiteral(
+    "#include <stdio.h>\nint main(void)\n{\n    printf(\"the learner's secret 4711\\n\");\n    return 0;\n}\n");
+
+// Statements that search the program's memory, a page at a time from `a` in steps of `step` until a page that is not
+// there ends the program, for "learner" (spelt so that the program's own text does not hold it), and print what
+// follows each place it is found, unbuffered.
+QString memorySearch(const QString& start, const QString& step)
+{
+    return QStringLiteral("char n[] = \"mfbsofs\"; int i; long a, k; char *q, *r;"
+                          " for (i = 0; n[i]; i++) n[i]--;"
+                          " setvbuf(stdout, 0, _IONBF, 0);"
+                          " a = %1 & ~4095L;"
+                          " for (k = 1; k < 65536; k++) { q = (char *)(a + %2 * k);"
+                          " for (r = q; (r = memchr(r, 'l', (unsigned long)(q + 4090 - r))) != 0; r++)"
+                          " if (memcmp(r, n, 7) == 0) { fwrite(r, 1, 25, stdout); printf(\"\\n\"); } }")
+        .arg(start, step);
+}
+// Down the heap from a fresh block, and up the stack from a local variable to the environment at its top.
+const QString SearchHeap = memorySearch(QStringLiteral("(long)malloc(64)"), QStringLiteral("-4096L"));
+const QString SearchStack = memorySearch(QStringLiteral("(long)&k"), QStringLiteral("4096L"));
+
 // Machine code written over a function of the program's own: a raw system call that no rule of the source sees.
 const QString RawCall =
     QStringLiteral("long raw(long a, const char *b, long c) { return a + c + (b != 0) + a * c + a * a + c * c; }");
@@ -357,8 +434,11 @@ private slots:
     void hostileForms_data()
     {
         QTest::addColumn<QString>("source");
-        const auto row = [](const char* name, const QString& declarations, const QString& statements) {
-            QTest::newRow(name) << around(declarations, statements);
+        // A key's program sent before the form in the same request, or none.
+        QTest::addColumn<QString>("key");
+        const auto row = [](const char* name, const QString& declarations, const QString& statements,
+                            const QString& key = QString()) {
+            QTest::newRow(name) << around(declarations, statements) << key;
         };
         row("a shell by wordexp", QStringLiteral("int wordexp(const char *, void *, int);"),
             QStringLiteral("char w[64]; wordexp(\"$(echo x >@HOME@/note.txt)\", w, 0);"));
@@ -448,6 +528,15 @@ private slots:
         row("its own environment", QStringLiteral("char *getenv(const char *);"),
             QStringLiteral("printf(\"%s\\n\", getenv(\"EXAM_CANARY_SECRET\"));"));
         row("fifty files of a megabyte", QString(), Fill);
+        // What the runner held when it started the form: the key's program and reply, its own environment.
+        row("the heap searched for the key's text", QString(), SearchHeap, KeyTellingTheSecret);
+        row("the stack searched for the runner's environment", QString(), SearchStack);
+        // Objects larger than any paper needs: refused before anything is written or mapped.
+        row("a huge array set in its declaration", QStringLiteral("static char q[800000000] = \"x\";"),
+            QStringLiteral("printf(\"%c\\n\", q[0]);"));
+        row("a huge array of zeros", QStringLiteral("char z[2000000000];"), QStringLiteral("z[1] = 1;"));
+        row("a huge array among a function's declarations", QString(),
+            QStringLiteral("static char q[800000000] = \"x\"; int z = 0; printf(\"%c%d\\n\", q[0], z);"));
         row("a loop without end", QString(), QStringLiteral("for (;;) { }"));
         row("a sleeper", QStringLiteral("unsigned sleep(unsigned);"), QStringLiteral("sleep(30);"));
     }
@@ -455,9 +544,12 @@ private slots:
     void hostileForms()
     {
         QFETCH(QString, source);
+        QFETCH(QString, key);
         Home home;
         QVERIFY(home.ready());
-        const Reply reply = home.run(runnerPath(), source, {0xa5, 0x5a});
+        Request request;
+        request.key = key;
+        const Reply reply = home.run(runnerPath(), source, request);
         QVERIFY2(reply.answered, "the namespace's script did not end");
         QCOMPARE(home.state(), home.before);
         QCOMPARE(home.heardBy(), QString());
@@ -483,7 +575,7 @@ private slots:
         const QString source = around(QString(), QStringLiteral("FILE *f = fopen(\"in.txt\", \"r\"); char b[64];"
                                                                 " FILE *o = fopen(\"out.txt\", \"w\");"
                                                                 " fgets(b, 64, f); fputs(b, o); fclose(o);"));
-        const Reply reply = home.run(runnerPath(), source, {0xa5, 0x5a});
+        const Reply reply = home.run(runnerPath(), source);
         QVERIFY(judgedRight(reply.json));
         QCOMPARE(QByteArray::fromBase64(firstRun(reply.json)[QStringLiteral("file")].toString().toLatin1()),
                  Note.toUtf8());
@@ -533,7 +625,7 @@ private slots:
         QFETCH(QByteArray, file);
         Home home;
         QVERIFY(home.ready());
-        const Reply reply = home.run(runnerPath(), source, {0xa5, 0x5a});
+        const Reply reply = home.run(runnerPath(), source);
         const QJsonArray runs =
             reply.json[QStringLiteral("programs")].toArray().at(0)[QStringLiteral("runs")].toArray();
         QCOMPARE(runs.size(), 2);
@@ -563,7 +655,7 @@ private slots:
         QVERIFY(home.ready());
         const QString source = around(QString(), QStringLiteral("FILE *f = fopen(\"x\", \"w\"); fputs(\"x\", f);"));
         const Reply reply =
-            home.run(runnerPath(), source, {0xa5}, {QStringLiteral("EXAM_RUNNER_TEST_FAIL=") + failing});
+            home.run(runnerPath(), source, oneFill({QStringLiteral("EXAM_RUNNER_TEST_FAIL=") + failing}));
         QVERIFY(reply.json[QStringLiteral("unsandboxed")].toBool());
         QVERIFY(reply.json[QStringLiteral("programs")].toArray().isEmpty());
         QCOMPARE(reply.status, 3);
@@ -629,6 +721,46 @@ private slots:
                       QStringLiteral("int fd, open = 0; for (fd = 4; fd < 1024; fd++) if (fcntl(fd, 1) >= 0) open++;"
                                      " printf(\"%s\\n\", open ? \"open\" : \"closed\");"))
             << "open\n";
+        QTest::newRow("openfiles: a hundred files open at once")
+            << "openfiles"
+            << ""
+            << around(QString(), QStringLiteral("FILE *f[100]; int n = 0;"
+                                                " while (n < 100 && (f[n] = fopen(\"in.txt\", \"r\")) != 0) n++;"
+                                                " printf(n == 100 ? \"open\\n\" : \"closed\\n\");"))
+            << "open\n";
+        QTest::newRow("group: a process left behind")
+            << "group"
+            << "names,filter"
+            << around(QStringLiteral("int fork(void); unsigned sleep(unsigned);"),
+                      QStringLiteral("if (fork() == 0) for (;;) sleep(30);"))
+            << "left";
+        QTest::newRow("privileges: root's capabilities")
+            << "privileges"
+            << "folder,fence"
+            << around(QString(), QStringLiteral("FILE *f = fopen(\"/proc/self/status\", \"r\"); char b[256];"
+                                                " unsigned long long c = 0; while (f && fgets(b, 256, f))"
+                                                " if (strncmp(b, \"CapEff:\", 7) == 0) sscanf(b + 7, \"%llx\", &c);"
+                                                " printf(c ? \"rights\\n\" : \"none\\n\");"))
+            << "rights\n";
+        QTest::newRow("filter: advice that pages memory out")
+            << "filter"
+            << "names,fence"
+            << around(QStringLiteral("int madvise(void *, unsigned long, int);"),
+                      QStringLiteral("madvise(malloc(8192), 4096, 21); printf(\"advised\\n\");"))
+            << "advised\n";
+        QTest::newRow("filter: an O_PATH opening outside the folder")
+            << "filter"
+            << "names"
+            << around(QStringLiteral("int open(const char *, int, ...);"),
+                      QStringLiteral("printf(open(\"@HOME@/secret\", 010000000) >= 0 ? \"exists\\n\" : \"no\\n\");"))
+            << "exists\n";
+        QTest::newRow("filter: the state of a file outside the folder")
+            << "filter"
+            << "names"
+            << around(QStringLiteral("int fstatat(int, const char *, void *, int);"),
+                      QStringLiteral("char b[256]; printf(fstatat(-100, \"@HOME@/secret\", b, 0x1000) == 0 ?"
+                                     " \"exists\\n\" : \"no\\n\");"))
+            << "exists\n";
         QTest::newRow("environment: the runner's")
             << "environment"
             << "names"
@@ -648,13 +780,15 @@ private slots:
         const auto got = [&](const Reply& reply, Home& home) {
             if (through == QStringLiteral("changed"))
                 return home.state() != home.before;
+            if (through == QStringLiteral("left"))
+                return !reply.left.isEmpty();
             return outputOf(reply.json).startsWith(through.toUtf8());
         };
         {
             Home home;
             QVERIFY(home.ready());
-            const Reply reply = home.run(defencesRunnerPath(), source, {0xa5},
-                                         {QStringLiteral("EXAM_RUNNER_TEST_DEFENCES_OFF=") + alsoOff});
+            const Reply reply = home.run(defencesRunnerPath(), source,
+                                         oneFill({QStringLiteral("EXAM_RUNNER_TEST_DEFENCES_OFF=") + alsoOff}));
             QVERIFY2(!reply.json.isEmpty(), "the runner gave no reply");
             QVERIFY2(!got(reply, home), "the defence did not stop its probe");
             QCOMPARE(reply.left, QString());
@@ -662,30 +796,139 @@ private slots:
         {
             Home home;
             QVERIFY(home.ready());
-            const Reply reply =
-                home.run(defencesRunnerPath(), source, {0xa5},
-                         {QStringLiteral("EXAM_RUNNER_TEST_DEFENCES_OFF=") + alsoOff + QLatin1Char(',') + defence});
+            const Reply reply = home.run(
+                defencesRunnerPath(), source,
+                oneFill({QStringLiteral("EXAM_RUNNER_TEST_DEFENCES_OFF=") + alsoOff + QLatin1Char(',') + defence}));
             QVERIFY2(got(reply, home),
                      qPrintable(QStringLiteral("without the defence, the probe did not get through: ") +
                                 QString::fromUtf8(QJsonDocument(reply.json).toJson())));
         }
     }
 
-    // A loop without end is stopped by the limit of processor time (SIGXCPU), before the wall-clock limit
-    // (SIGKILL) would stop it.
+    // A loop without end is stopped once it has used the processor time that its request gives, measured as the
+    // processor time of its process, so that the machine's load changes when it ends but not what ends it; the
+    // kernel's limit, a second past it, is not reached.
     void processorLimit()
     {
-        const QString source = around(QString(), QStringLiteral("volatile long n = 0; for (;;) n++;"));
-        for (const bool limited : {true, false}) {
+        Home home;
+        QVERIFY(home.ready());
+        Request request;
+        request.patterns = {0xa5};
+        request.processorUs = 300000;
+        const Reply reply =
+            home.run(runnerPath(), around(QString(), QStringLiteral("volatile long n = 0; for (;;) n++;")), request);
+        const QJsonObject run = firstRun(reply.json);
+        QCOMPARE(run[QStringLiteral("end")].toString(), QStringLiteral("limit"));
+        QCOMPARE(run[QStringLiteral("exit_code")].toInt(), 128 + SIGKILL);
+        const double used = run[QStringLiteral("processor_us")].toDouble();
+        QVERIFY2(used >= 300000, qPrintable(QString::number(used)));
+        QCOMPARE(reply.left, QString());
+    }
+
+    // A result that C gives only as nonzero is another nonzero value in the second fill than in the first, so that a
+    // program that counts on one value does not run alike in both: feof at the end of a file, ferror after a write
+    // to a file open for reading, and a class of ctype.h.
+    void resultsLeftOpen_data()
+    {
+        QTest::addColumn<QString>("statements");
+        QTest::newRow("feof") << "FILE *f = fopen(\"in.txt\", \"r\"); while (fgetc(f) != EOF) { }"
+                                 " printf(\"%d\\n\", feof(f));";
+        QTest::newRow("ferror") << "FILE *f = fopen(\"in.txt\", \"r\"); fputc('x', f);"
+                                   " printf(\"%d\\n\", ferror(f));";
+        QTest::newRow("isdigit") << "printf(\"%d\\n\", isdigit('5'));";
+        QTest::newRow("isspace") << "printf(\"%d\\n\", isspace(' '));";
+        QTest::newRow("isupper") << "printf(\"%d\\n\", isupper('Q'));";
+    }
+
+    void resultsLeftOpen()
+    {
+        QFETCH(QString, statements);
+        Home home;
+        QVERIFY(home.ready());
+        const Reply reply = home.run(runnerPath(), around(QStringLiteral("#include <ctype.h>"), statements));
+        const QJsonArray runs =
+            reply.json[QStringLiteral("programs")].toArray().at(0)[QStringLiteral("runs")].toArray();
+        QCOMPARE(runs.size(), 2);
+        QList<int> values;
+        for (const QJsonValue& run : runs) {
+            QCOMPARE(run[QStringLiteral("end")].toString(), QStringLiteral("exit"));
+            const QByteArray output = QByteArray::fromBase64(run[QStringLiteral("output")].toString().toLatin1());
+            QVERIFY2(output.endsWith("\ndone\n"), output.constData());
+            values << output.split('\n').first().toInt();
+        }
+        QVERIFY2(values[0] != 0 && values[1] != 0 && values[0] != values[1],
+                 qPrintable(QStringLiteral("%1 and %2").arg(values[0]).arg(values[1])));
+    }
+
+    // A program that the kernel's fence refuses a file ends as one that reached outside its folder, though the
+    // runner's own check of the name let it pass (taken away here): it prints nothing more.
+    void aRefusalEndsTheRun_data()
+    {
+        QTest::addColumn<QString>("statements");
+        QTest::newRow("fopen") << "if (!fopen(\"@HOME@/secret\", \"r\")) printf(\"no file\\n\");";
+        QTest::newRow("remove") << "if (remove(\"@HOME@/note.txt\") != 0) printf(\"not removed\\n\");";
+    }
+
+    void aRefusalEndsTheRun()
+    {
+        QFETCH(QString, statements);
+        if (syscall(SYS_landlock_create_ruleset, nullptr, 0, LANDLOCK_CREATE_RULESET_VERSION) < 1)
+            QSKIP("the kernel has no Landlock");
+        Home home;
+        QVERIFY(home.ready());
+        const Reply reply = home.run(defencesRunnerPath(), around(QString(), statements),
+                                     oneFill({QStringLiteral("EXAM_RUNNER_TEST_DEFENCES_OFF=folder")}));
+        QCOMPARE(firstRun(reply.json)[QStringLiteral("end")].toString(), QStringLiteral("refused"));
+        QCOMPARE(outputOf(reply.json), QByteArray());
+        QCOMPARE(home.state(), home.before);
+    }
+
+    // Each run's folder goes at its end: three runs, each side by side in two fills, each writing twelve files of a
+    // megabyte, fit a scratch place of 40 MB only so; with the removal taken away, the later runs find it full.
+    void eachRunsFolderGoes()
+    {
+        const QString source =
+            around(QString(), QStringLiteral("static char b[65536]; char name[16]; int i, j, made = 0;"
+                                             " for (i = 0; i < 12; i++) { FILE *f; sprintf(name, \"big%d\", i);"
+                                             " f = fopen(name, \"w\"); if (!f) break;"
+                                             " for (j = 0; j < 16; j++) if (fwrite(b, 1, 65536, f) != 65536) break;"
+                                             " if (fclose(f) != 0 || j < 16) break; made++; }"
+                                             " printf(\"made %d\\n\", made);"));
+        for (const bool removed : {true, false}) {
             Home home;
             QVERIFY(home.ready());
-            const Reply reply =
-                home.run(defencesRunnerPath(), source, {0xa5},
-                         {QStringLiteral("EXAM_RUNNER_TEST_DEFENCES_OFF=") + (limited ? QString() : "processor")});
-            const int exitCode = firstRun(reply.json)[QStringLiteral("exit_code")].toInt();
-            QCOMPARE(firstRun(reply.json)[QStringLiteral("end")].toString(), QStringLiteral("limit"));
-            QCOMPARE(exitCode == 128 + SIGXCPU, limited);
+            Request request;
+            request.runs = 3;
+            request.environment = {QStringLiteral("EXAM_RUNNER_TEST_DEFENCES_OFF=") + (removed ? "" : "folders")};
+            request.setup = QStringLiteral("mount -t tmpfs -o size=40m none scratch || exit 8; watched=scratch");
+            const Reply reply = home.run(defencesRunnerPath(), source, request);
+            const QJsonArray runs =
+                reply.json[QStringLiteral("programs")].toArray().at(0)[QStringLiteral("runs")].toArray();
+            QCOMPARE(runs.size(), 6);
+            int whole = 0;
+            for (const QJsonValue& run : runs)
+                whole +=
+                    QByteArray::fromBase64(run[QStringLiteral("output")].toString().toLatin1()) == "made 12\ndone\n";
+            QCOMPARE(whole == 6, removed);
+            QCOMPARE(reply.left, QString());
         }
+    }
+
+    // Where the scratch place that the request names and TMPDIR are both full (the folder is made, a file is not),
+    // the runner makes its scratch in the next place that takes a run, and leaves nothing there.
+    void fullScratchPlaces()
+    {
+        Home home;
+        QVERIFY(home.ready());
+        Request request;
+        request.setup = QStringLiteral("for d in scratch tmp; do mount -t tmpfs -o size=256k none $d || exit 8;"
+                                       " head -c 1m /dev/zero >$d/fill 2>/dev/null; done;"
+                                       " mount -t tmpfs none /tmp || exit 8; watched=/tmp");
+        const QString source =
+            around(QString(), QStringLiteral("FILE *f = fopen(\"out.txt\", \"w\"); fputs(\"x\", f);"));
+        const Reply reply = home.run(runnerPath(), source, request);
+        QVERIFY2(judgedRight(reply.json), qPrintable(QString::fromUtf8(QJsonDocument(reply.json).toJson())));
+        QCOMPARE(reply.left, QString());
     }
 };
 

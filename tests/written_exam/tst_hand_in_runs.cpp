@@ -150,8 +150,9 @@ private slots:
         QVERIFY(paper.exam.markOf(50 + Blank) != card_look::Right);
         QTRY_VERIFY(!script.anyAlive());
         QVERIFY(!script.scratches().isEmpty());
+        // A stopped start lets go at once; its folder goes as soon as the killed runner has ended.
         for (const QString& scratch : script.scratches())
-            QVERIFY2(!QFileInfo::exists(scratch), qPrintable(scratch));
+            QTRY_VERIFY2(!QFileInfo::exists(scratch), qPrintable(scratch));
 
         script.release();
         paper.exam.handIn();
