@@ -20,6 +20,7 @@
 #include <fcntl.h>
 #include <memory>
 #include <sys/prctl.h>
+#include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -67,16 +68,14 @@ QString base64(const QByteArray& bytes)
     return QString::fromLatin1(bytes.toBase64());
 }
 
-// Whether a folder takes a run: a file of ProbeBytes can be written there (a full file system makes the folder
-// but not the files).
+// Whether a folder takes a run: its file system has ProbeBytes free for this user (a full one makes the folder but
+// not the files). Asked of the file system, not by writing, which on a disk costs every start a block's allocation,
+// its discard and its inode.
 bool holdsARun(const QString& folder)
 {
-    QFile probe(QDir(folder).filePath(QStringLiteral("probe")));
-    const QByteArray block(ProbeBytes, 'x');
-    const bool written = probe.open(QIODevice::WriteOnly) && probe.write(block) == block.size() && probe.flush();
-    probe.close();
-    probe.remove();
-    return written;
+    struct statvfs space {};
+    return ::statvfs(QFile::encodeName(folder).constData(), &space) == 0 &&
+           qint64(space.f_bavail) * qint64(space.f_frsize) >= ProbeBytes;
 }
 
 runner::Program programOf(const QJsonValue& entry)

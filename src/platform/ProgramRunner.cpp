@@ -24,6 +24,7 @@
 #include <vector>
 
 #include <sys/prctl.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace platform {
@@ -207,16 +208,14 @@ bool sameAsKey(const ProgramReport& form, const ProgramReport& key)
     return true;
 }
 
-// Whether a folder takes a run: a file of ProbeBytes can be written there (a full file system makes the folder but
-// not the files).
+// Whether a folder takes a run: its file system has ProbeBytes free for this user (a full one makes the folder but
+// not the files). Asked of the file system, not by writing, which on a disk costs every start a block's allocation,
+// its discard and its inode.
 bool holdsARun(const QString& folder)
 {
-    QFile probe(QDir(folder).filePath(QStringLiteral("probe")));
-    const QByteArray block(ProbeBytes, 'x');
-    const bool written = probe.open(QIODevice::WriteOnly) && probe.write(block) == block.size() && probe.flush();
-    probe.close();
-    probe.remove();
-    return written;
+    struct statvfs space {};
+    return ::statvfs(QFile::encodeName(folder).constData(), &space) == 0 &&
+           qint64(space.f_bavail) * qint64(space.f_frsize) >= ProbeBytes;
 }
 
 // The first of the temporary places that takes a run, TMPDIR's first: none when no place does.

@@ -80,11 +80,12 @@ QList<QJsonArray> runnerRuns(const QList<Program>& programs, const QList<int>& p
     return result;
 }
 
-// What a run did, as the marking compares it.
+// What a run did, as the marking compares it: its processor time aside.
 QString outcome(const QJsonValue& run)
 {
     QJsonObject kept = run.toObject();
     kept.remove(QStringLiteral("pattern"));
+    kept.remove(QStringLiteral("processor_us"));
     return QString::fromUtf8(QJsonDocument(kept).toJson(QJsonDocument::Compact));
 }
 
