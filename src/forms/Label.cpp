@@ -328,18 +328,16 @@ LaidOutText fittedPlainText(const QString& text, const QFont& font, int width, i
         font,
         [&](const QFont& candidate) {
             const int size = QFontInfo(candidate).pixelSize();
+            // A caption's lines stay as far apart as its font needs for them never to touch, whatever the box: a
+            // box of any height draws it alike at a size. A word longer than a line breaks before its glyphs get
+            // smaller.
             const int pitch = captionLines ? captionPitch(candidate, device, dpr) : size;
-            // A caption's lines move closer, a font size apart as a label's, and a word longer than a line breaks,
-            // before its glyphs get smaller.
-            for (int pass = 0; pass < (pitch > size ? 2 : 1); ++pass) {
-                const int lines = pass == 0 ? pitch : size;
-                for (const bool longWords : {false, true}) {
-                    if (longWords && !wrap)
-                        continue;
-                    result = layOut(text, candidate, width, rows, alignment, wrap, device, dpr, lines, true, longWords);
-                    if (result.whole)
-                        return true;
-                }
+            for (const bool longWords : {false, true}) {
+                if (longWords && !wrap)
+                    continue;
+                result = layOut(text, candidate, width, rows, alignment, wrap, device, dpr, pitch, true, longWords);
+                if (result.whole)
+                    return true;
             }
             return false;
         },
