@@ -22,9 +22,11 @@ namespace forms {
 // and the ink of the last line no lower than `rows` rows below the area's top. `extent` is how far down the text
 // reaches: its last baseline and the depth of the font's tall ideographs (or of the last line's own glyphs).
 // Wrapped, its lines break as a typographer of Chinese breaks them: where the width ends a line inside a run of
-// ideographs and a break between two words (after a mark, a blank, 的, 和, 与, 及 or 或, or where Chinese meets Latin)
-// lies at most four characters back, there, unless that costs a line; never so that a paragraph's last line holds
-// one character alone; and a paragraph of four characters or fewer is never split. A text far longer than the area
+// ideographs and a break between two words (after a mark, a blank, 的, 和, 与, 及 or 或, or where Chinese meets Latin
+// across a mark) lies at most four characters back, there, unless that costs a line; never between a Latin letter or
+// digit and an ideograph beside it, inside one word ("C语言", "二级C"), where another break on the line fits; never
+// so that a paragraph's last line holds one character alone; and a paragraph of four characters or fewer is never
+// split. A text far longer than the area
 // can show is laid out only as far as fills it, so that the time taken never grows with the text.
 struct LaidOutText {
     LaidOutText();

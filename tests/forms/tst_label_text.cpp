@@ -1666,6 +1666,12 @@ private slots:
                                       << QStringList{QStringLiteral("单击题号，"), QStringLiteral("查看试题评析")};
         QTest::newRow("no lone last character") << QStringLiteral("程序设计基本概念") << 7
                                                 << QStringList{QStringLiteral("程序设计基本"), QStringLiteral("概念")};
+        // Where the width ends a line inside a run of ideographs, the break between words that lies back is not one
+        // between a Latin letter and an ideograph; and where the width ends a line there, it ends at a break before.
+        QTest::newRow("not inside C语言") << QStringLiteral("考试二级C语言程序设计") << 7
+                                          << QStringList{QStringLiteral("考试二级C语言"), QStringLiteral("程序设计")};
+        QTest::newRow("not inside 二级C") << QStringLiteral("等级考试二级C语言") << 6
+                                          << QStringList{QStringLiteral("等级考试二"), QStringLiteral("级C语言")};
     }
 
     void linesBreakBetweenWords()
