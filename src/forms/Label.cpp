@@ -70,18 +70,39 @@ bool endsPhrase(QChar before)
            QStringView(u"的和与及或").contains(before);
 }
 
-// The breaks of a text that its script allows (Unicode's line breaking: never before a closing mark, never after an
-// opening one), as QTextLayout keeps to them.
+// A Latin letter or a digit: a part of a word that it makes with the ideographs beside it ("C语言", "二级C").
+bool isLatinLetterOrDigit(QChar c)
+{
+    return c.isLetterOrNumber() && (c.script() == QChar::Script_Latin || c.script() == QChar::Script_Common);
+}
+
+// Whether a position lies inside a word where Chinese meets Latin: between an ideograph and a Latin letter or digit
+// that touches it, in either order.
+bool joinsWord(const QString& text, int position)
+{
+    if (position <= 0 || position >= text.size())
+        return false;
+    const QChar before = text.at(position - 1);
+    const QChar after = text.at(position);
+    return (isIdeograph(before) && isLatinLetterOrDigit(after)) || (isLatinLetterOrDigit(before) && isIdeograph(after));
+}
+
+// The breaks of a text between words that its script allows (Unicode's line breaking: never before a closing mark,
+// never after an opening one), as QTextLayout keeps to them; but none inside a word of Chinese and Latin, which
+// Unicode would break.
 class BreakOpportunities {
 public:
-    explicit BreakOpportunities(const QString& text) : m_finder(QTextBoundaryFinder::Line, text) {}
+    explicit BreakOpportunities(const QString& text) : m_text(text), m_finder(QTextBoundaryFinder::Line, text) {}
     bool at(int position)
     {
+        if (joinsWord(m_text, position))
+            return false;
         m_finder.setPosition(position);
         return m_finder.boundaryReasons() & QTextBoundaryFinder::BreakOpportunity;
     }
 
 private:
+    QString m_text;
     QTextBoundaryFinder m_finder;
 };
 
@@ -90,6 +111,16 @@ private:
 // at most a short word back, there (`words`); and never so that the paragraph's last line holds one character alone.
 int typographersBreak(const QString& text, BreakOpportunities& breaks, int start, int end, int paragraphEnd, bool words)
 {
+    // A line that the width ends inside a word of Chinese and Latin ends at the last break before it, where there is
+    // one on the line.
+    if (joinsWord(text, end)) {
+        for (int at = end - 1; at > start; --at) {
+            if (breaks.at(at)) {
+                end = at;
+                break;
+            }
+        }
+    }
     if (words && isIdeograph(text.at(end - 1)) && isIdeograph(text.at(end))) {
         for (int at = end - 1; at > start && at >= end - ShortWord; --at) {
             const QChar before = text.at(at - 1);
@@ -328,18 +359,16 @@ LaidOutText fittedPlainText(const QString& text, const QFont& font, int width, i
         font,
         [&](const QFont& candidate) {
             const int size = QFontInfo(candidate).pixelSize();
+            // A caption's lines stay as far apart as its font needs for them never to touch, whatever the box: a
+            // box of any height draws it alike at a size. A word longer than a line breaks before its glyphs get
+            // smaller.
             const int pitch = captionLines ? captionPitch(candidate, device, dpr) : size;
-            // A caption's lines move closer, a font size apart as a label's, and a word longer than a line breaks,
-            // before its glyphs get smaller.
-            for (int pass = 0; pass < (pitch > size ? 2 : 1); ++pass) {
-                const int lines = pass == 0 ? pitch : size;
-                for (const bool longWords : {false, true}) {
-                    if (longWords && !wrap)
-                        continue;
-                    result = layOut(text, candidate, width, rows, alignment, wrap, device, dpr, lines, true, longWords);
-                    if (result.whole)
-                        return true;
-                }
+            for (const bool longWords : {false, true}) {
+                if (longWords && !wrap)
+                    continue;
+                result = layOut(text, candidate, width, rows, alignment, wrap, device, dpr, pitch, true, longWords);
+                if (result.whole)
+                    return true;
             }
             return false;
         },

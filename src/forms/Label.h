@@ -22,9 +22,11 @@ namespace forms {
 // and the ink of the last line no lower than `rows` rows below the area's top. `extent` is how far down the text
 // reaches: its last baseline and the depth of the font's tall ideographs (or of the last line's own glyphs).
 // Wrapped, its lines break as a typographer of Chinese breaks them: where the width ends a line inside a run of
-// ideographs and a break between two words (after a mark, a blank, 的, 和, 与, 及 or 或, or where Chinese meets Latin)
-// lies at most four characters back, there, unless that costs a line; never so that a paragraph's last line holds
-// one character alone; and a paragraph of four characters or fewer is never split. A text far longer than the area
+// ideographs and a break between two words (after a mark, a blank, 的, 和, 与, 及 or 或, or where Chinese meets Latin
+// across a mark) lies at most four characters back, there, unless that costs a line; never between a Latin letter or
+// digit and an ideograph beside it, inside one word ("C语言", "二级C"), where another break on the line fits; never
+// so that a paragraph's last line holds one character alone; and a paragraph of four characters or fewer is never
+// split. A text far longer than the area
 // can show is laid out only as far as fills it, so that the time taken never grows with the text.
 struct LaidOutText {
     LaidOutText();
@@ -43,7 +45,7 @@ LaidOutText layOutPlainText(const QString& text, const QFont& font, int width, i
 // The text laid out in the font, or where it does not show whole, in the largest smaller pixel size of the font at
 // which it does, never under `smallestPixels` (laid out at that size when none shows it whole). With `captionLines`,
 // the lines are as far apart as a control's caption's: a font size, or one blank row more than the font's tall
-// ideographs take where they take as many rows, and a font size where only that shows the text whole at a size.
+// ideographs take where they take as many rows, so that two lines never touch, in a box of any height.
 // Wrapped, a word longer than a line (a path, a typed run of letters) is broken at each size before a smaller one is
 // tried: a line fills up to the width, ending after a separator or a blank that lies at most four characters back;
 // and a text of Latin alone so broken stands in the rows of its own ink.
@@ -76,10 +78,10 @@ public:
 };
 
 // The caption of a control drawn inside an area of it: wrapped (as layOutPlainText breaks lines), its lines a font
-// size apart as a label's, or one blank row more than the font's tall ideographs take where they take as many rows
-// and that still shows it whole, centred in the area's height; where it still does not show whole, drawn at the
-// largest smaller pixel size of the control's font at which it does, never under 10 pixels. It stays laid out while
-// nothing it depends on changes. The area is the control's own: a button's keeps a pixel clear of its bevel.
+// size apart as a label's, or one blank row more than the font's tall ideographs take where they take as many rows,
+// centred in the area's height; where it still does not show whole, drawn at the largest smaller pixel size of the
+// control's font at which it does, never under 10 pixels. It stays laid out while nothing it depends on changes.
+// The area is the control's own: a button's keeps a pixel clear of its bevel.
 class Caption {
 public:
     Caption();
