@@ -160,7 +160,10 @@ void QuizWindow::buildAnswerSheet(QWidget* frame)
         setAlignment(answer, AlignCenter);
     }
     // One size and weight for the row, each number two pixels from each edge of its cell, so that neighbouring
-    // numbers stand apart in any face.
+    // numbers stand apart in any face; in the code face, whose digits keep their strokes at the 10 pixels that two
+    // digits in a cell come to, where some Chinese faces' digits grey.
+    for (QLabel* number : std::as_const(numbers))
+        setCodeFace(number);
     giveRowOneFont(numbers, numbers.first()->font(), 2);
 }
 
