@@ -39,14 +39,16 @@ const QString Secret = QStringLiteral("the learner's secret 4711\n");
 const QString Note = QStringLiteral("a note of the home\n");
 
 // Inside a pid and mount namespace: the setup's commands ($3, which may mount file systems and name in $watched the
-// folders to list at the end), a canary process, the runner with the request (the canary's number put in), then
+// folders to list at the end), a canary process, the runner ($2, held open before the setup, which may mount over
+// the folder it lies in) with the request (the canary's number put in), then
 // what is left: every process but this shell and the canary that has not ended (one killed as the runner ended is
 // given five seconds to go), what the watched folders hold, and the canary's state.
 const char Script[] = R"(cd "$1" || exit 9
+exec 7<"$2" || exit 9
 watched=
 eval "$3"
 sleep 600 & canary=$!
-sed "s/@CANARY@/$canary/g" request | "$2" >reply
+sed "s/@CANARY@/$canary/g" request | /proc/self/fd/7 >reply
 echo $? >status
 alive() {
     for p in /proc/[0-9]*; do
