@@ -39,7 +39,7 @@ double startOnce(const QString& name)
 int main(int argc, char* argv[])
 {
     QCoreApplication application(argc, argv);
-    const int starts = argc > 1 ? qMax(1, QString::fromLocal8Bit(argv[1]).toInt()) : 31;
+    const int starts = argc > 1 ? qMax(1, QString::fromLocal8Bit(argv[1]).toInt()) : 61;
     const QString program = QStringLiteral("bench_start_program");
     const QString bare = QStringLiteral("bench_start_bare");
 
@@ -60,6 +60,7 @@ int main(int argc, char* argv[])
         << " ms\n";
     out << "  a bare window with Chinese labels: first " << firstBare << " ms, median " << bench::median(bareTimes)
         << " ms\n";
-    out << qSetRealNumberPrecision(2) << "  the program takes " << ratio << " times the bare window (budget " << Budget << ")\n";
+    out << qSetRealNumberPrecision(2) << "  the program takes " << ratio << " times the bare window (budget " << Budget
+        << ")\n";
     return ratio < Budget ? 0 : 1;
 }
