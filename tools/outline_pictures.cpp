@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QFont>
+#include <QFontDatabase>
 #include <QGlyphRun>
 #include <QGuiApplication>
 #include <QPainterPath>
@@ -250,9 +251,18 @@ void outlineText(QXmlStreamReader& reader, QXmlStreamWriter& writer, const Lette
     layout.beginLayout();
     QTextLine line = layout.createLine();
     layout.endLayout();
+    if (line.textLength() != text.size())
+        fail(QStringLiteral("\"%1\" does not lay out on one line").arg(text));
     QPainterPath glyphs;
     for (const QGlyphRun& run : layout.glyphRuns()) {
         const QRawFont face = run.rawFont();
+        // A face without the weight or slant asked for is drawn thickened or slanted by the painter, which its
+        // outlines would not be. The raw font names the weight and slant asked for, its style those of its face.
+        const bool boldFace = QFontDatabase::weight(face.familyName(), face.styleName()) >= QFont::DemiBold;
+        const bool slantedFace = QFontDatabase::italic(face.familyName(), face.styleName());
+        if ((lettering.weight >= QFont::DemiBold) != boldFace || (lettering.style != QFont::StyleNormal) != slantedFace)
+            fail(QStringLiteral("\"%1\" has no face of its weight and style in %2 (%3 found)")
+                     .arg(text, lettering.families.join(QStringLiteral(", ")), face.familyName()));
         const QList<quint32> indexes = run.glyphIndexes();
         const QList<QPointF> positions = run.positions();
         for (qsizetype i = 0; i < indexes.size(); ++i)
