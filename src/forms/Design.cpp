@@ -127,6 +127,8 @@ QFont drawnAsItsSize(const QFont& font)
     return drawnAsItsFaceMeans(font);
 }
 
+}  // namespace
+
 // The code face ships with the program (resources/fonts), registered the first time a control asks for it.
 void registerCodeFace()
 {
@@ -140,6 +142,8 @@ void registerCodeFace()
     }();
     Q_UNUSED(registered);
 }
+
+namespace {
 
 // A font whose Latin letters, digits and marks are those of the code face, its Chinese those of its own face.
 QFont codeFont(QFont font)

@@ -52,6 +52,8 @@ void registerFontSubstitutes();
 // l from 1 and O from 0, its Chinese in the face it has; kept through every later change of its font. One-line text
 // boxes, where answers are typed, have it from their builder.
 void setCodeFace(QWidget* widget);
+// Makes the code face known to the font database (once); setCodeFace does it itself.
+void registerCodeFace();
 // The default font of every window, which its controls without a font of their own use: 宋体 9 pt, the
 // classic default of Chinese windows, in which every number of a 17-pixel question cell stands apart.
 QFont windowDefaultFont();

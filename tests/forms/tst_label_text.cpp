@@ -1291,28 +1291,66 @@ private slots:
                  qPrintable(QFontInfo(kai).family()));
     }
 
-    // The pictures' Chinese texts, headings and all, are drawn in the face of the design's 黑体, bold where they are
-    // bold: each picture draws as it does with every face it names but the monospace one replaced by that face's own
-    // family.
-    void picturesDrawTheirTextsInTheHeiFace()
+    // The pictures carry their lettering as outlines, so that drawing one loads no face, and each draws in its window
+    // as its source does with the lettering drawn in the program's faces (the design faces through their substitutes,
+    // monospace in the code face): only the edges of the glyphs may differ, by their antialiasing.
+    void picturesDrawTheirLetteringAsOutlines()
     {
-        const QString hei = QFontInfo(QFont(forms::face::Hei)).family();
-        const QRegularExpression named(QStringLiteral("font-family=\"(?!monospace\")[^\"]*\""));
-        for (const QString picture : {"main_menu", "machine_splash", "machine_login", "machine_start"}) {
-            QFile file(QStringLiteral(":/pictures/%1.svg").arg(picture));
-            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(picture));
-            const QString svg = QString::fromUtf8(file.readAll());
-            const QString inHei = QString(svg).replace(named, QStringLiteral("font-family=\"%1\"").arg(hei));
-            const auto drawn = [](const QString& text) {
-                QSvgRenderer renderer(text.toUtf8());
-                QImage image(renderer.defaultSize(), QImage::Format_ARGB32_Premultiplied);
-                image.fill(Qt::transparent);
-                QPainter painter(&image);
-                renderer.render(&painter);
-                return image;
-            };
-            QVERIFY2(drawn(svg) == drawn(inHei),
-                     qPrintable(QStringLiteral("%1 in other faces than %2").arg(picture, hei)));
+        struct Picture {
+            QString name;
+            QString window;
+        };
+        const QList<Picture> pictures{{QStringLiteral("main_menu"), QStringLiteral("Form59")},
+                                      {QStringLiteral("machine_splash"), QStringLiteral("Form12")},
+                                      {QStringLiteral("machine_login"), QStringLiteral("Form14")},
+                                      {QStringLiteral("machine_start"), QStringLiteral("Form15")},
+                                      {QStringLiteral("answer_window"), QStringLiteral("Form47")},
+                                      {QStringLiteral("choice_trainer"), QStringLiteral("Form6")}};
+        // The built pictures are outlined in the faces the machine has: the other setups lack some of them.
+        const bool installedFaces =
+            qEnvironmentVariable("EXAM_TEST_FACES", QStringLiteral("installed")) == QLatin1String("installed");
+        forms::registerCodeFace();
+        const auto drawn = [](const QByteArray& svg, const QSize& size) {
+            QSvgRenderer renderer(svg);
+            QImage image(size, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            renderer.render(&painter, QRectF(QPointF(0, 0), size));
+            return image;
+        };
+        Harness run;
+        for (const Picture& picture : pictures) {
+            QFile builtFile(QStringLiteral(":/pictures/%1.svg").arg(picture.name));
+            QFile sourceFile(QStringLiteral("%1/../resources/pictures/%2.svg").arg(testSourceDir(), picture.name));
+            QVERIFY2(builtFile.open(QIODevice::ReadOnly) && sourceFile.open(QIODevice::ReadOnly),
+                     qPrintable(picture.name));
+            const QByteArray built = builtFile.readAll();
+            QVERIFY2(!built.contains("<text") && built.contains("<svg"), qPrintable(picture.name));
+            if (!installedFaces)
+                continue;
+            const QByteArray source = sourceFile.readAll().replace("font-family=\"monospace\"",
+                                                                   "font-family=\"" + forms::face::Code.toUtf8() + '"');
+            const QSize size = run.show(picture.window)->centralWidget()->size();
+            const QImage fromSource = drawn(source, size);
+            const QImage fromBuilt = drawn(built, size);
+            // The glyphs of a face are filled by the face's own rasteriser, the outlines by the painter's: their edges
+            // differ by up to 15 levels of 255, and a sharp corner here and there by more (3 pixels of a picture). A
+            // text placed a quarter of a pixel away differs by more along the edges of its glyphs (some 2000 pixels of
+            // the main menu), one in another face or weight more still.
+            int differing = 0;
+            for (int y = 0; y < size.height(); ++y) {
+                for (int x = 0; x < size.width(); ++x) {
+                    const QRgb a = fromSource.pixel(x, y);
+                    const QRgb b = fromBuilt.pixel(x, y);
+                    differing += std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                           std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))}) > 16;
+                }
+            }
+            QVERIFY2(differing <= 4, qPrintable(QStringLiteral("%1 at %2 x %3: %4 pixels differ from the source's")
+                                                    .arg(picture.name)
+                                                    .arg(size.width())
+                                                    .arg(size.height())
+                                                    .arg(differing)));
         }
     }
 
