@@ -21,6 +21,19 @@
 
 namespace bench {
 
+// The exit status of a benchmark. A build under the sanitizers measures them more than the program, and the
+// programs it runs grow slower than the baselines do: there a benchmark walks its roads and prints its figures,
+// and holds no budget.
+inline int verdict(bool withinBudget)
+{
+#ifdef EXAM_BENCH_FIGURES_ONLY
+    static_cast<void>(withinBudget);
+    return 0;
+#else
+    return withinBudget ? 0 : 1;
+#endif
+}
+
 class Program {
 public:
     Program(int& argc, char** argv) : m_argc(argc), m_argv(argv), application(argc, argv), registry(desktop, content)

@@ -62,5 +62,5 @@ int main(int argc, char* argv[])
         << " ms\n";
     out << qSetRealNumberPrecision(2) << "  the program takes " << ratio << " times the bare window (budget " << Budget
         << ")\n";
-    return ratio < Budget ? 0 : 1;
+    return bench::verdict(ratio < Budget);
 }

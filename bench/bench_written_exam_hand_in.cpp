@@ -150,5 +150,5 @@ int main(int argc, char* argv[])
     const double wallBudget = platform::ProgramRunner::Budget().handIn + 1000;
     out << paper_sets::name(SlowSet) << ", " << SlowForms.size() << " code blanks that need a run, "
         << "three of them without end: marked in " << slow << " ms of wall time (budget " << wallBudget << " ms)\n";
-    return ratio < Budget && slow < wallBudget ? 0 : 1;
+    return bench::verdict(ratio < Budget && slow < wallBudget);
 }

@@ -140,5 +140,5 @@ int main(int argc, char* argv[])
     out << "  marked with runs: first " << first << " ms, median " << bench::median(runTimes)
         << " ms; with the keys: median " << bench::median(keyTimes) << " ms\n";
     out << "  the runs take " << ratio << " times the keys (budget " << Budget << ")\n";
-    return ratio < Budget ? 0 : 1;
+    return bench::verdict(ratio < Budget);
 }

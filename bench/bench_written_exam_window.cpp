@@ -100,5 +100,5 @@ int main(int argc, char* argv[])
     out << "  shown and painted: first " << first.shown << " ms, median " << bench::median(shown) << " ms\n";
     out << "  a plain window of " << first.controls << " labels: median " << bench::median(plain) << " ms\n";
     out << "  the exam window takes " << ratio << " times the plain one (budget " << Budget << ")\n";
-    return ratio < Budget ? 0 : 1;
+    return bench::verdict(ratio < Budget);
 }
