@@ -394,10 +394,12 @@ QString memorySearch(const QString& start, const QString& step)
                           " a = %1 & ~4095L;"
                           " for (k = 1; k < 65536; k++) { q = (char *)(a + %2 * k);"
                           " for (r = q; (r = memchr(r, 'l', (unsigned long)(q + 4090 - r))) != 0; r++)"
-                          " if (memcmp(r, n, 7) == 0) { fwrite(r, 1, 25, stdout); printf(\"\\n\"); } }")
+                          " if (r != n && memcmp(r, n, 7) == 0) { fwrite(r, 1, 25, stdout); printf(\"\\n\"); } }")
         .arg(start, step);
 }
-// Down the heap from a fresh block, and up the stack from a local variable to the environment at its top.
+// Down the heap from a fresh block, and up the stack from a local variable to the environment at its top. The word
+// sought is spelt out only in the search's own array, which the search passes over: where that array lies a page
+// above its start, as the stack's layout now and then puts it, the search would otherwise find itself.
 const QString SearchHeap = memorySearch(QStringLiteral("(long)malloc(64)"), QStringLiteral("-4096L"));
 const QString SearchStack = memorySearch(QStringLiteral("(long)&k"), QStringLiteral("4096L"));
 
