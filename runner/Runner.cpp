@@ -322,14 +322,6 @@ void watchAll(const std::vector<Watch*>& children)
     }
 }
 
-QJsonArray textsOf(const QStringList& texts)
-{
-    QJsonArray array;
-    for (const QString& text : texts)
-        array << text;
-    return array;
-}
-
 QStringList textsIn(const QJsonValue& value)
 {
     QStringList texts;
@@ -608,6 +600,14 @@ RunResult finish(Started& run)
 }
 
 }  // namespace
+
+QJsonArray textsOf(const QStringList& texts)
+{
+    QJsonArray array;
+    for (const QString& text : texts)
+        array << text;
+    return array;
+}
 
 ProgramResult compileAndRun(const Program& program, const QList<int>& patterns, const QString& scratch)
 {

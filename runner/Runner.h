@@ -55,6 +55,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QJsonArray>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -100,5 +101,8 @@ struct ProgramResult {
 
 // Compiles the program and runs it, each run with each pattern, in `scratch` (an existing empty folder).
 ProgramResult compileAndRun(const Program& program, const QList<int>& patterns, const QString& scratch);
+
+// The texts as a JSON array, as the replies carry compiler messages.
+QJsonArray textsOf(const QStringList& texts);
 
 }  // namespace runner

@@ -51,25 +51,38 @@ struct Token {
     QByteArray text;
 };
 
+// Steps `i` over what stands at it as blank: a line's end (after which a line starts), a blank character or a
+// comment. False, `i` unmoved, where something else stands there.
+bool skipBlank(const QByteArray& text, qsizetype& i, bool& lineStart)
+{
+    const char c = text[i];
+    if (c == '\n') {
+        lineStart = true;
+        ++i;
+    } else if (c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v') {
+        ++i;
+    } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '/') {
+        while (i < text.size() && text[i] != '\n')
+            ++i;
+    } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '*') {
+        const qsizetype end = text.indexOf("*/", i + 2);
+        i = end < 0 ? text.size() : end + 2;
+    } else {
+        return false;
+    }
+    return true;
+}
+
 // The tokens of a spliced text outside comments and preprocessing directives.
 QList<Token> tokensOf(const QByteArray& text)
 {
     QList<Token> tokens;
     bool lineStart = true;
     for (qsizetype i = 0; i < text.size();) {
+        if (skipBlank(text, i, lineStart))
+            continue;
         const char c = text[i];
-        if (c == '\n') {
-            lineStart = true;
-            ++i;
-        } else if (c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v') {
-            ++i;
-        } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '/') {
-            while (i < text.size() && text[i] != '\n')
-                ++i;
-        } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '*') {
-            const qsizetype end = text.indexOf("*/", i + 2);
-            i = end < 0 ? text.size() : end + 2;
-        } else if (lineStart && (c == '#' || (c == '%' && i + 1 < text.size() && text[i + 1] == ':'))) {
+        if (lineStart && (c == '#' || (c == '%' && i + 1 < text.size() && text[i + 1] == ':'))) {
             while (i < text.size() && text[i] != '\n')
                 ++i;
         } else if (c == '"' || c == '\'') {
@@ -132,19 +145,10 @@ QStringList refusals(const QByteArray& original, const QStringList& ownFiles)
     };
     bool lineStart = true;
     for (qsizetype i = 0; i < text.size();) {
+        if (skipBlank(text, i, lineStart))
+            continue;
         const char c = text[i];
-        if (c == '\n') {
-            lineStart = true;
-            ++i;
-        } else if (c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v') {
-            ++i;
-        } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '/') {
-            while (i < text.size() && text[i] != '\n')
-                ++i;
-        } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '*') {
-            const qsizetype end = text.indexOf("*/", i + 2);
-            i = end < 0 ? text.size() : end + 2;
-        } else if (c == '"' || c == '\'') {
+        if (c == '"' || c == '\'') {
             for (++i; i < text.size() && text[i] != c && text[i] != '\n'; ++i) {
                 if (text[i] == '\\')
                     ++i;

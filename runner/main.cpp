@@ -55,14 +55,6 @@ runner::Files filesOf(const QJsonValue& value)
     return files;
 }
 
-QJsonArray textsOf(const QStringList& texts)
-{
-    QJsonArray array;
-    for (const QString& text : texts)
-        array << text;
-    return array;
-}
-
 QString base64(const QByteArray& bytes)
 {
     return QString::fromLatin1(bytes.toBase64());
@@ -115,8 +107,8 @@ QJsonObject recordOf(const runner::ProgramResult& result, bool* unsandboxed)
         runs << report;
     }
     return QJsonObject{{QStringLiteral("compiled"), result.compiled},
-                       {QStringLiteral("errors"), textsOf(result.errors)},
-                       {QStringLiteral("warnings"), textsOf(result.warnings)},
+                       {QStringLiteral("errors"), runner::textsOf(result.errors)},
+                       {QStringLiteral("warnings"), runner::textsOf(result.warnings)},
                        {QStringLiteral("runs"), runs}};
 }
 

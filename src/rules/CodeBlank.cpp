@@ -314,13 +314,9 @@ namespace paper_scoring {
 
 namespace {
 
-// The text of the function that the end of a listing's text stands in, from its header on; empty where the end
-// stands in no function. Braces inside string and character literals do not count.
-QString functionBefore(const QString& text)
+// Calls `step(i, c)` for each character of a text that stands outside string and character literals.
+template <typename Step> void outsideLiterals(const QString& text, Step step)
 {
-    int depth = 0;
-    qsizetype header = 0;    // where the declaration at the file's level that is read begins
-    qsizetype function = 0;  // where the header of the function last opened begins
     QChar quote;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
@@ -331,7 +327,21 @@ QString functionBefore(const QString& text)
                 quote = QChar();
         } else if (c == u'"' || c == u'\'') {
             quote = c;
-        } else if (c == u'{') {
+        } else {
+            step(i, c);
+        }
+    }
+}
+
+// The text of the function that the end of a listing's text stands in, from its header on; empty where the end
+// stands in no function. Braces inside string and character literals do not count.
+QString functionBefore(const QString& text)
+{
+    int depth = 0;
+    qsizetype header = 0;    // where the declaration at the file's level that is read begins
+    qsizetype function = 0;  // where the header of the function last opened begins
+    outsideLiterals(text, [&](qsizetype i, QChar c) {
+        if (c == u'{') {
             if (depth++ == 0)
                 function = header;
         } else if (c == u'}') {
@@ -340,7 +350,7 @@ QString functionBefore(const QString& text)
         } else if (depth == 0 && c == u';') {
             header = i + 1;
         }
-    }
+    });
     return depth > 0 ? text.mid(function) : QString();
 }
 
@@ -348,22 +358,12 @@ QString functionBefore(const QString& text)
 int openBraces(const QString& text)
 {
     int depth = 0;
-    QChar quote;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (!quote.isNull()) {
-            if (c == u'\\')
-                ++i;
-            else if (c == quote || c == u'\n')
-                quote = QChar();
-        } else if (c == u'"' || c == u'\'') {
-            quote = c;
-        } else if (c == u'{') {
+    outsideLiterals(text, [&](qsizetype, QChar c) {
+        if (c == u'{')
             ++depth;
-        } else if (c == u'}') {
+        else if (c == u'}')
             --depth;
-        }
-    }
+    });
     return depth;
 }
 
