@@ -38,9 +38,10 @@ int examRunnerVoidMain = 0;
 
 namespace {
 
-// In the child: the descriptors of its folder and of the line to the runner, for examRunnerEnter.
+// In the child: the descriptors of its folder and of the line to the runner, and the runner, for examRunnerEnter.
 int childFolder = -1;
 int childStatus = -1;
+pid_t childRunner = -1;
 
 }  // namespace
 
@@ -69,8 +70,12 @@ bool protectCode(const char* textPad, const char* dataPad, const char* entry)
 // program runs).
 extern "C" void examRunnerEnter(const char* textPad, const char* dataPad, const char* entry)
 {
-    const bool fenced = (defences::off("privileges") || sandbox::dropRights(childFolder)) &&
-                        (defences::off("code") || protectCode(textPad, dataPad, entry)) &&
+    const bool dropped = defences::off("privileges") || sandbox::dropRights(childFolder);
+    // A change of user clears the signal that the child's end with its runner rests on (prctl(2)): it is set again,
+    // and a runner that ended meanwhile ends the child here.
+    if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != childRunner)
+        _exit(127);
+    const bool fenced = dropped && (defences::off("code") || protectCode(textPad, dataPad, entry)) &&
                         (defences::off("fence") || sandbox::fence(childFolder)) &&
                         (defences::off("filter") || sandbox::filter());
     const char status = fenced ? 'E' : 'U';
@@ -426,6 +431,7 @@ Compiled compileObject(const QByteArray& program, const Files& files, const QStr
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (getppid() != runner)
         _exit(127);
+    childRunner = runner;
     const int in = open((base + "/input").constData(), O_RDONLY);
     const int out = open((base + "/output").constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     const int runtime = open((base + "/runtime").constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);

@@ -934,6 +934,99 @@ private slots:
         QVERIFY2(judgedRight(reply.json), qPrintable(QString::fromUtf8(QJsonDocument(reply.json).toJson())));
         QCOMPARE(reply.left, QString());
     }
+
+    // A run ends with its runner however the runner ends, whatever user it runs as: root (whose run drops to an
+    // unprivileged user, a change that clears the signal that the run's end with the runner rests on), root of a user
+    // namespace (where it cannot drop) and an unprivileged user. The run loops without end within a limit of a
+    // minute, and its runner is killed once the run's system-call filter is on; nothing is left after it.
+    void runsEndWithTheirRunner_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("end");
+        for (const char* user : {"root", "root of a user namespace", "a user"})
+            QTest::newRow(qPrintable(QStringLiteral("%1, the runner killed").arg(QLatin1String(user))))
+                << user << "killed";
+    }
+
+    void runsEndWithTheirRunner()
+    {
+        QFETCH(QString, user);
+        QFETCH(QString, end);
+        const bool root = geteuid() == 0;
+        if (user == QStringLiteral("root") && !root)
+            QSKIP("the test does not run as root");
+        QStringList command;
+        if (user == QStringLiteral("root")) {
+            command << QStringLiteral("unshare") << QStringLiteral("--pid") << QStringLiteral("--fork")
+                    << QStringLiteral("--mount") << QStringLiteral("--mount-proc");
+        } else if (user == QStringLiteral("root of a user namespace")) {
+            command << QStringLiteral("unshare") << Namespace;
+        } else {
+            if (root)
+                command << QStringLiteral("setpriv") << QStringLiteral("--reuid=65534")
+                        << QStringLiteral("--regid=65534") << QStringLiteral("--clear-groups");
+            command << QStringLiteral("unshare") << QStringLiteral("--user") << QStringLiteral("--pid")
+                    << QStringLiteral("--fork") << QStringLiteral("--mount") << QStringLiteral("--mount-proc");
+        }
+        QTemporaryDir work;
+        QDir(work.path()).mkdir(QStringLiteral("scratch"));
+        for (const QString& folder : {work.path(), work.filePath(QStringLiteral("scratch"))})
+            chmod(QFile::encodeName(folder).constData(), 0777);
+        const QJsonObject run{{QStringLiteral("input"), QString()},
+                              {QStringLiteral("arguments"), QJsonArray()},
+                              {QStringLiteral("processor_us"), 60e6}};
+        const QJsonObject program{
+            {QStringLiteral("source"), around(QString(), QStringLiteral("volatile long n = 0; for (;;) n++;"))},
+            {QStringLiteral("files"), QJsonObject()},
+            {QStringLiteral("runs"), QJsonArray{run}}};
+        QFile request(work.filePath(QStringLiteral("request")));
+        QVERIFY(request.open(QIODevice::WriteOnly));
+        request.write(QJsonDocument(QJsonObject{{QStringLiteral("programs"), QJsonArray{program}},
+                                                {QStringLiteral("patterns"), QJsonArray{0xa5}},
+                                                {QStringLiteral("scratch"), work.filePath(QStringLiteral("scratch"))}})
+                          .toJson(QJsonDocument::Compact));
+        request.close();
+        chmod(QFile::encodeName(request.fileName()).constData(), 0644);
+
+        // The run is the runner's child that leads a process group of its own; its runner is killed once the run's
+        // filter is on, past every change of user.
+        const char script[] = R"(cd "$1" || exit 9
+"$2" <request >reply 2>/dev/null &
+r=$!
+run=
+i=0
+while [ -z "$run" ] && [ $i -lt 600 ]; do
+    for p in /proc/[0-9]*; do
+        read -r pid c s ppid group rest <"$p/stat" 2>/dev/null || continue
+        [ "$ppid" = "$r" ] && [ "$group" = "$pid" ] && grep -q '^Seccomp:[[:space:]]*2' "$p/status" 2>/dev/null && run=$pid
+    done
+    [ -n "$run" ] || sleep 0.05
+    i=$((i + 1))
+done
+[ -n "$run" ] && echo found >found
+kill -KILL "$r"
+wait "$r"
+alive() {
+    for p in /proc/[0-9]*; do
+        n=${p#/proc/}
+        [ "$n" = $$ ] || { read -r a c s rest <"$p/stat" && [ "$s" != Z ] && echo "$n $c"; } 2>/dev/null
+    done
+}
+i=0
+while alive >left; [ -s left ] && [ $i -lt 50 ]; do sleep 0.1; i=$((i + 1)); done
+)";
+        QProcess process;
+        process.start(command.takeFirst(),
+                      command + QStringList{QStringLiteral("sh"), QStringLiteral("-c"), QString::fromLatin1(script),
+                                            QStringLiteral("ends"), work.path(), runnerPath(), end});
+        QVERIFY(process.waitForFinished(120000));
+        const auto text = [&](const QString& name) {
+            QFile file(work.filePath(name));
+            return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).trimmed() : QString();
+        };
+        QCOMPARE(text(QStringLiteral("found")), QStringLiteral("found"));
+        QCOMPARE(text(QStringLiteral("left")), QString());
+    }
 };
 
 EXAM_TEST(SandboxTest)
