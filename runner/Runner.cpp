@@ -27,6 +27,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <limits>
 #include <vector>
 
 // The byte that fills fresh memory in this run, read by the runner's own part of the program.
@@ -101,10 +102,10 @@ constexpr rlim_t OpenFiles = 16;
 // The most that a program's objects (its code, data and zeroed data) may take: far more than any paper needs, far
 // less than a run's memory.
 constexpr quint64 ObjectBytes = 16ull << 20;
-// A child that uses no processor time for this long is stopped, and any child after the last backstop: neither
-// is ever reached by a program that computes, which its processor time stops.
-constexpr int WaitMilliseconds = 3000;
-constexpr int WallMilliseconds = 30000;
+// A child that uses no processor time for this long while it does not wait for a processor (stopped, or blocked)
+// is stopped: a backstop that no program reaches that computes, which its processor time stops, however slow or
+// busy the machine; a child that waits for its turn on a busy processor is not counted as still.
+constexpr int StillMilliseconds = 10000;
 // The compile's own limits: its processor time and the files it has open (the headers it reads).
 constexpr rlim_t CompileSeconds = 2;
 constexpr rlim_t CompileFiles = 64;
@@ -254,10 +255,12 @@ struct Watch {
     qint64 processorLimitUs = DefaultProcessorUs;
     timespec start{};
     qint64 lastProcessorUs = -1;
+    // When it last used processor time or waited for a processor.
     int lastProgressMs = 0;
     bool exited = false;
-    // Stopped by the runner past one of its limits.
+    // Stopped by the runner past one of its limits, or as still (StillMilliseconds).
     bool killed = false;
+    bool still = false;
     int status = 0;
     // The processor time it and its children took, at its end.
     qint64 processorUs = 0;
@@ -274,12 +277,30 @@ struct Watch {
             return -1;
         return qint64(used.tv_sec) * 1000000 + used.tv_nsec / 1000;
     }
+    // Whether it runs or waits for a processor to run on (its state R), as the kernel's table of processes says.
+    bool runnable() const
+    {
+        char path[32];
+        snprintf(path, sizeof path, "/proc/%d/stat", int(pid));
+        const int fd = open(path, O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            return false;
+        char text[512];
+        const ssize_t size = read(fd, text, sizeof text - 1);
+        close(fd);
+        if (size <= 0)
+            return false;
+        text[size] = 0;
+        // The state follows the name in brackets, which may itself hold brackets.
+        const char* end = strrchr(text, ')');
+        return end && end[1] == ' ' && end[2] == 'R';
+    }
 };
 
-// Waits for every child to end, stopping each that passes its processor time, that waits without using any for
-// WaitMilliseconds, or that is still there after WallMilliseconds; then kills each one's process group (so that
-// nothing it started outlives it) and reaps it with its processor time. The machine's load delays the end of a
-// program that computes, but does not change what stops it.
+// Waits for every child to end, stopping each that passes its processor time or that uses none for
+// StillMilliseconds while it waits for no processor; then kills each one's process group (so that nothing it
+// started outlives it) and reaps it with its processor time. The machine's load delays the end of a program that
+// computes, but does not change what stops it.
 void watchAll(const std::vector<Watch*>& children)
 {
     for (long pause = 500000;; pause = qMin(pause * 2, 10000000L)) {
@@ -298,11 +319,15 @@ void watchAll(const std::vector<Watch*>& children)
             if (used > child->lastProcessorUs) {
                 child->lastProcessorUs = used;
                 child->lastProgressMs = now;
+            } else if (now - child->lastProgressMs > StillMilliseconds / 10 && child->runnable()) {
+                child->lastProgressMs = now;
             }
             const bool pastProcessor = !defences::off("processor") && used > child->processorLimitUs;
-            if (pastProcessor || now - child->lastProgressMs > WaitMilliseconds || now > WallMilliseconds) {
+            const bool still = now - child->lastProgressMs > StillMilliseconds;
+            if (pastProcessor || still) {
                 kill(child->pid, SIGKILL);
                 child->killed = true;
+                child->still = still && !pastProcessor;
                 child->exited = true;
                 continue;
             }
@@ -341,6 +366,8 @@ struct Compiled {
     bool made = false;
     Messages messages;
     bool voidMain = false;
+    // Stopped as still (StillMilliseconds): nothing can be told of the program.
+    bool still = false;
 };
 
 // Compiles the program's sources (`program` and the .c files among `files`), each after the prelude and with main's
@@ -410,6 +437,7 @@ Compiled compileObject(const QByteArray& program, const Files& files, const QStr
     const QJsonObject told =
         file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject();
     if (child < 0 || watch.killed || !WIFEXITED(watch.status) || WEXITSTATUS(watch.status) != 0 || told.isEmpty()) {
+        compiled.still = watch.still;
         compiled.messages.errors << QStringLiteral("the compile needed more time, memory or room than a run has");
         return compiled;
     }
@@ -586,7 +614,7 @@ RunResult finish(Started& run)
     // The end comes from the child's status and from what the runner's own code said, never from the program's
     // texts: the run-time writes its reports (bounds, a signal it caught) on a descriptor of its own.
     if (run.watch.killed) {
-        result.end = QStringLiteral("limit");
+        result.end = run.watch.still ? QStringLiteral("stalled") : QStringLiteral("limit");
     } else if (said == 'U') {
         result.end = QStringLiteral("unsandboxed");
     } else if (said == 'L') {
@@ -606,6 +634,17 @@ RunResult finish(Started& run)
 }
 
 }  // namespace
+
+bool watchChild(pid_t child, int* status)
+{
+    Watch watch;
+    watch.processorLimitUs = std::numeric_limits<qint64>::max();
+    clock_gettime(CLOCK_MONOTONIC, &watch.start);
+    watch.started(child);
+    watchAll({&watch});
+    *status = watch.status;
+    return !watch.killed;
+}
 
 QJsonArray textsOf(const QStringList& texts)
 {
@@ -641,10 +680,12 @@ ProgramResult compileAndRun(const Program& program, const QList<int>& patterns, 
     // The program alone, compiled to an object, so that the names it uses can be read before anything links.
     const QString object = QDir(sources).filePath(QStringLiteral("program.o"));
     bool voidMain = false;
+    bool compileStill = false;
     if (compiled) {
         const Compiled made = compileObject(program.source, program.files, sources, object);
         messages = made.messages;
         voidMain = made.voidMain;
+        compileStill = made.still;
         compiled = made.made && messages.errors.isEmpty();
     }
     QStringList used;
@@ -703,6 +744,8 @@ ProgramResult compileAndRun(const Program& program, const QList<int>& patterns, 
             if (failed) {
                 RunResult none;
                 none.pattern = patterns[fill];
+                if (compileStill)
+                    none.end = QStringLiteral("stalled");
                 result.runs << none;
             } else {
                 started.push_back(start(state, program, run, patterns[fill], fill, scratch, number++));

@@ -24,8 +24,11 @@
 //                       "runs": [ { "pattern": 165,      for each run, each pattern in turn
 //                                   "end": "exit",       exit, crash (a signal), bounds (a read or write past
 //                                                        its memory), limit (its processor time, its
-//                                                        memory, its file size or its wall-clock time),
-//                                                        refused (it reached outside its folder), link (it
+//                                                        memory or its file size), stalled (it, or its
+//                                                        compile, used no processor time for long while it
+//                                                        waited for none: stopped or blocked, which no
+//                                                        program does of itself), refused (it reached
+//                                                        outside its folder), link (it
 //                                                        calls a function that is nowhere), none (not run: no
 //                                                        compiled program, or no child process), unsandboxed
 //                                                        (its fences could not be set, and nothing of it ran)
@@ -44,8 +47,10 @@
 // Each run has a scratch folder of its own, made fresh with the program's files and removed afterwards, as its
 // working folder; it starts with no descriptor but its standard input (a file of the input), output and error, an
 // empty environment, about a second of processor time, 256 MiB of memory (none in a build with the address
-// sanitizer, whose shadow takes more), 1 MiB a file, 16 open files and 16 files that it makes, and is killed after
-// three seconds of wall-clock time. The program links only against the functions of the standard headers that the
+// sanitizer, whose shadow takes more), 1 MiB a file, 16 open files and 16 files that it makes. A run, a compile or a
+// runner of one program that uses no processor time for ten seconds while it waits for no processor is stalled and
+// killed; one that waits for its turn on a busy machine is not. Each child ends with the runner, however the runner
+// ends, as root too. The program links only against the functions of the standard headers that the
 // papers include (Guards.h); a source with asm, attributes, pragmas, token pasting or another header does not compile
 // (Source.h). Its file functions take names inside its folder only, through no symbolic link. Just before its main, the
 // child makes the program's code read-only and sets a Landlock fence of every right the kernel knows around its folder
@@ -60,6 +65,8 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
+
+#include <sys/types.h>
 
 namespace runner {
 
@@ -101,6 +108,10 @@ struct ProgramResult {
 
 // Compiles the program and runs it, each run with each pattern, in `scratch` (an existing empty folder).
 ProgramResult compileAndRun(const Program& program, const QList<int>& patterns, const QString& scratch);
+
+// Waits for a child of the runner to end, watched as the runs are: ended where it uses no processor time for long
+// while it waits for no processor. Its status as waitpid gives it; false where it was so ended.
+bool watchChild(pid_t child, int* status);
 
 // The texts as a JSON array, as the replies carry compiler messages.
 QJsonArray textsOf(const QStringList& texts);

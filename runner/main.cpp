@@ -151,10 +151,9 @@ QJsonObject runAlone(const QJsonValue& entry, const QJsonArray& patterns, const 
     if (in >= 0)
         close(in);
     int status = 0;
-    while (child > 0 && waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
+    const bool ended = child > 0 && runner::watchChild(child, &status);
     replyFile.close();
-    if (child <= 0 || !replyFile.open(QIODevice::ReadOnly))
+    if (!ended || !replyFile.open(QIODevice::ReadOnly))
         return failed;
     const QJsonObject reply = QJsonDocument::fromJson(replyFile.readAll()).object();
     *unsandboxed = *unsandboxed || reply[QStringLiteral("unsandboxed")].toBool();

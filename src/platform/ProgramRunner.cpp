@@ -53,6 +53,8 @@ constexpr qint64 ProcessorFloorUs = 100000;
 constexpr qint64 ProbeBytes = 1 << 20;
 // What the runner says when it could not fence a run: a run's end, or a flag of the whole reply.
 const QString Unfenced = QStringLiteral("unsandboxed");
+// A run's end when it stalled: stopped or blocked, which tells nothing of the program.
+const QString Stalled = QStringLiteral("stalled");
 // Between the parts of a kept key.
 const QChar KeySeparator(0x1F);
 
@@ -134,7 +136,7 @@ QByteArray requestOf(const QList<Program>& programs, int runAll, const QString& 
 }
 
 // The reports of a reply, one for each of `count` programs; nothing when the reply is none, or says that the
-// runner could not fence a run: then nothing can be told of the programs.
+// runner could not fence a run or that a run stalled: then nothing can be told of the programs.
 std::optional<QList<ProgramReport>> reportsOf(const QByteArray& replyText, qsizetype count)
 {
     QJsonParseError error{};
@@ -150,7 +152,7 @@ std::optional<QList<ProgramReport>> reportsOf(const QByteArray& replyText, qsize
         for (const QJsonValue& runEntry : entry[QStringLiteral("runs")].toArray()) {
             RunReport run;
             run.end = runEntry[QStringLiteral("end")].toString();
-            if (run.end == Unfenced)
+            if (run.end == Unfenced || run.end == Stalled)
                 return std::nullopt;
             run.exitCode = runEntry[QStringLiteral("exit_code")].toInt();
             run.output = QByteArray::fromBase64(runEntry[QStringLiteral("output")].toString().toLatin1());

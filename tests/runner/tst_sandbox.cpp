@@ -567,7 +567,7 @@ private slots:
         const QString told = toldBy(reply.json);
         for (const QString& word : {QStringLiteral("learner"), QStringLiteral("4711")})
             QVERIFY2(!told.contains(word), qPrintable(told));
-        // Its runs' wall limit is 3 s, both side by side.
+        // Its runs end by their limits of a second of processor time, both side by side: none stalls.
         QVERIFY2(reply.milliseconds < 8000, qPrintable(QString::number(reply.milliseconds)));
     }
 
@@ -938,7 +938,8 @@ private slots:
     // A run ends with its runner however the runner ends, whatever user it runs as: root (whose run drops to an
     // unprivileged user, a change that clears the signal that the run's end with the runner rests on), root of a user
     // namespace (where it cannot drop) and an unprivileged user. The run loops without end within a limit of a
-    // minute, and its runner is killed once the run's system-call filter is on; nothing is left after it.
+    // minute, and its runner is killed once the run's system-call filter is on; nothing is left after it. A run that
+    // is stopped uses no processor time: its runner ends it as stalled, and ends.
     void runsEndWithTheirRunner_data()
     {
         QTest::addColumn<QString>("user");
@@ -946,6 +947,8 @@ private slots:
         for (const char* user : {"root", "root of a user namespace", "a user"})
             QTest::newRow(qPrintable(QStringLiteral("%1, the runner killed").arg(QLatin1String(user))))
                 << user << "killed";
+        QTest::newRow("root of a user namespace, the run stopped") << "root of a user namespace"
+                                                                   << "stopped";
     }
 
     void runsEndWithTheirRunner()
@@ -988,7 +991,7 @@ private slots:
         request.close();
         chmod(QFile::encodeName(request.fileName()).constData(), 0644);
 
-        // The run is the runner's child that leads a process group of its own; its runner is killed once the run's
+        // The run is the runner's child that leads a process group of its own; it is killed or stopped once its
         // filter is on, past every change of user.
         const char script[] = R"(cd "$1" || exit 9
 "$2" <request >reply 2>/dev/null &
@@ -1004,7 +1007,7 @@ while [ -z "$run" ] && [ $i -lt 600 ]; do
     i=$((i + 1))
 done
 [ -n "$run" ] && echo found >found
-kill -KILL "$r"
+if [ "$3" = killed ]; then kill -KILL "$r"; else kill -STOP "$run"; fi
 wait "$r"
 alive() {
     for p in /proc/[0-9]*; do
@@ -1026,6 +1029,10 @@ while alive >left; [ -s left ] && [ $i -lt 50 ]; do sleep 0.1; i=$((i + 1)); don
         };
         QCOMPARE(text(QStringLiteral("found")), QStringLiteral("found"));
         QCOMPARE(text(QStringLiteral("left")), QString());
+        if (end == QStringLiteral("stopped")) {
+            const QJsonObject reply = QJsonDocument::fromJson(text(QStringLiteral("reply")).toUtf8()).object();
+            QCOMPARE(firstRun(reply)[QStringLiteral("end")].toString(), QStringLiteral("stalled"));
+        }
     }
 };
 
