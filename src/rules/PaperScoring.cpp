@@ -29,7 +29,7 @@ Verdict judgeChoice(int chosenBubble, const QString& key)
 Verdict judgeBlank(const QString& typed, const QString& expected, const BlankMarking& marking,
                    const canonical_c::Slot& place, const Wording& wording, const FormRun& run)
 {
-    if (typed.isEmpty())
+    if (holdsNothing(typed))
         return Verdict::Unanswered;
     const RightForms forms = rightFormsOf(expected, marking);
     const CodeReading code{place, forms.forms, marking.exact};

@@ -118,8 +118,8 @@ private slots:
         QTest::newRow("blanks between Chinese words") << "4，不定值" << none << "4, 不 定 值" << right;
         QTest::newRow("a wrong answer stays wrong") << "t*10" << none << "t*100" << wrong;
         QTest::newRow("a blank does not hide a wrong sign") << "i<10" << none << "i <= 10" << wrong;
-        QTest::newRow("only blanks") << "p->next" << none << "   " << wrong;
-        QTest::newRow("only ideographic spaces") << "p->next" << none << "　" << wrong;
+        QTest::newRow("only blanks") << "p->next" << none << "   " << Verdict::Unanswered;
+        QTest::newRow("only ideographic spaces") << "p->next" << none << "　" << Verdict::Unanswered;
         QTest::newRow("empty box") << "p->next" << none << "" << Verdict::Unanswered;
 
         // Every kind of blank is a blank: tabs, line breaks and the spaces of Unicode, as a paste brings them.
@@ -131,7 +131,7 @@ private slots:
         QTest::newRow("typographic spaces") << "67 G" << none << "\u2003 67\u2009\u202F\u205FG\u1680" << right;
         QTest::newRow("a line separator between two words") << "int z;" << none << "int\u2028z;" << right;
         QTest::newRow("a run of tabs between two words") << "int z;" << none << "int\t\tz ;" << right;
-        QTest::newRow("blanks of every kind alone") << "p->next" << none << "\t\u00A0\r\n" << wrong;
+        QTest::newRow("blanks of every kind alone") << "p->next" << none << "\t\u00A0\r\n" << Verdict::Unanswered;
 
         // A blank between two signs that would join into one operator of C counts as typed; blanks around
         // an operator fold.
@@ -173,7 +173,7 @@ private slots:
         QTest::newRow("a zero-width space inside a string literal")
             << "puts(\"ab\")" << none << "puts(\"a\u200Bb\")" << wrong;
         QTest::newRow("a zero-width space in an exact blank") << "10  11" << exact() << "10 \u200B 11" << right;
-        QTest::newRow("a zero-width space alone") << "p->next" << none << "\u200B" << wrong;
+        QTest::newRow("a zero-width space alone") << "p->next" << none << "\u200B" << Verdict::Unanswered;
 
         // Literals and header names keep their blanks, a literal every character as typed but the quotes that
         // open and close it; the code around them folds.
@@ -257,7 +257,7 @@ private slots:
         QTest::newRow("exact output with three blanks") << "10  11" << exact() << "10   11" << wrong;
         QTest::newRow("exact output without blanks") << "10  11" << exact() << "1011" << wrong;
         QTest::newRow("exact output with ideographic spaces") << "10  11" << exact() << "10　　11" << right;
-        QTest::newRow("exact blank of blanks alone") << "10  11" << exact() << "  " << wrong;
+        QTest::newRow("exact blank of blanks alone") << "10  11" << exact() << "  " << Verdict::Unanswered;
         QTest::newRow("exact output with a tab and a no-break space") << "10  11" << exact() << "10\t\u00A011" << right;
         QTest::newRow("exact output with one tab") << "10  11" << exact() << "10\t11" << wrong;
         QTest::newRow("exact output with CR LF as one blank") << "10  11" << exact() << "10\r\n 11" << right;
@@ -335,7 +335,8 @@ private slots:
             << wrong;
         QTest::newRow("an accepted answer is not split at 或")
             << "存储结构" << acceptedForms({"物理结构或存储方式"}) << "物理结构" << wrong;
-        QTest::newRow("only blanks against an accepted answer") << "a" << acceptedForms({"b"}) << "  " << wrong;
+        QTest::newRow("only blanks against an accepted answer")
+            << "a" << acceptedForms({"b"}) << "  " << Verdict::Unanswered;
 
         // A worded answer may end with the full stop of a sentence.
         QTest::newRow("a worded answer with a full stop")
