@@ -28,7 +28,7 @@
 //                                # worded_answers.toml (WordedAnswers.h), which every paper shares
 //     exact = [17]               # optional: blanks in whose answer every blank typed counts, save the
 //                                # blanks after it (a keyboard input line, an output whose spacing is the
-//                                # question's point)
+//                                # question's point: a width of %5d, not an output that tests octal or %*d)
 //     semicolon_after = [18]     # optional: blanks that hold a whole statement whose ";" the listing
 //                                # writes after the blank: each right form is right with one ";" more
 //     expression = [18]          # optional: blanks in words (not in a line of C) whose answer is one C
