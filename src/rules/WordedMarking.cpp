@@ -76,6 +76,14 @@ bool standsInSentence(const QString& question, qsizetype start, qsizetype end)
     return false;
 }
 
+// Whether the blank's marker, which ends at `end`, ends its sentence: the full stop "。" follows it, blanks aside.
+bool endsSentence(const QString& question, qsizetype end)
+{
+    while (end < question.size() && question[end].isSpace())
+        ++end;
+    return end < question.size() && question[end] == QChar(0x3002);
+}
+
 // Whether the words before a blank ask for what a program prints: they end with 是 or 为, and name an output
 // (输出, 打印) or end with 结果是 or 结果为 ("……的值，结果是"; "显示其结果的模块称为" asks for no output).
 bool asksForOutput(const QString& before)
@@ -580,21 +588,22 @@ WordedBlank::WordedBlank(const QString& expected, const QStringList& own, const 
     : m_table(wording.table)
 {
     const QString key = wordedForm(expected);
-    if (key.startsWith(u'#'))
-        return;
     const auto [start, end] = markerOf(wording.question, wording.blank);
     if (start < 0)
         return;
     const auto [before, after] = wordsAround(wording.question, start, end);
     const bool output = asksForOutput(before);
     // The full stop of the question's sentence may follow an answer that stands in it: an output (also one whose
-    // spacing is exact) and a number, whatever the blank, besides the answer of a blank in words; a blank of a
-    // listing takes none.
+    // spacing is exact) and a number, whatever the blank, any answer where the blank ends the sentence (code that
+    // the words ask for too), besides the answer of a blank in words; a blank of a listing takes none.
     const bool inSentence = standsInSentence(wording.question, start, end);
     m_outputStop = output && inSentence;
     if (marking.exact)
         return;
     m_numberStop = inSentence;
+    m_sentenceStop = inSentence && endsSentence(wording.question, end);
+    if (key.startsWith(u'#'))
+        return;
     // A character that the question asks for may be written as C writes it or named: the words of the blank's
     // clause name a character, not a string, and end with 是 or 为 ("输出的字符是____", "得到的字符为____").
     if (key.size() == 1 && key[0].unicode() > 0x20 && key[0].unicode() < 0x7F && key[0] != u'\'' && key[0] != u'"') {
@@ -879,7 +888,8 @@ bool WordedBlank::takesFullStop(const MarkedAnswer& answer) const
     static const QRegularExpression number(u"^[+-]?([0-9]+(\\.[0-9]*)?|\\.[0-9]+)([eE][+-]?[0-9]+)?$"_s);
     if (!answer.unstopped)
         return false;
-    return m_fullStop || m_outputStop || (m_numberStop && number.match(answer.unstopped->worded).hasMatch());
+    return m_fullStop || m_outputStop || m_sentenceStop ||
+           (m_numberStop && number.match(answer.unstopped->worded).hasMatch());
 }
 
 Taken WordedBlank::takes(const MarkedAnswer& answer) const

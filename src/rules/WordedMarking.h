@@ -135,8 +135,9 @@ public:
     bool isInWords() const { return m_inWords; }
     // Whether a final "。" may end this answer where it is otherwise right, as the full stop of the sentence that the
     // blank stands in (a blank's marker on a line with a Chinese character outside quotes): after any answer of a
-    // blank in words that is no operator sign alone, after an output (also one typed exactly), and after a number
-    // in any blank of a sentence; never in a blank of a listing.
+    // blank in words that is no operator sign alone, after an output (also one typed exactly), after a number in any
+    // blank of a sentence, and after any answer of a blank that ends its sentence (the sentence's "。" follows the
+    // marker: code that the words ask for too, not a keyboard line); never in a blank of a listing.
     bool takesFullStop(const MarkedAnswer& answer) const;
     // Which readings of the typed answer are right by the rules above (not by its own forms alone, which the
     // verdict of every blank compares).
@@ -159,14 +160,15 @@ private:
 
     bool m_inWords = false;
     bool m_fullStop = false;
-    bool m_numberStop = false;  // a number may end with a full stop
-    bool m_outputStop = false;  // the blank asks for an output in the question's sentence
-    bool m_count = false;       // an own form is a count
-    QChar m_character;          // the character that the blank asks for, if it does
-    QStringList m_askedUnits;   // the units that the question asks a count in
-    bool m_letters = false;     // the expected answer is a sequence of node letters
-    QStringList m_countUnits;   // the units of a count that the blank asks for (Chinese numerals are read)
-    WordedText m_question;      // in its worded reading
+    bool m_numberStop = false;    // a number may end with a full stop
+    bool m_outputStop = false;    // the blank asks for an output in the question's sentence
+    bool m_sentenceStop = false;  // the blank ends the question's sentence
+    bool m_count = false;         // an own form is a count
+    QChar m_character;            // the character that the blank asks for, if it does
+    QStringList m_askedUnits;     // the units that the question asks a count in
+    bool m_letters = false;       // the expected answer is a sequence of node letters
+    QStringList m_countUnits;     // the units of a count that the blank asks for (Chinese numerals are read)
+    WordedText m_question;        // in its worded reading
     QList<WordedText> m_before{WordedText()};  // the runs of words that may stand before the answer, "" first
     QList<WordedText> m_after{WordedText()};
     QStringList m_ownForms;                // the own forms, worded (with a unit, for a count)

@@ -3,7 +3,8 @@
 // as the hand-in marks them: for each, the forms a careful teacher takes and the close forms that are wrong
 // (another word that means something else, another relation, another order where the order counts). The
 // blanks that ask for code or for a program's output take no words of the question; an output in the question's
-// sentence takes its full stop, code none.
+// sentence takes its full stop, and so does code where the blank ends the sentence, but not where the sentence goes
+// on after it (set 1 [8], set 3 [16]) nor in a line of a listing (set 9 [11]).
 #include "CoreTestSupport.h"
 
 #include "content/ContentLibrary.h"
@@ -99,6 +100,10 @@ const QList<BlankForms> Blanks{
       "逻辑和物理独立性"},
      {"物理独立性", "逻辑独立性", "数据共享性", "逻辑独立性和共享性", "物理独立性和安全性"}},
     {3, 5, {"选择", "选择运算", "选择操作", "选择。"}, {"投影", "投影运算", "连接", "查询", "选择投影"}},
+    {3,
+     8,
+     {"p=(struct aa *)malloc(sizeof(struct aa));。", "p=malloc(sizeof(struct aa))。"},
+     {"p=(struct aa *)malloc(sizeof(struct aa));。。", "语句是p=malloc(sizeof(struct aa))"}},
     {3, 11, {"a b c d e f g l k j i h", "a b c d e f g l k j i h。"}, {"abcdefglkjih", "abcdefglkjih。"}},
     {3, 16, {"->", "->运算符", "－＞"}, {".", ".运算符", "->>", "->。", "*运算符"}},
     {4,
@@ -136,6 +141,7 @@ const QList<BlankForms> Blanks{
      {"数据库管理系统", "DBMS", "数据库管理系统（DBMS）", "DBMS（数据库管理系统）", "数据库管理系统。"},
      {"数据库系统", "DBS", "操作系统", "数据库", "数据库系统（DBMS）"}},
     {5, 5, {"查询", "检索", "查询操作", "检索操作"}, {"插入", "增加", "删除", "修改", "更新", "增加操作"}},
+    {5, 13, {"t[3]。", "*(t+3)。"}, {"t[4]。", "t[3]。。", "t[3];。"}},
     {5,
      14,
      {"字符串的比较", "比较两个字符串", "比较s1和s2", "比较字符串s1和s2的大小", "比较两个字符串的大小",
@@ -206,7 +212,10 @@ const QList<BlankForms> Blanks{
     {8, 6, {"7", "7。"}, {"8", "6", "9"}},
     {8, 8, {"0", "0。"}, {"1", "k=0"}},
     {8, 9, {"0", "0。"}, {"1", "c=0"}},
-    {8, 11, {"#include<stdio.h>"}, {"#include<stdio.h>。", "命令是#include<stdio.h>"}},
+    {8,
+     11,
+     {"#include<stdio.h>", "#include<stdio.h>。", "#include \"stdio.h\"。"},
+     {"#include<stdio.h>。。", "命令是#include<stdio.h>"}},
     {8,
      13,
      {"求出数组元素平均值", "求数组元素的平均值", "求n个数的平均值", "返回数组元素的平均值",
@@ -216,6 +225,7 @@ const QList<BlankForms> Blanks{
      {"求数组元素之和", "求和", "求数组元素的和", "求最大值", "求数组元素个数", "求n的平均值", "求数组a中n个元素的和",
       "计算并返回数组元素的和", "求出并返回最大值", "求中前平均值", "求中平均值", "求前平均值", "求前n个平均值",
       "求n个平均值", "求中n个数的平均值", "求的平均值"}},
+    {9, 11, {"#include<a:\\myfile.txt>"}, {"#include<a:\\myfile.txt>。"}},
     {9, 1, {"n/2", "n/2个", "n/2次", "(n)/2"}, {"(n+1)/2", "n", "(n-1)/2", "(n-1)/2次"}},
     {9, 2, {"层次模型", "层次数据模型", "层次"}, {"网状模型", "关系模型", "网状", "层"}},
     {9, 3, {"实例"}, {"对象", "子类", "属性", "实体"}},

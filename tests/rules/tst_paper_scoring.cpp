@@ -1032,8 +1032,14 @@ private slots:
             << QStringLiteral("5.显示其结果的模块称为____【1】____。") << "7"
             << "7。" << right;
         const QString include = QStringLiteral("11.应在程序开头写上的文件包含命令是____【1】____。");
-        QTest::newRow("a preprocessor line with a full stop") << include << "#include<stdio.h>"
-                                                              << "#include<stdio.h>。" << wrong;
+        QTest::newRow("a preprocessor line with the full stop of the sentence") << include << "#include<stdio.h>"
+                                                                                << "#include<stdio.h>。" << right;
+        QTest::newRow("a preprocessor line with two full stops") << include << "#include<stdio.h>"
+                                                                 << "#include<stdio.h>。。" << wrong;
+        QTest::newRow("a statement with the full stop of the sentence")
+            << QStringLiteral("8.若要动态分配一个存储单元，并使p指向它，应使用的语句是___【1】___。")
+            << "p=(struct aa *)malloc(sizeof(struct aa));"
+            << "p=(struct aa *)malloc(sizeof(struct aa));。" << right;
         QTest::newRow("a preprocessor line with the words before") << include << "#include<stdio.h>"
                                                                    << "命令是#include<stdio.h>" << wrong;
         const QString arrow = QStringLiteral("16.还可以使用____【1】____运算符，写成更简洁的形式。");
