@@ -38,6 +38,15 @@
 //                                # optional: a blank whose answer is two or more conditions joined by
 //                                # "&&", none with side effects: its conditions in any order, each with
 //                                # or without brackets around it, each in one of its listed forms
+//     points = { 1 = [['插入'], ['删除'], ['{便于|方便}', '效率高']] }
+//                                # optional: a blank in words, the points that its key makes, each a list of
+//                                # patterns (WordedAnswers.h) of the textbooks' synonyms of the point: a form is
+//                                # right when it says every point (rules/WordedMarking.h). A point takes every form
+//                                # of each term of worded_answers.toml that one of its own forms is a form of. A
+//                                # blank in words without points has one: its key, with its accepted answers
+//     english = { 14 = ['compare {two |}strings'] }
+//                                # optional: the English names of a worded blank's whole answer, as patterns, read
+//                                # in any case
 //     question_analysis = '''...'''
 //
 //     [[fill_in.data_set]]       # optional, after the question's own keys, one table a data set: further
