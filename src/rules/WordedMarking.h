@@ -92,6 +92,11 @@ class WordedTable {
 public:
     WordedTable();
     explicit WordedTable(const WordedAnswers& answers);
+    // The readings of blanks that it makes refer to it: it is moved before its first use, never copied.
+    WordedTable(const WordedTable&) = delete;
+    WordedTable& operator=(const WordedTable&) = delete;
+    WordedTable(WordedTable&&) = default;
+    WordedTable& operator=(WordedTable&&) = default;
     // The table of the library's bank, made once.
     static const WordedTable& of(ContentLibrary& library);
 
