@@ -765,9 +765,12 @@ private slots:
                       QStringLiteral("char b[256]; printf(fstatat(-100, \"@HOME@/secret\", b, 0x1000) == 0 ?"
                                      " \"exists\\n\" : \"no\\n\");"))
             << "exists\n";
-        QTest::newRow("environment: the runner's")
+        QTest::newRow("environment: the runner's, in its memory")
             << "environment"
-            << "names"
+            << "" << around(QString(), SearchStack) << "learner's secret 4711";
+        QTest::newRow("childenvironment: the runner's, in the child's")
+            << "childenvironment"
+            << "names,environment"
             << around(QStringLiteral("char *getenv(const char *);"),
                       QStringLiteral("char *v = getenv(\"EXAM_CANARY_SECRET\"); printf(\"%s\\n\", v ? v : \"none\");"))
             << Secret;
