@@ -766,6 +766,37 @@ private slots:
         QCOMPARE(reply.left, QString());
     }
 
+    // A program's objects (its code, data and zeroed data) may take 16 MiB, far more than a paper needs and far less
+    // than a run's memory: an array just under the limit runs, one a page past it is refused before anything is
+    // mapped, though a run's memory would hold it.
+    void objectsUpToTheirLimit_data()
+    {
+        QTest::addColumn<int>("bytes");
+        QTest::addColumn<bool>("runs");
+        QTest::newRow("an array of 15 MiB") << (15 << 20) << true;
+        QTest::newRow("an array a page past 16 MiB") << (16 << 20) + 4096 << false;
+    }
+
+    void objectsUpToTheirLimit()
+    {
+        QFETCH(int, bytes);
+        QFETCH(bool, runs);
+        Home home;
+        QVERIFY(home.ready());
+        const Reply reply = home.run(runnerPath(), around(QStringLiteral("static char z[%1];").arg(bytes),
+                                                          QStringLiteral("z[%1] = 1;").arg(bytes - 1)));
+        const QJsonObject program = reply.json[QStringLiteral("programs")].toArray().at(0).toObject();
+        QVERIFY2(runs == judgedRight(reply.json), qPrintable(QString::fromUtf8(QJsonDocument(program).toJson())));
+        if (!runs) {
+            const QString error = program[QStringLiteral("errors")].toArray().at(0).toString();
+            static const QRegularExpression taken(
+                QStringLiteral("^its objects take (\\d+) bytes, more than a run has$"));
+            const QRegularExpressionMatch match = taken.match(error);
+            QVERIFY2(match.hasMatch() && match.captured(1).toLongLong() > bytes, qPrintable(error));
+        }
+        QCOMPARE(reply.left, QString());
+    }
+
     void reportsWhatAConsoleShows_data()
     {
         QTest::addColumn<QString>("source");
