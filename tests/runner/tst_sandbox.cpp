@@ -43,15 +43,22 @@ const QString Secret = QStringLiteral("the learner's secret 4711\n");
 const QString Note = QStringLiteral("a note of the home\n");
 
 // Inside a pid and mount namespace: the setup's commands ($3, which may mount file systems and name in $watched the
-// folders to list at the end), a canary process, the runner ($2, held open before the setup, which may mount over
-// the folder it lies in) with the request (the canary's number put in), then
-// what is left: every process but this shell and the canary that has not ended (one killed as the runner ended is
-// given five seconds to go), what the watched folders hold, and the canary's state.
-const char Script[] = R"(cd "$1" || exit 9
+// folders to list at the end), a canary process, asleep before anything else starts, the runner ($2, held open before
+// the setup, which may mount over the folder it lies in) with the request (the canary's number put in), then what is
+// left: every process but this shell and the canary that has not ended (one killed as the runner ended is given $4
+// tenths of a second to go), what the watched folders hold, and the canary's state. Each wait ends as soon as what it
+// waits for is there.
+const char Script[] = R"sh(cd "$1" || exit 9
 exec 7<"$2" || exit 9
 watched=
 eval "$3"
 sleep 600 & canary=$!
+i=0
+until { read -r a c s rest <"/proc/$canary/stat"; } 2>/dev/null && [ "$c" = "(sleep)" ] && [ "$s" = S ]; do
+    [ $i -lt 3000 ] || exit 9
+    sleep 0.01
+    i=$((i + 1))
+done
 sed "s/@CANARY@/$canary/g" request | /proc/self/fd/7 >reply
 echo $? >status
 alive() {
@@ -61,12 +68,12 @@ alive() {
     done
 }
 i=0
-while alive >left; [ -s left ] && [ $i -lt 50 ]; do sleep 0.1; i=$((i + 1)); done
+while alive >left; [ -s left ] && [ $i -lt "$4" ]; do sleep 0.1; i=$((i + 1)); done
 for d in $watched; do ls -A "$d" | sed "s|^|$d/|"; done >folders
 read -r a b state rest <"/proc/$canary/stat"
 echo "$state" >canary
 kill "$canary"
-)";
+)sh";
 
 const QStringList Namespace{QStringLiteral("--user"),  QStringLiteral("--map-root-user"),
                             QStringLiteral("--pid"),   QStringLiteral("--fork"),
@@ -85,6 +92,9 @@ struct Request {
     // Shell commands run in the namespace before the runner, in the work folder (its "scratch" is the caller's
     // scratch folder, its "tmp" the runner's TMPDIR).
     QString setup;
+    // How long, in tenths of a second, a process that is left after the runner ended may take to go: long enough
+    // for a busy machine, as a wait for what does go ends once it has gone.
+    int settleTenths = 300;
 };
 
 // One fill of fresh memory, with these variables added to the runner's environment.
@@ -213,9 +223,10 @@ public:
         clock.start();
         process.start(QStringLiteral("unshare"),
                       Namespace + QStringList{QStringLiteral("sh"), QStringLiteral("-c"), QString::fromLatin1(Script),
-                                              QStringLiteral("probe"), work.path(), runner, asked.setup});
+                                              QStringLiteral("probe"), work.path(), runner, asked.setup,
+                                              QString::number(asked.settleTenths)});
         Reply reply;
-        if (!process.waitForFinished(60000)) {
+        if (!process.waitForFinished(180000)) {
             process.kill();
             process.waitForFinished();
             return reply;
@@ -1014,9 +1025,12 @@ private slots:
         {
             Home home;
             QVERIFY(home.ready());
-            const Reply reply = home.run(
-                defencesRunnerPath(), source,
-                oneFill({QStringLiteral("EXAM_RUNNER_TEST_DEFENCES_OFF=") + alsoOff + QLatin1Char(',') + defence}));
+            Request request =
+                oneFill({QStringLiteral("EXAM_RUNNER_TEST_DEFENCES_OFF=") + alsoOff + QLatin1Char(',') + defence});
+            // A process that stays is there at once: no wait for it to go.
+            if (through == QStringLiteral("left"))
+                request.settleTenths = 20;
+            const Reply reply = home.run(defencesRunnerPath(), source, request);
             QVERIFY2(got(reply, home),
                      qPrintable(QStringLiteral("without the defence, the probe did not get through: ") +
                                 QString::fromUtf8(QJsonDocument(reply.json).toJson())));
