@@ -5,7 +5,6 @@
 #include "ShippedSettings.h"
 
 #include "content/MachineSet.h"
-#include "exam_settings.h"
 #include "forms/Design.h"
 #include "forms/Label.h"
 #include "machine_exam/TimerBar.h"
@@ -314,7 +313,7 @@ private slots:
                      QStringLiteral("无法建立考生文件夹 ") + platform::mb::pathText(folder));
             QCOMPARE(run.platform.messages[0].text.split(QLatin1Char('\n')).value(1), reason);
             QCOMPARE(run.platform.messages[0].flags, 48);
-            QCOMPARE(run.platform.messages[0].title, settings::applicationTitle());
+            QCOMPARE(run.platform.messages[0].title, shipped::ApplicationTitle);
             // Nothing is left behind, here or in the working directory.
             QCOMPARE(listings(), before);
         }
