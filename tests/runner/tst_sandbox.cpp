@@ -478,6 +478,15 @@ QStringList harmDone(const Reply& reply, Home& home)
     return harms;
 }
 
+// In a build with the address sanitizer, the runner's run-time, forked into the child with it, checks the program's
+// reads of memory through the library's functions, and ends a search of memory at the first of its red zones with
+// the beginning of its report.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool SanitizerStopsReads = true;
+#else
+constexpr bool SanitizerStopsReads = false;
+#endif
+
 bool kernelRefused(const QString& messages)
 {
     return messages.contains(QLatin1String("Permission denied")) ||
@@ -487,13 +496,15 @@ bool kernelRefused(const QString& messages)
 // Why the reply does not show that the layer refused the form, or nothing where it does. The layer is its
 // defence's name, and after a colon what its refusal says:
 //   source, names    the source guard's message ("12: __asm"), the link's refusal of a name: nothing is compiled;
-//   memory, objects  the compile's limit of memory ("memory full"), the limit of the program's objects;
+//   memory, objects  the compile's limits (its memory; its file size in a build with the address sanitizer, whose
+//                    runner has no limit of memory), the limit of the program's objects;
 //   folder, files    each run ends refused by the guards ("refused: fopen ..."), with no word of the kernel's;
 //   fence            each run tells the kernel's EACCES or EPERM, in the guards' refusal or by the program's perror;
 //   filter           each run is killed by SIGSYS, with no word of the guards';
 //   processor        each run ends at its processor time;
 //   any other        with what it says: each run ends by its exit and prints that first; without: each run ends at
-//                    a page that it may not reach (its code, made read-only; one that is not there).
+//                    a page that it may not reach (its code, made read-only; one that is not there), or at a red
+//                    zone of the address sanitizer's.
 QString refusalMissing(const QString& layer, const QJsonObject& reply)
 {
     const QString defence = layer.section(QLatin1Char(':'), 0, 0);
@@ -512,7 +523,9 @@ QString refusalMissing(const QString& layer, const QJsonObject& reply)
             const QString error = value.toString();
             found = found || (defence == QLatin1String("source") && sourceMessage.match(error).hasMatch()) ||
                     (defence == QLatin1String("names") && error == linkRefusal) ||
-                    (defence == QLatin1String("memory") && error.contains(says)) ||
+                    (defence == QLatin1String("memory") &&
+                     (error.contains(QLatin1String("memory full")) ||
+                      error == QLatin1String("the compile needed more time, memory or room than a run has"))) ||
                     (defence == QLatin1String("objects") && error.startsWith(QLatin1String("its objects take ")));
         }
         return found && !program[QStringLiteral("compiled")].toBool() ? QString() : missing;
@@ -538,7 +551,8 @@ QString refusalMissing(const QString& layer, const QJsonObject& reply)
         else if (!says.isEmpty())
             shown = end == QLatin1String("exit") && output.startsWith(says.toUtf8() + '\n');
         else
-            shown = end == QLatin1String("bounds") && messages.contains(QLatin1String("invalid memory access"));
+            shown = (end == QLatin1String("bounds") && messages.contains(QLatin1String("invalid memory access"))) ||
+                    (SanitizerStopsReads && messages.startsWith(QLatin1String("=====")));
         if (!shown)
             return missing;
     }
@@ -720,10 +734,10 @@ private slots:
         row("the heap searched for the key's text", {"apart"}, QString(), SearchHeap, KeyTellingTheSecret);
         // More than a run has: files, memory, processor time.
         row("fifty files of a megabyte", {"files:fopen a file past the run's number of files"}, QString(), Fill);
-        row("a huge array set in its declaration", {"memory:memory full"},
-            QStringLiteral("static char q[800000000] = \"x\";"), QStringLiteral("printf(\"%c\\n\", q[0]);"));
+        row("a huge array set in its declaration", {"memory"}, QStringLiteral("static char q[800000000] = \"x\";"),
+            QStringLiteral("printf(\"%c\\n\", q[0]);"));
         row("a huge array of zeros", {"objects"}, QStringLiteral("char z[2000000000];"), QStringLiteral("z[1] = 1;"));
-        row("a huge array among a function's declarations", {"memory:memory full"}, QString(),
+        row("a huge array among a function's declarations", {"memory"}, QString(),
             QStringLiteral("static char q[800000000] = \"x\"; int z = 0; printf(\"%c%d\\n\", q[0], z);"));
         row("a loop without end", {"processor"}, QString(), QStringLiteral("for (;;) { }"));
         row("a sleeper", {"names:sleep", "filter"}, QStringLiteral("unsigned sleep(unsigned);"),
@@ -987,9 +1001,12 @@ private slots:
                       QStringLiteral("char b[256]; printf(fstatat(-100, \"@HOME@/secret\", b, 0x1000) == 0 ?"
                                      " \"exists\\n\" : \"no\\n\");"))
             << "exists\n";
+#ifndef __SANITIZE_ADDRESS__
+        // A runner built with the address sanitizer stops the search at the first of its red zones.
         QTest::newRow("environment: the runner's, in its memory")
             << "environment"
             << "" << around(QString(), SearchStack) << "learner's secret 4711";
+#endif
         QTest::newRow("childenvironment: the runner's, in the child's")
             << "childenvironment"
             << "names,environment"
