@@ -487,6 +487,7 @@ constexpr bool SanitizerStopsReads = true;
 constexpr bool SanitizerStopsReads = false;
 #endif
 
+// Whether a run's messages tell the kernel's refusal, EACCES or EPERM, as the C library words them.
 bool kernelRefused(const QString& messages)
 {
     return messages.contains(QLatin1String("Permission denied")) ||
