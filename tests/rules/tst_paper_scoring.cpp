@@ -124,6 +124,9 @@ private slots:
         QTest::newRow("ideographic spaces") << "p->next" << none << "　p->next　" << right;
         QTest::newRow("full-width commas expected, ASCII typed") << "a=1，b=2，c=3" << none << "a=1,b=2,c=3" << right;
         QTest::newRow("ASCII expected, full-width typed") << "i<10" << none << "ｉ＜１０" << right;
+        // The first and the last of the full-width forms, ！ and ～.
+        QTest::newRow("a full-width tilde") << "x=~x&0xff" << none << "ｘ＝～ｘ＆０ｘｆｆ" << right;
+        QTest::newRow("a full-width exclamation mark") << "!feof(fp)" << none << "！feof(fp)" << right;
         QTest::newRow("full-width quotes and brackets") << "printf(\"\\n\")" << none << "printf（＂\\n＂）" << right;
         QTest::newRow("more blanks between two numbers") << "2 20.000000" << none << "2   20.000000" << right;
         QTest::newRow("ideographic space between two numbers") << "67 G" << none << "67　G" << right;
@@ -184,7 +187,10 @@ private slots:
 
         // Characters that a paste brings and nobody sees are not typed, save inside a literal.
         QTest::newRow("a zero-width space inside an operator") << "p->next" << none << "p-\u200B>next" << right;
-        QTest::newRow("a byte order mark before the answer") << "p->next" << none << "\uFEFFp->next" << right;
+        // In UTF-16, as typed: a text made from UTF-8 drops a byte order mark at its start.
+        QTest::newRow("a byte order mark before the answer")
+            << "p->next" << none << QStringLiteral("\uFEFFp->next") << right;
+        QTest::newRow("a byte order mark inside an operator") << "p->next" << none << "p-\uFEFF>next" << right;
         QTest::newRow("zero-width joiners and a word joiner in a word")
             << "int z;" << none << "in\u200Ct\u200D z\u2060;" << right;
         QTest::newRow("a zero-width space inside a string literal")
@@ -265,7 +271,7 @@ private slots:
             << "a=1，b=2，c=3" << exact() << "a=1,b=2,c=3 \t　\r\n"
             << right;
         QTest::newRow("exact input line, a byte order mark before it")
-            << "a=1，b=2，c=3" << exact() << "\uFEFFa=1,b=2,c=3" << right;
+            << "a=1，b=2，c=3" << exact() << QStringLiteral("\uFEFFa=1,b=2,c=3") << right;
         QTest::newRow("exact output, a blank before it") << "10  11" << exact() << " 10  11" << wrong;
         QTest::newRow("exact output, an ideographic space before it") << "10  11" << exact() << "　10　　11" << wrong;
         QTest::newRow("exact output, blanks after it") << "10  11" << exact() << "10  11  " << right;
