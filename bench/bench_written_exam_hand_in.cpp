@@ -8,10 +8,11 @@
 // the long and the short texts in turn, and fails when the long texts' median is not below Budget times the short
 // ones'.
 //
-// Then the hand-in that no form may stall: 第3套 with a form in each code blank that only a run decides, those of
-// its statement blanks running without end, marked on the desktop platform's runner. It fails when one such hand-in,
-// from the click to the marked card, takes longer than the hand-in's wall budget and a second for the marking after
-// it (where the platform runs nothing, it takes no time at all).
+// Then the hand-in that waits for its runs: 第3套 with a form in each code blank that only a run decides, those of
+// its statement blanks running without end, marked on the desktop platform's runner, each time in a fresh process of
+// this benchmark (so that no judgement is kept from before) on every processor and on one. It prints the wall time
+// of each from the click to the marked card and holds no budget on it: the hand-in waits for every run, and a busy or
+// small machine takes longer.
 //
 //     build/bench/bench_written_exam_hand_in [hand-ins]
 #include "BenchProgram.h"
@@ -28,11 +29,15 @@
 
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QSet>
 #include <QTextStream>
+#include <QThread>
 
 #include <vector>
+
+#include <sched.h>
 
 namespace {
 
@@ -115,9 +120,41 @@ double slowHandIn(bench::Program& program)
 
 }  // namespace
 
+// The wall time of the slow hand-in in a fresh process of this benchmark, on the first processor alone or on every
+// one; negative where it did not answer.
+double slowHandInApart(const QString& self, bool oneProcessor)
+{
+    cpu_set_t kept;
+    sched_getaffinity(0, sizeof kept, &kept);
+    if (oneProcessor) {
+        int first = 0;
+        while (!CPU_ISSET(first, &kept))
+            ++first;
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(first, &one);
+        sched_setaffinity(0, sizeof one, &one);
+    }
+    QProcess apart;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("EXAM_BENCH_SLOW_HAND_IN"), QStringLiteral("1"));
+    apart.setProcessEnvironment(environment);
+    apart.start(self, {});
+    sched_setaffinity(0, sizeof kept, &kept);
+    if (!apart.waitForFinished(-1) || apart.exitCode() != 0)
+        return -1;
+    bool read = false;
+    const double ms = apart.readAllStandardOutput().trimmed().toDouble(&read);
+    return read ? ms : -1;
+}
+
 int main(int argc, char* argv[])
 {
     bench::Program program(argc, argv);
+    if (qEnvironmentVariableIsSet("EXAM_BENCH_SLOW_HAND_IN")) {
+        QTextStream(stdout) << slowHandIn(program) << "\n";
+        return 0;
+    }
     const int handIns = program.count(20);
 
     auto [form, window, handIn] = program.showExam(Set);
@@ -146,9 +183,10 @@ int main(int argc, char* argv[])
         << bench::median(shortTimes) << " ms\n";
     out << "  the long texts take " << ratio << " times the short ones (budget " << Budget << ")\n";
 
-    const double slow = slowHandIn(program);
-    const double wallBudget = platform::ProgramRunner::Budget().handIn + 1000;
+    const int processors = QThread::idealThreadCount();
     out << paper_sets::name(SlowSet) << ", " << SlowForms.size() << " code blanks that need a run, "
-        << "three of them without end: marked in " << slow << " ms of wall time (budget " << wallBudget << " ms)\n";
-    return bench::verdict(ratio < Budget && slow < wallBudget);
+        << "three of them without end, marked in a fresh process: on " << processors << " processors in "
+        << slowHandInApart(QCoreApplication::applicationFilePath(), false) << " ms of wall time, on one in "
+        << slowHandInApart(QCoreApplication::applicationFilePath(), true) << " ms\n";
+    return bench::verdict(ratio < Budget);
 }

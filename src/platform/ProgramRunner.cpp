@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -23,6 +24,8 @@
 #include <memory>
 #include <vector>
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/prctl.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -41,14 +44,16 @@ const char* const BuiltRunner = "";
 
 // The patterns that fill fresh memory in the two runs of each data set.
 const QList<int> Patterns{0xa5, 0x5a};
-// How long a judgement that is waited for, or one start of the runner, may take before the runner is killed: each
-// run has its own limits within it.
-constexpr int AnswerMilliseconds = 30000;
 // A form's run may take this many times the processor time that the key's run of the same case took, and at
 // least the floor: far more than a right form needs, far less than the runner's own limit, so that forms without
 // end are stopped early on a machine of any load.
 constexpr qint64 ProcessorMultiple = 20;
 constexpr qint64 ProcessorFloorUs = 100000;
+// A form's program that passes that limit runs once more within this one before it is called too slow: five times
+// the first at least and far above what any right form takes, so that a form near the first limit, whose processor
+// time differs a little from run to run and with the machine's load, gets the same verdict at every judging.
+constexpr qint64 SlowMultiple = 100;
+constexpr qint64 SlowFloorUs = 500000;
 // What a scratch place must take to be used: the most that one file of a run holds.
 constexpr qint64 ProbeBytes = 1 << 20;
 // What the runner says when it could not fence a run: a run's end, or a flag of the whole reply.
@@ -254,10 +259,155 @@ private:
     QList<QPointer<QProcess>> m_left;
 };
 
+// Watches the starts under way, all at once: a start whose processes (the runner and every process it started) use
+// no processor time for a while, and none of which waits for a processor, is stalled: stopped or blocked, which no
+// program does of itself. A start on a busy machine waits for a processor, and is never stalled so.
+class StillWatch final : public QObject {
+public:
+    using Stalled = std::function<void()>;
+
+    explicit StillWatch(int stillMilliseconds) : m_stillMs(stillMilliseconds)
+    {
+        m_clock.start();
+        m_timer.setInterval(std::clamp(stillMilliseconds / 10, 10, 1000));
+        connect(&m_timer, &QTimer::timeout, this, &StillWatch::look);
+    }
+
+    void watch(QObject* start, pid_t pid, Stalled stalled)
+    {
+        m_watched.insert(start, {pid, -1, m_clock.elapsed(), std::move(stalled)});
+        if (!m_timer.isActive())
+            m_timer.start();
+    }
+
+    void forget(QObject* start)
+    {
+        m_watched.remove(start);
+        if (m_watched.isEmpty())
+            m_timer.stop();
+    }
+
+private:
+    struct Watched {
+        pid_t pid = 0;
+        qint64 ticks = -1;
+        qint64 lastProgressMs = 0;
+        Stalled stalled;
+    };
+    // Whether a process runs or waits for a processor (its state R), and its processor time with that of the children
+    // it waited for, in clock ticks, as the kernel's table of processes gives them; false when it is gone.
+    static bool readProcess(pid_t pid, bool* runnable, qint64* ticks)
+    {
+        char path[64];
+        std::snprintf(path, sizeof path, "/proc/%d/stat", int(pid));
+        const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            return false;
+        char text[1024];
+        const ssize_t size = ::read(fd, text, sizeof text - 1);
+        ::close(fd);
+        if (size <= 0)
+            return false;
+        text[size] = 0;
+        // The fields after the name in brackets, which may itself hold brackets: the state first, the times from
+        // the twelfth on.
+        const char* at = std::strrchr(text, ')');
+        if (!at || at[1] != ' ')
+            return false;
+        *runnable = at[2] == 'R';
+        at += 2;
+        long long field[16] = {};
+        for (int i = 0; i < 16 && at; ++i) {
+            field[i] = std::strtoll(at, nullptr, 10);
+            at = std::strchr(at, ' ');
+            if (at)
+                ++at;
+        }
+        *ticks = field[11] + field[12] + field[13] + field[14];
+        return true;
+    }
+
+    // The children of a process, of each of its threads, as the kernel lists them.
+    static void addChildren(pid_t pid, QList<pid_t>& family)
+    {
+        char path[64];
+        std::snprintf(path, sizeof path, "/proc/%d/task", int(pid));
+        DIR* tasks = ::opendir(path);
+        if (!tasks)
+            return;
+        while (const dirent* task = ::readdir(tasks)) {
+            if (task->d_name[0] == '.')
+                continue;
+            char list[320];
+            std::snprintf(list, sizeof list, "/proc/%d/task/%s/children", int(pid), task->d_name);
+            const int fd = ::open(list, O_RDONLY | O_CLOEXEC);
+            if (fd < 0)
+                continue;
+            char text[4096];
+            const ssize_t size = ::read(fd, text, sizeof text - 1);
+            ::close(fd);
+            if (size <= 0)
+                continue;
+            text[size] = 0;
+            for (char* at = text; *at;) {
+                char* end = nullptr;
+                const long child = std::strtol(at, &end, 10);
+                if (end == at)
+                    break;
+                if (child > 0)
+                    family << pid_t(child);
+                at = end;
+            }
+        }
+        ::closedir(tasks);
+    }
+
+    void look()
+    {
+        const qint64 now = m_clock.elapsed();
+        QList<QObject*> stalled;
+        QList<pid_t> family;
+        for (auto w = m_watched.begin(); w != m_watched.end(); ++w) {
+            qint64 ticks = 0;
+            bool runnable = false;
+            family = {w->pid};
+            for (qsizetype i = 0; i < family.size(); ++i) {
+                bool running = false;
+                qint64 used = 0;
+                if (!readProcess(family[i], &running, &used))
+                    continue;
+                ticks += used;
+                runnable = runnable || running;
+                addChildren(family[i], family);
+            }
+            if (runnable || ticks != w->ticks) {
+                w->ticks = ticks;
+                w->lastProgressMs = now;
+            } else if (now - w->lastProgressMs > m_stillMs) {
+                stalled << w.key();
+            }
+        }
+        // Each is told in turn; one told may end others, which are then no longer watched.
+        for (QObject* start : std::as_const(stalled)) {
+            const auto w = m_watched.find(start);
+            if (w == m_watched.end())
+                continue;
+            const Stalled told = std::move(w->stalled);
+            forget(start);
+            told();
+        }
+    }
+
+    const int m_stillMs;
+    QElapsedTimer m_clock;
+    QTimer m_timer;
+    QHash<QObject*, Watched> m_watched;
+};
+
 // One start of the runner, without waiting: the request written, the reply read up to ReplyLimit. The runner and
 // whatever it starts are a process group of their own, killed as a group at every end, and its scratch folder, made
-// here and named in the request, is removed at every end too. A start that is stopped lets go at once: the killed
-// process and its folder go when the kernel has ended it, never holding the caller.
+// here and named in the request, is removed at every end too. A start that stalls fails. A start that is stopped lets
+// go at once: the killed process and its folder go when the kernel has ended it, never holding the caller.
 class RunnerStart final : public QObject {
 public:
     enum class End { Replied, OverLimit, Failed };
@@ -266,10 +416,10 @@ public:
     // The request for a scratch folder.
     using Request = std::function<QByteArray(const QString& scratch)>;
 
-    // `keeper` holds the runner's process until its end, past a stop.
-    RunnerStart(const QString& path, const Request& request, QObject* keeper, QObject* parent)
-        : QObject(parent), m_keeper(static_cast<Endings*>(keeper)), m_scratch(scratchFolder()),
-          m_process(new QProcess(keeper))
+    // `keeper` holds the runner's process until its end, past a stop; `still` watches it while it runs.
+    RunnerStart(const QString& path, const Request& request, QObject* keeper, QObject* still, QObject* parent)
+        : QObject(parent), m_keeper(static_cast<Endings*>(keeper)), m_still(static_cast<StillWatch*>(still)),
+          m_scratch(scratchFolder()), m_process(new QProcess(keeper))
     {
         m_process->setProgram(path);
         m_process->setStandardErrorFile(QProcess::nullDevice());
@@ -309,6 +459,7 @@ public:
             m_group = m_process->processId();
             if (m_group <= 0)
                 return;
+            m_still->watch(this, pid_t(m_group), [this] { end(End::Failed); });
             m_process->write(text);
             m_process->closeWriteChannel();
         });
@@ -321,14 +472,17 @@ public:
     void stop()
     {
         m_ended = nullptr;
+        m_still->forget(this);
         if (!m_process)
             return;
         QProcess* process = std::exchange(m_process, nullptr);
         disconnect(process, nullptr, this, nullptr);
         killGroup();
-        // Nothing more of its reply is read, and what was is let go.
-        process->closeReadChannel(QProcess::StandardOutput);
-        process->readAllStandardOutput();
+        // Nothing more of its reply is read, and what was is let go (a process that never started has none).
+        if (process->isOpen()) {
+            process->closeReadChannel(QProcess::StandardOutput);
+            process->readAllStandardOutput();
+        }
         // Never deleted at once: the start may end from one of the process's own signals. The folder goes once
         // nothing writes in it any more.
         if (process->state() == QProcess::NotRunning) {
@@ -379,6 +533,7 @@ private:
     }
 
     Endings* m_keeper;
+    StillWatch* m_still;
     std::shared_ptr<QTemporaryDir> m_scratch;
     Ended m_ended;
     qint64 m_group = 0;
@@ -396,9 +551,9 @@ private:
 // the machine has cores, oracles first; each form within its budget, all within the hand-in's.
 class ProgramRunner::Judging final : public QObject {
 public:
-    Judging(ProgramRunner& runner, const PaperSet& set, Budget budget, std::function<void(const Judgements&)> done,
-            QObject* parent)
-        : QObject(parent), m_runner(runner), m_set(set), m_budget(budget), m_done(std::move(done)),
+    Judging(ProgramRunner& runner, const PaperSet& set, std::function<void(const Judgements&)> done,
+            blank_run::Progress progress, QObject* parent)
+        : QObject(parent), m_runner(runner), m_set(set), m_done(std::move(done)), m_progress(std::move(progress)),
           m_cores(std::max(1, QThread::idealThreadCount()))
     {
     }
@@ -408,8 +563,10 @@ public:
 
     void begin(const QList<Ask>& asks)
     {
+        QList<Ask> toMake;
+        QStringList keys;
         for (const Ask& ask : asks) {
-            if (m_result.contains(ask))
+            if (m_result.contains(ask) || toMake.contains(ask))
                 continue;
             // The right form that the form's program is compared with: the key, or a further one of the bank.
             const QString key = judgementKey(m_set, ask.item, ask.form) + KeySeparator + oracleForm(ask);
@@ -417,33 +574,80 @@ public:
                 m_result.insert(ask, *judged);
                 continue;
             }
-            Form form;
-            form.ask = ask;
-            form.key = key;
-            if (!m_runner.m_path.isEmpty())
-                form.programs = paper_program::programsOf(m_set, ask.item, ask.form);
-            if (!form.programs.isEmpty())
-                addOracles(form);
-            if (form.oracles.isEmpty()) {
+            if (m_runner.m_path.isEmpty()) {
                 m_result.insert(ask, Outcome::NotRun);
+                continue;
+            }
+            toMake << ask;
+            keys << key;
+        }
+        if (toMake.isEmpty()) {
+            finishIfDone();
+            return;
+        }
+        m_waiting = true;
+        // The programs of the forms and of the right forms they are compared with, made off the asker's thread from
+        // a copy of the set, which the work holds.
+        auto set = std::make_shared<const PaperSet>(m_set);
+        m_runner.m_work->run(
+            this,
+            [set, toMake] {
+                QList<Made> made;
+                for (const Ask& ask : toMake) {
+                    Made one;
+                    one.programs = paper_program::programsOf(*set, ask.item, ask.form);
+                    if (!one.programs.isEmpty()) {
+                        one.oracleForm = ask.against.isEmpty() ? paper_program::keyForm(*set, ask.item) : ask.against;
+                        one.oraclePrograms = paper_program::programsOf(*set, ask.item, one.oracleForm);
+                    }
+                    made << one;
+                }
+                return made;
+            },
+            [this, toMake, keys](QList<Made> made) { madeAll(toMake, keys, made); });
+    }
+
+private:
+    // What the thread of work made for one form.
+    struct Made {
+        QList<Program> programs;
+        QString oracleForm;
+        QList<Program> oraclePrograms;
+    };
+
+    void madeAll(const QList<Ask>& asks, const QStringList& keys, const QList<Made>& made)
+    {
+        m_waiting = false;
+        for (qsizetype i = 0; i < asks.size(); ++i) {
+            Form form;
+            form.ask = asks[i];
+            form.key = keys[i];
+            form.programs = made[i].programs;
+            if (!form.programs.isEmpty())
+                addOracles(form, made[i].oracleForm, made[i].oraclePrograms);
+            if (form.oracles.isEmpty()) {
+                m_result.insert(form.ask, Outcome::NotRun);
                 continue;
             }
             form.alive.fill(true, form.oracles.size());
             form.matched.fill(0, form.oracles.size());
             form.started.fill(false, form.programs.size());
+            form.slow.fill(false, form.programs.size());
             m_forms.push_back(std::move(form));
         }
-        QTimer::singleShot(m_budget.handIn, this, [this] {
-            for (int f = 0; f < int(m_forms.size()); ++f)
-                decide(f, Outcome::NotRun, false);
-        });
+        tellProgress();
         for (int f = 0; f < int(m_forms.size()); ++f)
             settle(f);
         launch();
         finishIfDone();
     }
 
-private:
+    void tellProgress()
+    {
+        if (m_progress)
+            m_progress(m_result);
+    }
+
     // One program of the key of a blank, shared by the forms of the blank in this judging.
     struct OracleProgram {
         QString id;  // the key's judgement key and the program's place, as the runner keeps its runs
@@ -467,8 +671,11 @@ private:
         QList<bool> alive;
         QList<int> matched;
         QList<bool> started;
+        // Whether the program runs, or is to run, within the second limit (SlowMultiple), and whether one of the
+        // form's programs runs so: one at a time, as one that passes it decides the form.
+        QList<bool> slow;
+        bool slowRunning = false;
         bool decided = false;
-        bool timed = false;
         QList<RunnerStart*> starts;
     };
 
@@ -479,11 +686,9 @@ private:
 
     // The programs of the right form compared with (the key's, or the one the ask names), the form's oracles: none
     // when they do not fit the form's.
-    void addOracles(Form& form)
+    void addOracles(Form& form, const QString& keyForm, const QList<Program>& programs)
     {
         const int item = form.ask.item;
-        const QString keyForm = oracleForm(form.ask);
-        const QList<Program> programs = paper_program::programsOf(m_set, item, keyForm);
         if (programs.size() != form.programs.size())
             return;
         QList<int> places;
@@ -536,7 +741,7 @@ private:
         return true;
     }
 
-    // The processor time that each run of the form's program `p` may take.
+    // The processor time that each run of the form's program `p` may take, within the first limit or the second.
     qint64 processorFor(const Form& form, int p) const
     {
         qint64 most = 0;
@@ -546,7 +751,8 @@ private:
             for (const RunReport& run : m_oraclePrograms[size_t(form.oracles[r][p])].report.runs)
                 most = std::max(most, run.processorUs);
         }
-        return std::max(ProcessorFloorUs, ProcessorMultiple * most);
+        return form.slow[p] ? std::max(SlowFloorUs, SlowMultiple * most)
+                            : std::max(ProcessorFloorUs, ProcessorMultiple * most);
     }
 
     void launch()
@@ -568,7 +774,7 @@ private:
             auto* start = new RunnerStart(
                 m_runner.m_path,
                 [program = oracle.program](const QString& scratch) { return requestOf({program}, 1, scratch); },
-                m_runner.m_endings.get(), this);
+                m_runner.m_endings.get(), m_runner.m_still.get(), this);
             start->whenEnded(
                 [this, start, o](RunnerStart::End end, const QByteArray& reply) { oracleEnded(start, o, end, reply); });
             oracle.starts << start;
@@ -584,22 +790,20 @@ private:
             if (form.decided || form.ownOracle >= 0)
                 continue;
             for (int p = 0; p < form.programs.size(); ++p) {
-                if (form.started[p] || !ready(form, p))
+                if (form.started[p] || !ready(form, p) || (form.slow[p] && form.slowRunning))
                     continue;
                 form.started[p] = true;
-                if (!form.timed) {
-                    form.timed = true;
-                    QTimer::singleShot(m_budget.form, this, [this, f] { decide(f, Outcome::NotRun, false); });
-                }
+                form.slowRunning = form.slowRunning || form.slow[p];
                 ++m_running;
+                const qint64 limit = processorFor(form, p);
                 auto* start = new RunnerStart(
                     m_runner.m_path,
-                    [program = form.programs[p], limit = processorFor(form, p)](const QString& scratch) {
+                    [program = form.programs[p], limit](const QString& scratch) {
                         return requestOf({program}, 0, scratch, limit);
                     },
-                    m_runner.m_endings.get(), this);
-                start->whenEnded([this, start, f, p](RunnerStart::End end, const QByteArray& reply) {
-                    formEnded(start, f, p, end, reply);
+                    m_runner.m_endings.get(), m_runner.m_still.get(), this);
+                start->whenEnded([this, start, f, p, limit](RunnerStart::End end, const QByteArray& reply) {
+                    formEnded(start, f, p, limit, end, reply);
                 });
                 form.starts << start;
                 return true;
@@ -679,12 +883,14 @@ private:
         }
     }
 
-    void formEnded(RunnerStart* start, int f, int p, RunnerStart::End end, const QByteArray& reply)
+    void formEnded(RunnerStart* start, int f, int p, qint64 limit, RunnerStart::End end, const QByteArray& reply)
     {
         Form& form = m_forms[size_t(f)];
         --m_running;
         form.starts.removeOne(start);
         start->deleteLater();
+        if (form.slow[p])
+            form.slowRunning = false;
         if (end != RunnerStart::End::Replied) {
             // A reply past the limit is the form's doing: it printed or wrote that much.
             decide(f, end == RunnerStart::End::OverLimit ? Outcome::Differs : Outcome::NotRun,
@@ -694,6 +900,18 @@ private:
         const std::optional<QList<ProgramReport>> reports = reportsOf(reply, 1);
         if (!reports) {
             decide(f, Outcome::NotRun, false);
+            return;
+        }
+        // A run that took all the processor time of the first limit: the program runs again within the second
+        // before anything is told of it.
+        const QList<RunReport>& runs = reports->first().runs;
+        if (!form.slow[p] && std::any_of(runs.cbegin(), runs.cend(), [limit](const RunReport& run) {
+                return run.end == QStringLiteral("limit") && run.processorUs >= limit;
+            })) {
+            form.slow[p] = true;
+            form.started[p] = false;
+            launch();
+            finishIfDone();
             return;
         }
         // The form is the same as the key when it does what the key does on every program.
@@ -726,6 +944,7 @@ private:
         m_result.insert(form.ask, outcome);
         if (keep)
             m_runner.m_judged.insert(form.key, outcome);
+        tellProgress();
         for (RunnerStart* start : std::as_const(form.starts)) {
             start->stop();
             start->deleteLater();
@@ -738,7 +957,8 @@ private:
 
     void finishIfDone()
     {
-        if (m_finished || std::any_of(m_forms.cbegin(), m_forms.cend(), [](const Form& f) { return !f.decided; }))
+        if (m_finished || m_waiting ||
+            std::any_of(m_forms.cbegin(), m_forms.cend(), [](const Form& f) { return !f.decided; }))
             return;
         m_finished = true;
         // The answer may take the asker away: nothing of this judging is touched after it.
@@ -751,22 +971,23 @@ private:
 
     ProgramRunner& m_runner;
     const PaperSet& m_set;
-    const Budget m_budget;
     std::function<void(const Judgements&)> m_done;
+    blank_run::Progress m_progress;
     const int m_cores;
     std::vector<Form> m_forms;
     std::vector<OracleProgram> m_oraclePrograms;
     QHash<QString, int> m_oracleIds;
     int m_running = 0;
     Judgements m_result;
+    // The programs are being made.
+    bool m_waiting = false;
     bool m_finished = false;
 };
 
-ProgramRunner::ProgramRunner(QString runnerPath) : ProgramRunner(std::move(runnerPath), Budget()) {}
-
-ProgramRunner::ProgramRunner(QString runnerPath, Budget budget)
-    : m_path(std::move(runnerPath)), m_budget(budget), m_endings(std::make_unique<Endings>()),
-      m_judgings(std::make_unique<QObject>())
+ProgramRunner::ProgramRunner(QString runnerPath, int stillMilliseconds)
+    : m_path(std::move(runnerPath)), m_endings(std::make_unique<Endings>()),
+      m_still(std::make_unique<StillWatch>(stillMilliseconds)), m_judgings(std::make_unique<QObject>()),
+      m_work(std::make_unique<OffThread>())
 {
 }
 
@@ -791,25 +1012,21 @@ Outcome ProgramRunner::judgeAgainst(const PaperSet& set, int item, const QString
     QEventLoop loop;
     std::optional<Judgements> judged;
     const Ask ask{item, form, against};
-    judgeWithin(set, {ask}, {AnswerMilliseconds, AnswerMilliseconds}, &loop, [&](const Judgements& all) {
-        judged = all;
-        loop.quit();
-    });
+    judgeAll(set, {ask}, &loop,
+             [&](const Judgements& all) {
+                 judged = all;
+                 loop.quit();
+             },
+             {});
     if (!judged)
         loop.exec();
     return judged->value(ask, Outcome::NotRun);
 }
 
 void ProgramRunner::judgeAll(const PaperSet& set, const QList<Ask>& asks, QObject* context,
-                             std::function<void(const Judgements&)> done)
+                             std::function<void(const Judgements&)> done, blank_run::Progress progress)
 {
-    judgeWithin(set, asks, m_budget, context, std::move(done));
-}
-
-void ProgramRunner::judgeWithin(const PaperSet& set, const QList<Ask>& asks, Budget budget, QObject* context,
-                                std::function<void(const Judgements&)> done)
-{
-    auto* judging = new Judging(*this, set, budget, std::move(done), m_judgings.get());
+    auto* judging = new Judging(*this, set, std::move(done), std::move(progress), m_judgings.get());
     // A judging whose asker has gone ends at once, its runs killed.
     judging->contextGone = QObject::connect(context, &QObject::destroyed, judging, [judging] { delete judging; });
     judging->begin(asks);
@@ -822,13 +1039,13 @@ std::optional<QList<ProgramReport>> ProgramRunner::run(const QList<Program>& pro
     QEventLoop loop;
     std::optional<QList<ProgramReport>> reports;
     RunnerStart start(
-        m_path, [&](const QString& scratch) { return requestOf(programs, runAll, scratch); }, m_endings.get(), nullptr);
+        m_path, [&](const QString& scratch) { return requestOf(programs, runAll, scratch); }, m_endings.get(),
+        m_still.get(), nullptr);
     start.whenEnded([&](RunnerStart::End end, const QByteArray& reply) {
         if (end == RunnerStart::End::Replied)
             reports = reportsOf(reply, programs.size());
         loop.quit();
     });
-    QTimer::singleShot(AnswerMilliseconds, &loop, &QEventLoop::quit);
     loop.exec();
     return reports;
 }

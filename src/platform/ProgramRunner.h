@@ -14,14 +14,19 @@
 // machine's load. Each start is a process group of its own with its own scratch folder (in the first of TMPDIR,
 // /tmp, /var/tmp, /dev/shm that takes a run; the runner's only variable of the environment names it), started
 // without waiting: as many at once as the machine has cores, the key's first, and once a form differs from the
-// key the rest of its starts are killed, never waited for. A form has a budget of wall time for all its runs, and
-// a hand-in one for all its forms; a form not judged within them is not run. Nothing is run, and the form stays as
-// the reader of C read it, when the blank has no program, the runner cannot be started, fails, could not fence its
-// runs, or does not answer in time, or the key's own program does not run cleanly. Only what was decided is kept:
-// a form's judgement once its runs told it, the key's runs once two starts agreed; so no form is run twice, and a
-// runner that failed leaves nothing behind for the next form.
+// key the rest of its starts are killed, never waited for. A run is stopped by its own limits (processor time, memory,
+// output), never by the clock: a form whose run passes its processor time is run once more with a limit far above
+// what any right form takes before it is called too slow, so that its verdict is the same on an idle machine and a
+// busy one. A start whose processes use no processor time for a long while, waiting for none (stopped, or blocked),
+// is ended by a backstop; the hand-in waits for every start it made. Nothing is run, and the form stays as the
+// reader of C read it, when the blank has no program, the runner cannot be started, fails, could not fence its
+// runs, stalls, or the key's own program does not run cleanly. Only what was decided is kept: a form's judgement
+// once its runs told it, the key's runs once two starts agreed; so no form is run twice, and a runner that failed
+// leaves nothing behind for the next form. The programs of the forms are made on a thread of work, off the
+// window's thread.
 #pragma once
 
+#include "platform/OffThread.h"
 #include "rules/BlankRun.h"
 #include "rules/PaperProgram.h"
 
@@ -58,47 +63,41 @@ public:
         QStringList warnings;
         QList<RunReport> runs;
     };
-    // Wall time, in milliseconds, that the runs of one form may take together, and those of one hand-in.
-    struct Budget {
-        int form = 2000;
-        int handIn = 5000;
-    };
+    // How long, in milliseconds, a start of the runner may use no processor time while none of its processes waits
+    // for a processor, before it is ended: far past the runner's own backstop of each child.
+    static constexpr int StillMilliseconds = 30000;
     // The most of a reply that is read; a longer one is a failed run of its form.
     static constexpr qint64 ReplyLimit = 4 * 1024 * 1024;
 
     // `runnerPath`: the blank runner's executable; empty for none (nothing is run).
-    explicit ProgramRunner(QString runnerPath);
-    ProgramRunner(QString runnerPath, Budget budget);
+    // `stillMilliseconds`: the backstop of a start that uses no processor time.
+    explicit ProgramRunner(QString runnerPath, int stillMilliseconds = StillMilliseconds);
     ~ProgramRunner() override;
 
     // The blank runner beside this program's executable, else the one the build tree made; empty when neither is
     // there.
     static QString installedPath();
 
-    // Waits for the judgement, with the runner's own time limit in place of the budget.
+    // Waits for the judgement.
     blank_run::Outcome judge(const PaperSet& set, int item, const QString& form) override;
     blank_run::Outcome judgeAgainst(const PaperSet& set, int item, const QString& form,
                                     const QString& against) override;
-    // Judges the forms within the budget, without waiting; the answer comes from the event loop, or within the call
-    // when nothing is to be run.
+    // Judges the forms without waiting; the answer comes from the event loop.
     void judgeAll(const PaperSet& set, const QList<blank_run::Ask>& asks, QObject* context,
-                  std::function<void(const blank_run::Judgements&)> done) override;
+                  std::function<void(const blank_run::Judgements&)> done, blank_run::Progress progress) override;
 
     // Has the runner compile and run the programs, each run with each pattern of fresh memory, in one start of the
     // runner (each program in a runner process of its own), waiting for it; one report for each program. The first
     // `runAll` programs run every run; of the others, the runs after the first that fails are left out ("none"), as
     // one failure decides. Nothing when the runner could not be started, failed, could not fence its runs, replied
-    // more than ReplyLimit or did not answer within its time. Each call is a start of its own, with a layout of
+    // more than ReplyLimit or stalled. Each call is a start of its own, with a layout of
     // memory of its own.
     std::optional<QList<ProgramReport>> run(const QList<paper_program::Program>& programs, int runAll) const;
 
 private:
     class Judging;
-    void judgeWithin(const PaperSet& set, const QList<blank_run::Ask>& asks, Budget budget, QObject* context,
-                     std::function<void(const blank_run::Judgements&)> done);
 
     QString m_path;
-    Budget m_budget;
     QHash<QString, blank_run::Outcome> m_judged;
     // The key's runs of one program of a blank, by the key's judgement and the program's place, kept once two
     // starts ran them cleanly and alike.
@@ -106,8 +105,12 @@ private:
     // The parent of the runner's processes that a stopped start lets go before their end: they go with the runner
     // at the latest, after the judgings.
     std::unique_ptr<QObject> m_endings;
+    // The watch of the starts under way for a start that uses no processor time.
+    std::unique_ptr<QObject> m_still;
     // The parent of the judgings under way: they end with the runner.
     std::unique_ptr<QObject> m_judgings;
+    // Where the programs of the forms are made; its end waits for work under way.
+    std::unique_ptr<OffThread> m_work;
 };
 
 }  // namespace platform

@@ -17,12 +17,15 @@ Outcome Runner::judgeAgainst(const PaperSet&, int, const QString&, const QString
 }
 
 void Runner::judgeAll(const PaperSet& set, const QList<Ask>& asks, QObject*,
-                      std::function<void(const Judgements&)> done)
+                      std::function<void(const Judgements&)> done, Progress progress)
 {
     Judgements judgements;
-    for (const Ask& ask : asks)
+    for (const Ask& ask : asks) {
         judgements.insert(ask, ask.against.isEmpty() ? judge(set, ask.item, ask.form)
                                                      : judgeAgainst(set, ask.item, ask.form, ask.against));
+        if (progress)
+            progress(judgements);
+    }
     done(judgements);
 }
 

@@ -53,6 +53,8 @@ inline size_t qHash(const Ask& ask, size_t seed = 0)
 }
 // What was found of each form; a form that is not there was not run.
 using Judgements = QHash<Ask, Outcome>;
+// Told what has been found so far, each time a form is decided.
+using Progress = std::function<void(const Judgements& sofar)>;
 
 class Runner {
 public:
@@ -63,10 +65,11 @@ public:
     // it: SameAsKey when the program prints with the form what it prints with that one. This runner runs nothing.
     virtual Outcome judgeAgainst(const PaperSet& set, int item, const QString& form, const QString& against);
     // Judges the forms of one hand-in together and answers `done` once, within this call or later from the event
-    // loop; never once `context` is gone (the runs still under way are then stopped). The runner given here judges
-    // each form in turn by judge() or judgeAgainst(), within the call.
+    // loop, telling `progress` (where given) as forms are decided; never once `context` is gone (the runs still
+    // under way are then stopped). The runner given here judges each form in turn by judge() or judgeAgainst(),
+    // within the call.
     virtual void judgeAll(const PaperSet& set, const QList<Ask>& asks, QObject* context,
-                          std::function<void(const Judgements&)> done);
+                          std::function<void(const Judgements&)> done, Progress progress);
 };
 
 // The runner that runs nothing: every form stays as the reader of C read it.

@@ -9,6 +9,7 @@
 #include "written_exam/TrainingResultWindow.h"
 
 #include <QLineEdit>
+#include <QMap>
 #include <QSet>
 
 namespace hand_in {
@@ -78,19 +79,19 @@ QList<blank_run::Ask> formsToRun(const Answers& answers, const PaperSet& set, co
     return asks;
 }
 
-Marking markPaper(AnswerCard& card, const Answers& answers, const PaperSet& set,
-                  const paper_scoring::WordedTable& worded, const blank_run::Judgements& runs)
+Marking markPaper(const Answers& answers, const PaperSet& set, const paper_scoring::WordedTable& worded,
+                  const blank_run::Judgements& runs)
 {
     using namespace paper_scoring;
     // Every item is marked first, then counted, then painted: the marking runs through once, one way.
     FoundRuns found(&runs);
-    QVector<Verdict> verdicts;
+    Marking marking;
+    QVector<Verdict>& verdicts = marking.verdicts;
     verdicts.reserve(PaperSet::ChoiceCount + PaperSet::BlankCount);
     for (int q = 1; q <= PaperSet::ChoiceCount; ++q)
         verdicts.append(judgeChoice(answers.bubbles[q - 1], set.answerKey(q)));
     for (int j = 1; j <= PaperSet::BlankCount; ++j)
         verdicts.append(judgeBlank(answers.blanks[j - 1], set, PaperSet::ChoiceCount + j, worded, found));
-    Marking marking;
     marking.readOnly = found.notRun;
     std::sort(marking.readOnly.begin(), marking.readOnly.end());
     for (int item = 1; item <= verdicts.size(); ++item)
@@ -99,9 +100,31 @@ Marking markPaper(AnswerCard& card, const Answers& answers, const PaperSet& set,
         if (verdicts[PaperSet::ChoiceCount + j - 1] != Verdict::Right)
             marking.firstRedoBlank = j;
     }
-    for (int item = 1; item <= verdicts.size(); ++item)
-        card.markItem(item, verdicts[item - 1]);
     return marking;
+}
+
+void paintMarking(AnswerCard& card, const Marking& marking)
+{
+    for (int item = 1; item <= marking.verdicts.size(); ++item)
+        card.markItem(item, marking.verdicts[item - 1]);
+}
+
+Progress progressOf(const QList<blank_run::Ask>& asks, const blank_run::Judgements& sofar)
+{
+    QMap<int, bool> whole;
+    for (const blank_run::Ask& ask : asks) {
+        const bool decided = sofar.contains(ask);
+        const auto known = whole.find(ask.item);
+        if (known == whole.end())
+            whole.insert(ask.item, decided);
+        else
+            *known = *known && decided;
+    }
+    Progress progress;
+    progress.blanks = int(whole.size());
+    for (const bool decided : std::as_const(whole))
+        progress.decided += decided ? 1 : 0;
+    return progress;
 }
 
 void showExamResult(FormRegistry& registry, const Marking& marking, const Paper& paper)

@@ -19,6 +19,7 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QTimer>
@@ -65,7 +66,8 @@ const PaperSet& noPaperSet()
 }  // namespace
 
 WrittenExamWindow::WrittenExamWindow(FormRegistry& registry, const WrittenExamProfile& profile)
-    : FormWindow(registry), m_profile(profile), m_cells(cellTable(profile)), m_set(&noPaperSet())
+    : FormWindow(registry), m_profile(profile), m_cells(cellTable(profile)), m_set(&noPaperSet()),
+      m_work(std::make_unique<platform::OffThread>())
 {
     setDesign(QStringLiteral("笔试模拟"), 855, 750, profile.clientWidth, profile.clientHeight);
     buildQuestionArea();
@@ -143,6 +145,12 @@ void WrittenExamWindow::buildQuestionArea()
     setLabelBorder(setName);
     setForeColor(control<QLabel>(QStringLiteral("Label128")), Qt::black);
     m_header = control<QLabel>(QStringLiteral("Label3"));
+    // The bar of the blanks marked by running, in the free strip over Label128, while a hand-in is marked.
+    m_markingBar = new QProgressBar(area);
+    m_markingBar->setObjectName(QStringLiteral("MarkingBar"));
+    m_markingBar->setTextVisible(false);
+    placeTwips(m_markingBar, 480, 2805, 5655, 165);
+    m_markingBar->hide();
     m_modeLabel = control<QLabel>(QStringLiteral("Label132"));
 
     // A rectangle about the three clock figures.
@@ -306,31 +314,64 @@ void WrittenExamWindow::onHandInClicked()
     if (m_marking)
         return;
     const hand_in::Answers answers = hand_in::answersOf(*m_card);
-    const QList<blank_run::Ask> asks =
-        hand_in::formsToRun(answers, *m_set, paper_scoring::WordedTable::of(registry().content()));
     // The countdown ends with the hand-in: no time-up while it is marked.
     if (m_mode == Mode::Exam)
         m_clock->stop();
     m_marking = true;
     m_markingNotice->start();
+    m_progress = {};
+    const PaperSet* set = m_set;
+    const paper_scoring::WordedTable* worded = &paper_scoring::WordedTable::of(registry().content());
+    m_asks = m_work->wait([answers, set, worded] { return hand_in::formsToRun(answers, *set, *worded); });
+    m_progress = hand_in::progressOf(m_asks, {});
+    showMarkingProgress();
     registry().platform().blankRunner().judgeAll(
-        *m_set, asks, this, [this, answers](const blank_run::Judgements& runs) { finishHandIn(answers, runs); });
+        *set, m_asks, this, [this, answers](const blank_run::Judgements& runs) { finishHandIn(answers, runs); },
+        [this](const blank_run::Judgements& sofar) { showProgress(sofar); });
 }
 
 void WrittenExamWindow::finishHandIn(const hand_in::Answers& answers, const blank_run::Judgements& runs)
 {
+    const PaperSet* set = m_set;
+    const paper_scoring::WordedTable* worded = &paper_scoring::WordedTable::of(registry().content());
+    const hand_in::Marking marking =
+        m_work->wait([answers, set, worded, runs] { return hand_in::markPaper(answers, *set, *worded, runs); });
     showMarking(false);
     m_marking = false;
+    m_asks.clear();
     if (isUnloaded())
         return;
-    const hand_in::Marking marking =
-        hand_in::markPaper(*m_card, answers, *m_set, paper_scoring::WordedTable::of(registry().content()), runs);
+    hand_in::paintMarking(*m_card, marking);
     m_handedIn = true;
     m_firstRedoBlank = marking.firstRedoBlank;
     if (m_mode == Mode::Training)
         hand_in::showTrainingResult(registry(), marking, {m_profile.window, m_setName});
     else
         hand_in::showExamResult(registry(), marking, {m_profile.window, m_setName});
+}
+
+void WrittenExamWindow::showProgress(const blank_run::Judgements& sofar)
+{
+    m_progress = hand_in::progressOf(m_asks, sofar);
+    showMarkingProgress();
+}
+
+void WrittenExamWindow::showMarkingProgress()
+{
+    if (!m_markingShown)
+        return;
+    QLabel* hint = control<QLabel>(QStringLiteral("Label128"));
+    if (m_progress.blanks == 0) {
+        setTextOf(hint, QStringLiteral("正在评分，请稍候……"));
+        m_markingBar->hide();
+        return;
+    }
+    setTextOf(hint, QStringLiteral("正在评分：第%1空，共%2空")
+                        .arg(std::min(m_progress.decided + 1, m_progress.blanks))
+                        .arg(m_progress.blanks));
+    m_markingBar->setRange(0, m_progress.blanks);
+    m_markingBar->setValue(m_progress.decided);
+    m_markingBar->show();
 }
 
 void WrittenExamWindow::showMarking(bool underWay)
@@ -343,10 +384,11 @@ void WrittenExamWindow::showMarking(bool underWay)
     if (underWay) {
         setCursor(Qt::BusyCursor);
         m_hintText = hint->text();
-        setTextOf(hint, QStringLiteral("正在评分，请稍候……"));
+        showMarkingProgress();
     } else {
         unsetCursor();
         setTextOf(hint, m_hintText);
+        m_markingBar->hide();
     }
 }
 

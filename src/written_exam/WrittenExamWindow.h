@@ -5,16 +5,20 @@
 #pragma once
 
 #include "forms/FormWindow.h"
+#include "platform/OffThread.h"
 #include "rules/BlankRun.h"
 #include "written_exam/HandIn.h"
 #include "written_exam/WrittenExamProfile.h"
 
 #include <QList>
 
+#include <memory>
+
 class AnswerCard;
 class ExamClock;
 class PaperSet;
 class QLabel;
+class QProgressBar;
 class QTextEdit;
 class QTimer;
 
@@ -61,9 +65,12 @@ private:
     // Pressed again while the marking runs, it does nothing.
     void onHandInClicked();
     void finishHandIn(const hand_in::Answers& answers, const blank_run::Judgements& runs);
-    // Shows, or takes away, that the marking is under way: the busy cursor (the window still works) and Label128's
-    // text.
+    // Shows, or takes away, that the marking is under way: the busy cursor (the window still works), Label128's
+    // text with the blank being marked by running, and the bar of the blanks marked so.
     void showMarking(bool underWay);
+    // What the runs have decided so far.
+    void showProgress(const blank_run::Judgements& sofar);
+    void showMarkingProgress();
     // "返回": leaves the paper without handing it in; while a hand-in is marked it only says so.
     void onBackClicked();
 
@@ -96,6 +103,12 @@ private:
     // Shows that the marking is under way once it has taken half a second.
     QTimer* m_markingNotice = nullptr;
     bool m_markingShown = false;
+    // The forms of the hand-in that is marked that the runs decide, and how many of their blanks they decided.
+    QList<blank_run::Ask> m_asks;
+    hand_in::Progress m_progress;
+    QProgressBar* m_markingBar = nullptr;
+    // Where the marking reads the card, off the window's thread.
+    std::unique_ptr<platform::OffThread> m_work;
     QString m_hintText;
     int m_firstRedoBlank = 1;
     ExamClock* m_clock = nullptr;

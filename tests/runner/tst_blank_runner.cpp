@@ -17,12 +17,15 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <memory>
 #include <random>
 
 #include <linux/landlock.h>
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -92,7 +95,7 @@ blank_run::Judgements handIn(ProgramRunner& runner, const PaperSet& set, const Q
 {
     std::optional<blank_run::Judgements> judged;
     QObject context;
-    runner.judgeAll(set, asks, &context, [&](const blank_run::Judgements& all) { judged = all; });
+    runner.judgeAll(set, asks, &context, [&](const blank_run::Judgements& all) { judged = all; }, {});
     [&] { QTRY_VERIFY_WITH_TIMEOUT(judged, 120000); }();
     return judged.value_or(blank_run::Judgements());
 }
@@ -113,6 +116,9 @@ class BlankRunnerTest : public QObject {
 
 private slots:
     void initTestCase() { QVERIFY2(!ProgramRunner::installedPath().isEmpty(), "the build made no blank runner"); }
+
+    // A judging says nothing on the program's messages: no warning of Qt's, of a read of a process, or any other.
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
 
     void fixtureForms_data()
     {
@@ -331,10 +337,9 @@ private slots:
         QList<blank_run::Ask> reordered = corpus;
         std::mt19937 shuffle(20261225);
         std::shuffle(reordered.begin(), reordered.end(), shuffle);
-        const ProgramRunner::Budget roomy{60000, 120000};
-        ProgramRunner once(ProgramRunner::installedPath(), roomy);
+        ProgramRunner once(ProgramRunner::installedPath());
         const blank_run::Judgements inOne = handIn(once, set, corpus);
-        ProgramRunner twice(ProgramRunner::installedPath(), roomy);
+        ProgramRunner twice(ProgramRunner::installedPath());
         blank_run::Judgements inTwo = handIn(twice, set, reordered.mid(0, corpus.size() / 2));
         inTwo.insert(handIn(twice, set, reordered.mid(corpus.size() / 2)));
         QCOMPARE(inOne.size(), corpus.size());
@@ -344,6 +349,50 @@ private slots:
         }
         QCOMPARE(inOne.value(ask(18, "s+0")), Outcome::SameAsKey);
         QCOMPARE(inOne.value(ask(17, "2-2")), Outcome::SameAsKey);
+    }
+
+    // The machine decides nothing: forms of a paper judged on one processor shared with three busy loops get the
+    // verdicts of an idle judging, none left unrun; among them a form near the first limit of processor time.
+    void verdictsOfABusyMachine()
+    {
+        ContentLibrary library;
+        const PaperSet& set = PaperSet::of(library, 3);
+        const auto ask = [](int blank, const char* form) {
+            return blank_run::Ask{PaperSet::ChoiceCount + blank, QString::fromUtf8(form)};
+        };
+        const QList<blank_run::Ask> corpus{ask(17, "2-2"),           ask(18, "s+0"),
+                                           ask(18, "s+1"),           ask(9, "6.5"),
+                                           ask(14, "strlen(str)-1"), ask(20, "n++;for(ch=0;ch<11000000;ch++);")};
+        ProgramRunner idleRunner(ProgramRunner::installedPath());
+        const blank_run::Judgements idle = handIn(idleRunner, set, corpus);
+
+        cpu_set_t kept;
+        QCOMPARE(sched_getaffinity(0, sizeof kept, &kept), 0);
+        int first = 0;
+        while (!CPU_ISSET(first, &kept))
+            ++first;
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(first, &one);
+        QCOMPARE(sched_setaffinity(0, sizeof one, &one), 0);
+        // The loops and the runner's processes inherit the one processor.
+        std::vector<std::unique_ptr<QProcess>> loops;
+        for (int i = 0; i < 3; ++i) {
+            loops.push_back(std::make_unique<QProcess>());
+            loops.back()->start(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("while :; do :; done")});
+        }
+        ProgramRunner busyRunner(ProgramRunner::installedPath());
+        const blank_run::Judgements busy = handIn(busyRunner, set, corpus);
+        for (const auto& loop : loops) {
+            loop->kill();
+            loop->waitForFinished();
+        }
+        sched_setaffinity(0, sizeof kept, &kept);
+
+        for (const blank_run::Ask& asked : corpus) {
+            QVERIFY2(idle.value(asked) != Outcome::NotRun, qPrintable(asked.form));
+            QVERIFY2(busy.value(asked) == idle.value(asked), qPrintable(asked.form));
+        }
     }
 
     void keysRunCleanly_data()
@@ -468,39 +517,61 @@ private slots:
     }
 
     // A form without end is stopped by its processor time, a small multiple of the key's, whatever the machine's
-    // load: three such forms, each run on the paper's data and its data set in two fills, take less than half the
-    // processor time that the runner's own limit of a second a run would give the first two runs of each.
+    // load, and then once more by a second limit (half a second) before it is called too slow: three such forms cost,
+    // beyond what three right forms of as many runs cost, one program's runs in two fills within the second limit
+    // each, not the runner's own limit of a second on every run of the paper's data and its data set.
     void endlessFormsCostLittle()
     {
-        ProgramRunner runner(ProgramRunner::installedPath(), {60000, 60000});
+        ProgramRunner runner(ProgramRunner::installedPath());
         const PaperSet set = fixtureSet();
         QCOMPARE(runner.judge(set, 51, Sum), Outcome::SameAsKey);
-        rusage before{};
-        getrusage(RUSAGE_CHILDREN, &before);
-        const QStringList endless{QStringLiteral("for(s=0,i=0;i<4;) s+=a[i];"),
-                                  QStringLiteral("for(s=0,i=0;i<4;i++) s+=a[i]; while(s) s|=1;"),
-                                  QStringLiteral("s=12; for(;;) i++;")};
-        const blank_run::Judgements judged = judgeAll(runner, set, endless);
-        for (const QString& form : endless)
-            QCOMPARE(judged.value({51, form}), Outcome::Differs);
-        QTRY_COMPARE(waitpid(-1, nullptr, WNOHANG), -1);
-        rusage after{};
-        getrusage(RUSAGE_CHILDREN, &after);
-        const auto microseconds = [](const rusage& usage) {
+        const auto microseconds = []() -> qint64 {
+            [] { QTRY_COMPARE(waitpid(-1, nullptr, WNOHANG), -1); }();
+            rusage usage{};
+            getrusage(RUSAGE_CHILDREN, &usage);
             return (qint64(usage.ru_utime.tv_sec) + usage.ru_stime.tv_sec) * 1000000 + usage.ru_utime.tv_usec +
                    usage.ru_stime.tv_usec;
         };
-        const qint64 used = microseconds(after) - microseconds(before);
-        QVERIFY2(used < 3000000, qPrintable(QStringLiteral("%1 us").arg(used)));
+        const auto cost = [&](const QStringList& forms, Outcome outcome) -> qint64 {
+            const qint64 before = microseconds();
+            const blank_run::Judgements judged = judgeAll(runner, set, forms);
+            for (const QString& form : forms)
+                [&] { QCOMPARE(judged.value({51, form}), outcome); }();
+            return microseconds() - before;
+        };
+        const qint64 right =
+            cost({QStringLiteral("for(s=0,i=3;i>=0;i--) s+=a[i];"), QStringLiteral("for(i=0,s=0;i<4;i++) s+=a[i];"),
+                  QStringLiteral("s=0;for(i=0;i<4;i++) s=s+a[i];")},
+                 Outcome::SameAsKey);
+        const qint64 endless =
+            cost({QStringLiteral("for(s=0,i=0;i<4;) s+=a[i];"),
+                  QStringLiteral("for(s=0,i=0;i<4;i++) s+=a[i]; while(s) s|=1;"), QStringLiteral("s=12; for(;;) i++;")},
+                 Outcome::Differs);
+        QVERIFY2(endless - right < 3 * 2000000,
+                 qPrintable(QStringLiteral("%1 us, right forms %2 us").arg(endless).arg(right)));
     }
 
-    // A runner that never answers: the forms are not run once the budget is spent, and nothing it started is
-    // left running; a form that was not run is run afresh next time, its key's runs not kept as failed.
-    void budget()
+    // "Too slow" is a verdict that every judging repeats: a right form that takes more than the first limit (a tenth
+    // of a second, the key taking far less) and some third of the second runs again within the second, and is
+    // right at each of three judgings, each by a runner of its own that keeps nothing of the others.
+    void slowFormsKeepTheirVerdict()
+    {
+        const PaperSet set = fixtureSet();
+        const QString slow = Sum + QStringLiteral(" for(i=0;i<150000000;i++);");
+        for (int judging = 1; judging <= 3; ++judging) {
+            ProgramRunner runner(ProgramRunner::installedPath());
+            QCOMPARE(judgeAll(runner, set, {slow}).value({51, slow}), Outcome::SameAsKey);
+        }
+    }
+
+    // A runner that never answers and uses no processor time (blocked for good): the forms are not run once it has
+    // been still for the backstop's while, and nothing it started is left running; a form that was not run is run
+    // afresh next time, its key's runs not kept as failed. One whose child computes is never still.
+    void stillRunner()
     {
         ScriptRunner script(QStringLiteral("if [ -e ready ]; then ") + printing(replyOf("12\n")) +
                             QStringLiteral("; else sleep 300 & echo $! >>pids; wait; fi"));
-        ProgramRunner runner(script.path(), {200, 400});
+        ProgramRunner runner(script.path(), 500);
         const PaperSet set = fixtureSet();
         const blank_run::Judgements judged = judgeAll(runner, set, {QStringLiteral("s=12;"), Sum});
         QCOMPARE(judged.value({51, QStringLiteral("s=12;")}), Outcome::NotRun);
@@ -511,17 +582,28 @@ private slots:
 
         QFile(script.file(QStringLiteral("ready"))).open(QIODevice::WriteOnly);
         QCOMPARE(runner.judge(set, 51, QStringLiteral("s=12;")), Outcome::SameAsKey);
+
+        // A runner that waits for a child of its own that computes for far longer than the backstop is not still.
+        ScriptRunner computing(QStringLiteral("(i=0; while [ $i -lt 3000000 ]; do i=$((i+1)); done); ") +
+                               printing(replyOf("12\n")));
+        ProgramRunner patient(computing.path(), 300);
+        QCOMPARE(patient.judge(set, 51, QStringLiteral("s=12;")), Outcome::SameAsKey);
     }
 
-    // The data sets' programs of a form run side by side, once the key's have: two runs of a second each fit a
-    // form's budget of 1.8 s, which begins with the form's own runs.
+    // The data sets' programs of a form run side by side, once the key's have: each of the form's two starts, a
+    // second long, finds the other started beside it.
     void runsSideBySide()
     {
-        ScriptRunner script(QStringLiteral("sleep 1; ") + printing(replyOf("12\n")));
-        ProgramRunner runner(script.path(), {1800, 60000});
+        ScriptRunner script(formOrOther(QStringLiteral("touch form.$$; sleep 1; ls form.* | wc -l >>beside; ") +
+                                            printing(replyOf("12\n")),
+                                        printing(replyOf("12\n"))));
+        ProgramRunner runner(script.path());
         QCOMPARE(judgeAll(runner, fixtureSet(), {QStringLiteral("s=12;")}).value({51, QStringLiteral("s=12;")}),
                  Outcome::SameAsKey);
         QCOMPARE(script.requests().size(), 6);
+        QFile beside(script.file(QStringLiteral("beside")));
+        QVERIFY(beside.open(QIODevice::ReadOnly));
+        QCOMPARE(beside.readAll().simplified(), QByteArray("2 2"));
     }
 
     // Once one data set's program differs from the key's, the form is judged and the other runs are killed: the
@@ -530,7 +612,7 @@ private slots:
     {
         ScriptRunner script(QStringLiteral("if grep -q 7,0,3,9 $r; then sleep 300 & echo $! >>pids; wait; else ") +
                             formOrOther(printing(replyOf("13\n")), printing(replyOf("12\n"))) + QStringLiteral("; fi"));
-        ProgramRunner runner(script.path(), {60000, 60000});
+        ProgramRunner runner(script.path());
         QCOMPARE(judgeAll(runner, fixtureSet(), {QStringLiteral("s=12;")}).value({51, QStringLiteral("s=12;")}),
                  Outcome::Differs);
         QTRY_VERIFY(!script.anyAlive());
@@ -542,7 +624,7 @@ private slots:
     {
         qputenv("EXAM_TEST_CANARY", "secret");
         ScriptRunner script(QStringLiteral("env >env; ") + printing(replyOf("12\n")));
-        ProgramRunner runner(script.path(), {60000, 60000});
+        ProgramRunner runner(script.path());
         judgeAll(runner, fixtureSet(), {QStringLiteral("s=12;")});
         qunsetenv("EXAM_TEST_CANARY");
         QFile file(script.file(QStringLiteral("env")));
@@ -587,7 +669,7 @@ private slots:
         ScriptRunner script(QStringLiteral(
             "printf '{\"programs\":[{\"compiled\":true,\"warnings\":[],\"runs\":[{\"end\":\"exit\",\"output\":\"'\n"
             "head -c 1500000 /dev/zero | base64 -w0\nprintf '\"}]}]}'"));
-        ProgramRunner runner(script.path(), {60000, 60000});
+        ProgramRunner runner(script.path());
         const PaperSet set = fixtureSet();
         const qint64 peak = memoryKb("VmHWM:");
         judgeAll(runner, set, {QStringLiteral("s=1;")});

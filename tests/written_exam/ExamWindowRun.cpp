@@ -145,7 +145,7 @@ void ExamWindowRun::step(int index)
 void ExamWindowRun::handIn()
 {
     run.click(m_form, QStringLiteral("Command2"));
-    // Forms that are run are marked once their runs have answered, within the hand-in's budget.
+    // Forms that are run are marked once their runs have answered.
     if (WrittenExamWindow* paper = window(); paper && paper->isMarking())
         QTRY_VERIFY_WITH_TIMEOUT(!paper->isMarking(), 20000);
 }

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QLineEdit>
+#include <QProgressBar>
 
 #include <csignal>
 
@@ -26,7 +27,8 @@ constexpr int Set = 3;
 constexpr int Blank = 10;
 const QString RightByRun = QStringLiteral("b=a-i+i+1-a+i");
 const QString ReadOnlyLine = QStringLiteral("填空[10]未经运行，仅按阅读评分。");
-const QString MarkingNotice = QStringLiteral("正在评分，请稍候……");
+// What the window shows while the one blank to run is marked.
+const QString MarkingProgress = QStringLiteral("正在评分：第1空，共1空");
 
 // 第3套 in its exam window on the built-in banks, marked by the runner given.
 class RunPaper {
@@ -71,13 +73,14 @@ private slots:
         QVERIFY2(!platform::ProgramRunner::installedPath().isEmpty(), "the build made no blank runner");
     }
 
-    // While the runs answer, the window takes every click and key, and says after half a second that it is
-    // marking; a second hand-in, 返回, Alt+F4 and what the learner changes on the card meanwhile change nothing of
-    // the marking, which comes once, of the answers handed in. The countdown ended with the hand-in.
+    // While the runs answer, the window takes every click and key, and shows after half a second that it is
+    // marking, with the blank it marks and a bar of the blanks marked by running; a second hand-in, 返回, Alt+F4 and
+    // what the learner changes on the card meanwhile change nothing of the marking, which comes once, of the answers
+    // handed in. The countdown ended with the hand-in.
     void markingWhileTheWindowWorks()
     {
         ScriptRunner script = ScriptRunner::held();
-        platform::ProgramRunner runner(script.path(), {20000, 20000});
+        platform::ProgramRunner runner(script.path());
         RunPaper paper(runner, false);
         QVERIFY(paper.window());
         ExamWindowRun& exam = paper.exam;
@@ -91,9 +94,14 @@ private slots:
         QVERIFY(exam.window()->isMarking());
         QCOMPARE(exam.text(QStringLiteral("Label128")), hint);
         QVERIFY(!exam.run.timerRuns(exam.window()->objectName(), QStringLiteral("Timer1")));
-        QTRY_COMPARE(exam.text(QStringLiteral("Label128")), MarkingNotice);
+        QTRY_COMPARE(exam.text(QStringLiteral("Label128")), MarkingProgress);
         QVERIFY(clock.elapsed() >= 450);
         QCOMPARE(exam.window()->cursor().shape(), Qt::BusyCursor);
+        auto* bar = exam.window()->findChild<QProgressBar*>(QStringLiteral("MarkingBar"));
+        QVERIFY(bar);
+        QVERIFY(bar->isVisible());
+        QCOMPARE(bar->maximum(), 1);
+        QCOMPARE(bar->value(), 0);
 
         // The window works: a number cell shows its question, a box takes keys, a bubble its choice.
         exam.clickCell(1);
@@ -113,6 +121,7 @@ private slots:
         QCOMPARE(paper.figures(), (QStringList{"1", "0", "69"}));
         QCOMPARE(exam.markOf(50 + Blank), card_look::Right);
         QCOMPARE(exam.text(QStringLiteral("Label128")), hint);
+        QVERIFY(!bar->isVisible());
         QCOMPARE(exam.window()->cursor().shape(), Qt::ArrowCursor);
         QCOMPARE(paper.readOnlyLine(), QString());
         // Once: the result closed, nothing marks the paper again.
@@ -136,7 +145,7 @@ private slots:
     {
         QFETCH(int, signal);
         ScriptRunner script = ScriptRunner::held();
-        platform::ProgramRunner runner(script.path(), {3000, 5000});
+        platform::ProgramRunner runner(script.path(), 2000);
         RunPaper paper(runner, true);
         QVERIFY(paper.window());
         paper.exam.typeBlankKeys(Blank, RightByRun);
@@ -164,7 +173,7 @@ private slots:
     // shows whole on one line.
     void theLineNamesEveryBlankNotRun()
     {
-        platform::ProgramRunner runner(QString(), {1000, 1500});
+        platform::ProgramRunner runner{QString()};
         RunPaper paper(runner, false);
         QVERIFY(paper.window());
         const QList<QPair<int, QString>> forms{
@@ -190,8 +199,9 @@ private slots:
         QVERIFY(line->parentWidget()->rect().contains(line->geometry()));
     }
 
-    // Where nothing can be run, or the runs do not answer in time, the blank is marked by reading alone and the
-    // result says so in one line; where TMPDIR is unusable the runs go elsewhere, and the form is run.
+    // Where nothing can be run, or the runner stalls (no processor time for the backstop's while), the blank is marked
+    // by reading alone and the result says so in one line; where TMPDIR is unusable the runs go elsewhere, and the form
+    // is run.
     void marksByReadingWhereNothingRuns_data()
     {
         QTest::addColumn<QString>("runner");  // "installed", "missing", "not executable", or a script's body
@@ -200,7 +210,7 @@ private slots:
         QTest::newRow("no runner") << "missing" << QByteArray() << false;
         QTest::newRow("not executable") << "not executable" << QByteArray() << false;
         QTest::newRow("unfenced") << "printf '%s' '{\"unsandboxed\":true,\"programs\":[]}'" << QByteArray() << false;
-        QTest::newRow("no answer in time") << "sleep 30" << QByteArray() << false;
+        QTest::newRow("a runner that stalls") << "sleep 30" << QByteArray() << false;
         QTest::newRow("TMPDIR unusable") << "installed" << QByteArray("/nonexistent/exam-tmp") << true;
         QTest::newRow("installed") << "installed" << QByteArray() << true;
     }
@@ -221,7 +231,7 @@ private slots:
         const QByteArray kept = qgetenv("TMPDIR");
         if (!tmpdir.isEmpty())
             qputenv("TMPDIR", tmpdir);
-        platform::ProgramRunner blankRunner(path, {1000, 1500});
+        platform::ProgramRunner blankRunner(path, 2000);
         RunPaper paper(blankRunner, false);
         QVERIFY(paper.window());
         paper.exam.typeBlankKeys(Blank, RightByRun);
