@@ -1184,15 +1184,23 @@ private slots:
     // A run ends with its runner however the runner ends, whatever user it runs as: root (whose run drops to an
     // unprivileged user, a change that clears the signal that the run's end with the runner rests on), root of a user
     // namespace (where it cannot drop) and an unprivileged user. The run loops without end within a limit of a
-    // minute, and its runner is killed once the run's system-call filter is on; nothing is left after it. A run that
-    // is stopped uses no processor time: its runner ends it as stalled, and ends.
+    // minute, and once the run's system-call filter is on its runner is killed, or the program that started the
+    // runner (which gives it its parent-death signal, as the program's client does) is killed; nothing is left after
+    // it. A run that ends by its limit leaves nothing either. A run that is stopped uses no processor time: its
+    // runner ends it as stalled, and ends.
     void runsEndWithTheirRunner_data()
     {
         QTest::addColumn<QString>("user");
         QTest::addColumn<QString>("end");
-        for (const char* user : {"root", "root of a user namespace", "a user"})
+        for (const char* user : {"root", "root of a user namespace", "a user"}) {
             QTest::newRow(qPrintable(QStringLiteral("%1, the runner killed").arg(QLatin1String(user))))
                 << user << "killed";
+            QTest::newRow(qPrintable(QStringLiteral("%1, the program killed").arg(QLatin1String(user))))
+                << user << "program killed";
+        }
+        for (const char* user : {"root", "a user"})
+            QTest::newRow(qPrintable(QStringLiteral("%1, the run at its limit").arg(QLatin1String(user))))
+                << user << "finished";
         QTest::newRow("root of a user namespace, the run stopped") << "root of a user namespace"
                                                                    << "stopped";
     }
@@ -1223,7 +1231,7 @@ private slots:
             chmod(QFile::encodeName(folder).constData(), 0777);
         const QJsonObject run{{QStringLiteral("input"), QString()},
                               {QStringLiteral("arguments"), QJsonArray()},
-                              {QStringLiteral("processor_us"), 60e6}};
+                              {QStringLiteral("processor_us"), end == QStringLiteral("finished") ? 2e6 : 60e6}};
         const QJsonObject program{
             {QStringLiteral("source"), around(QString(), QStringLiteral("volatile long n = 0; for (;;) n++;"))},
             {QStringLiteral("files"), QJsonObject()},
@@ -1240,20 +1248,33 @@ private slots:
         // The run is the runner's child that leads a process group of its own; it is killed or stopped once its
         // filter is on, past every change of user.
         const char script[] = R"(cd "$1" || exit 9
-"$2" <request >reply 2>/dev/null &
+if [ "$3" = "program killed" ]; then
+    sh -c 'setpriv --pdeathsig KILL "$0" <request >reply 2>/dev/null & wait' "$2" &
+else
+    "$2" <request >reply 2>/dev/null &
+fi
 r=$!
 run=
 i=0
 while [ -z "$run" ] && [ $i -lt 600 ]; do
     for p in /proc/[0-9]*; do
         read -r pid c s ppid group rest <"$p/stat" 2>/dev/null || continue
-        [ "$ppid" = "$r" ] && [ "$group" = "$pid" ] && grep -q '^Seccomp:[[:space:]]*2' "$p/status" 2>/dev/null && run=$pid
+        [ "$group" = "$pid" ] && grep -q '^Seccomp:[[:space:]]*2' "$p/status" 2>/dev/null || continue
+        if [ "$3" = "program killed" ]; then
+            read -r a c s parent rest <"/proc/$ppid/stat" 2>/dev/null && [ "$parent" = "$r" ] && run=$pid
+        else
+            [ "$ppid" = "$r" ] && run=$pid
+        fi
     done
     [ -n "$run" ] || sleep 0.05
     i=$((i + 1))
 done
 [ -n "$run" ] && echo found >found
-if [ "$3" = killed ]; then kill -KILL "$r"; else kill -STOP "$run"; fi
+case "$3" in
+    stopped) kill -STOP "$run" ;;
+    finished) ;;
+    *) kill -KILL "$r" ;;
+esac
 wait "$r"
 alive() {
     for p in /proc/[0-9]*; do
@@ -1275,9 +1296,10 @@ while alive >left; [ -s left ] && [ $i -lt 50 ]; do sleep 0.1; i=$((i + 1)); don
         };
         QCOMPARE(text(QStringLiteral("found")), QStringLiteral("found"));
         QCOMPARE(text(QStringLiteral("left")), QString());
-        if (end == QStringLiteral("stopped")) {
+        if (end == QStringLiteral("stopped") || end == QStringLiteral("finished")) {
             const QJsonObject reply = QJsonDocument::fromJson(text(QStringLiteral("reply")).toUtf8()).object();
-            QCOMPARE(firstRun(reply)[QStringLiteral("end")].toString(), QStringLiteral("stalled"));
+            QCOMPARE(firstRun(reply)[QStringLiteral("end")].toString(),
+                     end == QStringLiteral("stopped") ? QStringLiteral("stalled") : QStringLiteral("limit"));
         }
     }
 };
