@@ -8,11 +8,11 @@
 // the long and the short texts in turn, and fails when the long texts' median is not below Budget times the short
 // ones'.
 //
-// Then the hand-in that waits for its runs: 第3套 with a form in each code blank that only a run decides, those of
-// its statement blanks running without end, marked on the desktop platform's runner, each time in a fresh process of
-// this benchmark (so that no judgement is kept from before) on every processor and on one. It prints the wall time
-// of each from the click to the marked card and holds no budget on it: the hand-in waits for every run, and a busy or
-// small machine takes longer.
+// Then the hand-in that waits for its runs: 第6套 with a form in each of its nine code blanks that only a run decides,
+// and 第3套 with a form in each code blank that only a run decides, those of its statement blanks running without end,
+// each marked on the desktop platform's runner, each time in a fresh process of this benchmark (so that no judgement is
+// kept from before) on every processor and on one. It prints the wall time of each from the click to the marked card
+// and holds no budget on it: the hand-in waits for every run, and a busy or small machine takes longer.
 //
 //     build/bench/bench_written_exam_hand_in [hand-ins]
 #include "BenchProgram.h"
@@ -74,9 +74,25 @@ double handInOnce(QPushButton& handIn)
     return clock.elapsedMs();
 }
 
+using Forms = QList<QPair<int, QString>>;
+
+// 第6套's nine code blanks, each with a form that only a run decides.
+constexpr int RightSet = 6;
+const Forms RightForms{
+    {6, "printf(\"a=%d,b=%d\",a,b+a-a);"},
+    {7, "fabs(a-b)<c&&fabs(b-c)<a&&fabs(a-c)<b"},
+    {12, "p+n+a-a"},
+    {15, "i*2<20"},
+    {16, "j%3>0"},
+    {17, "return 1-1"},
+    {18, "return i>a/2"},
+    {19, "ch=(char)(ch+1)"},
+    {20, "putchar(10)"},
+};
+
 // 第3套's code blanks, each with a form that only a run decides; the statement blanks' forms loop without end.
 constexpr int SlowSet = 3;
-const QList<QPair<int, QString>> SlowForms{
+const Forms SlowForms{
     {8, "p=(struct aa *)malloc(sizeof(struct aa));for(;;);"},
     {9, "+6.6f"},
     {10, "b=i+1;for(;;)"},
@@ -88,28 +104,28 @@ const QList<QPair<int, QString>> SlowForms{
     {20, "n++;for(;;);"},
 };
 
-// The wall time of one hand-in of the slow forms, from "交卷" to the marked card, in milliseconds.
-double slowHandIn(bench::Program& program)
+// The wall time of one hand-in of the forms of the set, from "交卷" to the marked card, in milliseconds.
+double handInOfForms(bench::Program& program, int setNumber, const Forms& forms)
 {
-    auto [form, window, handIn] = program.showExam(SlowSet);
+    auto [form, window, handIn] = program.showExam(setNumber);
     hand_in::Answers answers;
     answers.bubbles.fill(0, PaperSet::ChoiceCount);
     for (int j = 1; j <= PaperSet::BlankCount; ++j)
         answers.blanks << QString();
-    for (const auto& [j, text] : SlowForms) {
+    for (const auto& [j, text] : forms) {
         auto box = window.findChild<QLineEdit*>(CardLayout::blankBoxName(j));
         if (!box)
             qFatal("no box of blank %d", j);
         box->setText(text);
         answers.blanks[j - 1] = text;
     }
-    const PaperSet& set = PaperSet::of(program.content, SlowSet);
+    const PaperSet& set = PaperSet::of(program.content, setNumber);
     // Each blank's form is asked, against the key and the bank's further right forms that print otherwise.
     QSet<int> asked;
     for (const blank_run::Ask& ask : hand_in::formsToRun(answers, set, paper_scoring::WordedTable::of(program.content)))
         asked << ask.item;
-    if (asked.size() != SlowForms.size())
-        qFatal("a slow form is decided without a run");
+    if (asked.size() != forms.size())
+        qFatal("a form is decided without a run: %d of %d asked", int(asked.size()), int(forms.size()));
     QElapsedTimer clock;
     clock.start();
     handIn.click();
@@ -120,10 +136,11 @@ double slowHandIn(bench::Program& program)
 
 }  // namespace
 
-// The wall time of the slow hand-in in a fresh process of this benchmark, on the first processor alone or on every
-// one; negative where it did not answer.
-double slowHandInApart(const QString& self, bool oneProcessor)
+// The wall time of the hand-in of a set's forms in a fresh process of this benchmark, on the first processor alone or
+// on every one; negative where it did not answer.
+double handInApart(int setNumber, bool oneProcessor)
 {
+    const QString self = QCoreApplication::applicationFilePath();
     cpu_set_t kept;
     sched_getaffinity(0, sizeof kept, &kept);
     if (oneProcessor) {
@@ -137,7 +154,7 @@ double slowHandInApart(const QString& self, bool oneProcessor)
     }
     QProcess apart;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("EXAM_BENCH_SLOW_HAND_IN"), QStringLiteral("1"));
+    environment.insert(QStringLiteral("EXAM_BENCH_HAND_IN_OF"), QString::number(setNumber));
     apart.setProcessEnvironment(environment);
     apart.start(self, {});
     sched_setaffinity(0, sizeof kept, &kept);
@@ -151,8 +168,10 @@ double slowHandInApart(const QString& self, bool oneProcessor)
 int main(int argc, char* argv[])
 {
     bench::Program program(argc, argv);
-    if (qEnvironmentVariableIsSet("EXAM_BENCH_SLOW_HAND_IN")) {
-        QTextStream(stdout) << slowHandIn(program) << "\n";
+    if (qEnvironmentVariableIsSet("EXAM_BENCH_HAND_IN_OF")) {
+        const int setNumber = qEnvironmentVariableIntValue("EXAM_BENCH_HAND_IN_OF");
+        QTextStream(stdout) << handInOfForms(program, setNumber, setNumber == RightSet ? RightForms : SlowForms)
+                            << "\n";
         return 0;
     }
     const int handIns = program.count(20);
@@ -184,9 +203,13 @@ int main(int argc, char* argv[])
     out << "  the long texts take " << ratio << " times the short ones (budget " << Budget << ")\n";
 
     const int processors = QThread::idealThreadCount();
-    out << paper_sets::name(SlowSet) << ", " << SlowForms.size() << " code blanks that need a run, "
-        << "three of them without end, marked in a fresh process: on " << processors << " processors in "
-        << slowHandInApart(QCoreApplication::applicationFilePath(), false) << " ms of wall time, on one in "
-        << slowHandInApart(QCoreApplication::applicationFilePath(), true) << " ms\n";
+    for (const int setNumber : {RightSet, SlowSet}) {
+        out << paper_sets::name(setNumber) << ", "
+            << (setNumber == RightSet
+                    ? QStringLiteral("%1 code blanks that need a run").arg(RightForms.size())
+                    : QStringLiteral("%1 code blanks that need a run, three of them without end").arg(SlowForms.size()))
+            << ", marked in a fresh process: on " << processors << " processors in " << handInApart(setNumber, false)
+            << " ms of wall time, on one in " << handInApart(setNumber, true) << " ms\n";
+    }
     return bench::verdict(ratio < Budget);
 }
