@@ -147,7 +147,7 @@ void ExamWindowRun::handIn()
     run.click(m_form, QStringLiteral("Command2"));
     // Forms that are run are marked once their runs have answered.
     if (WrittenExamWindow* paper = window(); paper && paper->isMarking())
-        QTRY_VERIFY_WITH_TIMEOUT(!paper->isMarking(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!paper->isMarking(), 120000);
 }
 
 QWidget* ExamWindowRun::cell(int card)

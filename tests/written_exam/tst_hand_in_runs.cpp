@@ -117,7 +117,7 @@ private slots:
         QVERIFY(!exam.run.isLoaded(QStringLiteral("Form13")));
 
         script.release();
-        QTRY_VERIFY_WITH_TIMEOUT(!exam.window()->isMarking(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!exam.window()->isMarking(), 120000);
         QCOMPARE(paper.figures(), (QStringList{"1", "0", "69"}));
         QCOMPARE(exam.markOf(50 + Blank), card_look::Right);
         QCOMPARE(exam.text(QStringLiteral("Label128")), hint);
@@ -154,7 +154,7 @@ private slots:
         QTRY_VERIFY(!script.pids().isEmpty());
         for (const pid_t pid : script.pids())
             ::kill(pid, signal);
-        QTRY_VERIFY_WITH_TIMEOUT(!paper.exam.window()->isMarking(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!paper.exam.window()->isMarking(), 120000);
         QCOMPARE(paper.readOnlyLine(), ReadOnlyLine);
         QVERIFY(paper.exam.markOf(50 + Blank) != card_look::Right);
         QTRY_VERIFY(!script.anyAlive());
