@@ -30,6 +30,7 @@
 #include <QAbstractButton>
 #include <QAbstractTextDocumentLayout>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFontInfo>
 #include <QGlyphRun>
@@ -1352,6 +1353,77 @@ private slots:
                                                     .arg(size.height())
                                                     .arg(differing)));
         }
+    }
+
+    // The lettering of the pictures that a learner reads stands out from the picture beneath it by 4.5:1: the colour of
+    // each text against every pixel of the ground under its ink, the ground drawn without that text. A text drawn faint
+    // on purpose, at an opacity of its own or of its group (the code behind a title), is decoration.
+    void picturesLetteringStandsOut()
+    {
+        const auto drawn = [](const QString& svg) {
+            QSvgRenderer renderer(svg.toUtf8());
+            QImage image(renderer.defaultSize(), QImage::Format_ARGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            renderer.render(&painter);
+            return image;
+        };
+        const auto attribute = [](const QString& attributes, const QString& name) {
+            const QRegularExpression pattern(QStringLiteral("(?<![-\\w])%1=\"([^\"]*)\"").arg(name));
+            return pattern.match(attributes).captured(1);
+        };
+        static const QRegularExpression tags(QStringLiteral("<(/?)(g|text)\\b([^>]*)>"));
+        QStringList faults;
+        const QDir folder(QStringLiteral("%1/../resources/pictures").arg(testSourceDir()));
+        const QStringList pictures = folder.entryList({QStringLiteral("*.svg")});
+        QVERIFY(pictures.contains(QStringLiteral("machine_splash.svg")));
+        for (const QString& name : pictures) {
+            QFile file(folder.filePath(name));
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(name));
+            const QString source = QString::fromUtf8(file.readAll());
+            const QImage whole = drawn(source);
+            QStringList groups;  // the attributes of the groups open here, innermost last
+            for (auto tag = tags.globalMatch(source); tag.hasNext();) {
+                const QRegularExpressionMatch match = tag.next();
+                const bool closing = !match.captured(1).isEmpty();
+                if (match.captured(2) == QLatin1String("g")) {
+                    if (closing)
+                        groups.removeLast();
+                    else if (!match.captured(3).endsWith(QLatin1Char('/')))
+                        groups << match.captured(3);
+                    continue;
+                }
+                if (closing)
+                    continue;
+                QString fill = attribute(match.captured(3), QStringLiteral("fill"));
+                bool faint = !attribute(match.captured(3), QStringLiteral("opacity")).isEmpty();
+                for (const QString& group : std::as_const(groups)) {
+                    faint = faint || !attribute(group, QStringLiteral("opacity")).isEmpty();
+                    if (!attribute(match.captured(3), QStringLiteral("fill")).isEmpty())
+                        continue;
+                    if (const QString own = attribute(group, QStringLiteral("fill")); !own.isEmpty())
+                        fill = own;
+                }
+                const qsizetype end = source.indexOf(QStringLiteral("</text>"), match.capturedStart()) + 7;
+                const QString text = source.mid(match.capturedEnd(), end - 7 - match.capturedEnd());
+                if (faint)
+                    continue;
+                const QColor colour(fill.isEmpty() ? QStringLiteral("#000000") : fill);
+                const QImage ground = drawn(QString(source).remove(match.capturedStart(), end - match.capturedStart()));
+                double least = std::numeric_limits<double>::max();
+                for (int y = 0; y < whole.height(); ++y) {
+                    for (int x = 0; x < whole.width(); ++x) {
+                        if (whole.pixel(x, y) != ground.pixel(x, y))
+                            least = qMin(least, contrast(colour, ground.pixelColor(x, y)));
+                    }
+                }
+                if (least < TextContrast)
+                    faults << QStringLiteral("%1 \"%2\": %3 stands out by %4:1")
+                                  .arg(name, text, colour.name())
+                                  .arg(least, 0, 'f', 2);
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
     // The analysis of every question of every written set, as "试题分析" shows it after a hand-in, shows each of its
