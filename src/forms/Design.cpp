@@ -9,12 +9,14 @@
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QGlyphRun>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRawFont>
 #include <QTextEdit>
 #include <QTextLayout>
 #include <QWidget>
@@ -222,6 +224,24 @@ void registerFontSubstitutes()
     QFont::insertSubstitutions(face::Kai, {QStringLiteral("AR PL KaitiM GB"), QStringLiteral("KaiTi"),
                                            QStringLiteral("AR PL UKai CN"), QStringLiteral("Noto Serif CJK SC")});
     QFont::insertSubstitutions(face::Hei, {QStringLiteral("Noto Sans CJK SC"), QStringLiteral("SimHei")});
+    // A desktop that has none of a face's stand-ins draws its Chinese in the face that it gives Chinese text of that
+    // kind, and its Latin in the first face it falls back to, which may be one made for formulas. That Chinese face
+    // then stands in last, so that the Latin of the text is drawn in the letters made to stand beside its ideographs.
+    for (const QString& design : {face::Song, face::Kai, face::Hei}) {
+        const QStringList standIns = QFont::substitutes(design);
+        if (std::any_of(standIns.cbegin(), standIns.cend(),
+                        [](const QString& f) { return QFontDatabase::hasFamily(f); }))
+            continue;
+        QFont font(design);
+        font.setStyleHint(design == face::Hei ? QFont::SansSerif : QFont::Serif);
+        QTextLayout layout(QStringLiteral("国"), font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        const QList<QGlyphRun> runs = layout.glyphRuns();
+        if (!runs.isEmpty() && QFontDatabase::hasFamily(runs.first().rawFont().familyName()))
+            QFont::insertSubstitution(design, runs.first().rawFont().familyName());
+    }
 }
 
 QFont windowDefaultFont()

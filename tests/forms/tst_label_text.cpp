@@ -1,6 +1,6 @@
-// Every text a window shows stands whole inside its design box, legible, in the face actually used: run in three
-// setups of the faces (EXAM_TEST_FACES): those the README installs, Noto CJK alone and WenQuanYi Zen Hei alone, each
-// a fontconfig setup of its own (FONTCONFIG_FILE, set by CTest).
+// Every text a window shows stands whole inside its design box, legible, in the face actually used: run in four
+// setups of the faces (EXAM_TEST_FACES): those the README installs, Noto CJK alone, WenQuanYi Zen Hei alone, and
+// WenQuanYi Zen Hei with DejaVu, each a fontconfig setup of its own (FONTCONFIG_FILE, set by CTest).
 // A label grabbed at its design size shows, pixel for pixel, the text ink that it shows in the font it draws the
 // text in (read from its pixels) when given three times the height, and a label that does not wrap or whose text
 // takes one line also when given three times the width; an option button or a button shows the same ink as in a
@@ -256,6 +256,19 @@ const QString Ascii = [] {
         all += QLatin1Char(c);
     return all;
 }();
+
+// The face that every character of a text is drawn in, or "several faces".
+QString faceOf(const QString& text, const QFont& font)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QSet<QString> faces;
+    for (const QGlyphRun& run : layout.glyphRuns())
+        faces << run.rawFont().familyName().toLower();
+    return faces.size() == 1 ? *faces.cbegin() : QStringLiteral("several faces");
+}
 
 QImage drawnAlone(const QString& glyph, const QFont& font, int size)
 {
@@ -957,11 +970,12 @@ private slots:
                      {forms::face::Hei, QStringLiteral("Noto Sans CJK SC")}};
             package = QStringLiteral("fonts-noto-cjk");
         } else {
-            QCOMPARE(setup, QStringLiteral("wqy"));
+            QVERIFY2(setup == QLatin1String("wqy") || setup == QLatin1String("wqy_dejavu"), qPrintable(setup));
             faces = {{forms::face::Song, QStringLiteral("WenQuanYi Zen Hei")},
                      {forms::face::Kai, QStringLiteral("WenQuanYi Zen Hei")},
                      {forms::face::Hei, QStringLiteral("WenQuanYi Zen Hei")}};
-            package = QStringLiteral("fonts-wqy-zenhei");
+            package = setup == QLatin1String("wqy") ? QStringLiteral("fonts-wqy-zenhei")
+                                                    : QStringLiteral("fonts-wqy-zenhei and fonts-dejavu-core");
         }
         for (const Face& entry : faces) {
             const QString family = QFontInfo(forms::designFont(entry.face, 12)).family();
@@ -1140,16 +1154,6 @@ private slots:
         const QFont font = label ? shownFont(label) : box->font();
         const int size = QFontInfo(font).pixelSize();
         if (!form.startsWith(QLatin1String("Form20")) || control == QLatin1String("Text18")) {
-            // The face each character of a text is drawn in.
-            const auto faceOf = [](const QString& text, const QFont& in) {
-                QTextLayout layout(text, in);
-                layout.beginLayout();
-                layout.createLine();
-                layout.endLayout();
-                const QList<QGlyphRun> runs = layout.glyphRuns();
-                return runs.size() == 1 ? runs.first().rawFont().familyName().toLower()
-                                        : QStringLiteral("several faces");
-            };
             QCOMPARE(faceOf(QStringLiteral("#include float l1O0"), font), QStringLiteral("dejavu sans mono"));
             QFont chinese = font;
             QStringList faces = font.families();
@@ -1216,6 +1220,19 @@ private slots:
                                                   .arg(QFontInfo(font).family())
                                                   .arg(size)
                                                   .arg(faults.join(QStringLiteral(", ")))));
+    }
+
+    // Each face of the design draws its Latin letters, digits and marks in the face that draws its Chinese, whose
+    // letters are made to stand beside its ideographs: never in a face that a desktop without the design's stand-ins
+    // falls back to first (one made for formulas).
+    void eachFaceDrawsItsLatinWithItsChinese()
+    {
+        for (const QString& face : {forms::face::Song, forms::face::Kai, forms::face::Hei}) {
+            for (const double points : {9.0, 12.0}) {
+                const QFont font = forms::designFont(face, points);
+                QCOMPARE(faceOf(QStringLiteral("Agy 5%, (x)"), font), faceOf(QStringLiteral("题程序"), font));
+            }
+        }
     }
 
     // Each row of numbers or tags reads as one: every label of it drawn in one pixel size and weight, its ink whole
