@@ -595,8 +595,9 @@ QString lineOutside(QTextEdit* box)
 }
 
 // The rows of a text box's viewport that each line of its text inks, drawn alone where the box lays it out, from the
-// top of the viewport as the box is scrolled; an empty range for a line without ink.
-QList<std::pair<int, int>> lineInkRows(QTextEdit* box)
+// top of the viewport as the box is scrolled; an empty range for a line without ink. With `ideographs`, the rows that
+// the ideographs of each line ink.
+QList<std::pair<int, int>> lineInkRows(QTextEdit* box, bool ideographs = false)
 {
     QList<std::pair<int, int>> rows;
     const int scrolled = box->verticalScrollBar()->value();
@@ -612,7 +613,18 @@ QList<std::pair<int, int>> lineInkRows(QTextEdit* box)
             {
                 QPainter painter(&image);
                 painter.setPen(Qt::black);
-                line.draw(&painter, QPointF(reach - line.x(), reach + (top - qFloor(top)) - line.y()));
+                const QPointF at(reach - line.x(), reach + (top - qFloor(top)) - line.y());
+                if (!ideographs) {
+                    line.draw(&painter, at);
+                } else {
+                    const QString text = block.text();
+                    for (int c = line.textStart(); c < line.textStart() + line.textLength(); ++c) {
+                        if (text.at(c).script() != QChar::Script_Han)
+                            continue;
+                        for (const QGlyphRun& run : line.glyphRuns(c, 1))
+                            painter.drawGlyphRun(at, run);
+                    }
+                }
             }
             const QRect ink = inkBounds(image);
             if (ink.isEmpty())
@@ -622,6 +634,33 @@ QList<std::pair<int, int>> lineInkRows(QTextEdit* box)
         }
     }
     return rows;
+}
+
+// Each line of a text box stands in its own place: no glyph of it reaches into the rows that the next line inks (an
+// underscore or a "g" over the line below), and a blank row stands between the ideographs of two lines.
+QString linesIntrude(QTextEdit* box)
+{
+    const QList<std::pair<int, int>> rows = lineInkRows(box);
+    const QList<std::pair<int, int>> ideographs = lineInkRows(box, true);
+    for (int line = 0; line + 1 < rows.size(); ++line) {
+        const auto [top, bottom] = rows[line];
+        const auto [nextTop, nextBottom] = rows[line + 1];
+        if (top <= bottom && nextTop <= nextBottom && bottom >= nextTop)
+            return QStringLiteral("line %1 inks rows %2 to %3, the next line from row %4")
+                .arg(line + 1)
+                .arg(top)
+                .arg(bottom)
+                .arg(nextTop);
+        const auto [ownTop, ownBottom] = ideographs[line];
+        const auto [belowTop, belowBottom] = ideographs[line + 1];
+        if (ownTop <= ownBottom && belowTop <= belowBottom && ownBottom + 1 >= belowTop)
+            return QStringLiteral("the ideographs of line %1 ink rows %2 to %3, those of the next from row %4")
+                .arg(line + 1)
+                .arg(ownTop)
+                .arg(ownBottom)
+                .arg(belowTop);
+    }
+    return {};
 }
 
 // A text box shows a line whole or not at all: where the top or the bottom of its text area would cut the ink of a
@@ -820,6 +859,7 @@ QStringList textsCut(Harness& run)
                 continue;
             report(box, box->toPlainText().left(20), lineOutside(box));
             report(box, box->toPlainText().left(20), lineCutByEdge(box));
+            report(box, box->toPlainText().left(20), linesIntrude(box));
             report(box, box->toPlainText().left(20), tooSmall(box->font()));
             report(box, box->toPlainText().left(20), lostStrokes(box->toPlainText(), box->font()));
         }
@@ -1016,6 +1056,11 @@ private slots:
                 run.click(paper_fixture::windowOfSet(set), QStringLiteral("Command2"));
             });
         }
+        // A question whose code puts an underscore over the next line: "函数my_cmp()".
+        QTest::addRow("written training, 第2套, (12)") << Scene([](Harness& run) {
+            run.openWrittenPaper(paper_fixture::setName(2), true);
+            run.click(paper_fixture::windowOfSet(2), WrittenExamProfile::all().first()->layout->cellName(50 + 12));
+        });
         for (const WrittenExamProfile* profile : WrittenExamProfile::all()) {
             const QByteArray form = profile->window.name().toUtf8();
             for (const HeaderRange& range : profile->cellHeaders) {
@@ -1653,7 +1698,10 @@ private slots:
     }
 
     // A box of the design that showed its whole text at first sight shows it so in every face: its lines stand as
-    // close as the design's faces set them, or the text is drawn smaller, never under 10 pixels.
+    // close as the design's faces set them, or the text is drawn smaller, never under 10 pixels. Only a text whose
+    // lines, each in its own place, do not all fit even at 10 pixels (in Noto CJK, the 指针 quiz's figures of
+    // underscores and bars) scrolls instead, from its top, at the box's own size: the same box at 10 pixels scrolls
+    // too.
     void aQuestionShowsWholeAtFirstSight_data()
     {
         ContentLibrary content;
@@ -1703,19 +1751,37 @@ private slots:
         QVERIFY(edit && edit->isVisible());
         QVERIFY(!edit->toPlainText().trimmed().isEmpty());
         QCOMPARE(edit->verticalScrollBar()->value(), 0);
-        const int height = edit->viewport()->height();
-        const QList<std::pair<int, int>> rows = lineInkRows(edit);
-        for (int line = 0; line < rows.size(); ++line) {
-            const auto [top, bottom] = rows[line];
-            QVERIFY2(top > bottom || (top >= 0 && bottom < height),
-                     qPrintable(QStringLiteral("line %1 of %2 inks rows %3 to %4 of a text area %5 high")
-                                    .arg(line + 1)
-                                    .arg(rows.size())
-                                    .arg(top)
-                                    .arg(bottom)
-                                    .arg(height)));
-        }
         QVERIFY2(lineCutByEdge(edit).isEmpty(), qPrintable(lineCutByEdge(edit)));
+        // A line whose ink reaches the last row of the text area or below it (the box keeps that row clear) does not
+        // show at first sight.
+        const auto below = [](QTextEdit* shown) {
+            const QList<std::pair<int, int>> rows = lineInkRows(shown);
+            for (int line = 0; line < rows.size(); ++line) {
+                const auto [top, bottom] = rows[line];
+                if (top <= bottom && (top < 0 || bottom >= shown->viewport()->height() - 1))
+                    return QStringLiteral("line %1 of %2 inks rows %3 to %4 of a text area %5 high")
+                        .arg(line + 1)
+                        .arg(rows.size())
+                        .arg(top)
+                        .arg(bottom)
+                        .arg(shown->viewport()->height());
+            }
+            return QString();
+        };
+        if (const QString hidden = below(edit); !hidden.isEmpty()) {
+            QCOMPARE(QFontInfo(edit->document()->defaultFont()).pixelSize(), QFontInfo(edit->font()).pixelSize());
+            QWidget window;
+            QTextEdit* small = forms::addMultiLineBox(
+                &window, QStringLiteral("Text1"), edit->toPlainText(),
+                {0, 0, forms::TwipsPerPixel * edit->width(), forms::TwipsPerPixel * edit->height()}, true);
+            QFont font = edit->font();
+            font.setPixelSize(10);
+            small->setFont(font);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QVERIFY2(!below(small).isEmpty(), qPrintable(hidden + QStringLiteral(", but at 10 pixels all shows")));
+            return;
+        }
         QVERIFY2(tooSmall(edit->document()->defaultFont()).isEmpty(),
                  qPrintable(tooSmall(edit->document()->defaultFont())));
     }
