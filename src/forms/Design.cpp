@@ -310,13 +310,21 @@ void giveRowOneFont(const QList<QLabel*>& row, const QFont& font, int margin)
     // Laid out inside the margin, so that the first line's ink does not start at the box's top.
     for (QLabel* label : row)
         label->setMargin(margin);
-    const QFont shared = fittingFont(
-        font,
-        [&](const QFont& candidate) {
-            return std::all_of(row.begin(), row.end(),
-                               [&](const QLabel* label) { return inkClearOfEdges(label, candidate, margin); });
-        },
-        SmallestReadablePixels);
+    const auto holds = [&](const QFont& candidate) {
+        return std::all_of(row.begin(), row.end(),
+                           [&](const QLabel* label) { return inkClearOfEdges(label, candidate, margin); });
+    };
+    QFont shared = fittingFont(font, holds, SmallestReadablePixels);
+    // A row whose cells not even 10 pixels of its face hold (a face of wider digits and brackets than the design's)
+    // takes a narrower drawing of it at 10 pixels, as little narrower as holds every label: the face's condensed
+    // width where the desktop has one, else its glyphs drawn narrower.
+    for (int stretch = QFont::Unstretched - 5; !holds(shared) && stretch >= QFont::ExtraCondensed; stretch -= 5) {
+        QFont narrower = shared;
+        narrower.setStretch(stretch);
+        narrower = drawnAsItsSize(narrower);
+        if (holds(narrower))
+            shared = narrower;
+    }
     for (QLabel* label : row)
         label->setFont(shared);
 }

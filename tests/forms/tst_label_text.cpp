@@ -1345,6 +1345,53 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
+    // A row of cells as narrow as the answer card's (240 twips) that not even 10 pixels of its face hold, a face of
+    // wider digits and brackets than the design's (the code face the widest), reads at 10 pixels all the same: in a
+    // narrower drawing of the face, one for the whole row, each label whole inside its cell and off its edges.
+    void aRowTooNarrowForItsFaceStaysReadable_data()
+    {
+        QTest::addColumn<QString>("face");
+        QTest::addColumn<QStringList>("texts");
+        for (const QString& face : {forms::face::Code, forms::face::Song, forms::face::Kai, forms::face::Hei}) {
+            QTest::addRow("%s, numbers", qPrintable(face)) << face << QStringList{"(1)", "(2)", "(3)", "(4)"};
+            QTest::addRow("%s, bubbles", qPrintable(face)) << face << QStringList{"[A]", "[B]", "[C]", "[D]"};
+        }
+    }
+
+    void aRowTooNarrowForItsFaceStaysReadable()
+    {
+        QFETCH(QString, face);
+        QFETCH(QStringList, texts);
+        forms::registerCodeFace();
+        QWidget window;
+        window.resize(80, 40);
+        QList<QLabel*> row;
+        for (int i = 0; i < texts.size(); ++i)
+            row << forms::addLabel(&window, QStringLiteral("Label%1").arg(i), texts[i], {240 * i, 0, 240, 360});
+        forms::giveRowOneFont(row, forms::designFont(face, 9), 1);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QSet<QString> looks;
+        QStringList faults;
+        for (QLabel* each : std::as_const(row)) {
+            auto label = qobject_cast<forms::Label*>(each);
+            const QFont font = shownFont(label);
+            looks << QStringLiteral("%1 pixels, weight %2, width %3")
+                         .arg(QFontInfo(font).pixelSize())
+                         .arg(font.weight())
+                         .arg(font.stretch());
+            const QRect ink = inkOf(label, label->size()).bounds();
+            for (const QString& fault :
+                 {tooSmall(font), hiddenInk(label),
+                  label->contentsRect().contains(ink) ? QString() : QStringLiteral("ink outside its cell")}) {
+                if (!fault.isEmpty())
+                    faults << QStringLiteral("\"%1\": %2").arg(label->text(), fault);
+            }
+        }
+        QVERIFY2(looks.size() == 1, qPrintable(QStringList(looks.begin(), looks.end()).join(QStringLiteral("; "))));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
     // 楷体 draws the mainland's standard forms: 真 of "全真模拟" is not drawn as its traditional form 眞.
     void kaiDrawsTheStandardForms()
     {
