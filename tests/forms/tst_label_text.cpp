@@ -498,6 +498,66 @@ QFont shownFont(forms::Label* label)
     return drawingOf(label, inkOf(label, label->size()), !label->wordWrap()).font;
 }
 
+// Each glyph of each set that a font can show (all where `shows` is empty), drawn alone in the font, that is as near to
+// the drawing of another glyph of its set at four times the size (scaled down to the font's size) as to its own: "5
+// reads as S".
+QStringList misreadGlyphs(const QFont& font, const QList<QStringList>& sets, const QString& shows = {})
+{
+    const int size = QFontInfo(font).pixelSize();
+    // The glyph's coverage, each pixel 0 to 255.
+    const auto coverage = [](const QImage& image) {
+        QList<int> values;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                values << qAlpha(image.pixel(x, y));
+        }
+        return values;
+    };
+    constexpr int Scale = 4;
+    QFont large = font;
+    large.setPixelSize(Scale * size);
+    large.setStyleStrategy(QFont::PreferAntialias);
+    large.setHintingPreference(QFont::PreferNoHinting);
+    const auto reference = [&](const QString& glyph) {
+        return coverage(drawnAlone(glyph, large, Scale * size)
+                            .scaled(3 * size, 3 * size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    };
+    // How far a glyph drawn small is from a reference: the least sum of differences in coverage over placements
+    // within a pixel of each other.
+    const auto distance = [size](const QList<int>& drawn, const QList<int>& other) {
+        const int side = 3 * size;
+        qint64 least = std::numeric_limits<qint64>::max();
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                qint64 sum = 0;
+                for (int y = 1; y + 1 < side; ++y) {
+                    for (int x = 1; x + 1 < side; ++x)
+                        sum += qAbs(drawn[y * side + x] - other[(y + dy) * side + x + dx]);
+                }
+                least = qMin(least, sum);
+            }
+        }
+        return least;
+    };
+    QStringList faults;
+    for (const QStringList& set : sets) {
+        QList<QList<int>> references;
+        for (const QString& glyph : set)
+            references << reference(glyph);
+        for (int i = 0; i < set.size(); ++i) {
+            if (!shows.isEmpty() && !shows.contains(set[i]))
+                continue;
+            const QList<int> drawn = coverage(drawnAlone(set[i], font, size));
+            const qint64 own = distance(drawn, references[i]);
+            for (int j = 0; j < set.size(); ++j) {
+                if (j != i && distance(drawn, references[j]) <= own)
+                    faults << QStringLiteral("%1 reads as %2").arg(set[i], set[j]);
+            }
+        }
+    }
+    return faults;
+}
+
 // What the design box hides of a label's text; empty when the label shows all of it. The label draws the ink
 // that the same label draws in a roomy box in the font it draws the text in, so that a text drawn smaller to fit
 // its box is compared with itself: three times as high, and three times as wide where the text does not wrap
@@ -1207,63 +1267,55 @@ private slots:
             chinese.setFamilies(faces);
             QCOMPARE(faceOf(QStringLiteral("题程序"), font), faceOf(QStringLiteral("题程序"), chinese));
         }
-        // The glyph's coverage, each pixel 0 to 255.
-        const auto coverage = [](const QImage& image) {
-            QList<int> values;
-            for (int y = 0; y < image.height(); ++y) {
-                for (int x = 0; x < image.width(); ++x)
-                    values << qAlpha(image.pixel(x, y));
-            }
-            return values;
-        };
-        constexpr int Scale = 4;
-        QFont large = font;
-        large.setPixelSize(Scale * size);
-        large.setStyleStrategy(QFont::PreferAntialias);
-        large.setHintingPreference(QFont::PreferNoHinting);
-        const auto reference = [&](const QString& glyph) {
-            return coverage(drawnAlone(glyph, large, Scale * size)
-                                .scaled(3 * size, 3 * size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-        };
-        // How far a glyph drawn small is from a reference: the least sum of differences in coverage over placements
-        // within a pixel of each other.
-        const auto distance = [size](const QList<int>& drawn, const QList<int>& other) {
-            const int side = 3 * size;
-            qint64 least = std::numeric_limits<qint64>::max();
-            for (int dy = -1; dy <= 1; ++dy) {
-                for (int dx = -1; dx <= 1; ++dx) {
-                    qint64 sum = 0;
-                    for (int y = 1; y + 1 < side; ++y) {
-                        for (int x = 1; x + 1 < side; ++x)
-                            sum += qAbs(drawn[y * side + x] - other[(y + dy) * side + x + dx]);
-                    }
-                    least = qMin(least, sum);
-                }
-            }
-            return least;
-        };
         const QList<QStringList> sets = {
-            {"1", "l", "I", "|"}, {"0", "O", "o"}, {"(", "[", "{"}, {"8", "B"}, {"″", "\"", "ˆ"}, {";", ":"},
+            {"1", "l", "I", "|"}, {"0", "O", "o"}, {"(", "[", "{"}, {"8", "B"},
+            {"″", "\"", "ˆ"},     {";", ":"},      {"%", "X", "x"},
         };
-        QStringList faults;
-        for (const QStringList& set : sets) {
-            QList<QList<int>> references;
-            for (const QString& glyph : set)
-                references << reference(glyph);
-            for (int i = 0; i < set.size(); ++i) {
-                if (!shows.isEmpty() && !shows.contains(set[i]))
-                    continue;
-                const QList<int> drawn = coverage(drawnAlone(set[i], font, size));
-                const qint64 own = distance(drawn, references[i]);
-                for (int j = 0; j < set.size(); ++j) {
-                    if (j != i && distance(drawn, references[j]) <= own)
-                        faults << QStringLiteral("%1 reads as %2").arg(set[i], set[j]);
-                }
-            }
-        }
+        const QStringList faults = misreadGlyphs(font, sets, shows);
         QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 at %2 pixels: %3")
                                                   .arg(QFontInfo(font).family())
                                                   .arg(size)
+                                                  .arg(faults.join(QStringLiteral(", ")))));
+    }
+
+    // The texts whose face, size and weight lose or fill strokes in whole pixels: each of their glyphs that breaks or
+    // merges, drawn alone as the label draws it, is nearer to its own drawing at four times the size than to that of
+    // the glyph it would then read as. A bold strike of AR PL UMing fills the rings of its % and the counter of its 0
+    // (0% reads 0X); its strike at 16 pixels loses the curve of its 5.
+    void aTextKeepsItsStrokes_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QList<QStringList>>("sets");
+        const QList<QStringList> percent = {{"%", "X", "x"}, {"0", "O"}};
+        const QList<QStringList> five = {{"5", "S", "6"}};
+        QTest::addRow("training result rate") << "Form49"
+                                              << "Label11" << percent;
+        QTest::addRow("last minutes notice") << "Form17"
+                                             << "Label1" << five;
+        QTest::addRow("last minutes alarm") << "Form32"
+                                            << "Label2" << five;
+    }
+
+    void aTextKeepsItsStrokes()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, control);
+        QFETCH(QList<QStringList>, sets);
+        Harness run;
+        QVERIFY(run.show(form));
+        auto label = run.control<forms::Label>(form, control);
+        QVERIFY(label);
+        const QFont font =
+            label->text().isEmpty() ? drawnAt(label->font(), QFontInfo(label->font()).pixelSize()) : shownFont(label);
+        QString shows;
+        for (const QStringList& set : sets)
+            shows += set.first();
+        const QStringList faults = misreadGlyphs(font, sets, shows);
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 at %2 pixels%3: %4")
+                                                  .arg(QFontInfo(font).family())
+                                                  .arg(QFontInfo(font).pixelSize())
+                                                  .arg(font.bold() ? QStringLiteral(", bold") : QString())
                                                   .arg(faults.join(QStringLiteral(", ")))));
     }
 
