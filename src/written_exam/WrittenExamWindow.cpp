@@ -193,13 +193,6 @@ void WrittenExamWindow::applyTabOrder()
         first->setFocus();
 }
 
-void WrittenExamWindow::onUnload()
-{
-    // "返回" leaves the results open: their buttons open the paper again.
-    if (m_handedIn && !m_leaving)
-        mock_exam_session::closeWrittenResults(registry());
-}
-
 void WrittenExamWindow::onLoad()
 {
     FormRegistry& forms = registry();
@@ -325,7 +318,6 @@ void WrittenExamWindow::finishHandIn(const hand_in::Answers& answers, const blan
         return;
     const hand_in::Marking marking =
         hand_in::markPaper(*m_card, answers, *m_set, paper_scoring::WordedTable::of(registry().content()), runs);
-    m_handedIn = true;
     m_firstRedoBlank = marking.firstRedoBlank;
     if (m_mode == Mode::Training)
         hand_in::showTrainingResult(registry(), marking, {m_profile.window, m_setName});
@@ -376,6 +368,5 @@ void WrittenExamWindow::onBackClicked()
     FormRegistry& forms = registry();
     mock_exam_session::returnFromWrittenPaper(forms);
     shared_windows::closeAnalysis(forms);
-    m_leaving = true;
     closeSelf();
 }
