@@ -137,6 +137,7 @@ Slot slotAround(QStringView before, QStringView after)
     }
     slot.before = joinedTokens(*left, start, left->size());
     slot.after = joinedTokens(*right, 0, end);
+    slot.endsLine = right->empty();
     return slot;
 }
 
@@ -157,7 +158,7 @@ std::optional<Filled> filledIn(const Slot& slot, QStringView text)
     const auto before = tokensOf(slot.before);
     const auto own = tokensOf(text);
     const auto after = tokensOf(slot.after);
-    if (!before || !own || !after || own->empty())
+    if (!before || !own || !after || own->empty() || (!slot.endsLine && endsInLineComment(text)))
         return std::nullopt;
     Filled filled;
     filled.tokens = *before;

@@ -39,6 +39,9 @@ struct Slot {
     Grammar grammar = Grammar::None;
     QString before;  // tokens joined by a blank
     QString after;
+    // Whether nothing but blanks follows the blank on its line: only there may a text end with a comment that
+    // "//" opens, which would make the rest of the line a comment too.
+    bool endsLine = false;
     Listing listing;  // what the program around the blank tells of its names (empty from slotAround)
     // The names that the question's words ask a form to use (empty from slotAround): a name of C right after
     // 用 or 通过, blanks aside ("通过t引用", "用malloc函数"), and "?" where the words name the conditional operator
@@ -61,8 +64,8 @@ struct Slot {
 Slot slotAround(QStringView before, QStringView after);
 
 // A text put into its slot and read, with the range of tokens that came from the text; nothing when it is
-// no C there (its tokens, its grammar or the types of its operands, CTypes.h), nests deeper than MaxDepth
-// or is longer than MaxLength.
+// no C there (its tokens, its grammar or the types of its operands, CTypes.h; a comment that "//" opens at its
+// end where the line goes on after the blank), nests deeper than MaxDepth or is longer than MaxLength.
 struct Filled {
     std::vector<Token> tokens;  // each token's begin and end within its own part: before, text or after
     Node tree;

@@ -564,6 +564,18 @@ private slots:
                                                        << "if(c) k=p; n++;" << false;
         QTest::newRow("a block around an if before else") << "if(a) {if(b) x=1;} else y=2;"
                                                           << "if(a) if(b) x=1; else y=2;" << false;
+
+        // A comment is a blank (C11 5.1.1.2), wherever it stands between tokens; inside a literal it is text.
+        QTest::newRow("a comment at the end") << "t*10/*x*/"
+                                              << "t*10" << true;
+        QTest::newRow("a comment between tokens") << "t/**/*10"
+                                                  << "t*10" << true;
+        QTest::newRow("a comment after a statement") << "k=p;/*max*/"
+                                                     << "k=p;" << true;
+        QTest::newRow("a comment of its line at the end") << "n++;//计数\n"
+                                                          << "n++;" << true;
+        QTest::newRow("a comment's text in a string") << "s=\"/*x*/\""
+                                                      << "s=\"\"" << false;
     }
 
     void sameC()
@@ -1166,7 +1178,9 @@ private slots:
         QTest::newRow("words") << "求平均值";
         QTest::newRow("an operand missing") << "a+";
         QTest::newRow("a bracket left open") << "(a+b";
-        QTest::newRow("a comment") << "x/*y*/";
+        QTest::newRow("a comment left open") << "x/*y";
+        QTest::newRow("a comment that parts a number") << "x=1/**/0";
+        QTest::newRow("a comment of its line where the line goes on") << "x=1;//y";
         QTest::newRow("an empty character literal") << "c==''";
         QTest::newRow("a string left open") << "puts(\"abc)";
         QTest::newRow("two names side by side") << "re turn j;";
