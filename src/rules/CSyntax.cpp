@@ -120,12 +120,14 @@ public:
     }
 
 private:
-    // Counts how deep the reader has gone; past the limit the text is not read.
+    // Counts how deep the reader has gone; past the limit the text is not read. A level of brackets takes three
+    // steps (an assignment, a conditional and a unary expression inside it), so MaxDepth levels of brackets, and
+    // the statement around them, stay within the limit.
     class Deeper {
     public:
         explicit Deeper(Parser& parser) : m_parser(parser)
         {
-            if (++m_parser.m_depth > 2 * MaxDepth)
+            if (++m_parser.m_depth > 4 * MaxDepth)
                 m_parser.fail();
         }
         ~Deeper() { --m_parser.m_depth; }

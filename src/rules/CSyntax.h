@@ -62,7 +62,8 @@ struct Node {
     Constant constant;  // of a number or a character constant
 };
 
-// The nesting of brackets and operators that a reader follows; deeper text is not read.
+// The nesting of brackets and operators that a reader follows, above the 63 levels of brackets that C99 5.2.4.1
+// asks every compiler to take; deeper text is not read.
 inline constexpr int MaxDepth = 96;
 
 enum class Grammar {

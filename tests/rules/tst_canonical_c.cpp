@@ -1240,7 +1240,8 @@ private slots:
     }
 
     // Text nested deeper than the reader follows is not read and costs no deep recursion; text longer than
-    // it reads is not read at all.
+    // it reads is not read at all. The 63 levels of brackets that C99 5.2.4.1 asks a compiler to take are read
+    // like two, also inside a statement.
     void deepOrLongTextIsNotRead()
     {
         // The reader follows 96 levels and reads up to 2000 characters.
@@ -1249,6 +1250,10 @@ private slots:
         QVERIFY(alone(QString(length, QLatin1Char('a'))));
         QVERIFY(!alone(QString(length + 1, QLatin1Char('a'))));
         QVERIFY(alone(nested(30, "a+b")));
+        QCOMPARE(alone(nested(63, "a+b")), alone(QStringLiteral("a+b")));
+        QCOMPARE(alone(QStringLiteral("t=") + nested(63, "t*10") + QStringLiteral("+i;")),
+                 alone(QStringLiteral("t=((t*10))+i;")));
+        QVERIFY(alone(QStringLiteral("x=") + nested(depth, "a+b") + QLatin1Char(';')));
         QVERIFY(!alone(nested(depth + 1, "a+b")));
         QVERIFY(!alone(QStringList(2 * depth, "a").join(QLatin1Char('+'))));
         QVERIFY(!alone(QString(4 * depth, QLatin1Char('!')) + QLatin1Char('a')));
