@@ -106,8 +106,13 @@ public:
             tree = statement();
         } else if (grammar == Grammar::Expression) {
             tree = expression();
-        } else if (grammar == Grammar::Declaration) {
-            tree = make(Kind::Sequence, {}, nodesOf(declaration()), 0, int(m_tokens.size()) - 1);
+        } else if (grammar == Grammar::Declaration || grammar == Grammar::DeclarationStatement) {
+            std::vector<Node> parts = nodesOf(declaration());
+            while (grammar == Grammar::DeclarationStatement && !m_failed && at(u";")) {
+                parts.push_back(make(Kind::Empty, {}, {}, here(), here()));
+                ++m_position;
+            }
+            tree = make(Kind::Sequence, {}, std::move(parts), 0, int(m_tokens.size()) - 1);
         } else {
             std::vector<Node> statements;
             while (!m_failed && m_position < m_tokens.size())

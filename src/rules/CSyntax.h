@@ -72,6 +72,8 @@ enum class Grammar {
     Statements,              // statements (a line of a function's body)
     StatementsOrExpression,  // statements, else one expression (a statement asked for in words)
     Declaration,             // one declaration (a blank whose answer declares a variable)
+    DeclarationStatement,    // one declaration where statements may stand (in a function's body), with the empty
+                             // statements that may follow it: "int z;;" is int z; and an empty statement
     Body,  // the braced body of a function: its declarations (also with a braced initializer), its statements and
            // the case and default labels of its switch statements; no other label
 };

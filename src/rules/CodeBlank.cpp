@@ -34,8 +34,7 @@ bool insideForHeader(const std::vector<Token>& tokens, int index)
 
 // Where the value of a declaration's initializer begins when the blank stands right after its "=": the tokens
 // from `start` open with a type word (int n=, static char *p=, unsigned long i,n=) and end with the declared
-// name and "=". The name's index, or -1 for any other line. The reader reads no declarations, so the value
-// is read as the right side of the assignment that the name and "=" begin.
+// name and "=". The name's index, or -1 for any other line.
 int initializedName(const std::vector<Token>& tokens, size_t start)
 {
     const size_t size = tokens.size();
@@ -131,9 +130,15 @@ Slot slotAround(QStringView before, QStringView after)
     // A line of its own: a statement, or an expression that the line is.
     if (!bounded && !closed)
         slot.grammar = Grammar::StatementsOrExpression;
+    // The value of an initializer stands in its declaration, where the declaration ends on the line; else in the
+    // assignment of its name.
     if (slot.grammar != Grammar::Expression) {
-        if (const int name = initializedName(*left, start); name >= 0)
-            start = size_t(name);
+        if (const int name = initializedName(*left, start); name >= 0) {
+            if (closed && end > 0 && isSign((*right)[end - 1], u";"))
+                slot.grammar = Grammar::Declaration;
+            else
+                start = size_t(name);
+        }
     }
     slot.before = joinedTokens(*left, start, left->size());
     slot.after = joinedTokens(*right, 0, end);
@@ -254,6 +259,33 @@ bool acts(const Node& node, const Filled& filled, const Slot& slot)
                        [&](const Node& child) { return acts(child, filled, slot); });
 }
 
+// The objects that a filled text declares: the declarators whose name it writes.
+int declaredBy(const Node& node, const Filled& filled)
+{
+    int count = 0;
+    if (node.kind == Node::Kind::Declarator) {
+        for (int i = node.first; i <= node.last; ++i) {
+            if (filled.tokens[size_t(i)].kind == Token::Kind::Name) {
+                count += i >= filled.textFirst && i < filled.textEnd ? 1 : 0;
+                break;
+            }
+        }
+    }
+    for (const Node& child : node.children)
+        count += declaredBy(child, filled);
+    return count;
+}
+
+// Whether a filled text gives a declarator a first value that its type does not hold (NodeTypes::overflows).
+bool overflowsIn(const Node& node, const Filled& filled)
+{
+    if (node.kind == Node::Kind::Declarator && !node.children.empty() && filled.types.overflows[size_t(node.id)] &&
+        node.children[0].first >= filled.textFirst && node.children[0].last < filled.textEnd)
+        return true;
+    return std::any_of(node.children.begin(), node.children.end(),
+                       [&](const Node& child) { return overflowsIn(child, filled); });
+}
+
 }  // namespace
 
 std::optional<Canonical> canonicalFormsIn(const Slot& slot, QStringView text)
@@ -262,8 +294,11 @@ std::optional<Canonical> canonicalFormsIn(const Slot& slot, QStringView text)
     if (!filled)
         return std::nullopt;
     return Canonical{canonicalForm(filled->tree, Reading{slot.listing, filled->types}),
-                     canonicalForm(filled->tree, Reading{slot.listing, filled->types, true}), statementOf(*filled),
-                     acts(filled->tree, *filled, slot)};
+                     canonicalForm(filled->tree, Reading{slot.listing, filled->types, true}),
+                     statementOf(*filled),
+                     acts(filled->tree, *filled, slot),
+                     declaredBy(filled->tree, *filled),
+                     overflowsIn(filled->tree, *filled)};
 }
 
 QStringList givenNames(const QString& questionText)
@@ -477,11 +512,15 @@ canonical_c::Slot placeOf(const QString& questionText, int blank, const QString&
         if (body.after.isEmpty())
             body = {};
     }
-    // A blank whose answer is a declaration is read as one.
+    // A blank whose answer is a declaration is read as one, in a function's body as one where statements may stand.
     canonical_c::Slot declaration = slot;
     declaration.grammar = canonical_c::Grammar::Declaration;
-    if (slot.grammar != canonical_c::Grammar::None && canonical_c::canonicalIn(declaration, key))
+    if (slot.grammar != canonical_c::Grammar::None && slot.grammar != canonical_c::Grammar::Declaration &&
+        canonical_c::canonicalIn(declaration, key)) {
         slot = declaration;
+        if (!slot.function.isEmpty())
+            slot.grammar = canonical_c::Grammar::DeclarationStatement;
+    }
     return slot;
 }
 
@@ -665,6 +704,9 @@ bool CodeReading::provedApart(const canonical_c::Canonical& typed, const RightCo
     if (!m_place.statement.isEmpty() && form.canonical.statement == m_place.statement &&
         typed.statement != m_place.statement)
         return true;
+    // Another count of objects declared: a second declarator where the right form declares one object.
+    if (typed.declared != form.canonical.declared)
+        return true;
     if (!form.given.isEmpty()) {
         const QStringList names = namesOf(tokensOfForm(typed.form));
         if (std::any_of(form.given.begin(), form.given.end(),
@@ -689,11 +731,13 @@ Proved CodeReading::proofOf(const MarkedReading& reading) const
                         [&](const RightCode& form) { return form.canonical.form == canonical->form; }))
             return {Proof::Same, text};
         // A form that prints or ends the program where no right form does either does what the blank does not; one
-        // that reads what nothing has set reads no value.
-        const bool apart =
-            !m_forms.empty() && ((canonical->acts && !m_acts) || canonical_c::readsUnset(m_place.body, text) ||
-                                 std::all_of(m_forms.begin(), m_forms.end(),
-                                             [&](const RightCode& form) { return provedApart(*canonical, form); }));
+        // that reads what nothing has set reads no value; one that gives an object a first value that its type does
+        // not hold gives it none that C defines, or another.
+        const bool apart = !m_forms.empty() && ((canonical->acts && !m_acts) || canonical->overflows ||
+                                                canonical_c::readsUnset(m_place.body, text) ||
+                                                std::all_of(m_forms.begin(), m_forms.end(), [&](const RightCode& form) {
+                                                    return provedApart(*canonical, form);
+                                                }));
         if (!apart && proved.proof == Proof::Different)
             proved = {Proof::Unknown, text};
     }

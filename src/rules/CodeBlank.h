@@ -60,7 +60,8 @@ struct Slot {
 
 // The slot of a blank from the text of its line before and after its marker (already in the marking's
 // characters: ASCII signs and quotes); no slot when the line is no C. A blank right after the "=" of a
-// declaration's initializer stands in the assignment of its name: "int i,n=" gives "n =".
+// declaration's initializer stands in that declaration where its ";" ends the line ("int i,n=" before ",m;" is
+// read as a declaration), else in the assignment of its name ("int i,n=" alone gives "n =").
 Slot slotAround(QStringView before, QStringView after);
 
 // A text put into its slot and read, with the range of tokens that came from the text; nothing when it is
@@ -87,6 +88,11 @@ struct Canonical {
     // fputs, fputc, putc or fwrite to stdout or stderr, of exit or abort, or a return where the blank stands in
     // main.
     bool acts = false;
+    // The objects that the text itself declares: the declarators whose name it writes ("6.6,w" in "float x=____,y;"
+    // declares w).
+    int declared = 0;
+    // Whether the text gives a declarator a first value that its type does not hold (NodeTypes::overflows).
+    bool overflows = false;
 };
 std::optional<Canonical> canonicalFormsIn(const Slot& slot, QStringView text);
 
@@ -106,7 +112,8 @@ namespace paper_scoring {
 // no marker of the blank. A place holds what the question's listing tells of its names (the types that it
 // declares, the names that the code after the blank sets first), the function whose body holds it with that
 // body (the question's other blanks holding the keys `keys` gives by their numbers; a blank without one holds
-// no code), and a blank whose expected answer is a declaration there is read as one.
+// no code), and a blank whose expected answer is a declaration there is read as one (in a function's body, one that
+// empty statements may follow, as statements may stand there).
 canonical_c::Slot placeOf(const QString& questionText, int blank, const QString& expected, const BlankMarking& marking,
                           const QHash<int, QString>& keys = {});
 // The place of a blank (item 51..70) of a paper set.
@@ -127,7 +134,9 @@ enum class Proof {
     // declaration's: (int *) for (double *), long z; for int z;), and where they are
     // one in their loose forms alone (Reading::loose: !(a<b) for a>=b of floating operands). A form that prints or
     // ends the program (Canonical::acts) where no right form does either is different from every one, and so is a
-    // form that reads an object of its function before anything has set it (canonical_c::readsUnset).
+    // form that reads an object of its function before anything has set it (canonical_c::readsUnset), one that
+    // gives a declarator a first value that its type does not hold (Canonical::overflows), and one that declares
+    // another count of objects than the right form (Canonical::declared: a second declarator where it declares one).
     Different,
     // Valid C in its place that the reader proves neither the same nor different: decided by a run.
     Unknown,

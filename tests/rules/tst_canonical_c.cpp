@@ -322,6 +322,9 @@ const CForm CForms[] = {
     {"char z[10]=1;", false},
     {"int z=\"0\";", false},
     {"double *z=&i;", false},
+    {"int z,w;", true},
+    {"int z,z;", false},
+    {"int z,*z;", false},
 };
 
 // A text read in a function after the declarations of the table: as a declaration where it begins with a type
@@ -928,6 +931,8 @@ private slots:
                                    << "int z;" << false;
         QTest::newRow("a second variable") << swapped << "int z=0,w;"
                                            << "int z;" << false;
+        QTest::newRow("a second variable without a first value") << swapped << "int z,w;"
+                                                                 << "int z;" << false;
         QTest::newRow("a first value that is no constant") << swapped << "int z=*x;"
                                                            << "int z;" << false;
         QTest::newRow("a first value read before it is set") << "\n  *y=z;  z=*x;"
@@ -1319,7 +1324,7 @@ private slots:
                                                      << "" << Grammar::StatementsOrExpression << "while"
                                                      << "";
         QTest::newRow("the value of an initializer") << "   static unsigned long i,n="
-                                                     << ",m;" << Grammar::Statements << "n ="
+                                                     << ",m;" << Grammar::Declaration << "static unsigned long i , n ="
                                                      << ", m ;";
         QTest::newRow("the value of a pointer's initializer") << "  struct aa *p="
                                                               << "" << Grammar::StatementsOrExpression << "p ="

@@ -1259,6 +1259,27 @@ private slots:
         QTest::newRow("a declaration of the block, each turn anew") << block << "n++"
                                                                     << "n+=t-t+1" << false;
 
+        // Where the right form declares one object, a second declarator is wrong, and so is a first value that its
+        // type does not hold; an empty statement may follow a declaration where statements may stand.
+        const QString swap =
+            QStringLiteral("16.请填空。\r\nvoid sub(int *x,int *y)\r\n{__【1】__\r\n  z=*x;  *x=*y;  *y=z;\r\n}");
+        for (const char* typed : {"int z,w;", "int z,*w;", "int z,w[1<<30];", "int w,z;", "int z=1e99;",
+                                  "int z=2147483648;", "int z=3e9;", "int z=-2147483649;"})
+            QTest::newRow(qPrintable(QStringLiteral("declares otherwise: %1").arg(typed)))
+                << swap << "int z;" << typed << false;
+        for (const char* typed : {"int z;;", "int z=*x;", "int z=2147483647;;"})
+            QTest::newRow(qPrintable(QStringLiteral("declares one int: %1").arg(typed)))
+                << swap << "int z;" << typed << true;
+        const QString initial =
+            QStringLiteral("9.请填入x的初值。\r\nmain()\r\n{  int a=9,b=2;  float x=___【1】___,y=1.1,z;\r\n"
+                           "   z=a/2+b*x/y+1/2;\r\n}");
+        QTest::newRow("a first value with a declarator after it") << initial << "6.6"
+                                                                  << "6.6,w" << false;
+        QTest::newRow("a first value with a declarator and its value after it") << initial << "6.6"
+                                                                                << "6.6,w=1" << false;
+        QTest::newRow("a first value as a float") << initial << "6.6"
+                                                  << "6.6f" << true;
+
         // A form that prints or ends the program where the blank does neither.
         for (const char* typed : {"s=0,printf(\"\")", "s=0,puts(\"\")", "s=0,putchar(0)", "s=0,fprintf(stderr,\"x\")",
                                   "s=0,fputs(\"\",stdout)", "s=0,exit(0)", "s=0,abort()", "s=0;return 0",
