@@ -282,6 +282,42 @@ Form declarationForm(const Node& node, const Reading& reading)
                      node.text + QLatin1Char(' ') + declarators.join(QStringLiteral(" , ")) + QStringLiteral(" ;"));
 }
 
+// A parameter's declarator as C adjusts it: a parameter declared as an array of T is a pointer to T (C11 6.7.6.3p7),
+// so "s [ ]" and "s [ 10 ]" are "* s", and "a [ ] [ 4 ]" is "( * a ) [ 4 ]".
+QString adjustedParameter(const QString& declarator)
+{
+    const QStringList parts = declarator.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const qsizetype open = parts.indexOf(QStringLiteral("["));
+    if (open < 1 || parts.contains(QStringLiteral("(")))
+        return declarator;
+    qsizetype close = open;
+    for (int depth = 0; close < parts.size(); ++close) {
+        depth += parts[close] == u"[" ? 1 : parts[close] == u"]" ? -1 : 0;
+        if (depth == 0)
+            break;
+    }
+    const QStringList before = parts.mid(0, open - 1);
+    const QString& name = parts[open - 1];
+    const QStringList rest = parts.mid(close + 1);
+    const QStringList pointer = rest.isEmpty()
+                                    ? QStringList{QStringLiteral("*"), name}
+                                    : QStringList{QStringLiteral("("), QStringLiteral("*"), name, QStringLiteral(")")};
+    return (before + pointer + rest).join(QLatin1Char(' '));
+}
+
+// The parameters of a function, each with its type words and its declarator as C adjusts it.
+Form parametersForm(const Node& node)
+{
+    QStringList parameters;
+    for (const Node& parameter : node.children) {
+        QString text = parameter.text;
+        if (!parameter.children.empty())
+            text += QLatin1Char(' ') + adjustedParameter(parameter.children[0].text);
+        parameters << text;
+    }
+    return operation(Kind::Parameters, {}, {}, parameters.join(QStringLiteral(" , ")));
+}
+
 // A statement that holds no statement: braces around it alone change nothing, as no else can bind to it.
 bool isSimpleStatement(Kind kind)
 {
@@ -471,6 +507,8 @@ Form canonical(const Node& node, const Reading& reading, bool asValue)
         return member(dereference(part(0)), node.text);
     case Kind::Declaration:
         return declarationForm(node, reading);
+    case Kind::Parameters:
+        return parametersForm(node);
     default:
         return statementForm(node, reading);
     }

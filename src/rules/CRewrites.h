@@ -34,7 +34,9 @@
 // - an empty statement right after a statement that ends with "}" is none: while(p){...}; is the loop;
 // - a declaration (read only where the blank's answer is one, Grammar::Declaration) keeps its type words and
 //   declarators as written; a constant that initializes a name which the listing sets before it reads it
-//   (Listing::setFirst) is dropped, so int z=0; is int z; there.
+//   (Listing::setFirst) is dropped, so int z=0; is int z; there;
+// - a parameter of a function declared as an array is the pointer that C makes of it (Grammar::Parameters):
+//   struct link head[] is struct link *head.
 #pragma once
 
 #include "rules/CListing.h"

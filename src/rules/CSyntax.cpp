@@ -106,6 +106,8 @@ public:
             tree = statement();
         } else if (grammar == Grammar::Expression) {
             tree = expression();
+        } else if (grammar == Grammar::Parameters) {
+            tree = parameters();
         } else if (grammar == Grammar::Declaration || grammar == Grammar::DeclarationStatement) {
             std::vector<Node> parts = nodesOf(declaration());
             while (grammar == Grammar::DeclarationStatement && !m_failed && at(u";")) {
@@ -559,10 +561,32 @@ private:
         return make(Kind::Declaration, words.join(QLatin1Char(' ')), std::move(declarators), first, here() - 1);
     }
 
+    // The parameters of a function: "void" alone, or declarations of one declarator each, parted by commas.
+    Node parameters()
+    {
+        const int first = here();
+        std::vector<Node> list;
+        if (at(u"void") && m_position + 1 == m_tokens.size()) {
+            ++m_position;
+            list.push_back(make(Kind::Declaration, QStringLiteral("void"), {}, first, first));
+        } else {
+            do {
+                const int start = here();
+                const QStringList words = wordsOf(declarationWords());
+                if (words.isEmpty())
+                    fail();
+                Node declared = declarator(false);
+                list.push_back(make(Kind::Declaration, words.join(QLatin1Char(' ')), nodesOf(std::move(declared)),
+                                    start, here() - 1));
+            } while (!m_failed && take(u","));
+        }
+        return make(Kind::Parameters, {}, std::move(list), first, here() - 1);
+    }
+
     // A declarator: its pointer stars, its name and the lengths of its arrays as written, or a pointer to a
     // function, "(*name)" with its parameters in brackets after it; then "=" and the value of its initializer, if
-    // any.
-    Node declarator()
+    // any and `initialized`.
+    Node declarator(bool initialized = true)
     {
         const int first = here();
         QStringList parts;
@@ -613,7 +637,7 @@ private:
             parts << QStringLiteral("]");
         }
         std::vector<Node> value;
-        if (!m_failed && take(u"="))
+        if (!m_failed && initialized && take(u"="))
             value.push_back(m_body && at(u"{") ? initializer() : assignment());
         return make(Kind::Declarator, parts.join(QLatin1Char(' ')), std::move(value), first, here() - 1);
     }

@@ -50,6 +50,7 @@ struct Node {
         Declarator,   // text: the declarator as written ("* p", "a [ 10 ]"); the value of its initializer, if any
         Initializer,  // a braced initializer's list: its values (Grammar::Body alone)
         Label,        // text: case or default; the value of case (Grammar::Body alone)
+        Parameters,   // the parameters of a function, each a Declaration of one Declarator (Grammar::Parameters)
     };
     Kind kind = Kind::Empty;
     QString text;
@@ -74,6 +75,8 @@ enum class Grammar {
     Declaration,             // one declaration (a blank whose answer declares a variable)
     DeclarationStatement,    // one declaration where statements may stand (in a function's body), with the empty
                              // statements that may follow it: "int z;;" is int z; and an empty statement
+    Parameters,              // the parameters between the brackets of a function's declarator: each type words and
+                             // a declarator (its arrays as written, no first value), parted by commas; or void
     Body,  // the braced body of a function: its declarations (also with a braced initializer), its statements and
            // the case and default labels of its switch statements; no other label
 };

@@ -311,6 +311,7 @@ private:
         case Kind::Header:
         case Kind::Declaration:
         case Kind::Declarator:
+        case Kind::Parameters:
             return false;
         default:
             return true;

@@ -46,6 +46,48 @@ int initializedName(const std::vector<Token>& tokens, size_t start)
     return typeWord ? int(size) - 2 : -1;
 }
 
+// Where the parameters of a function's declarator stand around the blank: the line before it opens with type
+// words, stars, the function's name and "(" (int sum(, struct node *find(), then holds the parameters before the
+// blank, the last ended by ","; the line after it closes that bracket, and "{", ";" or nothing follows it. The first
+// token of the parameters before the blank and the closing bracket after it; none for another line.
+std::optional<std::pair<size_t, size_t>> parameterList(const std::vector<Token>& left, const std::vector<Token>& right)
+{
+    size_t i = 0;
+    for (; i < left.size() && left[i].kind == Token::Kind::Keyword && declarationWords().contains(left[i].text); ++i) {
+        if (isKeywordToken(left[i], {u"struct", u"union", u"enum"}) &&
+            (++i >= left.size() || left[i].kind != Token::Kind::Name))
+            return std::nullopt;
+    }
+    if (i == 0)
+        return std::nullopt;
+    while (i < left.size() && isSign(left[i], u"*"))
+        ++i;
+    if (i + 1 >= left.size() || left[i].kind != Token::Kind::Name || !isSign(left[i + 1], u"("))
+        return std::nullopt;
+    const size_t open = i + 2;
+    int depth = 0;
+    for (size_t j = open; j < left.size() && depth >= 0; ++j)
+        depth += isSign(left[j], u"(") || isSign(left[j], u"[")   ? 1
+                 : isSign(left[j], u")") || isSign(left[j], u"]") ? -1
+                                                                  : 0;
+    if (depth != 0 || (left.size() > open && !isSign(left.back(), u",")))
+        return std::nullopt;
+    for (size_t close = 0; close < right.size(); ++close) {
+        if (isSign(right[close], u"(") || isSign(right[close], u"[")) {
+            ++depth;
+        } else if (isSign(right[close], u")") || isSign(right[close], u"]")) {
+            if (depth-- > 0)
+                continue;
+            const bool ends = close + 1 == right.size() || isSign(right[close + 1], u"{") ||
+                              (isSign(right[close + 1], u";") && close + 2 == right.size());
+            if (!isSign(right[close], u")") || !ends)
+                return std::nullopt;
+            return std::make_pair(open, close);
+        }
+    }
+    return std::nullopt;
+}
+
 QString joinedTokens(const std::vector<Token>& tokens, size_t from, size_t to)
 {
     QStringList texts;
@@ -63,6 +105,12 @@ Slot slotAround(QStringView before, QStringView after)
     if (!left || !right)
         return {};
     Slot slot;
+    if (const auto list = parameterList(*left, *right)) {
+        slot.grammar = Grammar::Parameters;
+        slot.before = joinedTokens(*left, list->first, left->size());
+        slot.after = joinedTokens(*right, 0, list->second);
+        return slot;
+    }
     slot.grammar = Grammar::Statements;
     size_t start = 0;
     bool bounded = false;
@@ -516,7 +564,7 @@ canonical_c::Slot placeOf(const QString& questionText, int blank, const QString&
     canonical_c::Slot declaration = slot;
     declaration.grammar = canonical_c::Grammar::Declaration;
     if (slot.grammar != canonical_c::Grammar::None && slot.grammar != canonical_c::Grammar::Declaration &&
-        canonical_c::canonicalIn(declaration, key)) {
+        slot.grammar != canonical_c::Grammar::Parameters && canonical_c::canonicalIn(declaration, key)) {
         slot = declaration;
         if (!slot.function.isEmpty())
             slot.grammar = canonical_c::Grammar::DeclarationStatement;
@@ -582,9 +630,11 @@ bool inTypeName(const std::vector<canonical_c::Token>& tokens, qsizetype i)
 }
 
 // The type that the tokens [from, to) of a form lie inside, with a type word in it: the type name of a cast or of
-// sizeof between its brackets, or a declaration's before its declarator. Its spelling (spelledType) and its "*";
-// none where they lie inside no type name or it names no type that C has.
-std::optional<QString> typeNameAround(const std::vector<canonical_c::Token>& tokens, qsizetype from, qsizetype to)
+// sizeof between its brackets, or a declaration's before its declarator. Its spelling (spelledType) and its "*",
+// `qualified` with the qualifiers of each level (const float is another type than float, char *const another than
+// char *); none where they lie inside no type name or it names no type that C has.
+std::optional<QString> typeNameAround(const std::vector<canonical_c::Token>& tokens, qsizetype from, qsizetype to,
+                                      bool qualified = false)
 {
     const auto size = qsizetype(tokens.size());
     qsizetype first = from;
@@ -595,13 +645,19 @@ std::optional<QString> typeNameAround(const std::vector<canonical_c::Token>& tok
         ++end;
     QStringList words;
     int stars = 0;
+    QList<QStringList> qualifiers{{}};  // of the type the words name, then of each pointer
     for (qsizetype i = first; i < end; ++i) {
         if (!inTypeName(tokens, i))
             return std::nullopt;
-        if (canonical_c::isSign(tokens[size_t(i)], u"*"))
+        const QString& text = tokens[size_t(i)].text;
+        if (canonical_c::isSign(tokens[size_t(i)], u"*")) {
             ++stars;
-        else
-            words << tokens[size_t(i)].text;
+            qualifiers << QStringList();
+        } else {
+            words << text;
+            if (text == u"const" || text == u"volatile")
+                qualifiers.last() << text;
+        }
     }
     const auto isSign = [&](qsizetype i, QStringView sign) { return canonical_c::isSign(tokens[size_t(i)], sign); };
     const bool opens = first == 0 || isSign(first - 1, u"(") || isSign(first - 1, u";") || isSign(first - 1, u"{") ||
@@ -610,7 +666,15 @@ std::optional<QString> typeNameAround(const std::vector<canonical_c::Token>& tok
     const QString spelled = canonical_c::spelledType(words);
     if (!opens || !closes || spelled.isEmpty())
         return std::nullopt;
-    return spelled + QString(stars, QLatin1Char('*'));
+    if (!qualified)
+        return spelled + QString(stars, QLatin1Char('*'));
+    QStringList levels;
+    for (QStringList& level : qualifiers) {
+        level.removeDuplicates();
+        level.sort();
+        levels << level.join(QLatin1Char(' '));
+    }
+    return spelled + QLatin1Char(' ') + levels.join(QStringLiteral(" * "));
 }
 
 // The types that a canonical form takes the size of (typeNameAround), sorted; none where it takes the size of what
@@ -671,8 +735,8 @@ bool differInOnePlace(const QString& typed, const QString& form)
     }
     if (endOne == head && endOther == head)
         return false;
-    const auto typeOne = typeNameAround(one, head, endOne);
-    const auto typeOther = typeNameAround(other, head, endOther);
+    const auto typeOne = typeNameAround(one, head, endOne, true);
+    const auto typeOther = typeNameAround(other, head, endOther, true);
     return typeOne && typeOther && *typeOne != *typeOther;
 }
 

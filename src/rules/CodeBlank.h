@@ -131,7 +131,8 @@ enum class Proof {
     // (a for statement where a while statement is asked for), where the two differ in one constant alone and its values
     // differ (t*100 for t*10, 6 for
     // 6.6; 6.6f and 8.0 are the values 6.6 and 8), where they differ inside a type name alone (a cast's, a
-    // declaration's: (int *) for (double *), long z; for int z;), and where they are
+    // declaration's: (int *) for (double *), long z; for int z;, a qualifier that the right form's type does not
+    // have: const float y; for float y;), and where they are
     // one in their loose forms alone (Reading::loose: !(a<b) for a>=b of floating operands). A form that prints or
     // ends the program (Canonical::acts) where no right form does either is different from every one, and so is a
     // form that reads an object of its function before anything has set it (canonical_c::readsUnset), one that

@@ -1332,6 +1332,15 @@ private slots:
         QTest::newRow("an initializer's list") << "   int a[3]={1,"
                                                << "};" << Grammar::Statements << "1 ,"
                                                << "";
+        QTest::newRow("a parameter") << "int sum("
+                                     << ")" << Grammar::Parameters << ""
+                                     << "";
+        QTest::newRow("a second parameter of a function's header") << "struct node *find(struct node *p,"
+                                                                   << "){" << Grammar::Parameters << "struct node * p ,"
+                                                                   << "";
+        QTest::newRow("a parameter of a declared function") << "void f("
+                                                            << ",int n);" << Grammar::Parameters << ""
+                                                            << ", int n";
         QTest::newRow("words") << "则输出结果是"
                                << "。" << Grammar::None << ""
                                << "";

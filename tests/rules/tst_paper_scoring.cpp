@@ -1187,6 +1187,19 @@ private slots:
             QStringLiteral("17.请填空。\r\nstruct stu\r\n{  int x;\r\n   ____【1】____\r\n   struct stu *next;  };");
         QTest::newRow("a member declared with blanks") << member << "float y;" << none << "float  y ;" << right;
         QTest::newRow("a member with a first value") << member << "float y;" << none << "float y=0;" << wrong;
+
+        // A parameter declared as an array is the pointer that C makes of it.
+        const QString sum = QStringLiteral("17.请填空。\r\nstruct link {  int data;  struct link *next;  };\r\n"
+                                           "int sum(__【1】__)\r\n{  int s=0;\r\n   return s;  }");
+        const QString link = QStringLiteral("struct link *head");
+        QTest::newRow("a parameter as written") << sum << link << none << "struct link*head" << right;
+        QTest::newRow("a parameter written as an array") << sum << link << none << "struct link head[]" << right;
+        QTest::newRow("a parameter written as an array of a length")
+            << sum << link << none << "struct link head[10]" << right;
+        QTest::newRow("a parameter written as an array of pointers")
+            << sum << link << none << "struct link *head[]" << wrong;
+        QTest::newRow("a parameter that is a structure") << sum << link << none << "struct link head" << wrong;
+        QTest::newRow("a parameter with a first value") << sum << link << none << "struct link *head=0" << wrong;
     }
 
     void codeBlankByMeaning() { codeBlank(); }
@@ -1279,6 +1292,26 @@ private slots:
                                                                                 << "6.6,w=1" << false;
         QTest::newRow("a first value as a float") << initial << "6.6"
                                                   << "6.6f" << true;
+
+        // A qualifier that the right form's type does not have, and a declarator more.
+        const QString members = QStringLiteral("17.请填空。\r\nstruct stu\r\n{  int x;\r\n   float y;\r\n"
+                                               "   ____【1】____next;  };");
+        for (const char* typed : {"const struct stu *", "struct stu const *", "volatile struct stu *",
+                                  "struct stu *const ", "struct stu *prev,*", "struct stu *next,*"})
+            QTest::newRow(qPrintable(QStringLiteral("declares another member: %1").arg(typed)))
+                << members << "struct stu *" << typed << false;
+        const QString member =
+            QStringLiteral("17.请填空。\r\nstruct stu\r\n{  int x;\r\n   ____【1】____\r\n   struct stu *next;  };");
+        for (const char* typed : {"const float y;", "float const y;", "volatile float y;"})
+            QTest::newRow(qPrintable(QStringLiteral("declares a member of another type: %1").arg(typed)))
+                << member << "float y;" << typed << false;
+        const QString parameter = QStringLiteral("17.请填空。\r\nstruct link {  int data;  struct link *next;  };\r\n"
+                                                 "int sum(__【1】__)\r\n{  int s=0;\r\n   return s;  }");
+        for (const char* typed : {"const struct link *head", "struct link *const head", "struct link *head,int n"})
+            QTest::newRow(qPrintable(QStringLiteral("declares another parameter: %1").arg(typed)))
+                << parameter << "struct link *head" << typed << false;
+        QTest::newRow("a parameter of the storage class register") << parameter << "struct link *head"
+                                                                   << "register struct link *head" << true;
 
         // A form that prints or ends the program where the blank does neither.
         for (const char* typed : {"s=0,printf(\"\")", "s=0,puts(\"\")", "s=0,putchar(0)", "s=0,fprintf(stderr,\"x\")",
