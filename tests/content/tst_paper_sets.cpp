@@ -590,6 +590,9 @@ const CodeForm CodeForms[] = {
     {3, 20, "n++;//计数", Right, Runs::Alike},
     {9, 9, "k=p;/*max*/", Right, Runs::Alike},
     {10, 17, "int z;/*tmp*/", Right, Runs::Alike},
+    // sizeof(char) is 1.
+    {6, 12, "p+n*sizeof(char)", Right, Runs::Alike},
+    {6, 12, "sizeof(char)*n+p", Right, Runs::Alike},
     // Sixty-three levels of brackets, which every compiler takes, are read like two.
     {1, 10,
      "(((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((t*10)))))))))))))))))))))))))))))))))))))))))))))"

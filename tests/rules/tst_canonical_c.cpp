@@ -807,6 +807,24 @@ private slots:
         QTest::newRow("the size of an element indexed by the size of a structure it does not define")
             << sized << "n=sizeof(q[sizeof(struct st)])"
             << "n=sizeof(struct aa)" << false;
+        // sizeof(char) is 1: an offset of a pointer scaled by it is the offset.
+        const QString steps = QStringLiteral("char *p,*q,c;  int *r,n;");
+        QTest::newRow("a pointer's offset scaled by sizeof(char)") << steps << "q=p+n*sizeof(char)"
+                                                                   << "q=p+n" << true;
+        QTest::newRow("a pointer's offset scaled by sizeof(char) first") << steps << "q=sizeof(char)*n+p"
+                                                                         << "q=p+n" << true;
+        QTest::newRow("a pointer's offset scaled by the size of a character") << steps << "q=p+n*sizeof c"
+                                                                              << "q=p+n" << true;
+        QTest::newRow("a pointer's offset scaled by sizeof(unsigned char)") << steps << "q=p-n*sizeof(unsigned char)"
+                                                                            << "q=p-n" << true;
+        QTest::newRow("a pointer stepped by sizeof(char)") << steps << "p+=sizeof(char)"
+                                                           << "p+=1" << true;
+        QTest::newRow("an element indexed by an offset scaled by sizeof(char)") << steps << "c=p[n*sizeof(char)]"
+                                                                                << "c=p[n]" << true;
+        QTest::newRow("a pointer's offset scaled by sizeof(int)") << steps << "r=r+n*sizeof(int)"
+                                                                  << "r=r+n" << false;
+        QTest::newRow("a number scaled by sizeof(char)") << steps << "n=n*sizeof(char)"
+                                                         << "n=n" << false;
         QTest::newRow("the size of a pointer declared in words") << "设有定义“double *p;”，则"
                                                                  << "p=malloc(sizeof *p)"
                                                                  << "p=malloc(sizeof(double))" << true;
