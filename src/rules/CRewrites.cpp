@@ -531,8 +531,13 @@ Form canonical(const Node& node, const Reading& reading, bool asValue)
         QString text = QStringLiteral("( ") + node.text + QStringLiteral(" ) ") + bracketed(operand, 14);
         return operation(Kind::Cast, node.text, formsOf(std::move(operand)), std::move(text));
     }
-    case Kind::SizeofType:
-        return sizeOf(sizedName(node.text, 0));
+    case Kind::SizeofType: {
+        // An array's size is that of its elements: sizeof(double[2]) names its lengths after its element's type.
+        const auto elements = elementsOf(node.text);
+        const qsizetype lengths = node.text.indexOf(QLatin1Char('['));
+        return sizeOf(sizedName(elements ? elements->first : node.text, 0) +
+                      (lengths < 0 ? QString() : QLatin1Char(' ') + node.text.mid(lengths)));
+    }
     case Kind::Call: {
         std::vector<Form> parts;
         for (int i = 0; i < int(node.children.size()); ++i)

@@ -216,13 +216,24 @@ private:
         return words;
     }
 
-    // A type name of a cast or of sizeof: type words ("struct" with its tag), then pointer stars.
+    // A type name of a cast or of sizeof: type words ("struct" with its tag), then pointer stars, then the lengths
+    // of arrays, each a whole number in brackets ("double [ 2 ]").
     QString typeName()
     {
         QStringList words = wordsOf(typeWords());
         while (!m_failed && (at(u"*") || at(u"const") || at(u"volatile"))) {
             words << current()->text;
             ++m_position;
+        }
+        while (!m_failed && take(u"[")) {
+            const Token* length = current();
+            if (!length || length->kind != Token::Kind::Number || !length->constant.integer) {
+                fail();
+                break;
+            }
+            words << QStringLiteral("[") << length->text << QStringLiteral("]");
+            ++m_position;
+            expect(u"]");
         }
         return words.join(QLatin1Char(' '));
     }
@@ -682,6 +693,24 @@ std::optional<Node> parse(const std::vector<Token>& tokens, Grammar grammar, con
     default:
         return Parser(tokens, typeNames).read(grammar);
     }
+}
+
+std::optional<std::pair<QString, quint64>> elementsOf(const QString& typeName)
+{
+    const QStringList words = typeName.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const qsizetype open = words.indexOf(QStringLiteral("["));
+    if (open < 0)
+        return std::make_pair(typeName, quint64(1));
+    quint64 count = 1;
+    for (qsizetype i = open; i < words.size(); i += 3) {
+        const auto tokens = tokensOf(words.value(i + 1));
+        if (words[i] != u"[" || words.value(i + 2) != u"]" || !tokens || tokens->size() != 1 ||
+            !tokens->front().constant.integer || *tokens->front().constant.integer == 0 ||
+            *tokens->front().constant.integer > (quint64(1) << 32) || count > (quint64(1) << 32))
+            return std::nullopt;
+        count *= *tokens->front().constant.integer;
+    }
+    return std::make_pair(words.mid(0, open).join(QLatin1Char(' ')), count);
 }
 
 int precedence(const Node& node)

@@ -10,6 +10,7 @@
 #include <QStringView>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace canonical_c {
@@ -95,6 +96,11 @@ int precedenceOf(Node::Kind kind, QStringView op);
 int binaryLevel(QStringView sign);
 // Whether a sign is one of the comparisons < > <= >= == !=.
 bool isComparison(QStringView op);
+
+// The elements of a type name of sizeof: the type name of one element and how many of them the lengths of its arrays
+// make ("double [ 2 ] [ 3 ]" is 6 of "double"; a type name without arrays is one of itself); none where a length is
+// no whole number above 0 or the count is past what the reader counts.
+std::optional<std::pair<QString, quint64>> elementsOf(const QString& typeName);
 
 // A character constant or an integer constant without a suffix has a value (Constant::value); other nodes
 // have none.

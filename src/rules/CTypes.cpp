@@ -983,7 +983,8 @@ Typed TypeReader::typed(const Node& node)
     case Kind::Cast:
         return cast(node);
     case Kind::SizeofType: {
-        const auto type = namedType(node.text);
+        const auto elements = elementsOf(node.text);
+        const auto type = elements ? namedType(elements->first) : std::nullopt;
         refuseIf(!type || (type->words == u"void" && type->indirection == 0));
         typed.type = arithmetic({}, TypeKind::Whole);
         return typed;

@@ -4,6 +4,7 @@
 #include "rules/BlankMarker.h"
 #include "rules/CRewrites.h"
 
+#include <QMap>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -324,6 +325,125 @@ int declaredBy(const Node& node, const Filled& filled)
     return count;
 }
 
+// A size as the reader counts it: how many of each type's size (by its name as sizeof reads it, "" for a byte).
+using Size = QMap<QString, qint64>;
+
+// Whether a size is a count of bytes alone.
+bool isBytes(const Size& size)
+{
+    return size.isEmpty() || size.keys() == QStringList{QString()};
+}
+
+// The size of a type name of sizeof: its elements, of one byte for a character type; none where it is not counted.
+std::optional<Size> sizeOfType(const QString& typeName)
+{
+    const auto elements = elementsOf(typeName);
+    if (!elements)
+        return std::nullopt;
+    QStringList words = elements->first.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const int stars = int(words.removeAll(QStringLiteral("*")));
+    const QString spelled = spelledType(words);
+    if (spelled.isEmpty())
+        return std::nullopt;
+    const bool character =
+        stars == 0 && (spelled == u"char" || spelled == u"signed char" || spelled == u"unsigned char");
+    return Size{{character ? QString() : spelled + QString(stars, QLatin1Char('*')), qint64(elements->second)}};
+}
+
+// A size times a count of bytes alone; none where neither is one.
+std::optional<Size> product(const Size& one, const Size& other)
+{
+    if (!isBytes(one) && !isBytes(other))
+        return std::nullopt;
+    const qint64 factor = (isBytes(one) ? one : other).value(QString());
+    Size size;
+    const Size& counted = isBytes(one) ? other : one;
+    for (auto it = counted.constBegin(); it != counted.constEnd(); ++it)
+        size[it.key()] = it.value() * factor;
+    return size;
+}
+
+// The size that an expression counts, where it is a constant made of whole numbers and sizes of types (10 *
+// sizeof(double), sizeof(double) + 1, sizeof(*p) where p is a double *); none where it reads a variable or divides.
+std::optional<Size> sizeOf(const Node& node, const Filled& filled)
+{
+    const auto part = [&](int i) { return sizeOf(node.children[size_t(i)], filled); };
+    switch (node.kind) {
+    case Node::Kind::Number:
+    case Node::Kind::Character:
+        if (node.constant.integer && *node.constant.integer < (quint64(1) << 40))
+            return Size{{QString(), qint64(*node.constant.integer)}};
+        return std::nullopt;
+    case Node::Kind::SizeofType:
+        return sizeOfType(node.text);
+    case Node::Kind::Cast:
+        return part(0);
+    case Node::Kind::Prefix: {
+        if (node.text != u"sizeof")
+            return std::nullopt;
+        const Node& inner = node.children[0];
+        const auto& type = filled.types.of[size_t(inner.id)];
+        if (!type || type->function || type->arrays != 0 || !filled.types.declared[size_t(inner.id)])
+            return std::nullopt;
+        return sizeOfType(type->words + QStringLiteral(" *").repeated(type->indirection));
+    }
+    case Node::Kind::Binary: {
+        const auto left = part(0);
+        const auto right = part(1);
+        if (!left || !right)
+            return std::nullopt;
+        std::optional<Size> size;
+        if (node.text == u"+" || node.text == u"-") {
+            size = *left;
+            for (auto it = right->constBegin(); it != right->constEnd(); ++it)
+                (*size)[it.key()] += node.text == u"+" ? it.value() : -it.value();
+        } else if (node.text == u"*") {
+            size = product(*left, *right);
+        }
+        if (size)
+            size->removeIf([](const auto& term) { return term.value() == 0; });
+        return size;
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+// The sizes that a filled text's calls of malloc, calloc and realloc ask for, in order, each written out ("?" where
+// the reader does not count it); none of a function that the listing declares under that name.
+QStringList allocationsIn(const Node& node, const Filled& filled, const Slot& slot)
+{
+    QStringList sizes;
+    const QString callee = node.kind == Node::Kind::Call && node.children[0].kind == Node::Kind::Name &&
+                                   !slot.listing.types.contains(node.children[0].text)
+                               ? node.children[0].text
+                               : QString();
+    std::optional<Size> size;
+    bool allocates = true;
+    if (callee == u"malloc" && node.children.size() == 2) {
+        size = sizeOf(node.children[1], filled);
+    } else if (callee == u"realloc" && node.children.size() == 3) {
+        size = sizeOf(node.children[2], filled);
+    } else if (callee == u"calloc" && node.children.size() == 3) {
+        const auto count = sizeOf(node.children[1], filled);
+        const auto each = sizeOf(node.children[2], filled);
+        size = count && each ? product(*count, *each) : std::nullopt;
+    } else {
+        allocates = false;
+    }
+    if (allocates && size) {
+        QStringList terms;
+        for (auto it = size->constBegin(); it != size->constEnd(); ++it)
+            terms << QString::number(it.value()) + (it.key().isEmpty() ? QString() : QLatin1Char(' ') + it.key());
+        sizes << terms.join(QStringLiteral(" + "));
+    } else if (allocates) {
+        sizes << QStringLiteral("?");
+    }
+    for (const Node& child : node.children)
+        sizes += allocationsIn(child, filled, slot);
+    return sizes;
+}
+
 // Whether a filled text gives a declarator a first value that its type does not hold (NodeTypes::overflows).
 bool overflowsIn(const Node& node, const Filled& filled)
 {
@@ -346,7 +466,8 @@ std::optional<Canonical> canonicalFormsIn(const Slot& slot, QStringView text)
                      statementOf(*filled),
                      acts(filled->tree, *filled, slot),
                      declaredBy(filled->tree, *filled),
-                     overflowsIn(filled->tree, *filled)};
+                     overflowsIn(filled->tree, *filled),
+                     allocationsIn(filled->tree, *filled, slot)};
 }
 
 QStringList givenNames(const QString& questionText)
@@ -677,8 +798,8 @@ std::optional<QString> typeNameAround(const std::vector<canonical_c::Token>& tok
     return spelled + QLatin1Char(' ') + levels.join(QStringLiteral(" * "));
 }
 
-// The types that a canonical form takes the size of (typeNameAround), sorted; none where it takes the size of what
-// it does not know the type of.
+// The types that a canonical form takes the size of (typeNameAround), each once, sorted; none where it takes the size
+// of what it does not know the type of.
 std::optional<QStringList> sizesOf(const std::vector<canonical_c::Token>& tokens)
 {
     QStringList sizes;
@@ -697,6 +818,7 @@ std::optional<QStringList> sizesOf(const std::vector<canonical_c::Token>& tokens
             return std::nullopt;
         sizes << *type;
     }
+    sizes.removeDuplicates();
     sizes.sort();
     return sizes;
 }
@@ -771,6 +893,14 @@ bool CodeReading::provedApart(const canonical_c::Canonical& typed, const RightCo
     // Another count of objects declared: a second declarator where the right form declares one object.
     if (typed.declared != form.canonical.declared)
         return true;
+    // An allocation of another size than the right form's, where the reader counts both.
+    const QStringList& sizes = form.canonical.allocations;
+    if (typed.allocations.size() == sizes.size()) {
+        for (qsizetype i = 0; i < sizes.size(); ++i) {
+            if (sizes[i] != u"?" && typed.allocations[i] != u"?" && sizes[i] != typed.allocations[i])
+                return true;
+        }
+    }
     if (!form.given.isEmpty()) {
         const QStringList names = namesOf(tokensOfForm(typed.form));
         if (std::any_of(form.given.begin(), form.given.end(),

@@ -93,6 +93,11 @@ struct Canonical {
     int declared = 0;
     // Whether the text gives a declarator a first value that its type does not hold (NodeTypes::overflows).
     bool overflows = false;
+    // The sizes that its calls of malloc, calloc and realloc ask for, in order: each a sum of counts of the sizes of
+    // types and of bytes ("10 double" for 10*sizeof(double), "1 double" for sizeof(double[1]) and for sizeof(*p)
+    // where p is a double *, "1 + 1 double" for sizeof(double)+1), "?" where the reader does not count it (the size
+    // of a variable).
+    QStringList allocations;
 };
 std::optional<Canonical> canonicalFormsIn(const Slot& slot, QStringView text);
 

@@ -1313,6 +1313,23 @@ private slots:
         QTest::newRow("a parameter of the storage class register") << parameter << "struct link *head"
                                                                    << "register struct link *head" << true;
 
+        // An allocation of another size than the question asks for.
+        const QString allocation =
+            QStringLiteral("7.设有定义double *p;，若要使p指向一个double型的动态存储单元，应使用语句____【1】____;");
+        const QString key = QStringLiteral("p=(double *)malloc(sizeof(double))");
+        for (const char* typed :
+             {"p=(double *)malloc(10*sizeof(double))", "p=(double *)malloc(sizeof(double)*2)",
+              "p=(double *)malloc(sizeof(double)+1)", "p=(double *)malloc(sizeof(*p)*2)",
+              "p=(double *)malloc(sizeof(double[2]))", "p=(double *)calloc(2,sizeof(double))", "p=malloc(8)"})
+            QTest::newRow(qPrintable(QStringLiteral("allocates another size: %1").arg(typed)))
+                << allocation << key << typed << false;
+        for (const char* typed : {"p=(double *)malloc(sizeof(double[1]))", "p=(double *)malloc(1*sizeof(double))",
+                                  "p=(double *)calloc(1,sizeof(double))", "p=(double *)malloc(sizeof(double)*(2-1))",
+                                  "p=(double *)malloc(sizeof(double)+sizeof(double)-sizeof(double))",
+                                  "p=(double *)malloc(n*sizeof(double))"})
+            QTest::newRow(qPrintable(QStringLiteral("a size that the run decides: %1").arg(typed)))
+                << allocation << key << typed << true;
+
         // A form that prints or ends the program where the blank does neither.
         for (const char* typed : {"s=0,printf(\"\")", "s=0,puts(\"\")", "s=0,putchar(0)", "s=0,fprintf(stderr,\"x\")",
                                   "s=0,fputs(\"\",stdout)", "s=0,exit(0)", "s=0,abort()", "s=0;return 0",
