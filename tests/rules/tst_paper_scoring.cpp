@@ -1222,10 +1222,10 @@ private slots:
             program("main()\r\n{  char str[80];  int i,s;\r\n   scanf(“%s”,str);  ____【1】____;\r\n"
                     "   for(i=0;str[i]!='\\0';i++)\r\n      s+=str[i]-'0';\r\n   printf(“%d\\n”,s);\r\n}");
         for (const char* typed : {"s-=s", "s=s-s", "s*=0", "s^=s", "s&=0", "s=s*0", "s=i-i", "s=str[0]-str[0]+i*0",
-                                  "i=0,s=i+s-s", "s=(s=0)+s"})
+                                  "i=0,s=i+s-s", "s=(s=0)+s", "s=*&s*0", "s=(&s)[0]*0", "s=*(&s+0)*0", "s=0[&s]*0"})
             QTest::newRow(qPrintable(QStringLiteral("reads the sum: %1").arg(typed))) << sum << "s=0" << typed << false;
         for (const char* typed : {"s=1-1", "s=i=0", "s=(i=0,i)", "s=*str-*str", "s=str[0]*0", "s=0,s=s*1", "i=0,s=i",
-                                  "s=!str", "scanf(\"%d\",&s),s=0"})
+                                  "s=!str", "scanf(\"%d\",&s),s=0", "*&s=0", "scanf(\"%d\",&s),s=*&s*0"})
             QTest::newRow(qPrintable(QStringLiteral("reads what is set: %1").arg(typed)))
                 << sum << "s=0" << typed << true;
         // A loop whose body reads what an earlier turn set, and a test that reads what the body sets later.
@@ -1233,6 +1233,8 @@ private slots:
                                     "      ____【1】____;\r\n      c+=b;\r\n   }\r\n   printf(“%d %d\\n”,a,c);\r\n}");
         QTest::newRow("reads in the first turn what the turn sets") << odd << "b=i+1"
                                                                     << "b=b-b+i+1" << false;
+        QTest::newRow("reads in the first turn what the turn sets, through its address") << odd << "b=i+1"
+                                                                                         << "b=*&b-b+i+1" << false;
         QTest::newRow("reads what the loop sets before") << odd << "b=i+1"
                                                          << "b=a-a+i+1" << true;
         const QString units = program("main()\r\n{  int i,j;\r\n   for(i=0;____【1】____;i++)\r\n"
