@@ -633,6 +633,7 @@ canonical_c::Slot placeOf(const QString& questionText, int blank, const QString&
     // A blank in words that asks for a whole statement stands alone, before the ";" of a listing's; so does
     // one that asks for an expression.
     const QString key = markedForms(expected).trimmed();
+    const bool asked = slot.grammar == canonical_c::Grammar::None;
     if (slot.grammar == canonical_c::Grammar::None && marking.expression) {
         slot.grammar = canonical_c::Grammar::Expression;
     } else if (slot.grammar == canonical_c::Grammar::None &&
@@ -673,6 +674,7 @@ canonical_c::Slot placeOf(const QString& questionText, int blank, const QString&
     };
     const QString function = functionBefore(filled(questionText.left(start)));
     slot.function = nameOfFunction(function);
+    slot.evaluated = !slot.function.isEmpty() || asked;
     if (!function.isEmpty()) {
         canonical_c::Body& body = slot.body;
         body.before = function.mid(function.indexOf(QLatin1Char('{')));

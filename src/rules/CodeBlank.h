@@ -42,6 +42,10 @@ struct Slot {
     // Whether nothing but blanks follows the blank on its line: only there may a text end with a comment that
     // "//" opens, which would make the rest of the line a comment too.
     bool endsLine = false;
+    // Whether the text is worked out as the program runs: it stands in a function's body, or is a statement or an
+    // expression that the words ask for, which a program runs there (false from slotAround). A text outside every
+    // function is a constant that C works out as the program compiles.
+    bool evaluated = false;
     Listing listing;  // what the program around the blank tells of its names (empty from slotAround)
     // The names that the question's words ask a form to use (empty from slotAround): a name of C right after
     // 用 or 通过, blanks aside ("通过t引用", "用malloc函数"), and "?" where the words name the conditional operator
