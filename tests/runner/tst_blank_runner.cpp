@@ -285,6 +285,12 @@ private slots:
         row(2, 12, "*s-*t+0*(s-s)", right);
         row(5, 11, "s=*&s*0", wrong);
         row(3, 10, "b=*&b-b+i+1", wrong);
+        // A value that C leaves open: b=++a*--a modifies a twice without a sequence point. The paper's 25 is right,
+        // and so is the standard's answer.
+        for (const char* typed : {"25", "不确定", "未定义", "未定义行为"})
+            row(10, 7, typed, right);
+        for (const char* typed : {"36", "30", "24"})
+            row(10, 7, typed, wrong);
     }
 
     void handedInForms()
