@@ -364,7 +364,8 @@ std::optional<Size> product(const Size& one, const Size& other)
 }
 
 // The size that an expression counts, where it is a constant made of whole numbers and sizes of types (10 *
-// sizeof(double), sizeof(double) + 1, sizeof(*p) where p is a double *); none where it reads a variable or divides.
+// sizeof(double), sizeof(double) + 1, sizeof(*p) where p is a double *, sizeof(double) << 1); none where it reads a
+// variable or divides with a remainder.
 std::optional<Size> sizeOf(const Node& node, const Filled& filled)
 {
     const auto part = [&](int i) { return sizeOf(node.children[size_t(i)], filled); };
@@ -399,6 +400,17 @@ std::optional<Size> sizeOf(const Node& node, const Filled& filled)
                 (*size)[it.key()] += node.text == u"+" ? it.value() : -it.value();
         } else if (node.text == u"*") {
             size = product(*left, *right);
+        } else if ((node.text == u"/" || node.text == u"<<") && isBytes(*right) && right->value(QString()) > 0) {
+            // A size divided without a remainder, or shifted to the left, by a count of bytes.
+            const qint64 count = right->value(QString());
+            if (node.text == u"<<" && count < 32)
+                size = product(*left, Size{{QString(), qint64(1) << count}});
+            else if (node.text == u"/" &&
+                     std::all_of(left->begin(), left->end(), [&](qint64 each) { return each % count == 0; })) {
+                size = *left;
+                for (qint64& each : *size)
+                    each /= count;
+            }
         }
         if (size)
             size->removeIf([](const auto& term) { return term.value() == 0; });

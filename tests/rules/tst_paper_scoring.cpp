@@ -1322,12 +1322,14 @@ private slots:
         for (const char* typed :
              {"p=(double *)malloc(10*sizeof(double))", "p=(double *)malloc(sizeof(double)*2)",
               "p=(double *)malloc(sizeof(double)+1)", "p=(double *)malloc(sizeof(*p)*2)",
-              "p=(double *)malloc(sizeof(double[2]))", "p=(double *)calloc(2,sizeof(double))", "p=malloc(8)"})
+              "p=(double *)malloc(sizeof(double[2]))", "p=(double *)calloc(2,sizeof(double))", "p=malloc(8)",
+              "p=(double *)malloc(sizeof(double)<<1)", "p=(double *)malloc(4*sizeof(double)/2)"})
             QTest::newRow(qPrintable(QStringLiteral("allocates another size: %1").arg(typed)))
                 << allocation << key << typed << false;
         for (const char* typed : {"p=(double *)malloc(sizeof(double[1]))", "p=(double *)malloc(1*sizeof(double))",
                                   "p=(double *)calloc(1,sizeof(double))", "p=(double *)malloc(sizeof(double)*(2-1))",
                                   "p=(double *)malloc(sizeof(double)+sizeof(double)-sizeof(double))",
+                                  "p=(double *)malloc(2*sizeof(double)/2)", "p=(double *)malloc(3*sizeof(double)/2)",
                                   "p=(double *)malloc(n*sizeof(double))"})
             QTest::newRow(qPrintable(QStringLiteral("a size that the run decides: %1").arg(typed)))
                 << allocation << key << typed << true;
