@@ -580,6 +580,24 @@ const CodeForm CodeForms[] = {
     {4, 19, "(char*)&puts", Wrong, Runs::NotC},
     {4, 19, "(char*)s-1", Wrong, Runs::Alike},
     {8, 14, "*(-n)=j", Wrong, Runs::NotC},
+
+    // Declarations, sizes and text read as C reads them. A comment is a blank; one that "//" opens makes the rest of
+    // its line a comment, which only a blank that ends its line takes.
+    {1, 10, "t*10/*x*/", Right, Runs::Alike},
+    {1, 10, "t/**/*10", Right, Runs::Alike},
+    {1, 10, "t*1/**/0", Wrong, Runs::NotC},
+    {1, 10, "t*10//x", Wrong, Runs::NotC},
+    {3, 20, "n++;//计数", Right, Runs::Alike},
+    {9, 9, "k=p;/*max*/", Right, Runs::Alike},
+    {10, 17, "int z;/*tmp*/", Right, Runs::Alike},
+    // sizeof(char) is 1.
+    {6, 12, "p+n*sizeof(char)", Right, Runs::Alike},
+    {6, 12, "sizeof(char)*n+p", Right, Runs::Alike},
+    // Sixty-three levels of brackets, which every compiler takes, are read like two.
+    {1, 10,
+     "(((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((t*10)))))))))))))))))))))))))))))))))))))))))))))"
+     "))))))))))))))))))",
+     Right, Runs::Alike},
 };
 
 class PaperSetContentTest : public QObject {

@@ -8,7 +8,9 @@
 #include "content/ContentError.h"
 #include "content/ContentLibrary.h"
 #include "content/PaperSet.h"
+#include "rules/CChecks.h"
 #include "rules/DrawnCases.h"
+#include "rules/MarkedText.h"
 #include "rules/PaperProgram.h"
 
 #include <QFile>
@@ -103,7 +105,8 @@ private slots:
 
     // Every blank of a question marked for a fill check has the programs the check makes for its key, and for a
     // typed form, on the paper's data and on each data set, which the check compiles with the system compiler and
-    // runs (the blank runner's test runs them too); a blank that stands in words outside the program has none.
+    // runs (the blank runner's test runs them too), the form's operations that C may leave undefined checked
+    // (rules/CChecks.h, whose own tests hold the checks); a blank that stands in words outside the program has none.
     void keyProgramIsTheCheckedOne()
     {
         QFETCH(int, setNumber);
@@ -124,8 +127,14 @@ private slots:
                     continue;
                 // The drawn cases come after the question's own data and its data sets.
                 QVERIFY(made.size() >= expected.size());
+                const auto checked =
+                    canonical_c::checkedIn(paper_scoring::placeOf(set, item), paper_scoring::markedForms(form));
                 for (int i = 0; i < expected.size(); ++i) {
-                    QCOMPARE(made[i].source, expected[i].source);
+                    QString source = expected[i].source;
+                    if (checked)
+                        source = checked->checks + source.replace(QLatin1Char(' ') + form + QLatin1Char(' '),
+                                                                  QLatin1Char(' ') + checked->text + QLatin1Char(' '));
+                    QCOMPARE(made[i].source, source);
                     QCOMPARE(made[i].input, expected[i].input);
                     QCOMPARE(made[i].arguments, expected[i].arguments);
                     QCOMPARE(made[i].files, expected[i].files);

@@ -9,6 +9,7 @@
 #include "content/PaperSet.h"
 #include "content/TomlReader.h"
 #include "platform/ProgramRunner.h"
+#include "rules/CChecks.h"
 #include "rules/PaperProgram.h"
 #include "rules/PaperScoring.h"
 
@@ -20,6 +21,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <optional>
 #include <random>
 
 #include <linux/landlock.h>
@@ -217,6 +219,93 @@ private slots:
         QCOMPARE(runner.judge(PaperSet::of(library, setNumber), PaperSet::ChoiceCount + blank, form), outcome);
     }
 
+    // Forms of real paper blanks marked on the hand-in's road, the reader of C first and the runner after it: a
+    // declaration, a size or a text read as C reads them, and what C leaves undefined where a run shows nothing of
+    // it; beside each, close forms that are right.
+    void handedInForms_data()
+    {
+        QTest::addColumn<int>("setNumber");
+        QTest::addColumn<int>("blank");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<paper_scoring::Verdict>("verdict");
+        const auto right = paper_scoring::Verdict::Right;
+        const auto wrong = paper_scoring::Verdict::Wrong;
+        const auto row = [](int setNumber, int blank, const char* typed, paper_scoring::Verdict verdict) {
+            QTest::newRow(
+                qPrintable(QStringLiteral("%1 [%2] %3").arg(setNumber).arg(blank).arg(QString::fromUtf8(typed))))
+                << setNumber << blank << QString::fromUtf8(typed) << verdict;
+        };
+        // One object where the key declares one: no second declarator, no first value that its type cannot hold.
+        for (const char* typed :
+             {"int z,w;", "int z,*w;", "int z,w[1<<30];", "int z=1e99;", "int z=2147483648;", "int z=3e9;"})
+            row(10, 17, typed, wrong);
+        for (const char* typed : {"int z;;", "int z=0;", "int z=1.5;", "int z=2147483647;"})
+            row(10, 17, typed, right);
+        row(3, 9, "6.6,w", wrong);
+        row(3, 9, "6.60", right);
+        // An allocation of the size that the question asks for.
+        for (const char* typed : {"p=(double *)malloc(10*sizeof(double))", "p=(double *)malloc(sizeof(double)*2)",
+                                  "p=(double *)malloc(sizeof(double)+1)"})
+            row(8, 7, typed, wrong);
+        for (const char* typed : {"p=(double *)malloc(sizeof(double[1]))", "p=(double *)malloc(1*sizeof(double))"})
+            row(8, 7, typed, right);
+        // No line that is no C, and no qualifier that the question's type does not have.
+        for (const char* typed : {"struct stu *next,*", "const struct stu *", "struct stu *const "})
+            row(5, 20, typed, wrong);
+        row(5, 20, "struct stu*", right);
+        row(5, 19, "const float y;", wrong);
+        row(5, 19, "double y;", right);
+        // A comment is a blank; sizeof(char) is 1; a parameter declared as an array is a pointer; 63 levels of
+        // brackets are read like two.
+        row(1, 10, "t*10/*x*/", right);
+        row(1, 10, "t*10//x", wrong);
+        row(3, 20, "n++;//计数", right);
+        row(9, 9, "k=p;/*max*/", right);
+        row(6, 12, "p+n*sizeof(char)", right);
+        row(10, 19, "struct link head[]", right);
+        row(10, 19, "const struct link *head", wrong);
+        row(1, 10,
+            "(((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((t*10)))))))))))))))))))))))))))))))))))"
+            "))))))))))))))))))))))))))))",
+            right);
+        // What C leaves undefined: a signed overflow taken back or multiplied by 0, a shift past the width, an element
+        // before a local array, pointers into two strings subtracted or ordered, an object read through its address
+        // before anything set it.
+        row(1, 10, "t*10+2147483647-2147483647", wrong);
+        row(1, 10, "t*10+2147483647-2147483646-1", wrong);
+        row(1, 10, "t*10+0", right);
+        row(9, 9, "k=p+0*(s[p]*2147483647);", wrong);
+        row(9, 9, "k=p+0*(1<<(p+40));", wrong);
+        row(9, 9, "k=p+0*(int)(s[p]*1e10);", wrong);
+        row(9, 9, "k=p+0*s[-1];", wrong);
+        row(9, 9, "k=p+0*s[p-1];", right);
+        row(9, 9, "k=p+0*(1<<(p+20));", right);
+        row(2, 12, "*s-*t+(s-t)-(s-t)", wrong);
+        row(2, 12, "*s-*t+0*(s<t)", wrong);
+        row(2, 12, "*s-*t+0*(s-s)", right);
+        row(5, 11, "s=*&s*0", wrong);
+        row(3, 10, "b=*&b-b+i+1", wrong);
+        // A value that C leaves open: b=++a*--a modifies a twice without a sequence point. The paper's 25 is right,
+        // and so is the standard's answer.
+        for (const char* typed : {"25", "不确定", "未定义", "未定义行为"})
+            row(10, 7, typed, right);
+        for (const char* typed : {"36", "30", "24"})
+            row(10, 7, typed, wrong);
+    }
+
+    void handedInForms()
+    {
+        QFETCH(int, setNumber);
+        QFETCH(int, blank);
+        QFETCH(QString, typed);
+        QFETCH(paper_scoring::Verdict, verdict);
+        if (!m_runner)
+            m_runner.emplace(ProgramRunner::installedPath());
+        QCOMPARE(paper_scoring::judgeBlank(typed, PaperSet::of(m_library, setNumber), PaperSet::ChoiceCount + blank,
+                                           paper_scoring::WordedTable::of(m_library), *m_runner),
+                 verdict);
+    }
+
     // A form is run against the key and against the bank's further right forms that print otherwise: set 6 [6]
     // takes the statement with and without a line's end.
     void formsAgainstEveryRightForm_data()
@@ -344,6 +433,67 @@ private slots:
         }
         QCOMPARE(inOne.value(ask(18, "s+0")), Outcome::SameAsKey);
         QCOMPARE(inOne.value(ask(17, "2-2")), Outcome::SameAsKey);
+    }
+
+    // A form's operations whose result C leaves undefined end its run in the runner, each checked as the marking
+    // checks a form (rules/CChecks.h), while the same operations where C defines them run to the end and print what
+    // they work out: a signed overflow, also one taken back or multiplied by 0, a division of the least int by -1, a
+    // shift past the width or into the sign, a step past the range, a floating value converted past a whole type, an
+    // element or an address outside its array (by its length, or by the object a pointer points into, -1 of a local
+    // array among them), pointers into two arrays subtracted or ordered.
+    void undefinedOperationsEndTheRun()
+    {
+        const QString declarations = QStringLiteral(
+            "int i=3,m=-2147483647-1,n=2147483647,k=0,a[4]={1,2,3,4},*p=a,*q=a+4,b[2][3]={{1,2,3},{4,5,6}};\n"
+            "   char s[8]=\"abc\",t[8]=\"abd\",*u=s;  long l=1;  double d=1e10,e=2.5;  unsigned w=4294967295u;\n");
+        const struct {
+            const char* text;
+            bool defined;
+        } forms[] = {
+            {"k=i*10+n-n", false}, {"k=i*10-n+n", true}, {"k=0*(n*2)", false}, {"k=0*(n/2)", true},
+            {"k=-m", false},       {"k=-n", true},       {"k=m/-1", false},    {"k=m%-1", false},
+            {"k=n/-1", true},      {"k=1<<31", false},   {"k=1<<30", true},    {"k=0*(1<<(i+40))", false},
+            {"k=-1<<1", false},    {"k=i>>-1", false},   {"w=w<<31", true},    {"w=w<<32", false},
+            {"n++", false},        {"n--", true},        {"--m", false},       {"++m", true},
+            {"n+=1", false},       {"m-=1", false},      {"n*=1", true},       {"l+=n", true},
+            {"k=(int)d", false},   {"k=(int)e", true},   {"k=d", false},       {"k=e", true},
+            {"k=a[4]", false},     {"k=a[-1]", false},   {"k=a[3]", true},     {"k=*(a+4)", false},
+            {"k=*(a+3)", true},    {"k=b[0][3]", false}, {"k=b[1][2]", true},  {"p=&a[4]", true},
+            {"p=a+4", true},       {"p=a+5", false},     {"p=a-1", false},     {"k=p[-1]", false},
+            {"k=q[-1]", true},     {"k=*(q-1)", true},   {"k=*(q-5)", false},  {"k=q-p", true},
+            {"k=t-s", false},      {"k=u<t", false},     {"k=u<s+1", true},    {"k=s[0]-t[0]", true},
+        };
+        canonical_c::Slot slot;
+        slot.grammar = canonical_c::Grammar::StatementsOrExpression;
+        slot.evaluated = true;
+        slot.listing.types = canonical_c::declaredTypes(declarations);
+        QList<paper_program::Program> programs;
+        for (const auto& form : forms) {
+            const auto checked = canonical_c::checkedIn(slot, QString::fromUtf8(form.text));
+            QVERIFY2(checked, form.text);
+            paper_program::Program program;
+            program.source = checked->checks + QStringLiteral("#include <stdio.h>\nint main(void)\n{  ") +
+                             declarations + QStringLiteral("   ") + checked->text +
+                             QStringLiteral(";\n   printf(\"%d %u %ld %d\\n\",k,w,l,(int)(p-a));\n   return 0;\n}\n");
+            programs << program;
+        }
+        ProgramRunner runner(ProgramRunner::installedPath());
+        const auto reports = runner.run(programs, int(programs.size()));
+        QVERIFY(reports);
+        QStringList faults;
+        for (int i = 0; i < programs.size(); ++i) {
+            const ProgramRunner::ProgramReport& report = reports->at(i);
+            const bool ended = report.compiled && !report.runs.isEmpty() &&
+                               std::all_of(report.runs.begin(), report.runs.end(), [](const auto& run) {
+                                   return run.end == QStringLiteral("exit") && !run.output.isEmpty();
+                               });
+            if (ended != forms[i].defined || !report.warnings.isEmpty())
+                faults << QString::fromUtf8(forms[i].text) +
+                              (forms[i].defined ? QStringLiteral(": does not run to its end")
+                                                : QStringLiteral(": runs to its end")) +
+                              QStringLiteral(" (") + report.warnings.join(QLatin1Char(' ')) + QLatin1Char(')');
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
     void keysRunCleanly_data()
@@ -610,6 +760,10 @@ private slots:
             QCOMPARE(runner.judge(fixtureSet(), 51, Sum), Outcome::NotRun);
         }
     }
+
+private:
+    ContentLibrary m_library;
+    std::optional<ProgramRunner> m_runner;  // one runner for the forms of a table, as one hand-in has
 };
 
 EXAM_TEST(BlankRunnerTest)
