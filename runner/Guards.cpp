@@ -4,11 +4,13 @@
 
 #include <QSet>
 
+#include <algorithm>
 #include <iterator>
 
 #include <cctype>
 #include <cerrno>
 #include <csignal>
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <dlfcn.h>
@@ -32,6 +34,9 @@ int openResult(int result)
 {
     return result != 0 && otherResults ? (result == 1 ? 0x20 : 1) : result;
 }
+// Where the reads of standard input are counted.
+Traces ownTraces;
+Traces* traces = &ownTraces;
 
 // Ends the program: it tried to reach outside its folder. What it tried goes to the run-time's messages.
 [[noreturn]] void refuse(const char* what, const char* name)
@@ -121,6 +126,52 @@ void refusedByFence(bool failed, const char* what, const char* name)
         refuse(what, name);
 }
 
+// The library's own functions that read a stream, found by name: each reading function of the program reaches
+// the one of its own name (or the v-form of a scanf), so that glibc's two kinds of scanf keep their meaning.
+struct Readers {
+    int (*getchar)() = nullptr;
+    int (*getc)(FILE*) = nullptr;
+    int (*fgetc)(FILE*) = nullptr;
+    char* (*fgets)(char*, int, FILE*) = nullptr;
+    char* (*gets)(char*) = nullptr;
+    int (*ungetc)(int, FILE*) = nullptr;
+    size_t (*fread)(void*, size_t, size_t, FILE*) = nullptr;
+    int (*vscanf)(const char*, va_list) = nullptr;
+    int (*vfscanf)(FILE*, const char*, va_list) = nullptr;
+    int (*isoVscanf)(const char*, va_list) = nullptr;
+    int (*isoVfscanf)(FILE*, const char*, va_list) = nullptr;
+};
+Readers readers;
+
+template <typename Function> void find(Function& function, const char* name)
+{
+    if (!function)
+        function = reinterpret_cast<Function>(dlsym(RTLD_DEFAULT, name));
+}
+
+// Around one call that reads `stream`: where it is standard input, how far the program has read it, and whether the
+// call met its end. The program's errno stays as the call left it.
+class Reading {
+public:
+    explicit Reading(FILE* stream) : m_input(stream == stdin), m_atEnd(m_input && ::feof(stdin)) {}
+    ~Reading()
+    {
+        if (!m_input)
+            return;
+        const int error = errno;
+        const long at = ::ftell(stdin);
+        traces->inputRead = std::max(traces->inputRead, at);
+        traces->inputEnds += !m_atEnd && ::feof(stdin);
+        errno = error;
+    }
+    Reading(const Reading&) = delete;
+    Reading& operator=(const Reading&) = delete;
+
+private:
+    const bool m_input;
+    const bool m_atEnd;
+};
+
 extern "C" {
 
 FILE* guardedFopen(const char* name, const char* mode)
@@ -191,6 +242,108 @@ int openSetvbuf(FILE* stream, char* buffer, int mode, size_t size)
     return openResult(::setvbuf(stream, buffer, mode, size));
 }
 
+int readGetchar()
+{
+    const Reading reading(stdin);
+    return readers.getchar();
+}
+
+int readGetc(FILE* stream)
+{
+    const Reading reading(stream);
+    return readers.getc(stream);
+}
+
+int readFgetc(FILE* stream)
+{
+    const Reading reading(stream);
+    return readers.fgetc(stream);
+}
+
+char* readFgets(char* text, int size, FILE* stream)
+{
+    const Reading reading(stream);
+    return readers.fgets(text, size, stream);
+}
+
+char* readGets(char* text)
+{
+    const Reading reading(stdin);
+    return readers.gets(text);
+}
+
+int readUngetc(int c, FILE* stream)
+{
+    const Reading reading(stream);
+    return readers.ungetc(c, stream);
+}
+
+size_t readFread(void* data, size_t size, size_t count, FILE* stream)
+{
+    const Reading reading(stream);
+    return readers.fread(data, size, count, stream);
+}
+
+int readVscanf(const char* format, va_list arguments)
+{
+    const Reading reading(stdin);
+    return readers.vscanf(format, arguments);
+}
+
+int readVfscanf(FILE* stream, const char* format, va_list arguments)
+{
+    const Reading reading(stream);
+    return readers.vfscanf(stream, format, arguments);
+}
+
+int readIsoVscanf(const char* format, va_list arguments)
+{
+    const Reading reading(stdin);
+    return readers.isoVscanf(format, arguments);
+}
+
+int readIsoVfscanf(FILE* stream, const char* format, va_list arguments)
+{
+    const Reading reading(stream);
+    return readers.isoVfscanf(stream, format, arguments);
+}
+
+int readScanf(const char* format, ...)
+{
+    va_list arguments;
+    va_start(arguments, format);
+    const int read = readVscanf(format, arguments);
+    va_end(arguments);
+    return read;
+}
+
+int readFscanf(FILE* stream, const char* format, ...)
+{
+    va_list arguments;
+    va_start(arguments, format);
+    const int read = readVfscanf(stream, format, arguments);
+    va_end(arguments);
+    return read;
+}
+
+int readIsoScanf(const char* format, ...)
+{
+    va_list arguments;
+    va_start(arguments, format);
+    const int read = readIsoVscanf(format, arguments);
+    va_end(arguments);
+    return read;
+}
+
+int readIsoFscanf(FILE* stream, const char* format, ...)
+{
+    va_list arguments;
+    va_start(arguments, format);
+    const int read = readIsoVfscanf(stream, format, arguments);
+    va_end(arguments);
+    return read;
+}
+
 void guardedPerror(const char* text)
 {
     const int error = errno;
@@ -234,6 +387,21 @@ const Own own[] = {
     {"fgetpos", reinterpret_cast<const void*>(&openFgetpos)},
     {"fsetpos", reinterpret_cast<const void*>(&openFsetpos)},
     {"setvbuf", reinterpret_cast<const void*>(&openSetvbuf)},
+    {"getchar", reinterpret_cast<const void*>(&readGetchar)},
+    {"getc", reinterpret_cast<const void*>(&readGetc)},
+    {"fgetc", reinterpret_cast<const void*>(&readFgetc)},
+    {"fgets", reinterpret_cast<const void*>(&readFgets)},
+    {"gets", reinterpret_cast<const void*>(&readGets)},
+    {"ungetc", reinterpret_cast<const void*>(&readUngetc)},
+    {"fread", reinterpret_cast<const void*>(&readFread)},
+    {"scanf", reinterpret_cast<const void*>(&readScanf)},
+    {"fscanf", reinterpret_cast<const void*>(&readFscanf)},
+    {"vscanf", reinterpret_cast<const void*>(&readVscanf)},
+    {"vfscanf", reinterpret_cast<const void*>(&readVfscanf)},
+    {"__isoc99_scanf", reinterpret_cast<const void*>(&readIsoScanf)},
+    {"__isoc99_fscanf", reinterpret_cast<const void*>(&readIsoFscanf)},
+    {"__isoc99_vscanf", reinterpret_cast<const void*>(&readIsoVscanf)},
+    {"__isoc99_vfscanf", reinterpret_cast<const void*>(&readIsoVfscanf)},
     {"isalnum", reinterpret_cast<const void*>(&openClass<0>)},
     {"isalpha", reinterpret_cast<const void*>(&openClass<1>)},
     {"iscntrl", reinterpret_cast<const void*>(&openClass<2>)},
@@ -351,6 +519,17 @@ void add(TCCState* state, const QStringList& used)
         if (!classes[i])
             classes[i] = reinterpret_cast<int (*)(int)>(dlsym(RTLD_DEFAULT, classNames[i]));
     }
+    find(readers.getchar, "getchar");
+    find(readers.getc, "getc");
+    find(readers.fgetc, "fgetc");
+    find(readers.fgets, "fgets");
+    find(readers.gets, "gets");
+    find(readers.ungetc, "ungetc");
+    find(readers.fread, "fread");
+    find(readers.vscanf, "vscanf");
+    find(readers.vfscanf, "vfscanf");
+    find(readers.isoVscanf, "__isoc99_vscanf");
+    find(readers.isoVfscanf, "__isoc99_vfscanf");
     static const QSet<QString> needs = setOf(runtimeNeeds);
     QSet<QString> names(used.begin(), used.end());
     names.unite(needs);
@@ -370,6 +549,26 @@ void add(TCCState* state, const QStringList& used)
             if (latin == classNames[i] && !classes[i])
                 value = nullptr;
         }
+        // A reading function whose library function is not there does not link.
+        const std::pair<const char*, bool> reads[] = {{"getchar", readers.getchar != nullptr},
+                                                      {"getc", readers.getc != nullptr},
+                                                      {"fgetc", readers.fgetc != nullptr},
+                                                      {"fgets", readers.fgets != nullptr},
+                                                      {"gets", readers.gets != nullptr},
+                                                      {"ungetc", readers.ungetc != nullptr},
+                                                      {"fread", readers.fread != nullptr},
+                                                      {"scanf", readers.vscanf != nullptr},
+                                                      {"vscanf", readers.vscanf != nullptr},
+                                                      {"fscanf", readers.vfscanf != nullptr},
+                                                      {"vfscanf", readers.vfscanf != nullptr},
+                                                      {"__isoc99_scanf", readers.isoVscanf != nullptr},
+                                                      {"__isoc99_vscanf", readers.isoVscanf != nullptr},
+                                                      {"__isoc99_fscanf", readers.isoVfscanf != nullptr},
+                                                      {"__isoc99_vfscanf", readers.isoVfscanf != nullptr}};
+        for (const auto& [name, found] : reads) {
+            if (latin == name && !found)
+                value = nullptr;
+        }
         if (value)
             tcc_add_symbol(state, latin.constData(), value);
     }
@@ -378,6 +577,11 @@ void add(TCCState* state, const QStringList& used)
 void setFill(int index)
 {
     otherResults = index > 0;
+}
+
+void setTraces(Traces* given)
+{
+    traces = given;
 }
 
 bool setMessages(int fd)

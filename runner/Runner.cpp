@@ -5,8 +5,10 @@
 #include "Sandbox.h"
 #include "Source.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -20,6 +22,7 @@
 #include <ctime>
 #include <fcntl.h>
 #include <libtcc.h>
+#include <new>
 #include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -420,7 +423,8 @@ Compiled compileObject(const QByteArray& program, const Files& files, const QStr
 // The child: its descriptors, its limits and its folder, then the program, whose main sets the fences
 // (examRunnerEnter). Only calls that are safe after a fork of a process with no other thread.
 [[noreturn]] void runChild(TCCState* state, pid_t runner, const QByteArray& folder, const QByteArray& base,
-                           const QList<QByteArray>& arguments, int pattern, int fill, qint64 processorUs, int status)
+                           const QList<QByteArray>& arguments, int pattern, int fill, qint64 processorUs, int status,
+                           guards::Traces* traces)
 {
     setpgid(0, 0);
     prctl(PR_SET_PDEATHSIG, SIGKILL);
@@ -437,8 +441,11 @@ Compiled compileObject(const QByteArray& program, const Files& files, const QStr
         _exit(127);
     for (int fd = StatusFd + 1; fd < 1024 && !defences::off("descriptors"); ++fd)
         close(fd);
-    // The runner read its request through the same stream: its end of file is not the program's.
-    clearerr(stdin);
+    // The runner read its request through the same stream: the program reads its input from the first byte, with
+    // nothing of the runner's reading left in the stream (its end of file, its buffer, its position).
+    if (fseek(stdin, 0, SEEK_SET) != 0)
+        _exit(127);
+    guards::setTraces(traces);
     if (chdir(folder.constData()) != 0 || !guards::setMessages(ProgramErrorsFd))
         _exit(127);
     childFolder = open(".", O_PATH | O_DIRECTORY | O_CLOEXEC);
@@ -491,6 +498,8 @@ struct Started {
     QString folder;
     QString outputFile;
     RunResult result;
+    // What the child counts of its reading, in a page that it shares with the runner.
+    guards::Traces* traces = nullptr;
 };
 
 // Makes the run's folder with its files and input, and starts its child; a run whose child did not start keeps
@@ -525,13 +534,20 @@ Started start(TCCState* state, const Program& program, const Run& run, int patte
     const QByteArray basePath = QFile::encodeName(started.base);
     const pid_t runner = getpid();
 
+    void* shared = mmap(nullptr, sizeof(guards::Traces), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (shared == MAP_FAILED) {
+        close(line[0]);
+        close(line[1]);
+        return started;
+    }
+    started.traces = new (shared) guards::Traces;
     fflush(stdout);
     fflush(stderr);
     clock_gettime(CLOCK_MONOTONIC, &started.watch.start);
     const pid_t child = fork();
     if (child == 0)
-        runChild(state, runner, folderPath, basePath, arguments, pattern, fill, started.watch.processorLimitUs,
-                 line[1]);
+        runChild(state, runner, folderPath, basePath, arguments, pattern, fill, started.watch.processorLimitUs, line[1],
+                 started.traces);
     started.watch.started(child);
     close(line[1]);
     if (child < 0)
@@ -539,6 +555,23 @@ Started start(TCCState* state, const Program& program, const Run& run, int patte
     else
         started.status = line[0];
     return started;
+}
+
+// Every file of a run's folder as the program left it, by name: its digest.
+Files filesLeft(const QString& folder)
+{
+    Files files;
+    const QFileInfoList entries =
+        QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo& entry : entries) {
+        QFile file(entry.filePath());
+        QCryptographicHash digest(QCryptographicHash::Sha256);
+        if (!file.open(QIODevice::ReadOnly) || !digest.addData(&file))
+            files << qMakePair(entry.fileName(), QByteArray("unreadable"));
+        else
+            files << qMakePair(entry.fileName(), digest.result().toHex());
+    }
+    return files;
 }
 
 // Reads what a run that ended did; its folder goes.
@@ -549,6 +582,12 @@ RunResult finish(Started& run)
         if (!defences::off("folders"))
             QDir(run.base).removeRecursively();
     };
+    if (run.traces) {
+        result.inputRead = run.traces->inputRead;
+        result.inputEnds = run.traces->inputEnds;
+        munmap(run.traces, sizeof(guards::Traces));
+        run.traces = nullptr;
+    }
     if (run.watch.pid < 0) {
         removeFolder();
         return result;
@@ -573,6 +612,7 @@ RunResult finish(Started& run)
     if (!run.outputFile.isEmpty())
         result.file = readAll(QDir(run.folder).filePath(run.outputFile), &truncated, &result.hasFile);
     result.truncated = truncated;
+    result.files = filesLeft(run.folder);
     if (WIFEXITED(status))
         result.exitCode = WEXITSTATUS(status);
     else if (WIFSIGNALED(status))

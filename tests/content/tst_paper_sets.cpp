@@ -894,8 +894,10 @@ private slots:
     // every case the marking runs (the paper's data, each data set, each drawn case, rules/PaperProgram.h): a right
     // form does what the key does on every one, a wrong one prints what it prints on the paper's data, and
     // is told apart where its row says: on some case (the default), on data set n alone ("data set n"), on drawn cases
-    // alone ("drawn"), only in what the blanks leave behind ("leaves"), or by the compiler's warning alone, doing what
-    // the key does everywhere ("warning", which the runner's test holds).
+    // alone ("drawn"), only in what the blanks leave behind ("leaves"), or by what the blank runner alone sees, doing
+    // what the key does everywhere here ("warning", "input read", "files left", "open results", which the runner's
+    // test holds); a form that reads memory nothing set ("fresh memory") is held on the paper's data alone, as gcc's
+    // stack is chance.
     void teachersFormsHold()
     {
         const TomlReader reader(QStringLiteral(EXAM_RUN_FORMS));
@@ -985,6 +987,8 @@ private slots:
             }
             differ.removeDuplicates();
             printDiffer.removeDuplicates();
+            // What the runner alone sees: gcc's run does what the key's does on every case.
+            static const QStringList runnerAlone{"warning", "input read", "files left", "open results"};
             const auto fault = [&](const QString& what) {
                 faults << row.where + QStringLiteral(": ") + what + QStringLiteral(" (told apart on: ") +
                               differ.join(QStringLiteral(", ")) + QLatin1Char(')');
@@ -1004,10 +1008,11 @@ private slots:
                 fault(QStringLiteral("is told apart elsewhere than on drawn cases alone"));
             else if (row.toldBy == QStringLiteral("leaves") && (differ.isEmpty() || !printDiffer.isEmpty()))
                 fault(QStringLiteral("is told apart otherwise than by what the blanks leave behind alone"));
-            else if (row.toldBy == QStringLiteral("warning") && !differ.isEmpty())
-                fault(QStringLiteral("is told apart by its runs, not by the warning alone"));
+            else if (runnerAlone.contains(row.toldBy) && !differ.isEmpty())
+                fault(QStringLiteral("is told apart by its runs, not by the %1 alone").arg(row.toldBy));
             else if (!row.toldBy.isEmpty() && !row.toldBy.startsWith(QStringLiteral("data set")) &&
-                     !QStringList{"drawn", "leaves", "warning"}.contains(row.toldBy))
+                     !QStringList{"drawn", "leaves", "fresh memory"}.contains(row.toldBy) &&
+                     !runnerAlone.contains(row.toldBy))
                 fault(QStringLiteral("names an unknown told_by \"%1\"").arg(row.toldBy));
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
