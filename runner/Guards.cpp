@@ -442,7 +442,8 @@ const char* const library[] = {
 };
 
 // What the compiler's run-time defines (bounds checking, its arithmetic helpers, its allocator, its exit, which ends
-// the program's main), and the runner's part of the program (malloc, which fills fresh memory).
+// the program's main), and the runner's part of the program (the allocation that fills fresh memory, the start of a
+// frame that fills it).
 const char* const runtime[] = {
     "__bound_local_new", "__bound_local_delete", "__bound_ptr_add", "__bound_ptr_indir1", "__bound_ptr_indir2",
     "__bound_ptr_indir4", "__bound_ptr_indir8", "__bound_ptr_indir12", "__bound_ptr_indir16", "__bound_memcmp",
@@ -450,7 +451,8 @@ const char* const runtime[] = {
     "__bound_strcpy", "__bound_strdup", "__bound_strlen", "__bound_strncmp", "__bound_strncpy", "__bound_alloca",
     "__bound_setjmp", "__bound_longjmp", "__fixdfdi", "__fixsfdi", "__fixunsdfdi", "__fixunssfdi", "__fixunsxfdi",
     "__fixxfdi", "__floatundidf", "__floatundisf", "__floatundixf", "__va_arg", "alloca", "malloc", "calloc",
-    "realloc", "free", "exit", "__exam_runner_malloc",
+    "realloc", "free", "exit", "__exam_runner_malloc", "__exam_runner_calloc", "__exam_runner_realloc",
+    "__exam_runner_fresh",
 };
 // What the compiler's run-time files need of the C library (Runtime): given to them by the runner, as the
 // program's names are.
@@ -500,6 +502,7 @@ FILE *freopen(const char *, const char *, FILE *);
 int remove(const char *);
 int rename(const char *, const char *);
 void perror(const char *);
+char __exam_runner_fresh(char *);
 )";
 
 bool allowed(const QString& name)

@@ -21,7 +21,8 @@ namespace guards {
 constexpr int MadeFiles = 16;
 
 // What the runner puts before each source of the program: stdio.h, and the program's names of its functions that
-// open, make, remove or rename files and of its standard error renamed to the runner's own.
+// open, make, remove or rename files and of its standard error renamed to the runner's own, and the start of a frame
+// (source::withFreshFrames).
 extern const char Prelude[];
 
 // Whether a compiled program may use this name (a function or a variable it does not define itself).

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -38,6 +39,37 @@ int examRunnerPattern = 0;
 // Whether the program's main returns void: its status is then 0 when main returns.
 extern "C" int examRunnerVoidMain;
 int examRunnerVoidMain = 0;
+
+namespace {
+
+// The most that one frame of the program's functions takes: the stack's own limit.
+constexpr qptrdiff FrameBytes = 8 << 20;
+// The size of each block that the program's malloc, calloc and realloc gave, by its place, so that a realloc
+// knows which of its bytes are new.
+QHash<quintptr, quint64> blockSizes;
+
+}  // namespace
+
+// The objects of a function's frame at its start, from the stack's top at the call (`from`) to the first of its
+// objects (`to`, which the runner puts first in each function's body, source::withFreshFrames): none is set yet,
+// so each takes the pattern, whatever an earlier call left there.
+extern "C" void examRunnerFillFrame(char* from, char* to)
+{
+    if (from < to && to - from <= FrameBytes)
+        memset(from, examRunnerPattern, size_t(to - from));
+}
+
+extern "C" void examRunnerBlock(void* block, unsigned long size)
+{
+    blockSizes.insert(quintptr(block), size);
+}
+
+// The size that the program's allocation gave the block, or -1 for a block it did not get so.
+extern "C" long examRunnerBlockSize(void* block)
+{
+    const auto known = blockSizes.constFind(quintptr(block));
+    return known == blockSizes.cend() ? -1 : long(*known);
+}
 
 namespace {
 
@@ -114,7 +146,9 @@ constexpr int ProgramErrorsFd = 3;
 constexpr int StatusFd = 4;
 
 // The runner's part of every program: main fills the stack below it with the pattern and calls the program's
-// main (renamed), and malloc fills each block it gives. TinyCC starts a program linked with -nostdlib at _start.
+// main (renamed); malloc fills each block it gives, realloc the part of a block that it adds; each function of the
+// program fills its frame at its start (__exam_runner_fresh). TinyCC starts a program linked with -nostdlib at
+// _start.
 const char OwnSource[] = R"(
 char __exam_runner_data_pad[8192] = {1};
 void __exam_runner_text_pad(void)
@@ -126,12 +160,42 @@ extern int __exam_runner_void_main;
 void __exam_runner_enter(const char *, const char *, const char *);
 void *memset(void *, int, unsigned long);
 void *malloc(unsigned long);
+void *calloc(unsigned long, unsigned long);
+void *realloc(void *, unsigned long);
+void __exam_runner_fill_frame(char *, char *);
+void __exam_runner_block(void *, unsigned long);
+long __exam_runner_block_size(void *);
 void *__exam_runner_malloc(unsigned long size)
 {
     void *block = malloc(size);
-    if (block)
+    if (block) {
         memset(block, __exam_runner_pattern, size);
+        __exam_runner_block(block, size);
+    }
     return block;
+}
+void *__exam_runner_calloc(unsigned long count, unsigned long size)
+{
+    void *block = calloc(count, size);
+    if (block)
+        __exam_runner_block(block, count * size);
+    return block;
+}
+void *__exam_runner_realloc(void *block, unsigned long size)
+{
+    long had = block ? __exam_runner_block_size(block) : 0;
+    char *grown = realloc(block, size);
+    if (grown) {
+        if (had >= 0 && size > (unsigned long)had)
+            memset(grown + had, __exam_runner_pattern, size - had);
+        __exam_runner_block(grown, size);
+    }
+    return grown;
+}
+char __exam_runner_fresh(char *first)
+{
+    __exam_runner_fill_frame((char *)__builtin_frame_address(0) + 16, first);
+    return 0;
 }
 static void __exam_runner_dirty(void)
 {
@@ -372,13 +436,16 @@ Compiled compileObject(const QByteArray& program, const Files& files, const QStr
         tcc_set_output_type(alone, TCC_OUTPUT_OBJ);
         tcc_add_include_path(alone, QFile::encodeName(sources).constData());
         tcc_define_symbol(alone, "main", "__exam_runner_main");
-        tcc_define_symbol(alone, "malloc(...)", "__exam_runner_malloc(__VA_ARGS__)");
+        for (const char* function : {"malloc", "calloc", "realloc"})
+            tcc_define_symbol(alone, (QByteArray(function) + "(...)").constData(),
+                              ("__exam_runner_" + QByteArray(function) + "(__VA_ARGS__)").constData());
         // Main's closing brace returns 0, as C defines it.
         const auto compile = [&](const QByteArray& text, const QString& name) {
             const source::MainEnd withEnd = source::mainEnd(text);
             compiled.voidMain = compiled.voidMain || withEnd.voidMain;
             const QByteArray line = "#line 1 \"" + name.toUtf8().replace('"', '_') + "\"\n";
-            return tcc_compile_string(alone, QByteArray(guards::Prelude + line + withEnd.text).constData()) == 0;
+            const QByteArray fresh = source::withFreshFrames(withEnd.text);
+            return tcc_compile_string(alone, QByteArray(guards::Prelude + line + fresh).constData()) == 0;
         };
         compiled.made = compile(program, QStringLiteral("program.c"));
         for (const auto& [name, content] : files) {
@@ -721,6 +788,9 @@ ProgramResult compileAndRun(const Program& program, const QList<int>& patterns, 
         tcc_add_symbol(state, "__exam_runner_pattern", &examRunnerPattern);
         tcc_add_symbol(state, "__exam_runner_void_main", &examRunnerVoidMain);
         tcc_add_symbol(state, "__exam_runner_enter", reinterpret_cast<const void*>(&examRunnerEnter));
+        tcc_add_symbol(state, "__exam_runner_fill_frame", reinterpret_cast<const void*>(&examRunnerFillFrame));
+        tcc_add_symbol(state, "__exam_runner_block", reinterpret_cast<const void*>(&examRunnerBlock));
+        tcc_add_symbol(state, "__exam_runner_block_size", reinterpret_cast<const void*>(&examRunnerBlockSize));
         guards::add(state, used);
     }
     examRunnerVoidMain = voidMain;

@@ -56,8 +56,10 @@
 // (Source.h). Its file functions take names inside its folder only, through no symbolic link. Just before its main, the
 // child makes the program's code read-only and sets a Landlock fence of every right the kernel knows around its folder
 // and a filter of system calls (Sandbox.h): each holds on its own, however the program reaches a call. Fresh memory is
-// every byte of a block that malloc gives and of the stack below main filled with the pattern, so that a variable read
-// before it is set prints differently in two runs.
+// every byte that C leaves unset filled with the pattern: a block that malloc gives, the part of a block that realloc
+// adds, each function's frame at its start (source::withFreshFrames) and the stack below main, so that a variable
+// read before it is set prints differently in two runs, and a string's buffer holds no zero past its terminator;
+// what C sets to zero (static objects, the rest of an array that is partly initialised, calloc's block) stays zero.
 // What a run leaves besides its console is reported too: how far it read its standard input, its reads that met its
 // end, and the files of its folder.
 #pragma once

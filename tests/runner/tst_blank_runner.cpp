@@ -262,6 +262,8 @@ private slots:
         QTest::newRow("a character read and put back") << 5 << 11 << "s=0,ungetc(getchar(),stdin)" << wrong;
         QTest::newRow("the reading function by its address") << 10 << 11 << "&getchar" << right;
         QTest::newRow("the counted file removed") << 8 << 20 << "fgetc(fp),remove(\"fname.dat\")" << wrong;
+        QTest::newRow("a stop at an unset byte") << 1 << 13 << "*t!=*s" << wrong;
+        QTest::newRow("a stop at the null") << 1 << 13 << "*t!=0" << right;
     }
 
     void formsOnTheHandInsRoad()
@@ -396,6 +398,61 @@ private slots:
         }
         QCOMPARE(inOne.value(ask(18, "s+0")), Outcome::SameAsKey);
         QCOMPARE(inOne.value(ask(17, "2-2")), Outcome::SameAsKey);
+    }
+
+    void freshMemory_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("inFirstFill");
+        QTest::addColumn<QString>("inSecondFill");
+        // What C leaves unset holds the fill's byte, 0xa5 in the first and 0x5a in the second, wherever it is.
+        QTest::newRow("a local after an earlier call")
+            << "int set(void){int x=0; return x;}\nint unset(void){int x; return x;}\n"
+               "main(){set(); printf(\"%x\\n\",unset());}"
+            << "a5a5a5a5"
+            << "5a5a5a5a";
+        QTest::newRow("after a string's terminator")
+            << "void longer(void){char s[8]; strcpy(s,\"abcdefg\");}\n"
+               "void tail(void){char s[8]; strcpy(s,\"ab\"); printf(\"%d\\n\",s[5]);}\nmain(){longer(); tail();}"
+            << "-91"
+            << "90";
+        QTest::newRow("a block malloc gives") << "main(){char *p=malloc(4); printf(\"%d\\n\",p[3]);}"
+                                              << "-91"
+                                              << "90";
+        QTest::newRow("the part realloc adds")
+            << "main(){char *p=malloc(2); p[0]=p[1]=1; p=realloc(p,4); printf(\"%d %d\\n\",p[1],p[3]);}"
+            << "1 -91"
+            << "1 90";
+        QTest::newRow("realloc of no block") << "main(){char *p=realloc(NULL,4); printf(\"%d\\n\",p[3]);}"
+                                             << "-91"
+                                             << "90";
+        // What C sets stays as C sets it: static objects, the rest of a partly initialised array, calloc's block,
+        // the parameters a function is given.
+        QTest::newRow("what C sets to zero")
+            << "main(){static char t[4]; char a[4]={1}; char *c=calloc(4,1); c=realloc(c,8);"
+               " printf(\"%d %d %d\\n\",t[3],a[3],c[3]);}"
+            << "0 0 0"
+            << "0 0 0";
+        QTest::newRow("parameters as passed")
+            << "int f(int a,char b,double c){int x; x=a+b; return x+(int)c;}\nint g(a,b) int a; char *b; {return a+*b;}"
+               "\nmain(){printf(\"%d %d\\n\",f(3,4,2.5),g(1,\"a\"));}"
+            << "9 98"
+            << "9 98";
+    }
+
+    // Fresh memory in both fills: every object that the program did not set holds the fill's byte, on the stack
+    // (each function's frame at its start), in the heap and after a string's terminator, and what C sets is as C
+    // sets it.
+    void freshMemory()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, inFirstFill);
+        QFETCH(QString, inSecondFill);
+        const QList<ProgramRunner::RunReport> runs = runsOf(source);
+        QCOMPARE(runs.size(), 2);
+        QCOMPARE(runs[0].end, QStringLiteral("exit"));
+        QCOMPARE(runs[0].output, inFirstFill.toUtf8() + '\n');
+        QCOMPARE(runs[1].output, inSecondFill.toUtf8() + '\n');
     }
 
     void inputRead_data()
