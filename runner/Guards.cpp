@@ -27,13 +27,6 @@ FILE* programErrors = stderr;
 int madeFiles = 0;
 // Whether the library's results that the standard leaves open take their other value in this run.
 bool otherResults = false;
-
-// A result that the standard gives only as nonzero: the library's own in the first fill, another nonzero value in
-// the others, so that a program that counts on one value does not do the same in both.
-int openResult(int result)
-{
-    return result != 0 && otherResults ? (result == 1 ? 0x20 : 1) : result;
-}
 // Where the reads of standard input are counted.
 Traces ownTraces;
 Traces* traces = &ownTraces;
@@ -443,7 +436,7 @@ const char* const library[] = {
 
 // What the compiler's run-time defines (bounds checking, its arithmetic helpers, its allocator, its exit, which ends
 // the program's main), and the runner's part of the program (the allocation that fills fresh memory, the start of a
-// frame that fills it).
+// frame that fills it, the comparisons whose sign alone C gives).
 const char* const runtime[] = {
     "__bound_local_new", "__bound_local_delete", "__bound_ptr_add", "__bound_ptr_indir1", "__bound_ptr_indir2",
     "__bound_ptr_indir4", "__bound_ptr_indir8", "__bound_ptr_indir12", "__bound_ptr_indir16", "__bound_memcmp",
@@ -452,16 +445,17 @@ const char* const runtime[] = {
     "__bound_setjmp", "__bound_longjmp", "__fixdfdi", "__fixsfdi", "__fixunsdfdi", "__fixunssfdi", "__fixunsxfdi",
     "__fixxfdi", "__floatundidf", "__floatundisf", "__floatundixf", "__va_arg", "alloca", "malloc", "calloc",
     "realloc", "free", "exit", "__exam_runner_malloc", "__exam_runner_calloc", "__exam_runner_realloc",
+    "__exam_runner_strcmp", "__exam_runner_strncmp", "__exam_runner_memcmp", "__exam_runner_strcoll",
     "__exam_runner_fresh",
 };
-// What the compiler's run-time files need of the C library (Runtime): given to them by the runner, as the
-// program's names are.
+// What the compiler's run-time files (Runtime) and the runner's part of the program need of the C library: given to
+// them by the runner, as the program's names are.
 const char* const runtimeNeeds[] = {
     "__ctype_b_loc", "__ctype_tolower_loc", "__ctype_toupper_loc", "__errno_location", "__isoc99_sscanf",
     "__libc_freeres", "abort", "dlsym", "fclose", "fflush", "fgets", "fopen", "fprintf", "fread", "getenv",
     "longjmp", "memcpy", "memmove", "memset", "mmap", "munmap", "pthread_spin_destroy", "pthread_spin_init",
     "pthread_spin_lock", "pthread_spin_unlock", "siglongjmp", "stderr", "strcat", "strchr", "strcpy", "strlen",
-    "strncpy", "strstr", "syscall", "vfprintf",
+    "strncpy", "strstr", "syscall", "vfprintf", "strcoll",
 };
 // clang-format on
 
@@ -503,6 +497,13 @@ int remove(const char *);
 int rename(const char *, const char *);
 void perror(const char *);
 char __exam_runner_fresh(char *);
+#define strcmp(...) __exam_runner_strcmp(__VA_ARGS__)
+#define strncmp(...) __exam_runner_strncmp(__VA_ARGS__)
+#define memcmp(...) __exam_runner_memcmp(__VA_ARGS__)
+#define strcoll(...) __exam_runner_strcoll(__VA_ARGS__)
+int strcmp(const char *, const char *);
+int strncmp(const char *, const char *, __SIZE_TYPE__);
+int memcmp(const void *, const void *, __SIZE_TYPE__);
 )";
 
 bool allowed(const QString& name)
@@ -580,6 +581,20 @@ void add(TCCState* state, const QStringList& used)
 void setFill(int index)
 {
     otherResults = index > 0;
+}
+
+int openResult(int result)
+{
+    if (!otherResults || result == 0)
+        return result;
+    return result > 0 ? -2 : 2;
+}
+
+int orderResult(int result)
+{
+    if (!otherResults || result == 0)
+        return result;
+    return result > 0 ? 0x100 : -0x100;
 }
 
 void setTraces(Traces* given)

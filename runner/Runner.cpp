@@ -71,6 +71,13 @@ extern "C" long examRunnerBlockSize(void* block)
     return known == blockSizes.cend() ? -1 : long(*known);
 }
 
+// A result that the standard gives by its sign alone (strcmp, strncmp, memcmp, strcoll), as this run's fill gives
+// it: the library's own in the first, another of the same sign in the others.
+extern "C" int examRunnerOrder(int result)
+{
+    return guards::orderResult(result);
+}
+
 namespace {
 
 // In the child: the descriptors of its folder and of the line to the runner, for examRunnerEnter.
@@ -147,8 +154,8 @@ constexpr int StatusFd = 4;
 
 // The runner's part of every program: main fills the stack below it with the pattern and calls the program's
 // main (renamed); malloc fills each block it gives, realloc the part of a block that it adds; each function of the
-// program fills its frame at its start (__exam_runner_fresh). TinyCC starts a program linked with -nostdlib at
-// _start.
+// program fills its frame at its start (__exam_runner_fresh); the comparisons whose result C gives by its sign alone
+// take it as this fill gives it. TinyCC starts a program linked with -nostdlib at _start.
 const char OwnSource[] = R"(
 char __exam_runner_data_pad[8192] = {1};
 void __exam_runner_text_pad(void)
@@ -162,9 +169,14 @@ void *memset(void *, int, unsigned long);
 void *malloc(unsigned long);
 void *calloc(unsigned long, unsigned long);
 void *realloc(void *, unsigned long);
+int strcmp(const char *, const char *);
+int strncmp(const char *, const char *, unsigned long);
+int memcmp(const void *, const void *, unsigned long);
+int strcoll(const char *, const char *);
 void __exam_runner_fill_frame(char *, char *);
 void __exam_runner_block(void *, unsigned long);
 long __exam_runner_block_size(void *);
+int __exam_runner_order(int);
 void *__exam_runner_malloc(unsigned long size)
 {
     void *block = malloc(size);
@@ -196,6 +208,22 @@ char __exam_runner_fresh(char *first)
 {
     __exam_runner_fill_frame((char *)__builtin_frame_address(0) + 16, first);
     return 0;
+}
+int __exam_runner_strcmp(const char *a, const char *b)
+{
+    return __exam_runner_order(strcmp(a, b));
+}
+int __exam_runner_strncmp(const char *a, const char *b, unsigned long n)
+{
+    return __exam_runner_order(strncmp(a, b, n));
+}
+int __exam_runner_memcmp(const void *a, const void *b, unsigned long n)
+{
+    return __exam_runner_order(memcmp(a, b, n));
+}
+int __exam_runner_strcoll(const char *a, const char *b)
+{
+    return __exam_runner_order(strcoll(a, b));
 }
 static void __exam_runner_dirty(void)
 {
@@ -791,6 +819,7 @@ ProgramResult compileAndRun(const Program& program, const QList<int>& patterns, 
         tcc_add_symbol(state, "__exam_runner_fill_frame", reinterpret_cast<const void*>(&examRunnerFillFrame));
         tcc_add_symbol(state, "__exam_runner_block", reinterpret_cast<const void*>(&examRunnerBlock));
         tcc_add_symbol(state, "__exam_runner_block_size", reinterpret_cast<const void*>(&examRunnerBlockSize));
+        tcc_add_symbol(state, "__exam_runner_order", reinterpret_cast<const void*>(&examRunnerOrder));
         guards::add(state, used);
     }
     examRunnerVoidMain = voidMain;

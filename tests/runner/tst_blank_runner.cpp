@@ -262,6 +262,9 @@ private slots:
         QTest::newRow("a character read and put back") << 5 << 11 << "s=0,ungetc(getchar(),stdin)" << wrong;
         QTest::newRow("the reading function by its address") << 10 << 11 << "&getchar" << right;
         QTest::newRow("the counted file removed") << 8 << 20 << "fgetc(fp),remove(\"fname.dat\")" << wrong;
+        QTest::newRow("feof taken as 1") << 8 << 19 << "(feof(fp)!=1)" << wrong;
+        QTest::newRow("feof taken as positive") << 8 << 19 << "(feof(fp)<1)" << wrong;
+        QTest::newRow("feof taken as not negative") << 8 << 19 << "(feof(fp)<=0)" << wrong;
         QTest::newRow("a stop at an unset byte") << 1 << 13 << "*t!=*s" << wrong;
         QTest::newRow("a stop at the null") << 1 << 13 << "*t!=0" << right;
     }
@@ -453,6 +456,39 @@ private slots:
         QCOMPARE(runs[0].end, QStringLiteral("exit"));
         QCOMPARE(runs[0].output, inFirstFill.toUtf8() + '\n');
         QCOMPARE(runs[1].output, inSecondFill.toUtf8() + '\n');
+    }
+
+    void openResults_data()
+    {
+        QTest::addColumn<QString>("expression");
+        QTest::addColumn<bool>("bySign");
+        // C gives these only as nonzero.
+        QTest::newRow("feof at the end") << "(getchar(),feof(stdin))" << false;
+        QTest::newRow("ferror") << "(fputc('x',stdin),ferror(stdin))" << false;
+        QTest::newRow("isalpha") << "isalpha('a')" << false;
+        QTest::newRow("isdigit") << "isdigit('7')" << false;
+        QTest::newRow("isspace") << "isspace('\\n')" << false;
+        QTest::newRow("a failed remove") << "remove(\"none\")" << false;
+        // C gives these by their sign alone.
+        QTest::newRow("strcmp less") << "strcmp(\"a\",\"c\")" << true;
+        QTest::newRow("strcmp more") << "strcmp(\"b\",\"a\")" << true;
+        QTest::newRow("strncmp") << "strncmp(\"ab\",\"ac\",2)" << true;
+        QTest::newRow("memcmp") << "memcmp(\"ab\",\"aa\",2)" << true;
+    }
+
+    // A result that C leaves open is taken both ways across the fills: a nonzero of the other sign, or a sign of
+    // another size, so that a form that counts on the library's own value does otherwise in one of them.
+    void openResults()
+    {
+        QFETCH(QString, expression);
+        QFETCH(bool, bySign);
+        const QList<ProgramRunner::RunReport> runs =
+            runsOf(QStringLiteral("main(){printf(\"%d\\n\",%1);}").arg(expression));
+        QCOMPARE(runs.size(), 2);
+        const int first = runs[0].output.trimmed().toInt();
+        const int second = runs[1].output.trimmed().toInt();
+        QVERIFY2(first != 0 && second != 0 && first != second, runs[0].output + runs[1].output);
+        QCOMPARE(first > 0, bySign ? second > 0 : second < 0);
     }
 
     void inputRead_data()
