@@ -323,16 +323,18 @@ private slots:
         const QList<paper_program::Program> programs = paper_program::programsOf(set, item, form);
         const QList<paper_program::Program> keys =
             paper_program::programsOf(set, item, paper_program::keyForm(set, item));
-        const auto reports = runner.run(programs, int(programs.size()));
-        const auto keyReports = runner.run(keys, int(keys.size()));
-        QVERIFY(reports && keyReports);
+        QCOMPARE(programs.size(), keys.size());
         QStringList warned;
         bool told = false;
         for (int i = 0; i < programs.size(); ++i) {
-            QCOMPARE(reports->at(i).runs.size(), keyReports->at(i).runs.size());
-            for (int r = 0; r < reports->at(i).runs.size(); ++r) {
-                const ProgramRunner::RunReport& run = reports->at(i).runs[r];
-                const ProgramRunner::RunReport& key = keyReports->at(i).runs[r];
+            // Each program in a start of its own, so that a loaded machine keeps each start short.
+            const auto reports = runner.run({programs[i]}, 1);
+            const auto keyReports = runner.run({keys[i]}, 1);
+            QVERIFY(reports && keyReports);
+            QCOMPARE(reports->first().runs.size(), keyReports->first().runs.size());
+            for (int r = 0; r < reports->first().runs.size(); ++r) {
+                const ProgramRunner::RunReport& run = reports->first().runs[r];
+                const ProgramRunner::RunReport& key = keyReports->first().runs[r];
                 const bool console = run.end == key.end && run.exitCode == key.exitCode && run.output == key.output &&
                                      run.messages == key.messages && run.file == key.file;
                 const bool traces =
@@ -350,8 +352,8 @@ private slots:
                 else
                     QVERIFY2(traces, qPrintable(QStringLiteral("program %1, run %2").arg(i).arg(r)));
             }
-            warned += reports->at(i).warnings;
-            for (const QString& warning : keyReports->at(i).warnings)
+            warned += reports->first().warnings;
+            for (const QString& warning : keyReports->first().warnings)
                 warned.removeAll(warning);
         }
         if (toldBy == QStringLiteral("warning"))
