@@ -331,9 +331,11 @@ public:
         QProcess* process = std::exchange(m_process, nullptr);
         disconnect(process, nullptr, this, nullptr);
         killGroup();
-        // Nothing more of its reply is read, and what was is let go.
+        // Nothing more of its reply is read, and what was is let go. A start stopped before its turn came never
+        // opened its process, which has nothing to let go.
         process->closeReadChannel(QProcess::StandardOutput);
-        process->readAllStandardOutput();
+        if (process->isOpen())
+            process->readAllStandardOutput();
         // Never deleted at once: the start may end from one of the process's own signals. The folder goes once
         // nothing writes in it any more.
         if (process->state() == QProcess::NotRunning) {

@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -128,6 +129,10 @@ class BlankRunnerTest : public QObject {
 
 private slots:
     void initTestCase() { QVERIFY2(!ProgramRunner::installedPath().isEmpty(), "the build made no blank runner"); }
+
+    // No judging warns of a process it handles: each read is of a process that was started (a start stopped before
+    // its turn never opened one).
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("^(QIODevice|QProcess)\\b"))); }
 
     void fixtureForms_data()
     {
