@@ -703,7 +703,7 @@ private slots:
     {
         QFETCH(int, setNumber);
         static const QMap<int, QString> pinned{
-            {1, "8:0+8 10:4+7 13:4+14 17:1+5 18:2+24+leaves"},
+            {1, "8:0+8 10:4+7 13:5+14 17:1+5 18:2+24+leaves"},
             {2, "12:2+14 17:3+15 18:4+9"},
             {3, "8:0+9 9:1+4 10:1+7 13:2+14+leaves 14:3+12 17:1+21 18:4+16+leaves"},
             {4, "10:2+15 11:1+14 14:1+24 15:1+23 16:2+15 17:3+16 18:2+12"},
@@ -912,8 +912,10 @@ private slots:
     // every case the marking runs (the paper's data, each data set, each drawn case, rules/PaperProgram.h): a right
     // form does what the key does on every one, a wrong one prints what it prints on the paper's data, and
     // is told apart where its row says: on some case (the default), on data set n alone ("data set n"), on drawn cases
-    // alone ("drawn"), only in what the blanks leave behind ("leaves"), or by the compiler's warning alone, doing what
-    // the key does everywhere ("warning", which the runner's test holds).
+    // alone ("drawn"), only in what the blanks leave behind ("leaves"), or by what the blank runner alone sees, doing
+    // what the key does everywhere here ("warning", "input read", "files left", "open results", which the runner's
+    // test holds); a form that reads memory nothing set ("fresh memory") is held on the paper's data alone, as gcc's
+    // stack is chance.
     void teachersFormsHold()
     {
         const TomlReader reader(QStringLiteral(EXAM_RUN_FORMS));
@@ -1003,6 +1005,8 @@ private slots:
             }
             differ.removeDuplicates();
             printDiffer.removeDuplicates();
+            // What the runner alone sees: gcc's run does what the key's does on every case.
+            static const QStringList runnerAlone{"warning", "input read", "files left", "open results"};
             const auto fault = [&](const QString& what) {
                 faults << row.where + QStringLiteral(": ") + what + QStringLiteral(" (told apart on: ") +
                               differ.join(QStringLiteral(", ")) + QLatin1Char(')');
@@ -1022,10 +1026,11 @@ private slots:
                 fault(QStringLiteral("is told apart elsewhere than on drawn cases alone"));
             else if (row.toldBy == QStringLiteral("leaves") && (differ.isEmpty() || !printDiffer.isEmpty()))
                 fault(QStringLiteral("is told apart otherwise than by what the blanks leave behind alone"));
-            else if (row.toldBy == QStringLiteral("warning") && !differ.isEmpty())
-                fault(QStringLiteral("is told apart by its runs, not by the warning alone"));
+            else if (runnerAlone.contains(row.toldBy) && !differ.isEmpty())
+                fault(QStringLiteral("is told apart by its runs, not by the %1 alone").arg(row.toldBy));
             else if (!row.toldBy.isEmpty() && !row.toldBy.startsWith(QStringLiteral("data set")) &&
-                     !QStringList{"drawn", "leaves", "warning"}.contains(row.toldBy))
+                     !QStringList{"drawn", "leaves", "fresh memory"}.contains(row.toldBy) &&
+                     !runnerAlone.contains(row.toldBy))
                 fault(QStringLiteral("names an unknown told_by \"%1\"").arg(row.toldBy));
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QLineEdit>
+#include <QRegularExpression>
 
 #include <csignal>
 
@@ -70,6 +71,9 @@ private slots:
     {
         QVERIFY2(!platform::ProgramRunner::installedPath().isEmpty(), "the build made no blank runner");
     }
+
+    // No marking warns of a process it handles, whatever its runner does.
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("^(QIODevice|QProcess)\\b"))); }
 
     // While the runs answer, the window takes every click and key, and says after half a second that it is
     // marking; a second hand-in, 返回, Alt+F4 and what the learner changes on the card meanwhile change nothing of
