@@ -42,6 +42,11 @@ public:
         }
         return within(low, high);
     }
+    // A size: half of the time within 12 of the fewest, else anywhere up to the most.
+    int size(int fewest, int most)
+    {
+        return int(next() % 2 == 0 ? within(fewest, std::min(most, fewest + 12)) : within(fewest, most));
+    }
 
 private:
     quint64 m_state;
@@ -164,11 +169,11 @@ Drawn atRandom(const PaperDrawnValue& value, Draws& draws)
         break;
     case Kind::Text:
         if (value.most > 0)
-            drawn.characters = randomText(value, int(draws.within(value.fewest, value.most)), draws);
+            drawn.characters = randomText(value, draws.size(value.fewest, value.most), draws);
         break;
     case Kind::Ints: {
-        const qint64 size = draws.within(value.fewest, value.most);
-        for (qint64 i = 0; i < size; ++i)
+        const int size = draws.size(value.fewest, value.most);
+        for (int i = 0; i < size; ++i)
             drawn.numbers << draws.number(value.low, value.high);
         break;
     }

@@ -15,8 +15,8 @@
 // of all values are taken side by side, each value at the same place in its list (ties: a=b), a value whose list is
 // shorter drawing at random; where two numbers or more are drawn, then once with each number one place further on
 // than the one before it, round its list, and once one place back (neighbours: a=b-1, a=b+1), the other values at
-// random. Then `sample` cases draw every value at random, a number half of the time near 0, within its bounds. A case
-// that repeats an earlier one is left out.
+// random. Then `sample` cases draw every value at random within its bounds, a number half of the time near 0 and a
+// size half of the time near its fewest. A case that repeats an earlier one is left out.
 //
 // The draws come from a generator of their own (splitmix64), seeded by the cases' own seed or one made from the
 // set's name and the question's first blank: the same question gets the same cases on every machine and at every
