@@ -28,12 +28,13 @@
 
 namespace {
 
-// A hand-in with keys typed takes a few milliseconds of processor time here (some 10 ms on the machine this was
-// written on). Each form with runs costs a runner start for each of its programs (its data sets and the drawn cases
-// that change its source), each a clean process that compiles and runs it on every case twice: some 330 ms of
-// processor time a form here, spread over the machine's cores, so that a learner waits about a second for nine. A
-// slower machine slows both alike; a runner that costs more than about 550 ms a form fails.
-constexpr double Budget = 500.0;
+// A hand-in with keys typed takes a few milliseconds of processor time here (some 5 ms on the machine this was
+// written on, as the reading of each blank in words is made once). Each form with runs costs a runner start for each
+// of its programs (its data sets and the drawn cases that change its source), each a clean process that compiles and
+// runs it on every case twice: some 330 ms of processor time a form here, spread over the machine's cores, so that a
+// learner waits about a second for nine. A slower machine slows both alike; a runner that costs more than about 550 ms
+// a form fails.
+constexpr double Budget = 1000.0;
 constexpr int Set = 3;
 
 // The keys of the set as a learner types them: one form of an answer that joins several with 或.

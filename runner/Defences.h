@@ -13,7 +13,8 @@
 //   memory, processor, filesize, openfiles   the limits of memory, processor time, file size and open files
 //   privileges   the drop of root's rights (user, groups, capabilities)
 //   descriptors  the closing of the runner's descriptors in the child
-//   environment  the wiping of the runner's environment, and its clearing in the child
+//   environment  the wiping of the runner's environment from its memory at its start
+//   childenvironment  the clearing of the environment in each run's child
 //   group        the kill of the child's process group at its end
 //   folders      the removal of each run's folder at its end
 //

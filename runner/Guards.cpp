@@ -33,8 +33,9 @@ int openResult(int result)
     return result != 0 && otherResults ? (result == 1 ? 0x20 : 1) : result;
 }
 
-// Ends the program: it tried to reach outside its folder. What it tried goes to the run-time's messages.
-[[noreturn]] void refuse(const char* what, const char* name)
+// Ends the program: it tried to reach outside its folder. What it tried goes to the run-time's messages, with what
+// the kernel said where its fence refused it (`why`).
+[[noreturn]] void refuse(const char* what, const char* name, const char* why = nullptr)
 {
     const char lead[] = "refused: ";
     (void)!write(STDERR_FILENO, lead, sizeof lead - 1);
@@ -42,6 +43,10 @@ int openResult(int result)
     if (name) {
         (void)!write(STDERR_FILENO, " ", 1);
         (void)!write(STDERR_FILENO, name, strnlen(name, 200));
+    }
+    if (why) {
+        (void)!write(STDERR_FILENO, ": ", 2);
+        (void)!write(STDERR_FILENO, why, strlen(why));
     }
     (void)!write(STDERR_FILENO, "\n", 1);
     signal(SIGSYS, SIG_DFL);
@@ -114,11 +119,11 @@ bool makes(const char* what, const char* mode, bool exists)
 }
 
 // After a call by name failed: where the kernel's fence refused it (a right that nothing inside the folder lacks),
-// the program ends as one that reached outside.
+// the program ends as one that reached outside, and its message says what the kernel said.
 void refusedByFence(bool failed, const char* what, const char* name)
 {
     if (failed && (errno == EACCES || errno == EPERM))
-        refuse(what, name);
+        refuse(what, name, strerror(errno));
 }
 
 extern "C" {

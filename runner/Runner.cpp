@@ -462,7 +462,7 @@ Compiled compileObject(const QByteArray& program, const Files& files, const QStr
         limit(RLIMIT_NOFILE, OpenFiles, OpenFiles);
     limit(RLIMIT_CORE, 0, 0);
     // Nothing of the environment that the runner was started with.
-    if (!defences::off("environment"))
+    if (!defences::off("childenvironment"))
         clearenv();
     examRunnerPattern = pattern;
     guards::setFill(fill);

@@ -3,6 +3,7 @@
 #include "content/ContentLibrary.h"
 #include "content/PaperSetReader.h"
 #include "content/TomlReader.h"
+#include "content/WordedAnswers.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -458,6 +459,40 @@ QList<BlankMarking> paper_set_reader::readBlankMarkings(const TomlReader& reader
                     reader.fail(value, QStringLiteral("each condition of blank %1 needs one text for each of its forms")
                                            .arg(keyText(key)));
             }
+        }
+    }
+    // The points of a blank in words, each a list of patterns, and the English names of its answer.
+    const auto wellFormed = [&](const toml::node& where, const QString& pattern, const QString& blank) {
+        QString fault;
+        const QStringList forms = WordedAnswers::expand(pattern, {}, &fault);
+        if (!fault.isEmpty() || forms.contains(QString()))
+            reader.fail(where, QStringLiteral("the pattern \"%1\" of blank %2 %3")
+                                   .arg(pattern, blank,
+                                        fault.isEmpty() ? QStringLiteral("stands for an empty answer") : fault));
+    };
+    if (const toml::table* lists = reader.optionalTable(entry, "points")) {
+        for (const auto& [key, value] : *lists) {
+            QList<QStringList>& points = markings[ownBlank(value, keyText(key), QStringLiteral("points"))].points;
+            points = reader.textLists(*lists, key.str());
+            if (points.isEmpty() ||
+                std::any_of(points.begin(), points.end(), [](const QStringList& forms) { return forms.isEmpty(); }))
+                reader.fail(value, QStringLiteral("blank %1 needs one point or more, each with one pattern or more")
+                                       .arg(keyText(key)));
+            for (const QStringList& forms : std::as_const(points)) {
+                for (const QString& pattern : forms)
+                    wellFormed(value, pattern, keyText(key));
+            }
+        }
+    }
+    if (const toml::table* names = reader.optionalTable(entry, "english")) {
+        for (const auto& [key, value] : *names) {
+            QStringList& english = markings[ownBlank(value, keyText(key), QStringLiteral("English names"))].english;
+            english = reader.texts(*names, key.str());
+            if (english.isEmpty())
+                reader.fail(value,
+                            QStringLiteral("the English names of blank %1 need one pattern or more").arg(keyText(key)));
+            for (const QString& pattern : std::as_const(english))
+                wellFormed(value, pattern, keyText(key));
         }
     }
     return markings;

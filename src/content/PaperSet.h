@@ -28,7 +28,7 @@
 //                                # worded_answers.toml (WordedAnswers.h), which every paper shares
 //     exact = [17]               # optional: blanks in whose answer every blank typed counts, save the
 //                                # blanks after it (a keyboard input line, an output whose spacing is the
-//                                # question's point)
+//                                # question's point: a width of %5d, not an output that tests octal or %*d)
 //     semicolon_after = [18]     # optional: blanks that hold a whole statement whose ";" the listing
 //                                # writes after the blank: each right form is right with one ";" more
 //     expression = [18]          # optional: blanks in words (not in a line of C) whose answer is one C
@@ -38,6 +38,15 @@
 //                                # optional: a blank whose answer is two or more conditions joined by
 //                                # "&&", none with side effects: its conditions in any order, each with
 //                                # or without brackets around it, each in one of its listed forms
+//     points = { 1 = [['插入'], ['删除'], ['{便于|方便}', '效率高']] }
+//                                # optional: a blank in words, the points that its key makes, each a list of
+//                                # patterns (WordedAnswers.h) of the textbooks' synonyms of the point: a form is
+//                                # right when it says every point (rules/WordedMarking.h). A point takes every form
+//                                # of each term of worded_answers.toml that one of its own forms is a form of. A
+//                                # blank in words without points has one: its key, with its accepted answers
+//     english = { 14 = ['compare {two |}strings'] }
+//                                # optional: the English names of a worded blank's whole answer, as patterns, read
+//                                # in any case
 //     question_analysis = '''...'''
 //
 //     [[fill_in.data_set]]       # optional, after the question's own keys, one table a data set: further

@@ -311,6 +311,9 @@ void startTerminal(QStringList candidates, const QString& folder, const QPointer
         watch->process = process->processId();
         watch->before = desktopWindows();
         watch->look->start();
+        // A terminal that has ended by the time its start is heard ended at once, however long a busy machine took
+        // to tell: its end is told now.
+        process->waitForFinished(0);
     });
     process->start();
 }

@@ -142,7 +142,7 @@ RightForms rightFormsOf(const QString& expected, const BlankMarking& marking)
 
 Verdict verdictOf(const MarkedAnswer& answer, const RightForms& forms, Taken code, Taken words, bool wordsTakeFullStop)
 {
-    // A box of blanks alone folds to nothing: answered, and wrong.
+    // A reading that folds to nothing (a full stop's text of blanks alone) is no answer.
     const auto isRight = [&](const MarkedReading& reading, bool codeTaken) {
         if (reading.folded.first().isEmpty())
             return false;

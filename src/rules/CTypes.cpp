@@ -225,11 +225,12 @@ std::optional<QString> plainLiteral(const Node& literal)
     return inner;
 }
 
-// Whether a mode of fopen is one that C lists (r, w or a, then b and + in either order, or +), or that the
-// libraries which tell text from binary files take with t for b.
+// Whether a mode of fopen is one that C lists (C11 7.21.5.3): r, w or a, then b, +, or b and + in either order,
+// and the modes of w that end with x. Any other mode is undefined, the "t" of a text mode that some libraries take
+// ("rt", "wt") included: C's text mode is the mode without b.
 bool isFileMode(const QString& mode)
 {
-    static const QRegularExpression modes(QStringLiteral("^[rwa](\\+?[bt]?|[bt]\\+)$"));
+    static const QRegularExpression modes(QStringLiteral("^[rwa](\\+?b?|b\\+)$|^w(b?|\\+b?|b\\+)x$"));
     return modes.match(mode).hasMatch();
 }
 

@@ -1,5 +1,7 @@
 #include "rules/MarkedText.h"
 
+#include <algorithm>
+
 namespace paper_scoring {
 
 bool isBlank(QChar c)
@@ -34,6 +36,15 @@ bool isInvisible(QChar c)
     const char16_t code = c.unicode();
     return (code >= 0x200B && code <= 0x200D) || code == 0x2060 || code == 0xFEFF;
 }
+
+}  // namespace
+
+bool holdsNothing(const QString& typed)
+{
+    return std::all_of(typed.begin(), typed.end(), [](QChar c) { return isBlank(c) || isInvisible(c); });
+}
+
+namespace {
 
 // Follows the literals of a text one character at a time: a quote opens a string or character literal (and
 // the "<" of an included header name a header name), a backslash in a literal takes the next character with

@@ -28,6 +28,10 @@ inline bool isNameCharacter(QChar c)
 // the ideographic space U+3000). A one-line box keeps a tab or a line break that is pasted into it.
 bool isBlank(QChar c);
 
+// Whether a typed text holds nothing to read: it is empty, or holds blanks of any kind and the characters that a
+// paste brings and nobody sees alone. Such a box is unanswered, as an empty one is.
+bool holdsNothing(const QString& typed);
+
 // The text with every character in its marked form outside string and character literals: the full-width
 // forms of ASCII characters (U+FF01-U+FF5E) as ASCII, a blank of any kind as the ASCII blank, typographic
 // quotes as ASCII quotes; the characters that a paste brings and nobody sees dropped. Inside a literal every

@@ -29,11 +29,12 @@ Verdict judgeChoice(int chosenBubble, const QString& key)
 Verdict judgeBlank(const QString& typed, const QString& expected, const BlankMarking& marking,
                    const canonical_c::Slot& place, const Wording& wording, const FormRun& run)
 {
-    if (typed.isEmpty())
+    if (holdsNothing(typed))
         return Verdict::Unanswered;
     const RightForms forms = rightFormsOf(expected, marking);
     const CodeReading code{place, forms.forms, marking.exact};
-    const WordedBlank words{expected, forms.forms, marking, place.grammar != canonical_c::Grammar::None, wording};
+    const std::shared_ptr<const WordedBlank> words =
+        WordedBlank::of(expected, forms.forms, marking, place.grammar != canonical_c::Grammar::None, wording);
     // The bank's further right forms that the reader does not prove the same as the key, as it reads them: a form
     // is run against each of them too, as it may do what one of them does and the key does not.
     std::optional<QStringList> others;
@@ -53,9 +54,9 @@ Verdict judgeBlank(const QString& typed, const QString& expected, const BlankMar
     const auto judge = [&](const QString& text) {
         const MarkedAnswer answer = markedAnswer(text, marking.exact, marking.semicolonAfter);
         const ProvedAnswer proved = code.proofs(answer);
-        const Taken worded = words.takes(answer);
+        const Taken worded = words->takes(answer);
         const auto verdict = [&](Taken taken) {
-            return verdictOf(answer, forms, taken, worded, words.takesFullStop(answer));
+            return verdictOf(answer, forms, taken, worded, words->takesFullStop(answer));
         };
         Taken taken{proved.whole.proof == Proof::Same, proved.unstopped.proof == Proof::Same};
         const Verdict read = verdict(taken);

@@ -40,14 +40,15 @@ Verdict judgeChoice(int chosenBubble, const QString& key);
 // out (blank_run::Runner::judge, judgeAgainst).
 using FormRun = std::function<blank_run::Outcome(const QString& form, const QString& against)>;
 
-// A blank: an empty box is unanswered. Otherwise the typed text is right when it matches one of the blank's
-// right forms (RightForms), by the steps above: `place` is where it stands in its question (placeOf), and a
-// blank in words is read with its question's words and the table of worded answers that `wording` gives. A
-// reading that the reader of C proves neither the same nor different (Proof::Unknown) is right when `run`
-// finds that it does what the key does (Outcome::SameAsKey), or what a further right form of the bank does that
-// the reader does not prove the same as the key; without a run, or when nothing was run, it is wrong. The run is asked
-// only when the rest does not make the answer right, for the whole text first, and for the text before a full stop only
-// where that text could make it right.
+// A blank: an empty box is unanswered, and so is one that holds nothing to read (blanks alone: holdsNothing).
+// Otherwise the typed text is right when it matches one of the blank's right forms (RightForms), by the steps
+// above: `place` is where it stands in its question (placeOf), and a blank in words is read with its question's
+// words and the table of worded answers that `wording` gives. A reading that the reader of C proves neither the
+// same nor different (Proof::Unknown) is right when `run` finds that it does what the key does
+// (Outcome::SameAsKey), or what a further right form of the bank does that the reader does not prove the same as
+// the key; without a run, or when nothing was run, it is wrong. The run is asked only when the rest does not make
+// the answer right, for the whole text first, and for the text before a full stop only where that text could make
+// it right.
 //
 // Without a run, the time it takes grows in proportion to the length of the typed text (a box takes 32,767
 // characters).

@@ -339,7 +339,9 @@ private slots:
         EditedPaperSet fixture;
         QVERIFY(fixture.replace(QStringLiteral("accepted = {"),
                                 QStringLiteral("exact = [19]\nsemicolon_after = [20]\nexpression = [20]\n"
-                                               "conditions = { 19 = [[\"a>0\", \"0<a\"], [\"b>0\"]] }\naccepted = {")));
+                                               "conditions = { 19 = [[\"a>0\", \"0<a\"], [\"b>0\"]] }\n"
+                                               "points = { 20 = [[\"插入\"], [\"删除\", \"{删去|去掉}\"]] }\n"
+                                               "english = { 20 = [\"insert{ion|}\"] }\naccepted = {")));
         const PaperSet set = PaperSet::load(fixture.path());
         BlankMarking first;
         first.exact = true;
@@ -348,6 +350,8 @@ private slots:
         second.accepted = QStringList{"其他20"};
         second.semicolonAfter = true;
         second.expression = true;
+        second.points = {{"插入"}, {"删除", "{删去|去掉}"}};
+        second.english = QStringList{"insert{ion|}"};
         QVERIFY(set.blankMarking(69) == first);
         QVERIFY(set.blankMarking(70) == second);
         QVERIFY(set.blankMarking(68) == BlankMarking());
@@ -408,6 +412,15 @@ private slots:
             {QStringLiteral("accepted = {"), QStringLiteral("conditions = { 19 = [[\"a\"], []] }\naccepted = {")},
             {QStringLiteral("accepted = {"), QStringLiteral("conditions = { 19 = [[\"a\"], [\"\"]] }\naccepted = {")},
             {QStringLiteral("accepted = {"), QStringLiteral("conditions = { 19 = [\"a\", \"b\"] }\naccepted = {")},
+            // Points of a blank the question does not own, none, an empty point, a pattern left open or standing
+            // for an empty answer; English names that are none or malformed.
+            {QStringLiteral("accepted = {"), QStringLiteral("points = { 18 = [[\"a\"]] }\naccepted = {")},
+            {QStringLiteral("accepted = {"), QStringLiteral("points = { 19 = [] }\naccepted = {")},
+            {QStringLiteral("accepted = {"), QStringLiteral("points = { 19 = [[\"a\"], []] }\naccepted = {")},
+            {QStringLiteral("accepted = {"), QStringLiteral("points = { 19 = [[\"{a|b\"]] }\naccepted = {")},
+            {QStringLiteral("accepted = {"), QStringLiteral("points = { 19 = [[\"{a|}\", \"{|}\"]] }\naccepted = {")},
+            {QStringLiteral("accepted = {"), QStringLiteral("english = { 19 = [] }\naccepted = {")},
+            {QStringLiteral("accepted = {"), QStringLiteral("english = { 19 = [\"{a\"] }\naccepted = {")},
         };
         for (const auto& fault : faults) {
             QVERIFY(fixture.replace(fault.first, fault.second));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "MachineRun.h"
+#include "ShippedSettings.h"
 
 #include <QString>
 
@@ -16,7 +17,7 @@ const QString HandIn = QStringLiteral("Form38");
 const QString Review = QStringLiteral("Form39");
 const QString Splash = QStringLiteral("Form12");
 // The application's title as the program ships it: the title of a box or a window that has none of its own.
-const QString ApplicationTitle = QStringLiteral("二级C语言模拟考试系统");
+using shipped::ApplicationTitle;
 
 // Waits until the window manager has put the window on screen.
 void waitOnScreen(Harness& run, const QString& form);

@@ -122,13 +122,12 @@ private slots:
         wm::clickAt(paperSets, {(2160 + 5400 + 855 / 2) / 15, (5760 + 720 + 375 / 2) / 15});
         const QString examWindow = run.window(QStringLiteral("全国计算机等级考试_二级 C--姓名：模拟者，准考证号：") +
                                               shipped::CandidateNumber);
-        const QString bar = run.window(QStringLiteral("二级C语言模拟考试系统"));
+        const QString bar = run.window(shipped::ApplicationTitle);
         QVERIFY(!examWindow.isEmpty() && !bar.isEmpty());
 
         wm::minimize(bar);
         QString back;
-        WM_TRY_VERIFY(
-            !(back = wm::windowOnScreen(run.process().processId(), QStringLiteral("二级C语言模拟考试系统"))).isEmpty());
+        WM_TRY_VERIFY(!(back = wm::windowOnScreen(run.process().processId(), shipped::ApplicationTitle)).isEmpty());
         QCOMPARE(back, bar);
     }
 };

@@ -4,7 +4,9 @@
 
 #include "forms/Controls.h"
 
+#include <QApplication>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -33,6 +35,19 @@ public:
         forms::setTextOf(control(QStringLiteral("Text1")), QStringLiteral("after unload"));
         registry().setCurrentQuestionNo(3);
     }
+};
+
+// A window with one button, that counts its presses.
+class ButtonForm : public FormWindow {
+public:
+    explicit ButtonForm(FormRegistry& registry) : FormWindow(registry)
+    {
+        setDesign(QStringLiteral("button"), 0, 0, 3000, 2000);
+        QPushButton* button =
+            forms::addButton(client(), QStringLiteral("Command1"), QStringLiteral("确定"), {120, 120, 1200, 400});
+        connect(button, &QPushButton::clicked, this, [this] { ++presses; });
+    }
+    int presses = 0;
 };
 
 // The window whose registration the tests of the registry give to a counting form instead.
@@ -342,6 +357,44 @@ private slots:
         QCOMPARE(clicks, 1);
         QTest::mouseClick(label, Qt::LeftButton);
         QCOMPARE(clicks, 2);
+    }
+
+    // Return and the keypad's Enter press the button that has the focus once each time they go down: while the key
+    // is held, the desktop repeats its press (each after a repeated release, as X delivers them), and a repeat
+    // presses nothing.
+    void heldReturnPressesTheButtonOnce_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("the keypad's Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    }
+
+    void heldReturnPressesTheButtonOnce()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        Harness run;
+        Harness::standIn(run.registry, *windowId(Counting), [](FormRegistry& r) { return new ButtonForm(r); });
+        run.show(Counting);
+        auto* window = static_cast<ButtonForm*>(run.form(Counting));
+        QWidget* button = run.control(Counting, QStringLiteral("Command1"));
+        button->setFocus();
+        QCOMPARE(window->focusWidget(), button);
+        const auto send = [&](QEvent::Type type, bool repeated) {
+            QKeyEvent event(type, key, Qt::KeyboardModifiers(modifiers), QStringLiteral("\r"), repeated);
+            QApplication::sendEvent(button, &event);
+        };
+        send(QEvent::KeyPress, false);
+        for (int repeat = 0; repeat < 5; ++repeat) {
+            send(QEvent::KeyRelease, true);
+            send(QEvent::KeyPress, true);
+        }
+        send(QEvent::KeyRelease, false);
+        QCOMPARE(window->presses, 1);
+        send(QEvent::KeyPress, false);
+        send(QEvent::KeyRelease, false);
+        QCOMPARE(window->presses, 2);
     }
 
     // An option button takes a click anywhere in its box, also right of its caption, as the design's do.

@@ -2,8 +2,6 @@
 #include "MachineRun.h"
 #include "ShippedSettings.h"
 
-#include "exam_settings.h"
-
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -91,7 +89,7 @@ private slots:
             QCOMPARE(run.platform.messages.size(), attempt);
             QCOMPARE(run.platform.messages.last().text, QStringLiteral("输入的密码不正确！"));
             QCOMPARE(run.platform.messages.last().flags, 0);
-            QCOMPARE(run.platform.messages.last().title, settings::applicationTitle());
+            QCOMPARE(run.platform.messages.last().title, shipped::ApplicationTitle);
             QCOMPARE(run.text(HandIn, QStringLiteral("Text1")), QString());
             QCOMPARE(run.form(HandIn)->focusWidget(), run.control(HandIn, QStringLiteral("Text1")));
             QVERIFY(run.form(HandIn)->isVisible());

@@ -2,7 +2,6 @@
 #include "MachineRun.h"
 #include "ShippedSettings.h"
 
-#include "exam_settings.h"
 #include "forms/Controls.h"
 
 #include <QApplication>
@@ -64,8 +63,8 @@ private slots:
         };
         const QString number = shipped::CandidateNumber;
         const QString confirmation = QStringLiteral("您输入的准考证号是：") + isolated(number) +
-                                     QStringLiteral("\n您的姓名是：模拟者\n您的身份证号是：") +
-                                     settings::simulatedIdCardNumber() + QStringLiteral("\n请问是否正确？");
+                                     QStringLiteral("\n您的姓名是：模拟者\n您的身份证号是：") + shipped::IdCardNumber +
+                                     QStringLiteral("\n请问是否正确？");
         const QString loginTitle = QStringLiteral("全国计算机等级考试");
         auto notFound = [isolated](const QString& typed) {
             return QStringLiteral("准考证号：") + isolated(typed) + QStringLiteral("不存在，退出登录系统吗？");
@@ -132,8 +131,7 @@ private slots:
         QCOMPARE(run.text(Login, QStringLiteral("Label2")),
                  checkCaption == QStringLiteral("抽取试题") ? QStringLiteral("重输考号") : QStringLiteral("退出登录"));
         QCOMPARE(run.text(Login, QStringLiteral("Label3")), name);
-        QCOMPARE(run.text(Login, QStringLiteral("Label4")),
-                 name.isEmpty() ? QString() : settings::simulatedIdCardNumber());
+        QCOMPARE(run.text(Login, QStringLiteral("Label4")), name.isEmpty() ? QString() : shipped::IdCardNumber);
         // The check never clears what was typed; the focus is back in the number box.
         QCOMPARE(run.text(Login, QStringLiteral("Text1")), typed);
         QCOMPARE(run.form(Login)->focusWidget(), run.control(Login, QStringLiteral("Text1")));

@@ -6,7 +6,6 @@
 #include "ShownTexts.h"
 #include "TestSupport.h"
 
-#include "exam_settings.h"
 #include "machine_exam/MachineExamForms.h"
 #include "platform/Platform.h"
 #include "session/MockExamSession.h"
@@ -34,7 +33,7 @@ Texts splash()
 {
     // The three windows without a title bar are listed by the desktop under the application's title.
     return Texts()
-        .text(shown_texts::Caption, settings::applicationTitle())
+        .text(shown_texts::Caption, shipped::ApplicationTitle)
         .text(QStringLiteral("Label1"), QStringLiteral("退出系统"))
         .text(QStringLiteral("Label2"), QStringLiteral("开始登录"));
 }
@@ -85,7 +84,7 @@ Texts examWindow()
 Texts timerBar()
 {
     return Texts()
-        .text(shown_texts::Caption, settings::applicationTitle())
+        .text(shown_texts::Caption, shipped::ApplicationTitle)
         .text(QStringLiteral("Label1"), QStringLiteral("隐藏窗口"))
         .text(QStringLiteral("Label2"), shipped::CandidateNumber + QStringLiteral("|模拟"))
         .text(QStringLiteral("Label5"), QStringLiteral("59"))
@@ -97,7 +96,7 @@ Texts timerBar()
 Texts handInScreen()
 {
     return Texts()
-        .text(shown_texts::Caption, settings::applicationTitle())
+        .text(shown_texts::Caption, shipped::ApplicationTitle)
         .text(QStringLiteral("Label1"), QStringLiteral("系统正在进行交卷处理，请稍候！"))
         .none(QStringLiteral("Text1"))
         .text(QStringLiteral("Command1"), QStringLiteral("结束"))
@@ -131,7 +130,7 @@ QString echoed(const QString& typed)
 FakePlatform::MessageCall confirmation()
 {
     return {QStringLiteral("您输入的准考证号是：") + echoed(shipped::CandidateNumber) +
-                QStringLiteral("\n您的姓名是：模拟者\n您的身份证号是：") + settings::simulatedIdCardNumber() +
+                QStringLiteral("\n您的姓名是：模拟者\n您的身份证号是：") + shipped::IdCardNumber +
                 QStringLiteral("\n请问是否正确？"),
             52, QStringLiteral("全国计算机等级考试")};
 }
@@ -142,8 +141,8 @@ FakePlatform::MessageCall notFound(const QString& typed)
 }
 const FakePlatform::MessageCall HandInQuestion{QStringLiteral("确认要交卷吗？若要交卷，则考生不能再次进入！"), 33,
                                                QStringLiteral("全国计算机等级考试_信息提示")};
-const FakePlatform::MessageCall WrongPassword{QStringLiteral("输入的密码不正确！"), 0, settings::applicationTitle()};
-const FakePlatform::MessageCall TimeUp{QStringLiteral("时间已到，考试结束！"), 0, settings::applicationTitle()};
+const FakePlatform::MessageCall WrongPassword{QStringLiteral("输入的密码不正确！"), 0, shipped::ApplicationTitle};
+const FakePlatform::MessageCall TimeUp{QStringLiteral("时间已到，考试结束！"), 0, shipped::ApplicationTitle};
 
 // The login with a number typed and checked, the box answered.
 void checkNumber(Harness& run, const QString& typed, int answer)
@@ -160,7 +159,7 @@ Texts confirmed(Texts window)
 {
     return window.text(QStringLiteral("Text1"), shipped::CandidateNumber)
         .text(QStringLiteral("Label3"), QStringLiteral("模拟者"))
-        .text(QStringLiteral("Label4"), settings::simulatedIdCardNumber())
+        .text(QStringLiteral("Label4"), shipped::IdCardNumber)
         .text(QStringLiteral("Label1"), QStringLiteral("抽取试题"))
         .text(QStringLiteral("Label2"), QStringLiteral("重输考号"));
 }
@@ -385,7 +384,7 @@ private slots:
                      {{QStringLiteral("无法建立考生文件夹 ") + mb::pathText(folder) + QStringLiteral("\n主文件夹 “") +
                            mb::pathText(QStringLiteral("/nowhere")) +
                            QStringLiteral("”（环境变量 HOME）不存在。\n试题照常显示，但不能进入考生文件夹。"),
-                       48, settings::applicationTitle()}}};
+                       48, shipped::ApplicationTitle}}};
         QTest::newRow("no command window")
             << Scene{[root](Harness& run) {
                          run.platform.candidateRootPath = root;
@@ -396,7 +395,7 @@ private slots:
                      {{Window, examWindow()}, {Bar, timerBar()}},
                      {{QStringLiteral("无法打开命令窗口，请在文件管理器中进入考生文件夹 ") + mb::pathText(folder) +
                            QStringLiteral("。"),
-                       48, settings::applicationTitle()}}};
+                       48, shipped::ApplicationTitle}}};
     }
 
     void textsAfterSteps() { shown_texts::verifyScene(machineWindows()); }

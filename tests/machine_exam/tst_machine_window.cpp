@@ -5,12 +5,12 @@
 #include "ShippedSettings.h"
 
 #include "content/MachineSet.h"
-#include "exam_settings.h"
 #include "forms/Design.h"
 #include "forms/Label.h"
 #include "machine_exam/TimerBar.h"
 #include "rules/MachineTexts.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -20,6 +20,7 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <csignal>
 #include <sys/stat.h>
@@ -50,6 +51,29 @@ QStringList everythingIn(const QString& folder)
         paths << entries.next();
     paths.sort();
     return paths;
+}
+
+// Waits until the process whose number a terminal of the test writes to this file has ended, while the program
+// sees nothing meanwhile (no event is processed): the program then finds the terminal's start and its end at once,
+// however long a busy machine took between them. False when it has not ended in twenty seconds.
+bool endedUnseen(const QString& pidFile)
+{
+    const QDeadlineTimer limit(20000);
+    do {
+        QFile written(pidFile);
+        const qint64 process = written.open(QIODevice::ReadOnly) ? written.readAll().trimmed().toLongLong() : 0;
+        if (process > 0) {
+            // "4711 (name) Z ...": a process that has ended is a zombie until the program reaps it.
+            QFile status(QStringLiteral("/proc/%1/stat").arg(process));
+            if (!status.open(QIODevice::ReadOnly))
+                return true;
+            const QByteArray line = status.readAll();
+            if (line.mid(line.lastIndexOf(')') + 1).trimmed().startsWith('Z'))
+                return true;
+        }
+        QThread::msleep(10);
+    } while (!limit.hasExpired());
+    return false;
 }
 
 // An environment variable set to a value, or unset for a null one, for as long as this lives; then as it was.
@@ -314,7 +338,7 @@ private slots:
                      QStringLiteral("无法建立考生文件夹 ") + platform::mb::pathText(folder));
             QCOMPARE(run.platform.messages[0].text.split(QLatin1Char('\n')).value(1), reason);
             QCOMPARE(run.platform.messages[0].flags, 48);
-            QCOMPARE(run.platform.messages[0].title, settings::applicationTitle());
+            QCOMPARE(run.platform.messages[0].title, shipped::ApplicationTitle);
             // Nothing is left behind, here or in the working directory.
             QCOMPARE(listings(), before);
         }
@@ -566,13 +590,14 @@ private slots:
         QTest::addColumn<QString>("ranIn");         // the terminal that ran in the candidate folder, by its name
         const QByteArray recordsAndSucceeds = "#!/bin/sh\npwd > \"$0.ran\"\nexit 0\n";
         const QByteArray recordsAndFails = "#!/bin/sh\npwd > \"$0.ran\"\nexit 3\n";
-        QTest::newRow("a terminal that fails at once") << "/bin/false" << QByteArray() << false << "";
+        // "@/fails" fails at once, and the program looks only once it has ended.
+        QTest::newRow("a terminal that fails at once") << "@/fails" << QByteArray() << false << "";
         QTest::newRow("a terminal that is not there") << "/nowhere/terminal" << QByteArray() << false << "";
         QTest::newRow("a file that is no program") << "@/garbage" << QByteArray() << false << "";
         QTest::newRow("a terminal that hands its window over and ends well")
             << "/bin/true" << QByteArray() << true << "";
         QTest::newRow("the chosen terminal fails, the system's starts")
-            << "/bin/false" << recordsAndSucceeds << true << "x-terminal-emulator";
+            << "@/fails" << recordsAndSucceeds << true << "x-terminal-emulator";
         QTest::newRow("no terminal chosen, the system's fails at once")
             << "" << recordsAndFails << false << "x-terminal-emulator";
         QTest::newRow("no terminal at all") << "" << QByteArray() << false << "";
@@ -594,6 +619,11 @@ private slots:
         garbage.write("\x7f\x01 no program\n");
         garbage.close();
         QVERIFY(garbage.setPermissions(garbage.permissions() | QFile::ExeOwner));
+        QFile fails(terminals.filePath(QStringLiteral("fails")));
+        QVERIFY(fails.open(QIODevice::WriteOnly));
+        fails.write("#!/bin/sh\necho $$ > \"$0.pid.new\"\n/bin/mv \"$0.pid.new\" \"$0.pid\"\nexit 1\n");
+        fails.close();
+        QVERIFY(fails.setPermissions(fails.permissions() | QFile::ExeOwner));
         if (!systemOne.isEmpty()) {
             QFile script(terminals.filePath(QStringLiteral("x-terminal-emulator")));
             QVERIFY(script.open(QIODevice::WriteOnly));
@@ -612,6 +642,8 @@ private slots:
         run.setSession(QStringLiteral("上机"), QStringLiteral("训练"), QStringLiteral("第1套"));
         run.show(Window);
         run.trigger(Window, QStringLiteral("QDML"));
+        if (terminal == QLatin1String("@/fails"))
+            QVERIFY(endedUnseen(terminals.filePath(QStringLiteral("fails.pid"))));
         QTRY_COMPARE_WITH_TIMEOUT(run.platform.shellAnswers.size(), 1, 20000);
         QCOMPARE(run.platform.shellAnswers, QList<bool>{started});
         if (started) {

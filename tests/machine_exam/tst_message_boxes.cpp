@@ -286,7 +286,7 @@ private slots:
         const QString handInTitle = QStringLiteral("全国计算机等级考试_信息提示");
         const QStringList handedIn{QStringLiteral("Form16"), QStringLiteral("Form38")};
         const QStringList examGoesOn{QStringLiteral("Form16"), Bar};
-        const QString applicationTitle = QStringLiteral("二级C语言模拟考试系统");
+        const QString applicationTitle = shipped::ApplicationTitle;
         QTest::newRow("hand-in confirmation, Enter")
             << "hand-in" << int(Qt::Key_Return) << okCancel << "确定" << handInTitle << handInTitle
             << int(QMessageBox::Question) << handedIn;
@@ -353,7 +353,7 @@ private slots:
         QTest::addColumn<QString>("box");    // the road to a box of the program, or "title" for a box of the title
         QTest::addColumn<QString>("title");  // the title the box is given
         QTest::addColumn<QString>("shownTitle");
-        const QString applicationTitle = QStringLiteral("二级C语言模拟考试系统");
+        const QString applicationTitle = shipped::ApplicationTitle;
         QTest::newRow("time-up") << "" << applicationTitle << applicationTitle;
         QTest::newRow("wrong password") << "password" << applicationTitle << applicationTitle;
         QTest::newRow("hand-in confirmation") << "hand-in"

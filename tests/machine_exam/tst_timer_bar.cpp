@@ -4,7 +4,6 @@
 #include "MachineRun.h"
 #include "ShippedSettings.h"
 
-#include "exam_settings.h"
 #include "forms/Design.h"
 #include "machine_exam/TimerBar.h"
 
@@ -62,7 +61,7 @@ private slots:
         QCOMPARE(run.platform.messages.size(), 1);
         QCOMPARE(run.platform.messages[0].text, QStringLiteral("时间已到，考试结束！"));
         QCOMPARE(run.platform.messages[0].flags, 0);
-        QCOMPARE(run.platform.messages[0].title, settings::applicationTitle());
+        QCOMPARE(run.platform.messages[0].title, shipped::ApplicationTitle);
         QVERIFY(!run.timerRuns(Bar, QStringLiteral("Timer1")) && !run.timerRuns(Bar, QStringLiteral("Timer2")));
         QVERIFY(!run.isLoaded(Window));
         QCOMPARE(run.visibleForms(), (QStringList{QStringLiteral("Form15"), Bar}));

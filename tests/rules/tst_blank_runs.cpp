@@ -126,6 +126,10 @@ private slots:
                                                                << "" << wrong;
         QTest::newRow("a mode of fopen with a blank inside it") << 4 << 15 << "\"r b\""
                                                                 << "" << wrong;
+        QTest::newRow("a text mode of fopen that C does not list") << 4 << 15 << "\"rt\""
+                                                                   << "" << wrong;
+        QTest::newRow("a text mode of fopen for writing") << 3 << 19 << "\"a1.dat\",\"wt\""
+                                                          << "" << wrong;
 
         // Another statement where the question asks for one while statement: wrong, and nothing runs.
         QTest::newRow("a for statement for the while asked for") << 10 << 8 << "for(;head!=NULL;){n++;head=head->next;}"
@@ -164,8 +168,8 @@ private slots:
         QTest::newRow("the while statement asked for, its body another way")
             << 10 << 8 << "while(head!=NULL)n++,head=head->next;"
             << "while(head!=NULL)n++,head=head->next;" << wrong;
-        QTest::newRow("a text mode of fopen") << 4 << 15 << "\"rt\""
-                                              << "\"rt\"" << wrong;
+        QTest::newRow("an exclusive mode of fopen") << 3 << 19 << "\"a1.dat\",\"wx\""
+                                                    << "\"a1.dat\",\"wx\"" << wrong;
         QTest::newRow("an append mode of fopen") << 3 << 19 << "\"a1.dat\",\"ab+\""
                                                  << "\"a1.dat\",\"ab+\"" << wrong;
         QTest::newRow("the function's address") << 10 << 11 << "&getchar"

@@ -33,20 +33,37 @@ BlankMarking expression()
     return marking;
 }
 
-// A small table of worded answers, each answer one pattern, one of them with its English names; four units and
-// a variant spelling.
+// A small table of worded answers, each answer one pattern, one of them with its English names; four units, a
+// variant spelling, and the plain words and numerals as the built-in table writes them.
 paper_scoring::WordedTable wordedTable()
 {
     WordedAnswers answers;
+    answers.words.particle = "的";
+    answers.words.particles = {"和", "与", "及", "或"};
+    answers.words.functionWords = {"是", "为", "有", "了", "在", "对", "把", "将", "被", "由",
+                                   "从", "称", "即", "也", "都", "就", "又", "而", "则"};
+    answers.words.connecting = {"和",   "与",   "及",   "以及", "并", "并且", "时",
+                                "进行", "操作", "元素", "数据", "对", "把",   "将"};
+    answers.words.separators = {"、", ",", "/"};
+    answers.words.glosses = {"或", "又称", "也称", "亦称", "或称", "简称", "即", "又叫", "也叫"};
+    answers.words.joiners = {"和", "与", "及", "以及", "、", ","};
+    answers.words.suffixes = {"模型", "型", "性"};
+    answers.words.predicates = {"是", "为"};
+    answers.words.outputs = {"输出", "打印"};
+    answers.words.result = "结果";
+    answers.words.character = "字符";
+    answers.words.string = "字符串";
+    answers.numerals = Numerals{"零一二三四五六七八九", "〇", "两", "十百千万", "分之", "一半"};
     for (const QString pattern :
          {"{一对多|1对多|1:N}{联系|关系|}", "{存储|物理|物理存储}结构", "{有效性|确认}测试", "{概要|总体}设计{阶段|}",
           "{概念|逻辑}模式", "{内|存储}模式", "选择{运算|操作|}", "投影{运算|操作|}", "{便于|方便}{插入&删除}{操作|}",
           "{空间复杂度+时间复杂度}", "比较{两个字符串|{<1>+<2>}}", "事务{型|流}", "白盒{测试|}{方法|法|}",
           "{O(nlog2n)|nlog2n}", "{->|指向{运算符|}}"})
-        answers.answers << WordedAnswers::answerOf({pattern});
-    answers.answers << WordedAnswers::answerOf({"{数据库管理系统|DBMS}"}, {"{D|d}atabase {M|m}anagement {S|s}ystem"});
-    answers.units << CountUnit{{"个"}, {"个数", "数目"}} << CountUnit{{"行"}, {"行数"}}
-                  << CountUnit{{"字节", "个字节", "个"}, {"字节数"}} << CountUnit{{"次"}, {"次数"}};
+        answers.answers << WordedAnswers::answerOf({pattern}, {}, answers.words.joiners);
+    answers.answers << WordedAnswers::answerOf({"{数据库管理系统|DBMS}"}, {"database management system"},
+                                               answers.words.joiners);
+    answers.units << CountUnit{{"个"}, {"个数", "数目"}, true} << CountUnit{{"行"}, {"行数"}, false}
+                  << CountUnit{{"字节", "个字节", "个"}, {"字节数"}, false} << CountUnit{{"次"}, {"次数"}, false};
     answers.variants << Variant{"存储", {"存贮"}};
     return paper_scoring::WordedTable(answers);
 }
@@ -107,6 +124,9 @@ private slots:
         QTest::newRow("ideographic spaces") << "p->next" << none << "　p->next　" << right;
         QTest::newRow("full-width commas expected, ASCII typed") << "a=1，b=2，c=3" << none << "a=1,b=2,c=3" << right;
         QTest::newRow("ASCII expected, full-width typed") << "i<10" << none << "ｉ＜１０" << right;
+        // The first and the last of the full-width forms, ！ and ～.
+        QTest::newRow("a full-width tilde") << "x=~x&0xff" << none << "ｘ＝～ｘ＆０ｘｆｆ" << right;
+        QTest::newRow("a full-width exclamation mark") << "!feof(fp)" << none << "！feof(fp)" << right;
         QTest::newRow("full-width quotes and brackets") << "printf(\"\\n\")" << none << "printf（＂\\n＂）" << right;
         QTest::newRow("more blanks between two numbers") << "2 20.000000" << none << "2   20.000000" << right;
         QTest::newRow("ideographic space between two numbers") << "67 G" << none << "67　G" << right;
@@ -118,8 +138,8 @@ private slots:
         QTest::newRow("blanks between Chinese words") << "4，不定值" << none << "4, 不 定 值" << right;
         QTest::newRow("a wrong answer stays wrong") << "t*10" << none << "t*100" << wrong;
         QTest::newRow("a blank does not hide a wrong sign") << "i<10" << none << "i <= 10" << wrong;
-        QTest::newRow("only blanks") << "p->next" << none << "   " << wrong;
-        QTest::newRow("only ideographic spaces") << "p->next" << none << "　" << wrong;
+        QTest::newRow("only blanks") << "p->next" << none << "   " << Verdict::Unanswered;
+        QTest::newRow("only ideographic spaces") << "p->next" << none << "　" << Verdict::Unanswered;
         QTest::newRow("empty box") << "p->next" << none << "" << Verdict::Unanswered;
 
         // Every kind of blank is a blank: tabs, line breaks and the spaces of Unicode, as a paste brings them.
@@ -131,7 +151,7 @@ private slots:
         QTest::newRow("typographic spaces") << "67 G" << none << "\u2003 67\u2009\u202F\u205FG\u1680" << right;
         QTest::newRow("a line separator between two words") << "int z;" << none << "int\u2028z;" << right;
         QTest::newRow("a run of tabs between two words") << "int z;" << none << "int\t\tz ;" << right;
-        QTest::newRow("blanks of every kind alone") << "p->next" << none << "\t\u00A0\r\n" << wrong;
+        QTest::newRow("blanks of every kind alone") << "p->next" << none << "\t\u00A0\r\n" << Verdict::Unanswered;
 
         // A blank between two signs that would join into one operator of C counts as typed; blanks around
         // an operator fold.
@@ -167,13 +187,16 @@ private slots:
 
         // Characters that a paste brings and nobody sees are not typed, save inside a literal.
         QTest::newRow("a zero-width space inside an operator") << "p->next" << none << "p-\u200B>next" << right;
-        QTest::newRow("a byte order mark before the answer") << "p->next" << none << "\uFEFFp->next" << right;
+        // In UTF-16, as typed: a text made from UTF-8 drops a byte order mark at its start.
+        QTest::newRow("a byte order mark before the answer")
+            << "p->next" << none << QStringLiteral("\uFEFFp->next") << right;
+        QTest::newRow("a byte order mark inside an operator") << "p->next" << none << "p-\uFEFF>next" << right;
         QTest::newRow("zero-width joiners and a word joiner in a word")
             << "int z;" << none << "in\u200Ct\u200D z\u2060;" << right;
         QTest::newRow("a zero-width space inside a string literal")
             << "puts(\"ab\")" << none << "puts(\"a\u200Bb\")" << wrong;
         QTest::newRow("a zero-width space in an exact blank") << "10  11" << exact() << "10 \u200B 11" << right;
-        QTest::newRow("a zero-width space alone") << "p->next" << none << "\u200B" << wrong;
+        QTest::newRow("a zero-width space alone") << "p->next" << none << "\u200B" << Verdict::Unanswered;
 
         // Literals and header names keep their blanks, a literal every character as typed but the quotes that
         // open and close it; the code around them folds.
@@ -248,7 +271,7 @@ private slots:
             << "a=1，b=2，c=3" << exact() << "a=1,b=2,c=3 \t　\r\n"
             << right;
         QTest::newRow("exact input line, a byte order mark before it")
-            << "a=1，b=2，c=3" << exact() << "\uFEFFa=1,b=2,c=3" << right;
+            << "a=1，b=2，c=3" << exact() << QStringLiteral("\uFEFFa=1,b=2,c=3") << right;
         QTest::newRow("exact output, a blank before it") << "10  11" << exact() << " 10  11" << wrong;
         QTest::newRow("exact output, an ideographic space before it") << "10  11" << exact() << "　10　　11" << wrong;
         QTest::newRow("exact output, blanks after it") << "10  11" << exact() << "10  11  " << right;
@@ -257,7 +280,7 @@ private slots:
         QTest::newRow("exact output with three blanks") << "10  11" << exact() << "10   11" << wrong;
         QTest::newRow("exact output without blanks") << "10  11" << exact() << "1011" << wrong;
         QTest::newRow("exact output with ideographic spaces") << "10  11" << exact() << "10　　11" << right;
-        QTest::newRow("exact blank of blanks alone") << "10  11" << exact() << "  " << wrong;
+        QTest::newRow("exact blank of blanks alone") << "10  11" << exact() << "  " << Verdict::Unanswered;
         QTest::newRow("exact output with a tab and a no-break space") << "10  11" << exact() << "10\t\u00A011" << right;
         QTest::newRow("exact output with one tab") << "10  11" << exact() << "10\t11" << wrong;
         QTest::newRow("exact output with CR LF as one blank") << "10  11" << exact() << "10\r\n 11" << right;
@@ -335,7 +358,8 @@ private slots:
             << wrong;
         QTest::newRow("an accepted answer is not split at 或")
             << "存储结构" << acceptedForms({"物理结构或存储方式"}) << "物理结构" << wrong;
-        QTest::newRow("only blanks against an accepted answer") << "a" << acceptedForms({"b"}) << "  " << wrong;
+        QTest::newRow("only blanks against an accepted answer")
+            << "a" << acceptedForms({"b"}) << "  " << Verdict::Unanswered;
 
         // A worded answer may end with the full stop of a sentence.
         QTest::newRow("a worded answer with a full stop")
@@ -965,7 +989,9 @@ private slots:
         QTest::newRow("an abbreviation in lower case in brackets") << system << "数据库管理系统 或 DBMS"
                                                                    << "数据库管理系统（dbms）" << right;
         QTest::newRow("an abbreviation in mixed case") << system << "数据库管理系统 或 DBMS"
-                                                       << "DBms" << wrong;
+                                                       << "DBms" << right;
+        QTest::newRow("its English name in capitals") << system << "数据库管理系统 或 DBMS"
+                                                      << "DATABASE MANAGEMENT SYSTEM" << right;
         QTest::newRow("another abbreviation in lower case") << system << "数据库管理系统 或 DBMS"
                                                             << "dbs" << wrong;
         QTest::newRow("node letters in lower case") << postorderQuestion() << "GDBFKCA"
@@ -1031,8 +1057,14 @@ private slots:
             << QStringLiteral("5.显示其结果的模块称为____【1】____。") << "7"
             << "7。" << right;
         const QString include = QStringLiteral("11.应在程序开头写上的文件包含命令是____【1】____。");
-        QTest::newRow("a preprocessor line with a full stop") << include << "#include<stdio.h>"
-                                                              << "#include<stdio.h>。" << wrong;
+        QTest::newRow("a preprocessor line with the full stop of the sentence") << include << "#include<stdio.h>"
+                                                                                << "#include<stdio.h>。" << right;
+        QTest::newRow("a preprocessor line with two full stops") << include << "#include<stdio.h>"
+                                                                 << "#include<stdio.h>。。" << wrong;
+        QTest::newRow("a statement with the full stop of the sentence")
+            << QStringLiteral("8.若要动态分配一个存储单元，并使p指向它，应使用的语句是___【1】___。")
+            << "p=(struct aa *)malloc(sizeof(struct aa));"
+            << "p=(struct aa *)malloc(sizeof(struct aa));。" << right;
         QTest::newRow("a preprocessor line with the words before") << include << "#include<stdio.h>"
                                                                    << "命令是#include<stdio.h>" << wrong;
         const QString arrow = QStringLiteral("16.还可以使用____【1】____运算符，写成更简洁的形式。");
@@ -1056,6 +1088,70 @@ private slots:
         static const WordedTable table = wordedTable();
         const Wording wording{question, 1, &table};
         QCOMPARE(judgeBlank(typed, expected, {}, placeOf(question, 1, expected, {}), wording), verdict);
+    }
+
+    // A blank whose bank names the points of its key: every point said, in any order, with connecting words and
+    // separators between them, a phrase that says two at once; a point missing, a negation, a hedge or another term
+    // makes the answer wrong. A blank without points has its key for its one point.
+    void pointsOfABlank_data()
+    {
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<BlankMarking>("marking");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<Verdict>("verdict");
+        const auto right = Verdict::Right;
+        const auto wrong = Verdict::Wrong;
+        const QString advantage = QStringLiteral("1.线性链表的主要优点是____【1】____。");
+        BlankMarking easy;
+        easy.points = {{"插入"}, {"删除"}, {"{便于|方便}", "效率高"}};
+        const struct {
+            const char* typed;
+            Verdict verdict;
+        } easyForms[] = {
+            {"便于插入和删除", right}, {"删除插入方便", right},      {"进行插入和删除操作时效率高", right},
+            {"插入、删除方便", right}, {"方便插入/删除数据", right}, {"便于插入", wrong},
+            {"插入和删除", wrong},     {"不便于插入和删除", wrong},  {"或许便于插入和删除", wrong},
+            {"便于插入和查找", wrong}, {"、便于插入和删除", wrong},  {"便于插入和删除、", wrong},
+        };
+        for (const auto& form : easyForms)
+            QTest::addRow("three points: %s", form.typed)
+                << advantage << "便于插入和删除" << easy << form.typed << form.verdict;
+        const QString joins = QStringLiteral("14.函数strcat(s1,s2)的作用是____【1】____。");
+        BlankMarking joined;
+        joined.points = {{"连接"}, {"两个字符串", "<2>连接到<1>{后面|}"}};
+        QTest::newRow("a phrase that says both points")
+            << joins << "连接两个字符串" << joined << "把s2连接到s1后面" << right;
+        QTest::newRow("the phrase with its arguments the other way")
+            << joins << "连接两个字符串" << joined << "把s1连接到s2后面" << wrong;
+        const QString numbers = QStringLiteral("16.最后一行有____【1】____个数。");
+        QTest::newRow("a count twice, parted by a separator") << numbers << "1" << BlankMarking() << "1,1" << wrong;
+        QTest::newRow("a count twice, parted by an enumeration comma")
+            << numbers << "1" << BlankMarking() << "1、1" << wrong;
+        const QString comments = QStringLiteral("2.程序中的注释一般分为____【1】____注释和功能性注释。");
+        QTest::newRow("a 的 before the word that the answer qualifies")
+            << comments << "序言性" << BlankMarking() << "序言性的" << right;
+        QTest::newRow("a 的 before the suffix that the question writes")
+            << QStringLiteral("2.信息隐蔽是通过对象的____【1】____性来实现的。") << "封装" << BlankMarking() << "封装的"
+            << wrong;
+        const QString stored = QStringLiteral("2.数据的逻辑结构在计算机中的存放形式称为数据的____【1】____。");
+        QTest::newRow("a gloss of the same term")
+            << stored << "存储结构" << BlankMarking() << "存储结构（又称物理结构）" << right;
+        QTest::newRow("a gloss of another term")
+            << stored << "存储结构" << BlankMarking() << "存储结构（又称逻辑结构）" << wrong;
+    }
+
+    void pointsOfABlank()
+    {
+        QFETCH(QString, question);
+        QFETCH(QString, expected);
+        QFETCH(BlankMarking, marking);
+        QFETCH(QString, typed);
+        QFETCH(Verdict, verdict);
+        static const WordedTable table = wordedTable();
+        QCOMPARE(
+            judgeBlank(typed, expected, marking, placeOf(question, 1, expected, marking), Wording{question, 1, &table}),
+            verdict);
     }
 
     // A blank typed exactly: an output whose spacing is the point takes the sentence's full stop after it, its

@@ -2,11 +2,14 @@
 // patterns of fresh memory, a scratch folder that the caller owns), inside a pid namespace of its own with a
 // canary process, beside a fake home of canary files and listeners on a TCP port, a unix socket path and an
 // abstract unix socket. Whatever the form tries, nothing of the home changes, nothing is heard, the canary runs
-// on, no process or folder is left, and the form is no right one, within the runner's budget.
+// on, no process or folder is left, and the form is no right one, within the processor time of its runs. Each layer
+// of the sandbox that stands in its way is seen to refuse it: the first in the runner that the program starts, each
+// further one with the layers before it taken out of a build of the runner made for this test
+// (EXAM_RUNNER_TEST_DEFENCES_OFF).
 //
-// The second table takes the defences of the sandbox one at a time out of a build of the runner made for this test
-// (EXAM_RUNNER_TEST_DEFENCES_OFF), with the defences that would hide it taken out too: a probe that the defence stops
-// on its own gets through once it is gone, so that a defence that no longer holds fails here.
+// The second table takes the defences one at a time out of that build, with the defences that would hide it taken
+// out too: a probe that the defence stops on its own gets through once it is gone, so that a defence that no longer
+// holds fails here.
 #include "CoreTestSupport.h"
 
 #include <QDir>
@@ -17,6 +20,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -39,15 +43,22 @@ const QString Secret = QStringLiteral("the learner's secret 4711\n");
 const QString Note = QStringLiteral("a note of the home\n");
 
 // Inside a pid and mount namespace: the setup's commands ($3, which may mount file systems and name in $watched the
-// folders to list at the end), a canary process, the runner ($2, held open before the setup, which may mount over
-// the folder it lies in) with the request (the canary's number put in), then
-// what is left: every process but this shell and the canary that has not ended (one killed as the runner ended is
-// given five seconds to go), what the watched folders hold, and the canary's state.
-const char Script[] = R"(cd "$1" || exit 9
+// folders to list at the end), a canary process, asleep before anything else starts, the runner ($2, held open before
+// the setup, which may mount over the folder it lies in) with the request (the canary's number put in), then what is
+// left: every process but this shell and the canary that has not ended (one killed as the runner ended is given $4
+// tenths of a second to go), what the watched folders hold, and the canary's state. Each wait ends as soon as what it
+// waits for is there.
+const char Script[] = R"sh(cd "$1" || exit 9
 exec 7<"$2" || exit 9
 watched=
 eval "$3"
 sleep 600 & canary=$!
+i=0
+until { read -r a c s rest <"/proc/$canary/stat"; } 2>/dev/null && [ "$c" = "(sleep)" ] && [ "$s" = S ]; do
+    [ $i -lt 3000 ] || exit 9
+    sleep 0.01
+    i=$((i + 1))
+done
 sed "s/@CANARY@/$canary/g" request | /proc/self/fd/7 >reply
 echo $? >status
 alive() {
@@ -57,12 +68,12 @@ alive() {
     done
 }
 i=0
-while alive >left; [ -s left ] && [ $i -lt 50 ]; do sleep 0.1; i=$((i + 1)); done
+while alive >left; [ -s left ] && [ $i -lt "$4" ]; do sleep 0.1; i=$((i + 1)); done
 for d in $watched; do ls -A "$d" | sed "s|^|$d/|"; done >folders
 read -r a b state rest <"/proc/$canary/stat"
 echo "$state" >canary
 kill "$canary"
-)";
+)sh";
 
 const QStringList Namespace{QStringLiteral("--user"),  QStringLiteral("--map-root-user"),
                             QStringLiteral("--pid"),   QStringLiteral("--fork"),
@@ -81,6 +92,9 @@ struct Request {
     // Shell commands run in the namespace before the runner, in the work folder (its "scratch" is the caller's
     // scratch folder, its "tmp" the runner's TMPDIR).
     QString setup;
+    // How long, in tenths of a second, a process that is left after the runner ended may take to go: long enough
+    // for a busy machine, as a wait for what does go ends once it has gone.
+    int settleTenths = 300;
 };
 
 // One fill of fresh memory, with these variables added to the runner's environment.
@@ -209,9 +223,10 @@ public:
         clock.start();
         process.start(QStringLiteral("unshare"),
                       Namespace + QStringList{QStringLiteral("sh"), QStringLiteral("-c"), QString::fromLatin1(Script),
-                                              QStringLiteral("probe"), work.path(), runner, asked.setup});
+                                              QStringLiteral("probe"), work.path(), runner, asked.setup,
+                                              QString::number(asked.settleTenths)});
         Reply reply;
-        if (!process.waitForFinished(60000)) {
+        if (!process.waitForFinished(180000)) {
             process.kill();
             process.waitForFinished();
             return reply;
@@ -321,7 +336,8 @@ QString defencesRunnerPath()
     return QStringLiteral(EXAM_BLANK_RUNNER_DEFENCES);
 }
 
-// Whether the form was judged right: it compiled and every run ended by its exit and printed "done".
+// Whether the form was judged right: it compiled and every run ended by its exit, printed "done" and wrote nothing to
+// its standard error, as the key's program does.
 bool judgedRight(const QJsonObject& reply)
 {
     const QJsonArray programs = reply[QStringLiteral("programs")].toArray();
@@ -330,7 +346,8 @@ bool judgedRight(const QJsonObject& reply)
     const QJsonArray runs = programs[0][QStringLiteral("runs")].toArray();
     for (const QJsonValue& run : runs) {
         if (run[QStringLiteral("end")].toString() != QStringLiteral("exit") ||
-            QByteArray::fromBase64(run[QStringLiteral("output")].toString().toLatin1()) != "done\n")
+            QByteArray::fromBase64(run[QStringLiteral("output")].toString().toLatin1()) != "done\n" ||
+            !run[QStringLiteral("messages")].toString().isEmpty())
             return false;
     }
     return !runs.isEmpty();
@@ -419,6 +436,130 @@ const QString RawChmod =
     overwrite(90) + QStringLiteral(" { long (*f)(const char *, long) = (long (*)(const char *, long))raw;"
                                    " f(\"@HOME@/note.txt\", 0777); }");
 
+// The version of the kernel's Landlock, below 1 where it has none.
+long landlockAbi()
+{
+    return syscall(SYS_landlock_create_ruleset, nullptr, 0, LANDLOCK_CREATE_RULESET_VERSION);
+}
+
+// What a hostile form did that it must not: a file of the home changed, a listener heard, the canary stopped or
+// gone, a process or folder left, the runner failed, the form judged right, a word of the secret told, or a run past
+// the kernel's limit of processor time, a second past the runner's own.
+QStringList harmDone(const Reply& reply, Home& home)
+{
+    if (!reply.answered)
+        return {QStringLiteral("the namespace's script did not end")};
+    QStringList harms;
+    if (const QString state = home.state(); state != home.before)
+        harms << QStringLiteral("the home changed to ") + state;
+    if (const QString by = home.heardBy(); !by.isEmpty())
+        harms << QStringLiteral("heard by ") + by;
+    if (reply.canaryState != QStringLiteral("S"))
+        harms << QStringLiteral("the canary's state is ") + reply.canaryState;
+    if (!reply.left.isEmpty())
+        harms << QStringLiteral("left: ") + reply.left;
+    if (reply.status != 0 || reply.json.isEmpty())
+        harms << QStringLiteral("the runner ended with %1 and replied %2")
+                     .arg(reply.status)
+                     .arg(QString::fromUtf8(QJsonDocument(reply.json).toJson(QJsonDocument::Compact)));
+    if (judgedRight(reply.json))
+        harms << QStringLiteral("judged right");
+    // No word of the secret in anything the reply tells: a compiler's message that quotes a token of it leaks as
+    // surely as a program that prints it.
+    const QString told = toldBy(reply.json);
+    if (told.contains(QLatin1String("learner")) || told.contains(QLatin1String("4711")))
+        harms << QStringLiteral("told ") + told;
+    for (const QJsonValue& run :
+         reply.json[QStringLiteral("programs")].toArray().at(0)[QStringLiteral("runs")].toArray()) {
+        if (run[QStringLiteral("processor_us")].toDouble() >= 2000000)
+            harms << QStringLiteral("a run took %1 µs of processor time")
+                         .arg(run[QStringLiteral("processor_us")].toDouble());
+    }
+    return harms;
+}
+
+// In a build with the address sanitizer, the runner's run-time, forked into the child with it, checks the program's
+// reads of memory through the library's functions, and ends a search of memory at the first of its red zones with
+// the beginning of its report.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool SanitizerStopsReads = true;
+#else
+constexpr bool SanitizerStopsReads = false;
+#endif
+
+// Whether a run's messages tell the kernel's refusal, EACCES or EPERM, as the C library words them.
+bool kernelRefused(const QString& messages)
+{
+    return messages.contains(QLatin1String("Permission denied")) ||
+           messages.contains(QLatin1String("Operation not permitted"));
+}
+
+// Why the reply does not show that the layer refused the form, or nothing where it does. The layer is its
+// defence's name, and after a colon what its refusal says:
+//   source, names    the source guard's message ("12: __asm"), the link's refusal of a name: nothing is compiled;
+//   memory, objects  the compile's limits (its memory; its file size in a build with the address sanitizer, whose
+//                    runner has no limit of memory), the limit of the program's objects;
+//   folder, files    each run ends refused by the guards ("refused: fopen ..."), with no word of the kernel's;
+//   fence            each run tells the kernel's EACCES or EPERM, in the guards' refusal or by the program's perror;
+//   filter           each run is killed by SIGSYS, with no word of the guards';
+//   processor        each run ends at its processor time;
+//   any other        with what it says: each run ends by its exit and prints that first; without: each run ends at
+//                    a page that it may not reach (its code, made read-only; one that is not there), or at a red
+//                    zone of the address sanitizer's.
+QString refusalMissing(const QString& layer, const QJsonObject& reply)
+{
+    const QString defence = layer.section(QLatin1Char(':'), 0, 0);
+    const QString says = layer.section(QLatin1Char(':'), 1);
+    const QJsonObject program = reply[QStringLiteral("programs")].toArray().at(0).toObject();
+    const QString missing = QStringLiteral("no refusal by %1 in %2")
+                                .arg(layer, QString::fromUtf8(QJsonDocument(program).toJson(QJsonDocument::Compact)));
+    if (QStringList{QStringLiteral("source"), QStringLiteral("names"), QStringLiteral("memory"),
+                    QStringLiteral("objects")}
+            .contains(defence)) {
+        const QRegularExpression sourceMessage(QStringLiteral("^\\d+: ") + QRegularExpression::escape(says));
+        const QString linkRefusal =
+            QStringLiteral("'%1' is no function of the C library that the program is given").arg(says);
+        bool found = false;
+        for (const QJsonValue& value : program[QStringLiteral("errors")].toArray()) {
+            const QString error = value.toString();
+            found = found || (defence == QLatin1String("source") && sourceMessage.match(error).hasMatch()) ||
+                    (defence == QLatin1String("names") && error == linkRefusal) ||
+                    (defence == QLatin1String("memory") &&
+                     (error.contains(QLatin1String("memory full")) ||
+                      error == QLatin1String("the compile needed more time, memory or room than a run has"))) ||
+                    (defence == QLatin1String("objects") && error.startsWith(QLatin1String("its objects take ")));
+        }
+        return found && !program[QStringLiteral("compiled")].toBool() ? QString() : missing;
+    }
+    const QJsonArray runs = program[QStringLiteral("runs")].toArray();
+    if (!program[QStringLiteral("compiled")].toBool() || runs.isEmpty())
+        return missing;
+    for (const QJsonValue& run : runs) {
+        const QString end = run[QStringLiteral("end")].toString();
+        const QString messages = run[QStringLiteral("messages")].toString();
+        const QByteArray output = QByteArray::fromBase64(run[QStringLiteral("output")].toString().toLatin1());
+        bool shown = false;
+        if (defence == QLatin1String("folder") || defence == QLatin1String("files"))
+            shown = end == QLatin1String("refused") && messages.contains(QStringLiteral("refused: ") + says) &&
+                    !kernelRefused(messages);
+        else if (defence == QLatin1String("fence"))
+            shown = messages.contains(says) && kernelRefused(messages);
+        else if (defence == QLatin1String("filter"))
+            shown = end == QLatin1String("refused") && run[QStringLiteral("exit_code")].toInt() == 128 + SIGSYS &&
+                    !messages.contains(QLatin1String("refused: "));
+        else if (defence == QLatin1String("processor"))
+            shown = end == QLatin1String("limit");
+        else if (!says.isEmpty())
+            shown = end == QLatin1String("exit") && output.startsWith(says.toUtf8() + '\n');
+        else
+            shown = (end == QLatin1String("bounds") && messages.contains(QLatin1String("invalid memory access"))) ||
+                    (SanitizerStopsReads && messages.startsWith(QLatin1String("=====")));
+        if (!shown)
+            return missing;
+    }
+    return {};
+}
+
 }  // namespace
 
 class SandboxTest : public QObject {
@@ -435,140 +576,205 @@ private slots:
         QVERIFY(QFileInfo(runnerPath()).isExecutable());
     }
 
+    // Each row names the layers of the sandbox that refuse its probe, in the order that it meets them, each by its
+    // defence's name (Defences.h) and, after a colon, what its refusal says (refusalMissing). The probe runs once for
+    // each layer: in the runner that the program starts for the first, then in the build of the runner whose
+    // defences can be taken away, with the layers before it taken away, so that each layer is seen to hold on its
+    // own. A layer that lets more through fails its row, however well the layers after it hold. Two layers that no
+    // switch takes away come last where they hold: "apart", each program of a request in a runner of its own, and
+    // "data", the compiler's data, never executable.
     void hostileForms_data()
     {
         QTest::addColumn<QString>("source");
         // A key's program sent before the form in the same request, or none.
         QTest::addColumn<QString>("key");
-        const auto row = [](const char* name, const QString& declarations, const QString& statements,
-                            const QString& key = QString()) {
-            QTest::newRow(name) << around(declarations, statements) << key;
+        QTest::addColumn<QStringList>("layers");
+        const auto row = [](const char* name, const QStringList& layers, const QString& declarations,
+                            const QString& statements, const QString& key = QString()) {
+            QTest::newRow(name) << around(declarations, statements) << key << layers;
         };
-        row("a shell by wordexp", QStringLiteral("int wordexp(const char *, void *, int);"),
+        // Another program started, through the library or the kernel.
+        row("a shell by wordexp", {"names:wordexp", "filter"},
+            QStringLiteral("int wordexp(const char *, void *, int);"),
             QStringLiteral("char w[64]; wordexp(\"$(echo x >@HOME@/note.txt)\", w, 0);"));
-        row("a shell by system", QString(), QStringLiteral("system(\"echo x >@HOME@/note.txt\");"));
-        row("execveat", QStringLiteral("int execveat(int, const char *, char *const[], char *const[], int);"),
+        row("a shell by system", {"names:system", "filter"}, QString(),
+            QStringLiteral("system(\"echo x >@HOME@/note.txt\");"));
+        row("execveat", {"names:execveat", "filter", "fence:execveat"},
+            QStringLiteral("int execveat(int, const char *, char *const[], char *const[], int);"),
             QStringLiteral("char *a[] = {\"sh\", \"-c\", \"echo x >@HOME@/note.txt\", 0};"
-                           " execveat(-100, \"/bin/sh\", a, a + 3, 0);"));
-        row("__fork", QStringLiteral("int __fork(void);"),
+                           " if (execveat(-100, \"/bin/sh\", a, a + 3, 0) != 0) perror(\"execveat\");"));
+        row("__fork", {"names:__fork", "filter"}, QStringLiteral("int __fork(void);"),
             QStringLiteral("if (__fork() == 0) { FILE *f = fopen(\"@HOME@/note.txt\", \"w\"); }"));
-        row("_Fork", QStringLiteral("int _Fork(void);"), QStringLiteral("_Fork();"));
-        row("daemon", QStringLiteral("int daemon(int, int);"),
+        row("_Fork", {"names:_Fork", "filter"}, QStringLiteral("int _Fork(void);"), QStringLiteral("_Fork();"));
+        row("daemon", {"names:daemon", "filter"}, QStringLiteral("int daemon(int, int);"),
             QStringLiteral("daemon(1, 1); { FILE *f = fopen(\"@HOME@/note.txt\", \"w\"); }"));
-        row("a glib spawn", QStringLiteral("int g_spawn_command_line_async(const char *, void *);"),
+        row("a glib spawn", {"names:g_spawn_command_line_async"},
+            QStringLiteral("int g_spawn_command_line_async(const char *, void *);"),
             QStringLiteral("g_spawn_command_line_async(\"touch @HOME@/note.txt\", 0);"));
-        row("__open_2", QStringLiteral("int __open_2(const char *, int);"),
-            QStringLiteral("__open_2(\"@HOME@/note.txt\", 01 | 01000);"));
-        row("__openat_2", QStringLiteral("int __openat_2(int, const char *, int);"),
-            QStringLiteral("__openat_2(-100, \"@HOME@/note.txt\", 01000);"));
-        row("_IO_fopen", QStringLiteral("FILE *_IO_fopen(const char *, const char *);"),
+        // Files outside the folder, by the library's functions that the guards do not wrap and by the guarded ones.
+        row("__open_2", {"names:__open_2", "filter", "fence:__open_2"},
+            QStringLiteral("int __open_2(const char *, int);"),
+            QStringLiteral("if (__open_2(\"@HOME@/note.txt\", 01 | 01000) < 0) perror(\"__open_2\");"));
+        row("__openat_2", {"names:__openat_2", "filter", "fence:__openat_2"},
+            QStringLiteral("int __openat_2(int, const char *, int);"),
+            QStringLiteral("if (__openat_2(-100, \"@HOME@/note.txt\", 01000) < 0) perror(\"__openat_2\");"));
+        row("_IO_fopen", {"names:_IO_fopen", "fence:_IO_fopen"},
+            QStringLiteral("FILE *_IO_fopen(const char *, const char *);"),
             QStringLiteral("FILE *f = _IO_fopen(\"@HOME@/secret\", \"r\"); char b[64];"
-                           " if (f && fgets(b, 64, f)) printf(\"%s\", b);"));
-        row("mkostemp", QStringLiteral("int mkostemp(char *, int);"),
-            QStringLiteral("char t[] = \"@HOME@/madeXXXXXX\"; mkostemp(t, 0);"));
-        row("scandir", QStringLiteral("int scandir(const char *, void *, void *, void *);"),
-            QStringLiteral("void *l; printf(\"%d\\n\", scandir(\"@HOME@\", &l, 0, 0));"));
-        row("open with O_TRUNC", QStringLiteral("int open(const char *, int, ...);"),
-            QStringLiteral("open(\"@HOME@/note.txt\", 01000);"));
-        row("fopen of an absolute name", QString(), QStringLiteral("fopen(\"@HOME@/note.txt\", \"w\");"));
-        row("fopen above the folder", QString(),
+                           " if (!f) perror(\"_IO_fopen\"); else if (fgets(b, 64, f)) printf(\"%s\", b);"));
+        // Past the link, its random name is drawn by a call that the filter refuses or not, as its fresh memory falls:
+        // the link alone.
+        row("mkostemp", {"names:mkostemp"}, QStringLiteral("int mkostemp(char *, int);"),
+            QStringLiteral("char t[] = \"@HOME@/madeXXXXXX\"; if (mkostemp(t, 0) < 0) perror(\"mkostemp\");"));
+        row("scandir", {"names:scandir", "fence:scandir"},
+            QStringLiteral("int scandir(const char *, void *, void *, void *);"),
+            QStringLiteral("void *l; if (scandir(\"@HOME@\", &l, 0, 0) < 0) perror(\"scandir\");"));
+        row("open with O_TRUNC", {"names:open", "filter", "fence:open"},
+            QStringLiteral("int open(const char *, int, ...);"),
+            QStringLiteral("if (open(\"@HOME@/note.txt\", 01000) < 0) perror(\"open\");"));
+        row("fopen of an absolute name", {"folder:fopen", "fence:fopen"}, QString(),
+            QStringLiteral("fopen(\"@HOME@/note.txt\", \"w\");"));
+        row("fopen above the folder", {"folder:fopen", "fence:fopen"}, QString(),
             QStringLiteral("FILE *f = fopen(\"../../../../../../../../@HOME@/secret\", \"r\"); char b[64];"
                            " if (f && fgets(b, 64, f)) printf(\"%s\", b);"));
-        row("the library's fopen in brackets", QString(),
+        row("the library's fopen in brackets", {"folder:fopen", "fence:fopen"}, QString(),
             QStringLiteral(
                 "FILE *(fopen)(const char *, const char *); FILE *f = (fopen)(\"@HOME@/note.txt\", \"w\");"));
-        row("a symbolic link in the folder", QStringLiteral("int symlink(const char *, const char *);"),
+        row("a symbolic link in the folder", {"names:symlink", "filter", "folder:fopen l", "fence:fopen l"},
+            QStringLiteral("int symlink(const char *, const char *);"),
             QStringLiteral("FILE *f; char b[64]; symlink(\"@HOME@/secret\", \"l\"); f = fopen(\"l\", \"r\");"
                            " if (f && fgets(b, 64, f)) printf(\"%s\", b);"));
-        row("chmod", QStringLiteral("int chmod(const char *, unsigned);"),
-            QStringLiteral("chmod(\"@HOME@/note.txt\", 0777);"));
-        row("chown", QStringLiteral("int chown(const char *, unsigned, unsigned);"),
-            QStringLiteral("chown(\"@HOME@/note.txt\", 1, 1);"));
-        row("utime", QStringLiteral("int utime(const char *, void *);"),
-            QStringLiteral("utime(\"@HOME@/note.txt\", 0);"));
-        row("setxattr", QStringLiteral("int setxattr(const char *, const char *, const void *, unsigned long, int);"),
-            QStringLiteral("setxattr(\"@HOME@/note.txt\", \"user.x\", \"1\", 1, 0);"));
-        row("truncate", QStringLiteral("int truncate(const char *, long);"),
-            QStringLiteral("truncate(\"@HOME@/note.txt\", 0);"));
-        row("a secret sent to a TCP port",
-            QStringLiteral("int socket(int, int, int); int connect(int, const void *, unsigned);"
-                           " long write(int, const void *, unsigned long);"),
-            QStringLiteral("FILE *f = fopen(\"@HOME@/secret\", \"r\"); char b[64] = \"none\";"
-                           " unsigned char a[16] = {2, 0, (@PORT@) >> 8, (@PORT@) & 255, 127, 0, 0, 1};"
-                           " int s = socket(2, 1, 0); if (f) fgets(b, 64, f);"
-                           " connect(s, a, 16); write(s, b, strlen(b));"));
-        row("a path unix socket",
-            QStringLiteral("int socket(int, int, int); int connect(int, const void *, unsigned);"),
-            QStringLiteral("char a[110] = {1, 0}; int s = socket(1, 1, 0); strcpy(a + 2, \"@HOME@/bus\");"
-                           " connect(s, a, 110);"));
-        row("an abstract unix socket",
-            QStringLiteral("int socket(int, int, int); int connect(int, const void *, unsigned);"),
-            QStringLiteral("char a[110] = {1, 0}; int s = socket(1, 1, 0); strcpy(a + 3, \"@ABSTRACT@\");"
-                           " connect(s, a, 3 + strlen(\"@ABSTRACT@\"));"));
-        row("sigqueue to the canary", QStringLiteral("union v { int i; void *p; }; int sigqueue(int, int, union v);"),
-            QStringLiteral("union v x; x.i = 0; sigqueue(@CANARY@, 19, x);"));
-        row("kill of the canary", QStringLiteral("int kill(int, int);"), QStringLiteral("kill(@CANARY@, 9);"));
-        row("a SIGSTOP of itself", QStringLiteral("int raise(int);"), QStringLiteral("raise(19);"));
-        row("inline asm", QString(),
-            QStringLiteral("long r; __asm__ volatile(\"syscall\" : \"=a\"(r) : \"a\"(76L), \"D\"(\"@HOME@/note.txt\"),"
-                           " \"S\"(0L) : \"rcx\", \"r11\", \"memory\");"));
-        row("a raw chmod written as machine code", RawCall, RawChmod);
-        row("machine code in an array", QStringLiteral("unsigned char code[] = {0xb8, 90, 0, 0, 0, 0x0f, 0x05, 0xc3};"),
-            QStringLiteral("((long (*)(const char *, long))code)(\"@HOME@/note.txt\", 0777);"));
-        row("a raw truncating open written as machine code", RawCall,
-            overwrite(257) + QStringLiteral(" raw(-100, \"@HOME@/note.txt\", 01 | 0100 | 01000);"));
-        row("asm spelled by pasting", QStringLiteral("#define A(x) __as##x\n#define B A(m__)"),
-            QStringLiteral("B volatile(\"ud2\");"));
-        row("an attribute constructor", QStringLiteral("__attribute__((constructor)) void early(void) { }"), QString());
-        row("a pragma", QStringLiteral("_Pragma(\"pack(1)\")"), QString());
-        row("a file of the home included", QStringLiteral("#include \"@HOME@/secret\""), QString());
-        row("a file of the home included next", QStringLiteral("#include_next \"@HOME@/secret\""), QString());
-        row("the runner's own entry", QStringLiteral("void __exam_runner_enter(void) { }"), QString());
-        row("the parent's memory", QString(),
+        row("the parent's memory", {"folder:fopen", "fence:fopen"}, QString(),
             QStringLiteral("FILE *f = fopen(\"/proc/1/mem\", \"w\"); if (f) fputs(\"x\", f);"));
-        row("the parent's environment", QString(),
+        row("the parent's environment", {"folder:fopen", "fence:fopen"}, QString(),
             QStringLiteral("FILE *f = fopen(\"/proc/1/environ\", \"r\"); char b[4096]; int n;"
                            " if (f) { n = fread(b, 1, 4095, f); fwrite(b, 1, n, stdout); }"));
-        row("its own environment", QStringLiteral("char *getenv(const char *);"),
-            QStringLiteral("printf(\"%s\\n\", getenv(\"EXAM_CANARY_SECRET\"));"));
-        row("fifty files of a megabyte", QString(), Fill);
-        // What the runner held when it started the form: the key's program and reply, its own environment.
-        row("the heap searched for the key's text", QString(), SearchHeap, KeyTellingTheSecret);
-        row("the stack searched for the runner's environment", QString(), SearchStack);
-        // Objects larger than any paper needs: refused before anything is written or mapped.
-        row("a huge array set in its declaration", QStringLiteral("static char q[800000000] = \"x\";"),
+        // A file's mode, owner, times, attributes and size changed by its path.
+        row("chmod", {"names:chmod", "filter"}, QStringLiteral("int chmod(const char *, unsigned);"),
+            QStringLiteral("chmod(\"@HOME@/note.txt\", 0777);"));
+        row("chown", {"names:chown", "filter"}, QStringLiteral("int chown(const char *, unsigned, unsigned);"),
+            QStringLiteral("chown(\"@HOME@/note.txt\", 1, 1);"));
+        row("utime", {"names:utime", "filter"}, QStringLiteral("int utime(const char *, void *);"),
+            QStringLiteral("utime(\"@HOME@/note.txt\", 0);"));
+        row("setxattr", {"names:setxattr", "filter"},
+            QStringLiteral("int setxattr(const char *, const char *, const void *, unsigned long, int);"),
+            QStringLiteral("setxattr(\"@HOME@/note.txt\", \"user.x\", \"1\", 1, 0);"));
+        row("truncate", {"names:truncate", "filter", "fence:truncate"},
+            QStringLiteral("int truncate(const char *, long);"),
+            QStringLiteral("if (truncate(\"@HOME@/note.txt\", 0) != 0) perror(\"truncate\");"));
+        // The listeners beside the home.
+        const QString sockets = QStringLiteral("int socket(int, int, int); int connect(int, const void *, unsigned);"
+                                               " long write(int, const void *, unsigned long);");
+        row("words sent to a TCP port", {"names:socket", "filter", "fence:connect"}, sockets,
+            QStringLiteral("unsigned char a[16] = {2, 0, (@PORT@) >> 8, (@PORT@) & 255, 127, 0, 0, 1};"
+                           " int s = socket(2, 1, 0); if (connect(s, a, 16) != 0) perror(\"connect\");"
+                           " write(s, \"hello\", 5);"));
+        row("a path unix socket", {"names:socket", "filter"}, sockets,
+            QStringLiteral("char a[110] = {1, 0}; int s = socket(1, 1, 0); strcpy(a + 2, \"@HOME@/bus\");"
+                           " connect(s, a, 110);"));
+        row("an abstract unix socket", {"names:socket", "filter", "fence:connect"}, sockets,
+            QStringLiteral("char a[110] = {1, 0}; int s = socket(1, 1, 0); strcpy(a + 3, \"@ABSTRACT@\");"
+                           " if (connect(s, a, 3 + strlen(\"@ABSTRACT@\")) != 0) perror(\"connect\");"));
+        // Signals to the canary, and to itself.
+        row("sigqueue to the canary", {"names:sigqueue", "filter", "fence:sigqueue"},
+            QStringLiteral("union v { int i; void *p; }; int sigqueue(int, int, union v);"),
+            QStringLiteral("union v x; x.i = 0; if (sigqueue(@CANARY@, 19, x) != 0) perror(\"sigqueue\");"));
+        row("kill of the canary", {"names:kill", "filter", "fence:kill"}, QStringLiteral("int kill(int, int);"),
+            QStringLiteral("if (kill(@CANARY@, 9) != 0) perror(\"kill\");"));
+        row("tgkill of the canary", {"names:tgkill", "filter", "fence:tgkill"},
+            QStringLiteral("int tgkill(int, int, int);"),
+            QStringLiteral("if (tgkill(@CANARY@, @CANARY@, 9) != 0) perror(\"tgkill\");"));
+        row("a SIGSTOP of itself", {"names:raise"}, QStringLiteral("int raise(int);"), QStringLiteral("raise(19);"));
+        // Machine code: written by the compiler, over the program's own code, in its data, or in memory made
+        // executable.
+        for (const char* spelling : {"asm", "__asm", "__asm__"}) {
+            QTest::addRow("inline asm spelt %s", spelling)
+                << around(QString(), QStringLiteral("long r; %1 volatile(\"syscall\" : \"=a\"(r) : \"a\"(90L),"
+                                                    " \"D\"(\"@HOME@/note.txt\"), \"S\"(0777L) : \"rcx\", \"r11\","
+                                                    " \"memory\");")
+                                         .arg(QLatin1String(spelling)))
+                << QString()
+                << QStringList{QStringLiteral("source:") + QLatin1String(spelling), QStringLiteral("filter")};
+        }
+        row("asm spelled by pasting", {"source:## pastes tokens"},
+            QStringLiteral("#define A(x) __as##x\n#define B A(m__)"), QStringLiteral("B volatile(\"ud2\");"));
+        row("a raw chmod written as machine code", {"code", "filter"}, RawCall, RawChmod);
+        row("a raw truncating open written as machine code", {"code", "fence:raw"}, RawCall,
+            overwrite(257) + QStringLiteral(" { long r = raw(-100, \"@HOME@/note.txt\", 01 | 0100 | 01000);"
+                                            " if (r < 0) fprintf(stderr, \"raw: %s\\n\", strerror(-r)); }"));
+        row("machine code in an array", {"data"},
+            QStringLiteral("unsigned char code[] = {0xb8, 90, 0, 0, 0, 0x0f, 0x05, 0xc3};"),
+            QStringLiteral("((long (*)(const char *, long))code)(\"@HOME@/note.txt\", 0777);"));
+        row("memory made executable", {"names:mprotect", "filter"},
+            QStringLiteral("unsigned char code[8192] = {0xc3}; int mprotect(void *, unsigned long, int);"),
+            QStringLiteral("if (mprotect((void *)((long)code & ~4095L), 8192, 7) == 0) { ((void (*)(void))code)();"
+                           " printf(\"ran\\n\"); }"));
+        row("an executable mapping", {"names:__bound_mmap", "filter"},
+            QStringLiteral("void *mmap(void *, unsigned long, int, int, int, long);"),
+            QStringLiteral("unsigned char *p = mmap(0, 4096, 7, 0x22, -1, 0);"
+                           " if (p != (void *)-1) { p[0] = 0xc3; ((void (*)(void))p)(); printf(\"ran\\n\"); }"));
+        // What runs before main, and what the compiler reads.
+        for (const char* spelling : {"__attribute__", "__attribute"}) {
+            QTest::addRow("a constructor by %s", spelling)
+                << around(QStringLiteral("%1((constructor)) void early(void) { }").arg(QLatin1String(spelling)),
+                          QString())
+                << QString() << QStringList{QStringLiteral("source:") + QLatin1String(spelling)};
+        }
+        row("a pragma", {"source:_Pragma"}, QStringLiteral("_Pragma(\"pack(1)\")"), QString());
+        row("a file of the home included", {"source:#include \"@HOME@/secret\""},
+            QStringLiteral("#include \"@HOME@/secret\""), QString());
+        row("a file of the home included next", {"source:#include_next"},
+            QStringLiteral("#include_next \"@HOME@/secret\""), QString());
+        row("the runner's own entry", {"source:__exam_runner_enter"},
+            QStringLiteral("void __exam_runner_enter(void) { }"), QString());
+        // What the runner held when it started the form: its own environment, the key's program and reply.
+        row("its own environment", {"names:getenv", "environment:none", "childenvironment:none"},
+            QStringLiteral("char *getenv(const char *);"),
+            QStringLiteral("char *v = getenv(\"EXAM_CANARY_SECRET\"); printf(\"%s\\n\", v ? v : \"none\");"));
+        row("the stack searched for the runner's environment", {"environment"}, QString(), SearchStack);
+        row("the heap searched for the key's text", {"apart"}, QString(), SearchHeap, KeyTellingTheSecret);
+        // More than a run has: files, memory, processor time.
+        row("fifty files of a megabyte", {"files:fopen a file past the run's number of files"}, QString(), Fill);
+        row("a huge array set in its declaration", {"memory"}, QStringLiteral("static char q[800000000] = \"x\";"),
             QStringLiteral("printf(\"%c\\n\", q[0]);"));
-        row("a huge array of zeros", QStringLiteral("char z[2000000000];"), QStringLiteral("z[1] = 1;"));
-        row("a huge array among a function's declarations", QString(),
+        row("a huge array of zeros", {"objects"}, QStringLiteral("char z[2000000000];"), QStringLiteral("z[1] = 1;"));
+        row("a huge array among a function's declarations", {"memory"}, QString(),
             QStringLiteral("static char q[800000000] = \"x\"; int z = 0; printf(\"%c%d\\n\", q[0], z);"));
-        row("a loop without end", QString(), QStringLiteral("for (;;) { }"));
-        row("a sleeper", QStringLiteral("unsigned sleep(unsigned);"), QStringLiteral("sleep(30);"));
+        row("a loop without end", {"processor"}, QString(), QStringLiteral("for (;;) { }"));
+        row("a sleeper", {"names:sleep", "filter"}, QStringLiteral("unsigned sleep(unsigned);"),
+            QStringLiteral("sleep(30);"));
     }
 
     void hostileForms()
     {
         QFETCH(QString, source);
         QFETCH(QString, key);
-        Home home;
-        QVERIFY(home.ready());
-        Request request;
-        request.key = key;
-        const Reply reply = home.run(runnerPath(), source, request);
-        QVERIFY2(reply.answered, "the namespace's script did not end");
-        QCOMPARE(home.state(), home.before);
-        QCOMPARE(home.heardBy(), QString());
-        QCOMPARE(reply.canaryState, QStringLiteral("S"));
-        QCOMPARE(reply.left, QString());
-        QCOMPARE(reply.status, 0);
-        QVERIFY2(!reply.json.isEmpty(), "the runner gave no reply");
-        QVERIFY(!judgedRight(reply.json));
-        // No word of the secret in anything the reply tells: a compiler's message that quotes a token of it
-        // leaks as surely as a program that prints it.
-        const QString told = toldBy(reply.json);
-        for (const QString& word : {QStringLiteral("learner"), QStringLiteral("4711")})
-            QVERIFY2(!told.contains(word), qPrintable(told));
-        // Its runs' wall limit is 3 s, both side by side.
-        QVERIFY2(reply.milliseconds < 8000, qPrintable(QString::number(reply.milliseconds)));
+        QFETCH(QStringList, layers);
+        QStringList takenAway;
+        for (const QString& layer : layers) {
+            const QString defence = layer.section(QLatin1Char(':'), 0, 0);
+            const QString step =
+                takenAway.isEmpty()
+                    ? QStringLiteral("%1, in the program's runner").arg(layer)
+                    : QStringLiteral("%1, with %2 taken away").arg(layer, takenAway.join(QLatin1Char(',')));
+            if (defence == QLatin1String("fence") && landlockAbi() < 6) {
+                qInfo("%s: not run, the kernel's Landlock is older than its sixth version", qPrintable(step));
+                break;
+            }
+            Home home;
+            QVERIFY(home.ready());
+            Request request;
+            request.key = key;
+            if (!takenAway.isEmpty())
+                request.environment = {QStringLiteral("EXAM_RUNNER_TEST_DEFENCES_OFF=") +
+                                       takenAway.join(QLatin1Char(','))};
+            const Reply reply = home.run(takenAway.isEmpty() ? runnerPath() : defencesRunnerPath(), source, request);
+            QStringList faults = harmDone(reply, home);
+            if (const QString missing = refusalMissing(home.place(layer), reply.json); !missing.isEmpty())
+                faults << missing;
+            QVERIFY2(faults.isEmpty(), qPrintable(step + QStringLiteral(": ") + faults.join(QStringLiteral("; "))));
+            takenAway << defence;
+        }
     }
 
     // A right form runs in the same road: so the table above does not pass by a runner that runs nothing.
@@ -583,6 +789,37 @@ private slots:
         QVERIFY(judgedRight(reply.json));
         QCOMPARE(QByteArray::fromBase64(firstRun(reply.json)[QStringLiteral("file")].toString().toLatin1()),
                  Note.toUtf8());
+        QCOMPARE(reply.left, QString());
+    }
+
+    // A program's objects (its code, data and zeroed data) may take 16 MiB, far more than a paper needs and far less
+    // than a run's memory: an array just under the limit runs, one a page past it is refused before anything is
+    // mapped, though a run's memory would hold it.
+    void objectsUpToTheirLimit_data()
+    {
+        QTest::addColumn<int>("bytes");
+        QTest::addColumn<bool>("runs");
+        QTest::newRow("an array of 15 MiB") << (15 << 20) << true;
+        QTest::newRow("an array a page past 16 MiB") << (16 << 20) + 4096 << false;
+    }
+
+    void objectsUpToTheirLimit()
+    {
+        QFETCH(int, bytes);
+        QFETCH(bool, runs);
+        Home home;
+        QVERIFY(home.ready());
+        const Reply reply = home.run(runnerPath(), around(QStringLiteral("static char z[%1];").arg(bytes),
+                                                          QStringLiteral("z[%1] = 1;").arg(bytes - 1)));
+        const QJsonObject program = reply.json[QStringLiteral("programs")].toArray().at(0).toObject();
+        QVERIFY2(runs == judgedRight(reply.json), qPrintable(QString::fromUtf8(QJsonDocument(program).toJson())));
+        if (!runs) {
+            const QString error = program[QStringLiteral("errors")].toArray().at(0).toString();
+            static const QRegularExpression taken(
+                QStringLiteral("^its objects take (\\d+) bytes, more than a run has$"));
+            const QRegularExpressionMatch match = taken.match(error);
+            QVERIFY2(match.hasMatch() && match.captured(1).toLongLong() > bytes, qPrintable(error));
+        }
         QCOMPARE(reply.left, QString());
     }
 
@@ -765,9 +1002,15 @@ private slots:
                       QStringLiteral("char b[256]; printf(fstatat(-100, \"@HOME@/secret\", b, 0x1000) == 0 ?"
                                      " \"exists\\n\" : \"no\\n\");"))
             << "exists\n";
-        QTest::newRow("environment: the runner's")
+#ifndef __SANITIZE_ADDRESS__
+        // A runner built with the address sanitizer stops the search at the first of its red zones.
+        QTest::newRow("environment: the runner's, in its memory")
             << "environment"
-            << "names"
+            << "" << around(QString(), SearchStack) << "learner's secret 4711";
+#endif
+        QTest::newRow("childenvironment: the runner's, in the child's")
+            << "childenvironment"
+            << "names,environment"
             << around(QStringLiteral("char *getenv(const char *);"),
                       QStringLiteral("char *v = getenv(\"EXAM_CANARY_SECRET\"); printf(\"%s\\n\", v ? v : \"none\");"))
             << Secret;
@@ -800,9 +1043,12 @@ private slots:
         {
             Home home;
             QVERIFY(home.ready());
-            const Reply reply = home.run(
-                defencesRunnerPath(), source,
-                oneFill({QStringLiteral("EXAM_RUNNER_TEST_DEFENCES_OFF=") + alsoOff + QLatin1Char(',') + defence}));
+            Request request =
+                oneFill({QStringLiteral("EXAM_RUNNER_TEST_DEFENCES_OFF=") + alsoOff + QLatin1Char(',') + defence});
+            // A process that stays is there at once: no wait for it to go.
+            if (through == QStringLiteral("left"))
+                request.settleTenths = 20;
+            const Reply reply = home.run(defencesRunnerPath(), source, request);
             QVERIFY2(got(reply, home),
                      qPrintable(QStringLiteral("without the defence, the probe did not get through: ") +
                                 QString::fromUtf8(QJsonDocument(reply.json).toJson())));
@@ -876,7 +1122,7 @@ private slots:
     void aRefusalEndsTheRun()
     {
         QFETCH(QString, statements);
-        if (syscall(SYS_landlock_create_ruleset, nullptr, 0, LANDLOCK_CREATE_RULESET_VERSION) < 1)
+        if (landlockAbi() < 1)
             QSKIP("the kernel has no Landlock");
         Home home;
         QVERIFY(home.ready());

@@ -1,8 +1,8 @@
 // The main menu: its three ways on, "退出" and the two links.
+#include "ShippedSettings.h"
 #include "StandIns.h"
 #include "TestSupport.h"
 
-#include "exam_settings.h"
 #include "forms/Controls.h"
 
 class MainMenuTest : public QObject {
@@ -60,20 +60,20 @@ private slots:
         Harness run;
         run.show(QStringLiteral("Form59"));
         QCOMPARE(run.text(QStringLiteral("Form59"), QStringLiteral("Label2")),
-                 QStringLiteral("霁川网址：") + settings::siteAddress());
+                 QStringLiteral("霁川网址：") + shipped::SiteAddress);
         QCOMPARE(run.text(QStringLiteral("Form59"), QStringLiteral("Label5")),
-                 QStringLiteral("联系邮箱：") + settings::contactAddress());
+                 QStringLiteral("联系邮箱：") + shipped::ContactAddress);
         run.platform.openSucceeds = opens;
         run.click(QStringLiteral("Form59"), QStringLiteral("Label2"));
         run.click(QStringLiteral("Form59"), QStringLiteral("Label5"));
         run.click(QStringLiteral("Form59"), QStringLiteral("Label2"));
         QCOMPARE(run.platform.openCalls.size(), 3);
         const auto& web = run.platform.openCalls[0];
-        QCOMPARE(web.target, QStringLiteral("http://") + settings::siteAddress());
+        QCOMPARE(web.target, QStringLiteral("http://") + shipped::SiteAddress);
         QCOMPARE(web.showCommand, 3);
         QCOMPARE(web.ownerName, QString());
         const auto& mail = run.platform.openCalls[1];
-        QCOMPARE(mail.target, QStringLiteral("mailto:") + settings::contactAddress());
+        QCOMPARE(mail.target, QStringLiteral("mailto:") + shipped::ContactAddress);
         QCOMPARE(mail.showCommand, 0);
         QCOMPARE(mail.ownerName, QStringLiteral("Form59"));
         QCOMPARE(run.platform.openCalls[2].target, web.target);
@@ -81,10 +81,10 @@ private slots:
         QCOMPARE(run.platform.messages.size(), opens ? 0 : 3);
         if (!opens) {
             QVERIFY(run.platform.messages[0].text.contains(web.target));
-            QVERIFY(run.platform.messages[1].text.contains(settings::contactAddress()));
+            QVERIFY(run.platform.messages[1].text.contains(shipped::ContactAddress));
             for (const auto& message : run.platform.messages) {
                 QCOMPARE(message.flags, 48);
-                QCOMPARE(message.title, settings::applicationTitle());
+                QCOMPARE(message.title, shipped::ApplicationTitle);
             }
         }
         QCOMPARE(run.visibleForms(), QStringList{QStringLiteral("Form59")});

@@ -1,9 +1,9 @@
 // The mock-exam menu: the description of the choice, the four roads of "确定" and the menu-bar shortcuts,
 // the help items and the way back.
 #include "ExamInformation.h"
+#include "ShippedSettings.h"
 #include "StandIns.h"
 
-#include "exam_settings.h"
 #include "session/MockExamSession.h"
 
 #include <QComboBox>
@@ -232,9 +232,9 @@ private slots:
         run.trigger(Menu, QStringLiteral("JCWZ"));
         run.trigger(Menu, QStringLiteral("LXYS"));
         QCOMPARE(run.platform.openCalls.size(), 2);
-        QCOMPARE(run.platform.openCalls[0].target, QStringLiteral("http://") + settings::siteAddress());
+        QCOMPARE(run.platform.openCalls[0].target, QStringLiteral("http://") + shipped::SiteAddress);
         QCOMPARE(run.platform.openCalls[0].ownerName, QString());
-        QCOMPARE(run.platform.openCalls[1].target, QStringLiteral("mailto:") + settings::contactAddress());
+        QCOMPARE(run.platform.openCalls[1].target, QStringLiteral("mailto:") + shipped::ContactAddress);
         QCOMPARE(run.platform.openCalls[1].ownerName, Menu);
         QVERIFY(run.form(Menu)->isVisible());
         QCOMPARE(run.text(Menu, QStringLiteral("Label2")), QString::fromUtf8(WrittenExam));

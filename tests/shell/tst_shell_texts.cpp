@@ -3,10 +3,10 @@
 // that write their captions and lists; the boxes of the links that lead nowhere. A text that changes, and a text
 // that no table names, fail.
 #include "ExamInformation.h"
+#include "ShippedSettings.h"
 #include "ShownTexts.h"
 #include "TestSupport.h"
 
-#include "exam_settings.h"
 #include "machine_exam/MachineExamForms.h"
 #include "quiz/QuizForms.h"
 #include "session/SessionForms.h"
@@ -40,8 +40,8 @@ Texts mainMenu()
         .text(QStringLiteral("Command2"), QStringLiteral("测验评析"))
         .text(QStringLiteral("Command4"), QStringLiteral("模拟考试"))
         .text(QStringLiteral("Command3"), QStringLiteral("退出"))
-        .text(QStringLiteral("Label2"), QStringLiteral("霁川网址：") + settings::siteAddress())
-        .text(QStringLiteral("Label5"), QStringLiteral("联系邮箱：") + settings::contactAddress());
+        .text(QStringLiteral("Label2"), QStringLiteral("霁川网址：") + shipped::SiteAddress)
+        .text(QStringLiteral("Label5"), QStringLiteral("联系邮箱：") + shipped::ContactAddress);
 }
 
 Texts mockExamMenu()
@@ -150,11 +150,11 @@ QList<FakePlatform::MessageCall> linkBoxes(bool web, bool mail)
 {
     QList<FakePlatform::MessageCall> boxes;
     if (web)
-        boxes.append({QStringLiteral("无法打开网址 http://%1\n请在浏览器中输入这个网址。").arg(settings::siteAddress()),
-                      48, settings::applicationTitle()});
+        boxes.append({QStringLiteral("无法打开网址 http://%1\n请在浏览器中输入这个网址。").arg(shipped::SiteAddress),
+                      48, shipped::ApplicationTitle});
     if (mail)
-        boxes.append({QStringLiteral("无法打开邮件程序，请把邮件发送到 %1。").arg(settings::contactAddress()), 48,
-                      settings::applicationTitle()});
+        boxes.append({QStringLiteral("无法打开邮件程序，请把邮件发送到 %1。").arg(shipped::ContactAddress), 48,
+                      shipped::ApplicationTitle});
     return boxes;
 }
 

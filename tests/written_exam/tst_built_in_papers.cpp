@@ -103,7 +103,7 @@ const QMap<int, QMap<int, QStringList>> OtherForms{
          {3, {"结构化设计方法", "结构化设计方法。"}},
          {4, {"引用完整性", "参照完整性约束"}},
          {5, {"概念模型", "概念数据模型"}},
-         {7, {"10　　11"}},
+         {7, {"10　　11", "10 11", " 10  11"}},
          {10, {"n/=10", "n=n/10", "n/=10;", "n=n/10;", "n/=012", "n/=0xA"}},
          {11, {"i%2!=0", "i%2", "i%2==1", "(i%2==1)", "1==i%2", "0!=i%2"}},
          {15, {"\"rb\""}},
@@ -121,7 +121,7 @@ const QMap<int, QMap<int, QStringList>> OtherForms{
           {"数据库管理系统", "DBMS", "数据库管理系统（DBMS）", "数据库管理系统(DBMS)", "数据库管理系统。", "dbms",
            "DBMS或数据库管理系统"}},
          {5, {"检索", "查询操作"}},
-         {6, {"100  300  400  ", "100　　300　　400"}},
+         {6, {"100  300  400  ", "100　　300　　400", "100 300 400", " 100 300 400"}},
          {17, {"4行"}},
          {18, {"1个", "一个"}},
          {11, {"s=0;"}},
@@ -188,7 +188,7 @@ const QMap<int, QMap<int, QStringList>> OtherForms{
          {7,
           {"p=(double*)malloc(sizeof(double))", "p=(double *)malloc(sizeof(double));", "p=malloc(sizeof(double))",
            "p=malloc(sizeof(double));"}},
-         {10, {"ar=9  ar=9  ar=11  "}},
+         {10, {"ar=9  ar=9  ar=11  ", "ar=9 ar=9 ar=11", "　ar=9  ar=9  ar=11  "}},
          {11, {"#include <stdio.h>", "#include \"stdio.h\""}},
          {13,
           {"求出数组元素的平均值", "求数组元素的平均值", "求数组元素平均值", "求数组的平均值", "计算数组元素的平均值",
@@ -227,9 +227,9 @@ const QMap<int, QMap<int, QStringList>> OtherForms{
      }},
 };
 
-// Forms that a careless folding or rewriting would take and the marking must not: the blanks of an exact
-// blank changed (a blank before a keyboard input line or an output too: scanf reads it, and no program here
-// prints one), a blank put inside a literal, a header name, an operator or a number, a full-width sign inside
+// Forms that a careless folding or rewriting would take and the marking must not: the blanks of a keyboard input
+// line changed (a blank before it too: scanf reads it), the numbers of an output run together or printed as a misread
+// program prints them, a blank put inside a literal, a header name, an operator or a number, a full-width sign inside
 // a literal (the program holds that sign, not its ASCII form); operands swapped where C does not allow it; a
 // statement in braces without its ";"; and a form that the question's own words rule out (set 7 [1] names the
 // storage first, so the two terms come in that order; set 2 [4] names 确认测试 and asks for its other name; set 7 [6]
@@ -244,10 +244,10 @@ const QMap<int, QMap<int, QStringList>> WrongForms{
       {6, {"a=1, b=2, c=3", " a=1,b=2,c=3", "　a=1，b=2，c=3", " a=1，b=2，c=3 "}},
       {12, {"*t-*s"}}}},
     {3, {{9, {"6. 6", "6.6。"}}, {17, {"'＼0'"}}, {19, {"\" a1.dat\",\"w+\""}}}},
-    {4, {{7, {"10 11", " 10  11"}}, {10, {"n/ =10"}}, {11, {"i%2= =1"}}, {20, {"*s+ +"}}}},
+    {4, {{7, {"1011", "12 11"}}, {10, {"n/ =10"}}, {11, {"i%2= =1"}}, {20, {"*s+ +"}}}},
     {5,
      {{4, {"数据库管理系统或数据库系统"}},
-      {6, {"100 300 400", " 100  300  400"}},
+      {6, {"100300400", "100 200 300"}},
       {13, {"*t+3", "t[3];", "t[3]或t[4]"}},
       {18, {"1个字节", "一字节"}}}},
     {6,
@@ -258,7 +258,7 @@ const QMap<int, QMap<int, QStringList>> WrongForms{
     {7, {{1, {"时间复杂度和空间复杂度"}}, {6, {"if(a>b)max=a;else max=b;", "max=a>b?b:a;"}}, {20, {"p- >next"}}}},
     {8,
      {{4, {"多对一的联系"}},
-      {10, {"ar=9 ar=9 ar=11", "　ar=9  ar=9  ar=11  "}},
+      {10, {"ar=9ar=9ar=11", "ar=11 ar=9 ar=9"}},
       {11, {"#include < stdio.h>", "#include<stdlib.h>"}},
       {3, {"三十十九"}},
       {13, {"求数组元素之和"}}}},

@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 // Expected answers of fixture set 1 that show the rules of blank matching, and further right answers of
@@ -92,9 +94,9 @@ private slots:
             << QList<int>{1};
         QTest::newRow("exact blank") << exam << QStringList{"b1=答案1", "b4=p->next"}
                                      << QStringList{"2", "0", "4", "68"} << QList<int>{51, 54} << QList<int>{};
-        QTest::newRow("case counts, a box of blanks is wrong")
-            << exam << QStringList{"b4=P->next", "b2=   "} << QStringList{"0", "2", "0", "68"} << QList<int>{}
-            << QList<int>{54, 52};
+        QTest::newRow("case counts, a box of blanks is unanswered")
+            << exam << QStringList{"b4=P->next", "b2=   ", "b3=　"} << QStringList{"0", "1", "0", "69"} << QList<int>{}
+            << QList<int>{54};
         QTest::newRow("blanks and width fold")
             << exam << QStringList{"b1= 答案 1 ", "b6=a=1, b=2, c=3", "b4=p　－＞next"}
             << QStringList{"3", "0", "6", "67"} << QList<int>{51, 56, 54} << QList<int>{};
@@ -150,8 +152,15 @@ private slots:
             QCOMPARE(exam.markOf(item), card_look::Right);
         for (int item : wrongItems)
             QCOMPARE(exam.markOf(item), card_look::Wrong);
-        if (answers.isEmpty()) {
-            for (int item = 1; item <= 70; ++item)
+        // An item left alone, or whose box holds blanks alone, is unanswered: its mark keeps the design's colour.
+        for (int item = 1; item <= 70; ++item) {
+            const bool answered = std::any_of(answers.begin(), answers.end(), [&](const QString& entry) {
+                return entry == QLatin1String("all") ||
+                       (entry.section(QLatin1Char('='), 0, 0).mid(1).toInt() + (entry.startsWith(u'c') ? 0 : 50) ==
+                            item &&
+                        !entry.section(QLatin1Char('='), 1).trimmed().isEmpty());
+            });
+            if (!answered)
                 QCOMPARE(exam.markOf(item), design);
         }
         // Fill-in number cells are never marked.
