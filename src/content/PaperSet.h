@@ -106,7 +106,8 @@
 //                                # buffer's length, the values of its type, the file or list that the program walks
 //                                # (where nothing bounds it, as long as a teacher makes it: past the 32767 of a 16-bit
 //                                # int, as far as what the key prints stays within what a run reports); and they keep
-//                                # the key's program within what C defines (no overflow, no index past an array)
+//                                # the key's program within what C defines (no overflow, no index past an array).
+//                                # A comment at the head of the cases says what bounds them, and why
 //
 //     [fill_in.leaves]           # optional: what every run of the question's program for the marking (its own data,
 //                                # each data set, each drawn case) shows of what the blanks leave behind, on its
