@@ -219,7 +219,7 @@ private slots:
         QTest::newRow("3 [19] another file") << 3 << 19 << "\" a1.dat\",\"w+\"" << Outcome::Differs;
         // The paper's main reaches its closing brace: its status is 0 whatever it computed last.
         QTest::newRow("6 [15] the bound times ten") << 6 << 15 << "i*10<100" << Outcome::SameAsKey;
-        QTest::newRow("1 [17] a comparison that is false") << 1 << 17 << "-1>=0" << Outcome::SameAsKey;
+        QTest::newRow("1 [17] a comparison that is false") << 1 << 17 << "+1>1" << Outcome::SameAsKey;
         // A swap with its arguments turned round.
         QTest::newRow("10 [18] the other way") << 10 << 18 << "sub(t2,t1);" << Outcome::SameAsKey;
         // feof promises only a nonzero value at the end of a file.
