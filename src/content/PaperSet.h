@@ -68,7 +68,7 @@
 //
 //     [fill_in.cases]            # optional: what the question's program reads (or the constants of its listing that
 //                                # stand for what it would read), stated once; the marking also runs the program on
-//                                # cases drawn from it (rules/DrawnCases.h: every boundary and a seeded sample), the
+//                                # cases drawn from it (c_reader/DrawnCases.h: every boundary and a seeded sample), the
 //                                # key's runs giving what each must print. Templates, in which ${name} stands for a
 //                                # drawn value, ${name.size} for the count of an array's values and ${name.length}
 //                                # for a text's bytes in UTF-8 (what strlen counts):
@@ -121,7 +121,7 @@
 // The loader also reads the marks of a fill-in question's program, as the program check of the tests
 // (tests/content/ProgramCheck.h) documents them: check, listing, driver, statements, omitted, stdin, arguments,
 // files, output_file and expected_output, and its data sets; the paper's program of a blank is made from them
-// (rules/PaperProgram.h). Further keys (the program check's marks of a choice question, for instance) are left
+// (c_reader/PaperProgram.h). Further keys (the program check's marks of a choice question, for instance) are left
 // to their readers.
 #pragma once
 

@@ -1,5 +1,5 @@
-// The real runner of a code blank's form (rules/BlankRun.h): it makes the paper's program of the blank with the form
-// and with the key (rules/PaperProgram.h), has the blank runner (runner/Runner.h, a program of its own beside this
+// The real runner of a code blank's form (c_reader/BlankRun.h): it makes the paper's program of the blank with the form
+// and with the key (c_reader/PaperProgram.h), has the blank runner (runner/Runner.h, a program of its own beside this
 // one) compile and run both, each on the question's own data and on every data set, twice with different contents
 // of fresh memory, and compares what they did. The form is the same as the key only when its program compiles,
 // draws no warning that the key's does not, and in every run ends as the key's does, with the same exit status,
@@ -23,8 +23,8 @@
 // runner that failed leaves nothing behind for the next form.
 #pragma once
 
-#include "rules/BlankRun.h"
-#include "rules/PaperProgram.h"
+#include "c_reader/BlankRun.h"
+#include "c_reader/PaperProgram.h"
 
 #include <QByteArray>
 #include <QHash>

@@ -4,8 +4,8 @@
 // value of its own that Label132 only shows.
 #pragma once
 
+#include "c_reader/BlankRun.h"
 #include "forms/FormWindow.h"
-#include "rules/BlankRun.h"
 #include "written_exam/HandIn.h"
 #include "written_exam/WrittenExamProfile.h"
 

@@ -2,13 +2,13 @@
 
 #include "RewrittenForms.h"
 
+#include "c_reader/BlankMarker.h"
+#include "c_reader/PaperProgram.h"
 #include "content/ChapterTable.h"
 #include "content/ContentLibrary.h"
 #include "content/PaperSet.h"
 #include "content/PaperSetReader.h"
 #include "content/TomlReader.h"
-#include "rules/BlankMarker.h"
-#include "rules/PaperProgram.h"
 #include "rules/PaperScoring.h"
 
 #include <QDir>

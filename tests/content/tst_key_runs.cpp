@@ -1,5 +1,5 @@
 // Every key's program of the paper sets, on every case the marking runs it on (the question's data, each data set and
-// each drawn case, rules/PaperProgram.h), does the same at every start: the key is the oracle of every form, so an
+// each drawn case, c_reader/PaperProgram.h), does the same at every start: the key is the oracle of every form, so an
 // outcome that depends on addresses, on memory it never set or on the clock is a fault of the content. Each program
 // runs in two starts of the blank runner with the two fills of fresh memory swapped (so that its addresses differ
 // too), and once more built by the system C compiler with its checks of undefined behaviour, a second compiler's view
@@ -8,9 +8,9 @@
 #include "CoreTestSupport.h"
 #include "ProgramCheck.h"
 
+#include "c_reader/PaperProgram.h"
 #include "content/ContentLibrary.h"
 #include "content/PaperSet.h"
-#include "rules/PaperProgram.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

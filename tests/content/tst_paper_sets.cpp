@@ -10,12 +10,12 @@
 #include <QDir>
 #include <QRegularExpression>
 
+#include "c_reader/DrawnCases.h"
+#include "c_reader/PaperProgram.h"
 #include "content/ContentLibrary.h"
 #include "content/PaperSet.h"
 #include "content/TomlReader.h"
-#include "rules/DrawnCases.h"
 #include "rules/ExamWindows.h"
-#include "rules/PaperProgram.h"
 #include "rules/PaperScoring.h"
 
 namespace {
@@ -909,7 +909,7 @@ private slots:
     }
 
     // The teacher's cases of the run of a code blank (tests/written_exam/run_forms.toml) hold when gcc runs them on
-    // every case the marking runs (the paper's data, each data set, each drawn case, rules/PaperProgram.h): a right
+    // every case the marking runs (the paper's data, each data set, each drawn case, c_reader/PaperProgram.h): a right
     // form does what the key does on every one, a wrong one prints what it prints on the paper's data, and
     // is told apart where its row says: on some case (the default), on data set n alone ("data set n"), on drawn cases
     // alone ("drawn"), only in what the blanks leave behind ("leaves"), or by what the blank runner alone sees, doing

@@ -5,12 +5,12 @@
 #include "TestSupport.h"
 
 #include "ScriptRunner.h"
+#include "c_reader/CChecks.h"
+#include "c_reader/PaperProgram.h"
 #include "content/ContentLibrary.h"
 #include "content/PaperSet.h"
 #include "content/TomlReader.h"
 #include "platform/ProgramRunner.h"
-#include "rules/CChecks.h"
-#include "rules/PaperProgram.h"
 #include "rules/PaperScoring.h"
 
 #include <QDir>
@@ -500,7 +500,7 @@ private slots:
     }
 
     // A form's operations whose result C leaves undefined end its run in the runner, each checked as the marking
-    // checks a form (rules/CChecks.h), while the same operations where C defines them run to the end and print what
+    // checks a form (c_reader/CChecks.h), while the same operations where C defines them run to the end and print what
     // they work out: a signed overflow, also one taken back or multiplied by 0, a division of the least int by -1, a
     // shift past the width or into the sign, a step past the range, a floating value converted past a whole type, an
     // element or an address outside its array (by its length, or by the object a pointer points into, -1 of a local

@@ -20,7 +20,7 @@
 // left as written. Pure text, no widgets.
 #pragma once
 
-#include "rules/CodeBlank.h"
+#include "c_reader/CodeBlank.h"
 
 #include <QString>
 #include <QStringView>

@@ -1,4 +1,4 @@
-#include "rules/CSyntax.h"
+#include "c_reader/CSyntax.h"
 
 #include <algorithm>
 #include <utility>

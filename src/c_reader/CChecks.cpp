@@ -1,4 +1,4 @@
-#include "rules/CChecks.h"
+#include "c_reader/CChecks.h"
 
 #include <QList>
 #include <QStringList>

@@ -3,7 +3,7 @@
 // Pure text, no widgets.
 #pragma once
 
-#include "rules/CTokens.h"
+#include "c_reader/CTokens.h"
 
 #include <QString>
 #include <QStringList>

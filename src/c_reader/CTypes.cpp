@@ -1,4 +1,4 @@
-#include "rules/CTypes.h"
+#include "c_reader/CTypes.h"
 
 #include <QRegularExpression>
 #include <QStringList>

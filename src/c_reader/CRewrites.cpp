@@ -1,4 +1,4 @@
-#include "rules/CRewrites.h"
+#include "c_reader/CRewrites.h"
 
 #include <QHash>
 #include <QStringList>

@@ -3,8 +3,8 @@
 #include "../content/ProgramCheck.h"
 #include "CoreTestSupport.h"
 
-#include "rules/CRewrites.h"
-#include "rules/CodeBlank.h"
+#include "c_reader/CRewrites.h"
+#include "c_reader/CodeBlank.h"
 
 using namespace canonical_c;
 

@@ -1,10 +1,10 @@
-#include "rules/PaperProgram.h"
+#include "c_reader/PaperProgram.h"
 
+#include "c_reader/BlankMarker.h"
+#include "c_reader/CChecks.h"
+#include "c_reader/DrawnCases.h"
+#include "c_reader/MarkedText.h"
 #include "content/PaperSet.h"
-#include "rules/BlankMarker.h"
-#include "rules/CChecks.h"
-#include "rules/DrawnCases.h"
-#include "rules/MarkedText.h"
 
 #include <QRegularExpression>
 

@@ -1,7 +1,7 @@
-#include "rules/CUnsetReads.h"
+#include "c_reader/CUnsetReads.h"
 
-#include "rules/CSyntax.h"
-#include "rules/CTokens.h"
+#include "c_reader/CSyntax.h"
+#include "c_reader/CTokens.h"
 
 #include <QHash>
 #include <QRegularExpression>

@@ -1,17 +1,17 @@
 // The paper's program of a code blank, made from its question's marks: for the key it is the program that the
 // program check of the banks compiles and runs, a data set changes it as it says, and the cases drawn from what it
-// reads (rules/DrawnCases.h) are further runs of it or programs of their own; the bank refuses such marks that it
+// reads (c_reader/DrawnCases.h) are further runs of it or programs of their own; the bank refuses such marks that it
 // cannot read whole.
 #include "../content/ProgramCheck.h"
 #include "CoreTestSupport.h"
 
+#include "c_reader/CChecks.h"
+#include "c_reader/DrawnCases.h"
+#include "c_reader/MarkedText.h"
+#include "c_reader/PaperProgram.h"
 #include "content/ContentError.h"
 #include "content/ContentLibrary.h"
 #include "content/PaperSet.h"
-#include "rules/CChecks.h"
-#include "rules/DrawnCases.h"
-#include "rules/MarkedText.h"
-#include "rules/PaperProgram.h"
 
 #include <QFile>
 #include <QSet>
@@ -106,7 +106,7 @@ private slots:
     // Every blank of a question marked for a fill check has the programs the check makes for its key, and for a
     // typed form, on the paper's data and on each data set, which the check compiles with the system compiler and
     // runs (the blank runner's test runs them too), the form's operations that C may leave undefined checked
-    // (rules/CChecks.h, whose own tests hold the checks); a blank that stands in words outside the program has none.
+    // (c_reader/CChecks.h, whose own tests hold the checks); a blank that stands in words outside the program has none.
     void keyProgramIsTheCheckedOne()
     {
         QFETCH(int, setNumber);

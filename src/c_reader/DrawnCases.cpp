@@ -1,4 +1,4 @@
-#include "rules/DrawnCases.h"
+#include "c_reader/DrawnCases.h"
 
 #include <QLocale>
 #include <QRegularExpression>

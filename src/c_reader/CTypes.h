@@ -2,8 +2,8 @@
 // (CListing.h) and by C's rules. The rewrites (CRewrites.h) read them. Pure text, no widgets.
 #pragma once
 
-#include "rules/CListing.h"
-#include "rules/CSyntax.h"
+#include "c_reader/CListing.h"
+#include "c_reader/CSyntax.h"
 
 #include <optional>
 #include <vector>

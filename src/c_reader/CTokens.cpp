@@ -1,6 +1,6 @@
-#include "rules/CTokens.h"
+#include "c_reader/CTokens.h"
 
-#include "rules/MarkedText.h"
+#include "c_reader/MarkedText.h"
 
 #include <QLocale>
 #include <QRegularExpression>

@@ -6,13 +6,13 @@
 // (BlankRun.h, PaperScoring.h). Pure text, no widgets.
 #pragma once
 
+#include "c_reader/CListing.h"
+#include "c_reader/CSyntax.h"
+#include "c_reader/CTokens.h"
+#include "c_reader/CTypes.h"
+#include "c_reader/CUnsetReads.h"
+#include "c_reader/MarkedText.h"
 #include "content/BlankMarking.h"
-#include "rules/CListing.h"
-#include "rules/CSyntax.h"
-#include "rules/CTokens.h"
-#include "rules/CTypes.h"
-#include "rules/CUnsetReads.h"
-#include "rules/MarkedText.h"
 
 #include <QHash>
 

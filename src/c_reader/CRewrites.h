@@ -41,9 +41,9 @@
 //   struct link head[] is struct link *head.
 #pragma once
 
-#include "rules/CListing.h"
-#include "rules/CSyntax.h"
-#include "rules/CTypes.h"
+#include "c_reader/CListing.h"
+#include "c_reader/CSyntax.h"
+#include "c_reader/CTypes.h"
 
 #include <QString>
 

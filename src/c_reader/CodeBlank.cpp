@@ -1,8 +1,8 @@
-#include "rules/CodeBlank.h"
+#include "c_reader/CodeBlank.h"
 
+#include "c_reader/BlankMarker.h"
+#include "c_reader/CRewrites.h"
 #include "content/PaperSet.h"
-#include "rules/BlankMarker.h"
-#include "rules/CRewrites.h"
 
 #include <QMap>
 #include <QRegularExpression>
