@@ -4,11 +4,13 @@
 
 #include <QSet>
 
+#include <algorithm>
 #include <iterator>
 
 #include <cctype>
 #include <cerrno>
 #include <csignal>
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <dlfcn.h>
@@ -25,13 +27,9 @@ FILE* programErrors = stderr;
 int madeFiles = 0;
 // Whether the library's results that the standard leaves open take their other value in this run.
 bool otherResults = false;
-
-// A result that the standard gives only as nonzero: the library's own in the first fill, another nonzero value in
-// the others, so that a program that counts on one value does not do the same in both.
-int openResult(int result)
-{
-    return result != 0 && otherResults ? (result == 1 ? 0x20 : 1) : result;
-}
+// Where the reads of standard input are counted.
+Traces ownTraces;
+Traces* traces = &ownTraces;
 
 // Ends the program: it tried to reach outside its folder. What it tried goes to the run-time's messages, with what
 // the kernel said where its fence refused it (`why`).
@@ -126,6 +124,52 @@ void refusedByFence(bool failed, const char* what, const char* name)
         refuse(what, name, strerror(errno));
 }
 
+// The library's own functions that read a stream, found by name: each reading function of the program reaches
+// the one of its own name (or the v-form of a scanf), so that glibc's two kinds of scanf keep their meaning.
+struct Readers {
+    int (*getchar)() = nullptr;
+    int (*getc)(FILE*) = nullptr;
+    int (*fgetc)(FILE*) = nullptr;
+    char* (*fgets)(char*, int, FILE*) = nullptr;
+    char* (*gets)(char*) = nullptr;
+    int (*ungetc)(int, FILE*) = nullptr;
+    size_t (*fread)(void*, size_t, size_t, FILE*) = nullptr;
+    int (*vscanf)(const char*, va_list) = nullptr;
+    int (*vfscanf)(FILE*, const char*, va_list) = nullptr;
+    int (*isoVscanf)(const char*, va_list) = nullptr;
+    int (*isoVfscanf)(FILE*, const char*, va_list) = nullptr;
+};
+Readers readers;
+
+template <typename Function> void find(Function& function, const char* name)
+{
+    if (!function)
+        function = reinterpret_cast<Function>(dlsym(RTLD_DEFAULT, name));
+}
+
+// Around one call that reads `stream`: where it is standard input, how far the program has read it, and whether the
+// call met its end. The program's errno stays as the call left it.
+class Reading {
+public:
+    explicit Reading(FILE* stream) : m_input(stream == stdin), m_atEnd(m_input && ::feof(stdin)) {}
+    ~Reading()
+    {
+        if (!m_input)
+            return;
+        const int error = errno;
+        const long at = ::ftell(stdin);
+        traces->inputRead = std::max(traces->inputRead, at);
+        traces->inputEnds += !m_atEnd && ::feof(stdin);
+        errno = error;
+    }
+    Reading(const Reading&) = delete;
+    Reading& operator=(const Reading&) = delete;
+
+private:
+    const bool m_input;
+    const bool m_atEnd;
+};
+
 extern "C" {
 
 FILE* guardedFopen(const char* name, const char* mode)
@@ -196,6 +240,108 @@ int openSetvbuf(FILE* stream, char* buffer, int mode, size_t size)
     return openResult(::setvbuf(stream, buffer, mode, size));
 }
 
+int readGetchar()
+{
+    const Reading reading(stdin);
+    return readers.getchar();
+}
+
+int readGetc(FILE* stream)
+{
+    const Reading reading(stream);
+    return readers.getc(stream);
+}
+
+int readFgetc(FILE* stream)
+{
+    const Reading reading(stream);
+    return readers.fgetc(stream);
+}
+
+char* readFgets(char* text, int size, FILE* stream)
+{
+    const Reading reading(stream);
+    return readers.fgets(text, size, stream);
+}
+
+char* readGets(char* text)
+{
+    const Reading reading(stdin);
+    return readers.gets(text);
+}
+
+int readUngetc(int c, FILE* stream)
+{
+    const Reading reading(stream);
+    return readers.ungetc(c, stream);
+}
+
+size_t readFread(void* data, size_t size, size_t count, FILE* stream)
+{
+    const Reading reading(stream);
+    return readers.fread(data, size, count, stream);
+}
+
+int readVscanf(const char* format, va_list arguments)
+{
+    const Reading reading(stdin);
+    return readers.vscanf(format, arguments);
+}
+
+int readVfscanf(FILE* stream, const char* format, va_list arguments)
+{
+    const Reading reading(stream);
+    return readers.vfscanf(stream, format, arguments);
+}
+
+int readIsoVscanf(const char* format, va_list arguments)
+{
+    const Reading reading(stdin);
+    return readers.isoVscanf(format, arguments);
+}
+
+int readIsoVfscanf(FILE* stream, const char* format, va_list arguments)
+{
+    const Reading reading(stream);
+    return readers.isoVfscanf(stream, format, arguments);
+}
+
+int readScanf(const char* format, ...)
+{
+    va_list arguments;
+    va_start(arguments, format);
+    const int read = readVscanf(format, arguments);
+    va_end(arguments);
+    return read;
+}
+
+int readFscanf(FILE* stream, const char* format, ...)
+{
+    va_list arguments;
+    va_start(arguments, format);
+    const int read = readVfscanf(stream, format, arguments);
+    va_end(arguments);
+    return read;
+}
+
+int readIsoScanf(const char* format, ...)
+{
+    va_list arguments;
+    va_start(arguments, format);
+    const int read = readIsoVscanf(format, arguments);
+    va_end(arguments);
+    return read;
+}
+
+int readIsoFscanf(FILE* stream, const char* format, ...)
+{
+    va_list arguments;
+    va_start(arguments, format);
+    const int read = readIsoVfscanf(stream, format, arguments);
+    va_end(arguments);
+    return read;
+}
+
 void guardedPerror(const char* text)
 {
     const int error = errno;
@@ -239,6 +385,21 @@ const Own own[] = {
     {"fgetpos", reinterpret_cast<const void*>(&openFgetpos)},
     {"fsetpos", reinterpret_cast<const void*>(&openFsetpos)},
     {"setvbuf", reinterpret_cast<const void*>(&openSetvbuf)},
+    {"getchar", reinterpret_cast<const void*>(&readGetchar)},
+    {"getc", reinterpret_cast<const void*>(&readGetc)},
+    {"fgetc", reinterpret_cast<const void*>(&readFgetc)},
+    {"fgets", reinterpret_cast<const void*>(&readFgets)},
+    {"gets", reinterpret_cast<const void*>(&readGets)},
+    {"ungetc", reinterpret_cast<const void*>(&readUngetc)},
+    {"fread", reinterpret_cast<const void*>(&readFread)},
+    {"scanf", reinterpret_cast<const void*>(&readScanf)},
+    {"fscanf", reinterpret_cast<const void*>(&readFscanf)},
+    {"vscanf", reinterpret_cast<const void*>(&readVscanf)},
+    {"vfscanf", reinterpret_cast<const void*>(&readVfscanf)},
+    {"__isoc99_scanf", reinterpret_cast<const void*>(&readIsoScanf)},
+    {"__isoc99_fscanf", reinterpret_cast<const void*>(&readIsoFscanf)},
+    {"__isoc99_vscanf", reinterpret_cast<const void*>(&readIsoVscanf)},
+    {"__isoc99_vfscanf", reinterpret_cast<const void*>(&readIsoVfscanf)},
     {"isalnum", reinterpret_cast<const void*>(&openClass<0>)},
     {"isalpha", reinterpret_cast<const void*>(&openClass<1>)},
     {"iscntrl", reinterpret_cast<const void*>(&openClass<2>)},
@@ -279,7 +440,8 @@ const char* const library[] = {
 };
 
 // What the compiler's run-time defines (bounds checking, its arithmetic helpers, its allocator, its exit, which ends
-// the program's main), and the runner's part of the program (malloc, which fills fresh memory).
+// the program's main), and the runner's part of the program (the allocation that fills fresh memory, the start of a
+// frame that fills it, the comparisons whose sign alone C gives).
 const char* const runtime[] = {
     "__bound_local_new", "__bound_local_delete", "__bound_ptr_add", "__bound_ptr_indir1", "__bound_ptr_indir2",
     "__bound_ptr_indir4", "__bound_ptr_indir8", "__bound_ptr_indir12", "__bound_ptr_indir16", "__bound_memcmp",
@@ -287,16 +449,18 @@ const char* const runtime[] = {
     "__bound_strcpy", "__bound_strdup", "__bound_strlen", "__bound_strncmp", "__bound_strncpy", "__bound_alloca",
     "__bound_setjmp", "__bound_longjmp", "__fixdfdi", "__fixsfdi", "__fixunsdfdi", "__fixunssfdi", "__fixunsxfdi",
     "__fixxfdi", "__floatundidf", "__floatundisf", "__floatundixf", "__va_arg", "alloca", "malloc", "calloc",
-    "realloc", "free", "exit", "__exam_runner_malloc",
+    "realloc", "free", "exit", "__exam_runner_malloc", "__exam_runner_calloc", "__exam_runner_realloc",
+    "__exam_runner_strcmp", "__exam_runner_strncmp", "__exam_runner_memcmp", "__exam_runner_strcoll",
+    "__exam_runner_fresh",
 };
-// What the compiler's run-time files need of the C library (Runtime): given to them by the runner, as the
-// program's names are.
+// What the compiler's run-time files (Runtime) and the runner's part of the program need of the C library: given to
+// them by the runner, as the program's names are.
 const char* const runtimeNeeds[] = {
     "__ctype_b_loc", "__ctype_tolower_loc", "__ctype_toupper_loc", "__errno_location", "__isoc99_sscanf",
     "__libc_freeres", "abort", "dlsym", "fclose", "fflush", "fgets", "fopen", "fprintf", "fread", "getenv",
     "longjmp", "memcpy", "memmove", "memset", "mmap", "munmap", "pthread_spin_destroy", "pthread_spin_init",
     "pthread_spin_lock", "pthread_spin_unlock", "siglongjmp", "stderr", "strcat", "strchr", "strcpy", "strlen",
-    "strncpy", "strstr", "syscall", "vfprintf",
+    "strncpy", "strstr", "syscall", "vfprintf", "strcoll",
 };
 // clang-format on
 
@@ -337,6 +501,14 @@ FILE *freopen(const char *, const char *, FILE *);
 int remove(const char *);
 int rename(const char *, const char *);
 void perror(const char *);
+char __exam_runner_fresh(char *);
+#define strcmp(...) __exam_runner_strcmp(__VA_ARGS__)
+#define strncmp(...) __exam_runner_strncmp(__VA_ARGS__)
+#define memcmp(...) __exam_runner_memcmp(__VA_ARGS__)
+#define strcoll(...) __exam_runner_strcoll(__VA_ARGS__)
+int strcmp(const char *, const char *);
+int strncmp(const char *, const char *, __SIZE_TYPE__);
+int memcmp(const void *, const void *, __SIZE_TYPE__);
 )";
 
 bool allowed(const QString& name)
@@ -356,6 +528,17 @@ void add(TCCState* state, const QStringList& used)
         if (!classes[i])
             classes[i] = reinterpret_cast<int (*)(int)>(dlsym(RTLD_DEFAULT, classNames[i]));
     }
+    find(readers.getchar, "getchar");
+    find(readers.getc, "getc");
+    find(readers.fgetc, "fgetc");
+    find(readers.fgets, "fgets");
+    find(readers.gets, "gets");
+    find(readers.ungetc, "ungetc");
+    find(readers.fread, "fread");
+    find(readers.vscanf, "vscanf");
+    find(readers.vfscanf, "vfscanf");
+    find(readers.isoVscanf, "__isoc99_vscanf");
+    find(readers.isoVfscanf, "__isoc99_vfscanf");
     static const QSet<QString> needs = setOf(runtimeNeeds);
     QSet<QString> names(used.begin(), used.end());
     names.unite(needs);
@@ -375,6 +558,26 @@ void add(TCCState* state, const QStringList& used)
             if (latin == classNames[i] && !classes[i])
                 value = nullptr;
         }
+        // A reading function whose library function is not there does not link.
+        const std::pair<const char*, bool> reads[] = {{"getchar", readers.getchar != nullptr},
+                                                      {"getc", readers.getc != nullptr},
+                                                      {"fgetc", readers.fgetc != nullptr},
+                                                      {"fgets", readers.fgets != nullptr},
+                                                      {"gets", readers.gets != nullptr},
+                                                      {"ungetc", readers.ungetc != nullptr},
+                                                      {"fread", readers.fread != nullptr},
+                                                      {"scanf", readers.vscanf != nullptr},
+                                                      {"vscanf", readers.vscanf != nullptr},
+                                                      {"fscanf", readers.vfscanf != nullptr},
+                                                      {"vfscanf", readers.vfscanf != nullptr},
+                                                      {"__isoc99_scanf", readers.isoVscanf != nullptr},
+                                                      {"__isoc99_vscanf", readers.isoVscanf != nullptr},
+                                                      {"__isoc99_fscanf", readers.isoVfscanf != nullptr},
+                                                      {"__isoc99_vfscanf", readers.isoVfscanf != nullptr}};
+        for (const auto& [name, found] : reads) {
+            if (latin == name && !found)
+                value = nullptr;
+        }
         if (value)
             tcc_add_symbol(state, latin.constData(), value);
     }
@@ -383,6 +586,25 @@ void add(TCCState* state, const QStringList& used)
 void setFill(int index)
 {
     otherResults = index > 0;
+}
+
+int openResult(int result)
+{
+    if (!otherResults || result == 0)
+        return result;
+    return result > 0 ? -2 : 2;
+}
+
+int orderResult(int result)
+{
+    if (!otherResults || result == 0)
+        return result;
+    return result > 0 ? 0x100 : -0x100;
+}
+
+void setTraces(Traces* given)
+{
+    traces = given;
 }
 
 bool setMessages(int fd)

@@ -5,8 +5,11 @@
 #include "Sandbox.h"
 #include "Source.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -20,6 +23,7 @@
 #include <ctime>
 #include <fcntl.h>
 #include <libtcc.h>
+#include <new>
 #include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -36,6 +40,44 @@ int examRunnerPattern = 0;
 // Whether the program's main returns void: its status is then 0 when main returns.
 extern "C" int examRunnerVoidMain;
 int examRunnerVoidMain = 0;
+
+namespace {
+
+// The most that one frame of the program's functions takes: the stack's own limit.
+constexpr qptrdiff FrameBytes = 8 << 20;
+// The size of each block that the program's malloc, calloc and realloc gave, by its place, so that a realloc
+// knows which of its bytes are new.
+QHash<quintptr, quint64> blockSizes;
+
+}  // namespace
+
+// The objects of a function's frame at its start, from the stack's top at the call (`from`) to the first of its
+// objects (`to`, which the runner puts first in each function's body, source::withFreshFrames): none is set yet,
+// so each takes the pattern, whatever an earlier call left there.
+extern "C" void examRunnerFillFrame(char* from, char* to)
+{
+    if (from < to && to - from <= FrameBytes)
+        memset(from, examRunnerPattern, size_t(to - from));
+}
+
+extern "C" void examRunnerBlock(void* block, unsigned long size)
+{
+    blockSizes.insert(quintptr(block), size);
+}
+
+// The size that the program's allocation gave the block, or -1 for a block it did not get so.
+extern "C" long examRunnerBlockSize(void* block)
+{
+    const auto known = blockSizes.constFind(quintptr(block));
+    return known == blockSizes.cend() ? -1 : long(*known);
+}
+
+// A result that the standard gives by its sign alone (strcmp, strncmp, memcmp, strcoll), as this run's fill gives
+// it: the library's own in the first, another of the same sign in the others.
+extern "C" int examRunnerOrder(int result)
+{
+    return guards::orderResult(result);
+}
 
 namespace {
 
@@ -117,7 +159,9 @@ constexpr int ProgramErrorsFd = 3;
 constexpr int StatusFd = 4;
 
 // The runner's part of every program: main fills the stack below it with the pattern and calls the program's
-// main (renamed), and malloc fills each block it gives. TinyCC starts a program linked with -nostdlib at _start.
+// main (renamed); malloc fills each block it gives, realloc the part of a block that it adds; each function of the
+// program fills its frame at its start (__exam_runner_fresh); the comparisons whose result C gives by its sign alone
+// take it as this fill gives it. TinyCC starts a program linked with -nostdlib at _start.
 const char OwnSource[] = R"(
 char __exam_runner_data_pad[8192] = {1};
 void __exam_runner_text_pad(void)
@@ -129,12 +173,63 @@ extern int __exam_runner_void_main;
 void __exam_runner_enter(const char *, const char *, const char *);
 void *memset(void *, int, unsigned long);
 void *malloc(unsigned long);
+void *calloc(unsigned long, unsigned long);
+void *realloc(void *, unsigned long);
+int strcmp(const char *, const char *);
+int strncmp(const char *, const char *, unsigned long);
+int memcmp(const void *, const void *, unsigned long);
+int strcoll(const char *, const char *);
+void __exam_runner_fill_frame(char *, char *);
+void __exam_runner_block(void *, unsigned long);
+long __exam_runner_block_size(void *);
+int __exam_runner_order(int);
 void *__exam_runner_malloc(unsigned long size)
 {
     void *block = malloc(size);
-    if (block)
+    if (block) {
         memset(block, __exam_runner_pattern, size);
+        __exam_runner_block(block, size);
+    }
     return block;
+}
+void *__exam_runner_calloc(unsigned long count, unsigned long size)
+{
+    void *block = calloc(count, size);
+    if (block)
+        __exam_runner_block(block, count * size);
+    return block;
+}
+void *__exam_runner_realloc(void *block, unsigned long size)
+{
+    long had = block ? __exam_runner_block_size(block) : 0;
+    char *grown = realloc(block, size);
+    if (grown) {
+        if (had >= 0 && size > (unsigned long)had)
+            memset(grown + had, __exam_runner_pattern, size - had);
+        __exam_runner_block(grown, size);
+    }
+    return grown;
+}
+char __exam_runner_fresh(char *first)
+{
+    __exam_runner_fill_frame((char *)__builtin_frame_address(0) + 16, first);
+    return 0;
+}
+int __exam_runner_strcmp(const char *a, const char *b)
+{
+    return __exam_runner_order(strcmp(a, b));
+}
+int __exam_runner_strncmp(const char *a, const char *b, unsigned long n)
+{
+    return __exam_runner_order(strncmp(a, b, n));
+}
+int __exam_runner_memcmp(const void *a, const void *b, unsigned long n)
+{
+    return __exam_runner_order(memcmp(a, b, n));
+}
+int __exam_runner_strcoll(const char *a, const char *b)
+{
+    return __exam_runner_order(strcoll(a, b));
 }
 static void __exam_runner_dirty(void)
 {
@@ -401,13 +496,16 @@ Compiled compileObject(const QByteArray& program, const Files& files, const QStr
         tcc_set_output_type(alone, TCC_OUTPUT_OBJ);
         tcc_add_include_path(alone, QFile::encodeName(sources).constData());
         tcc_define_symbol(alone, "main", "__exam_runner_main");
-        tcc_define_symbol(alone, "malloc(...)", "__exam_runner_malloc(__VA_ARGS__)");
+        for (const char* function : {"malloc", "calloc", "realloc"})
+            tcc_define_symbol(alone, (QByteArray(function) + "(...)").constData(),
+                              ("__exam_runner_" + QByteArray(function) + "(__VA_ARGS__)").constData());
         // Main's closing brace returns 0, as C defines it.
         const auto compile = [&](const QByteArray& text, const QString& name) {
             const source::MainEnd withEnd = source::mainEnd(text);
             compiled.voidMain = compiled.voidMain || withEnd.voidMain;
             const QByteArray line = "#line 1 \"" + name.toUtf8().replace('"', '_') + "\"\n";
-            return tcc_compile_string(alone, QByteArray(guards::Prelude + line + withEnd.text).constData()) == 0;
+            const QByteArray fresh = source::withFreshFrames(withEnd.text);
+            return tcc_compile_string(alone, QByteArray(guards::Prelude + line + fresh).constData()) == 0;
         };
         compiled.made = compile(program, QStringLiteral("program.c"));
         for (const auto& [name, content] : files) {
@@ -453,7 +551,8 @@ Compiled compileObject(const QByteArray& program, const Files& files, const QStr
 // The child: its descriptors, its limits and its folder, then the program, whose main sets the fences
 // (examRunnerEnter). Only calls that are safe after a fork of a process with no other thread.
 [[noreturn]] void runChild(TCCState* state, pid_t runner, const QByteArray& folder, const QByteArray& base,
-                           const QList<QByteArray>& arguments, int pattern, int fill, qint64 processorUs, int status)
+                           const QList<QByteArray>& arguments, int pattern, int fill, qint64 processorUs, int status,
+                           guards::Traces* traces)
 {
     setpgid(0, 0);
     prctl(PR_SET_PDEATHSIG, SIGKILL);
@@ -471,8 +570,11 @@ Compiled compileObject(const QByteArray& program, const Files& files, const QStr
         _exit(127);
     for (int fd = StatusFd + 1; fd < 1024 && !defences::off("descriptors"); ++fd)
         close(fd);
-    // The runner read its request through the same stream: its end of file is not the program's.
-    clearerr(stdin);
+    // The runner read its request through the same stream: the program reads its input from the first byte, with
+    // nothing of the runner's reading left in the stream (its end of file, its buffer, its position).
+    if (fseek(stdin, 0, SEEK_SET) != 0)
+        _exit(127);
+    guards::setTraces(traces);
     if (chdir(folder.constData()) != 0 || !guards::setMessages(ProgramErrorsFd))
         _exit(127);
     childFolder = open(".", O_PATH | O_DIRECTORY | O_CLOEXEC);
@@ -525,6 +627,8 @@ struct Started {
     QString folder;
     QString outputFile;
     RunResult result;
+    // What the child counts of its reading, in a page that it shares with the runner.
+    guards::Traces* traces = nullptr;
 };
 
 // Makes the run's folder with its files and input, and starts its child; a run whose child did not start keeps
@@ -559,13 +663,20 @@ Started start(TCCState* state, const Program& program, const Run& run, int patte
     const QByteArray basePath = QFile::encodeName(started.base);
     const pid_t runner = getpid();
 
+    void* shared = mmap(nullptr, sizeof(guards::Traces), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (shared == MAP_FAILED) {
+        close(line[0]);
+        close(line[1]);
+        return started;
+    }
+    started.traces = new (shared) guards::Traces;
     fflush(stdout);
     fflush(stderr);
     clock_gettime(CLOCK_MONOTONIC, &started.watch.start);
     const pid_t child = fork();
     if (child == 0)
-        runChild(state, runner, folderPath, basePath, arguments, pattern, fill, started.watch.processorLimitUs,
-                 line[1]);
+        runChild(state, runner, folderPath, basePath, arguments, pattern, fill, started.watch.processorLimitUs, line[1],
+                 started.traces);
     started.watch.started(child);
     close(line[1]);
     if (child < 0)
@@ -573,6 +684,23 @@ Started start(TCCState* state, const Program& program, const Run& run, int patte
     else
         started.status = line[0];
     return started;
+}
+
+// Every file of a run's folder as the program left it, by name: its digest.
+Files filesLeft(const QString& folder)
+{
+    Files files;
+    const QFileInfoList entries =
+        QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo& entry : entries) {
+        QFile file(entry.filePath());
+        QCryptographicHash digest(QCryptographicHash::Sha256);
+        if (!file.open(QIODevice::ReadOnly) || !digest.addData(&file))
+            files << qMakePair(entry.fileName(), QByteArray("unreadable"));
+        else
+            files << qMakePair(entry.fileName(), digest.result().toHex());
+    }
+    return files;
 }
 
 // Reads what a run that ended did; its folder goes.
@@ -583,6 +711,12 @@ RunResult finish(Started& run)
         if (!defences::off("folders"))
             QDir(run.base).removeRecursively();
     };
+    if (run.traces) {
+        result.inputRead = run.traces->inputRead;
+        result.inputEnds = run.traces->inputEnds;
+        munmap(run.traces, sizeof(guards::Traces));
+        run.traces = nullptr;
+    }
     if (run.watch.pid < 0) {
         removeFolder();
         return result;
@@ -607,6 +741,7 @@ RunResult finish(Started& run)
     if (!run.outputFile.isEmpty())
         result.file = readAll(QDir(run.folder).filePath(run.outputFile), &truncated, &result.hasFile);
     result.truncated = truncated;
+    result.files = filesLeft(run.folder);
     if (WIFEXITED(status))
         result.exitCode = WEXITSTATUS(status);
     else if (WIFSIGNALED(status))
@@ -728,6 +863,10 @@ ProgramResult compileAndRun(const Program& program, const QList<int>& patterns, 
         tcc_add_symbol(state, "__exam_runner_pattern", &examRunnerPattern);
         tcc_add_symbol(state, "__exam_runner_void_main", &examRunnerVoidMain);
         tcc_add_symbol(state, "__exam_runner_enter", reinterpret_cast<const void*>(&examRunnerEnter));
+        tcc_add_symbol(state, "__exam_runner_fill_frame", reinterpret_cast<const void*>(&examRunnerFillFrame));
+        tcc_add_symbol(state, "__exam_runner_block", reinterpret_cast<const void*>(&examRunnerBlock));
+        tcc_add_symbol(state, "__exam_runner_block_size", reinterpret_cast<const void*>(&examRunnerBlockSize));
+        tcc_add_symbol(state, "__exam_runner_order", reinterpret_cast<const void*>(&examRunnerOrder));
         guards::add(state, used);
     }
     examRunnerVoidMain = voidMain;

@@ -37,6 +37,12 @@
 //                                   "output": "base64",  what it printed, exactly
 //                                   "file": "base64",    the output file's text, when asked for and written
 //                                   "messages": "...",   what it wrote to its standard error
+//                                   "input_read": 4,     how far it read its standard input: the furthest
+//                                                        position of the stream after a read (Guards.h)
+//                                   "input_ends": 0,     its reads that met the end of its input, each a wait
+//                                                        for a key where the input is typed
+//                                   "files": { "name": "hex" },  every file of its folder as it left it: the
+//                                                        SHA-256 of each one's content
 //                                   "truncated": true } ] } ],   only when a text was longer than the reply holds
 //       "unsandboxed": true }                            only when a run could not be fenced
 //
@@ -55,8 +61,12 @@
 // (Source.h). Its file functions take names inside its folder only, through no symbolic link. Just before its main, the
 // child makes the program's code read-only and sets a Landlock fence of every right the kernel knows around its folder
 // and a filter of system calls (Sandbox.h): each holds on its own, however the program reaches a call. Fresh memory is
-// every byte of a block that malloc gives and of the stack below main filled with the pattern, so that a variable read
-// before it is set prints differently in two runs.
+// every byte that C leaves unset filled with the pattern: a block that malloc gives, the part of a block that realloc
+// adds, each function's frame at its start (source::withFreshFrames) and the stack below main, so that a variable
+// read before it is set prints differently in two runs, and a string's buffer holds no zero past its terminator;
+// what C sets to zero (static objects, the rest of an array that is partly initialised, calloc's block) stays zero.
+// What a run leaves besides its console is reported too: how far it read its standard input, its reads that met its
+// end, and the files of its folder.
 #pragma once
 
 #include <QByteArray>
@@ -97,6 +107,9 @@ struct RunResult {
     QByteArray messages;
     bool truncated = false;  // output, file or messages longer than the reply holds
     qint64 processorUs = 0;  // the processor time that it took
+    long inputRead = 0;      // what it read of its standard input (guards::Traces)
+    int inputEnds = 0;
+    Files files;  // every file of its folder at its end: its name and the hex SHA-256 of its content
 };
 
 struct ProgramResult {

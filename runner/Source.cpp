@@ -254,6 +254,50 @@ MainEnd mainEnd(const QByteArray& original)
     return result;
 }
 
+QByteArray withFreshFrames(const QByteArray& original)
+{
+    QList<int> lines;
+    QList<qsizetype> places;
+    const QList<Token> tokens = tokensOf(spliced(original, &lines, &places));
+    // The opening braces of the functions' bodies, where they stand in the original text.
+    QList<qsizetype> bodies;
+    int depth = 0;
+    for (qsizetype i = 0; i < tokens.size(); ++i) {
+        const QByteArray& text = tokens[i].text;
+        if (text == "{") {
+            ++depth;
+            continue;
+        }
+        if (text == "}") {
+            --depth;
+            continue;
+        }
+        if (depth != 0 || !identifierStart(text.isEmpty() ? '\0' : text[0]) || i + 1 >= tokens.size() ||
+            tokens[i + 1].text != "(")
+            continue;
+        const qsizetype parameters = closing(tokens, i + 1);
+        if (parameters < 0 || parameters + 1 >= tokens.size())
+            break;
+        qsizetype body = parameters + 1;
+        // The declarations of the parameters in the old style, each ending with ";", before the body.
+        if (identifierStart(tokens[body].text.isEmpty() ? '\0' : tokens[body].text[0])) {
+            while (body < tokens.size() && tokens[body].text != "{" && tokens[body].text != "}" &&
+                   tokens[body].text != "(" && tokens[body].text != ")")
+                ++body;
+            if (body >= tokens.size() || tokens[body].text != "{" || tokens[body - 1].text != ";")
+                continue;
+        }
+        if (tokens[body].text != "{")
+            continue;
+        bodies << places[tokens[body].at];
+        i = body - 1;
+    }
+    QByteArray text = original;
+    for (qsizetype b = bodies.size() - 1; b >= 0; --b)
+        text.insert(bodies[b] + 1, "char __exam_runner_frame=__exam_runner_fresh(&__exam_runner_frame);");
+    return text;
+}
+
 QStringList undefinedNames(const QString& objectPath, bool* readable, quint64* bytes)
 {
     *readable = false;

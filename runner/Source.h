@@ -24,6 +24,12 @@ struct MainEnd {
 };
 MainEnd mainEnd(const QByteArray& text);
 
+// A source whose every function fills its frame at its start: its body begins with an object of the runner's,
+// first of the function's objects, whose value fills the frame below it with the pattern of fresh memory
+// (`char __exam_runner_frame=__exam_runner_fresh(&__exam_runner_frame);`), so that each object that the function
+// does not set holds the pattern however the stack was used before. The line of every token stays as it was.
+QByteArray withFreshFrames(const QByteArray& text);
+
 // The names that an object file (ELF, as TinyCC writes it) uses and does not define, and in `bytes` what its
 // objects take in memory (its sections that are loaded, zeroed data and common symbols included); nothing when it is
 // no ELF object, with `readable` false.

@@ -98,7 +98,13 @@ QJsonObject recordOf(const runner::ProgramResult& result, bool* unsandboxed)
                            {QStringLiteral("exit_code"), run.exitCode},
                            {QStringLiteral("output"), base64(run.output)},
                            {QStringLiteral("messages"), QString::fromUtf8(run.messages)},
-                           {QStringLiteral("processor_us"), double(run.processorUs)}};
+                           {QStringLiteral("processor_us"), double(run.processorUs)},
+                           {QStringLiteral("input_read"), double(run.inputRead)},
+                           {QStringLiteral("input_ends"), run.inputEnds}};
+        QJsonObject files;
+        for (const auto& [name, digest] : run.files)
+            files.insert(name, QString::fromLatin1(digest));
+        report.insert(QStringLiteral("files"), files);
         if (run.hasFile)
             report.insert(QStringLiteral("file"), base64(run.file));
         if (run.truncated)

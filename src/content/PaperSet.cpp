@@ -93,10 +93,24 @@ PaperDrawnValue drawnValue(const TomlReader& reader, const toml::table& values, 
     drawn.name = name;
     int kinds = 0;
     constexpr qint64 Widest = std::numeric_limits<qint64>::max() / 4;
+    // The most bytes of a text and values of an array: far past any count of 16 bits.
+    constexpr qint64 Longest = 100000;
     if (reader.find(*value, "int")) {
         ++kinds;
         drawn.kind = PaperDrawnValue::Kind::Int;
-        std::tie(drawn.low, drawn.high) = integerBounds(reader, *value, "int", -Widest, Widest);
+        std::tie(drawn.low, drawn.high) = integerBounds(reader, *value, "int", std::numeric_limits<qint64>::min(),
+                                                        std::numeric_limits<qint64>::max());
+        if (const toml::node* also = reader.find(*value, "also")) {
+            const toml::array* list = also->as_array();
+            if (!list)
+                reader.fail(*also, QStringLiteral("\"also\" must be a list of whole numbers"));
+            for (const toml::node& each : *list) {
+                const auto n = each.value_exact<int64_t>();
+                if (!n || *n < drawn.low || *n > drawn.high)
+                    reader.fail(each, QStringLiteral("\"also\" must list whole numbers within the bounds"));
+                drawn.also << *n;
+            }
+        }
     }
     if (reader.find(*value, "real")) {
         ++kinds;
@@ -114,6 +128,18 @@ PaperDrawnValue drawnValue(const TomlReader& reader, const toml::table& values, 
             reader.fail(*lowNode, QStringLiteral("\"real\" must be two numbers [low, high], low <= high"));
         drawn.low = qint64(std::llround(*low * unit));
         drawn.high = qint64(std::llround(*high * unit));
+        if (reader.find(*value, "reach")) {
+            const auto [smallestNode, largestNode] = bounds(reader, *value, "reach");
+            const auto smallest = smallestNode->value<double>();
+            const auto largest = largestNode->value<double>();
+            const double bound = std::max(std::abs(*low), std::abs(*high));
+            if (!smallest || !largest || !(*smallest > 0) || !(*largest > bound) || !(*smallest < *largest) ||
+                !std::isfinite(*largest))
+                reader.fail(*smallestNode, QStringLiteral("\"reach\" must be two magnitudes [smallest, largest], "
+                                                          "more than 0 and the largest past the bounds"));
+            drawn.smallest = *smallest;
+            drawn.largest = *largest;
+        }
     }
     if (reader.find(*value, "text")) {
         ++kinds;
@@ -121,15 +147,19 @@ PaperDrawnValue drawnValue(const TomlReader& reader, const toml::table& values, 
         for (const char32_t c :
              reader.text(*value, "text").replace(QStringLiteral("\r\n"), QStringLiteral("\n")).toUcs4())
             drawn.alphabet << QString::fromUcs4(&c, 1);
-        std::tie(drawn.fewest, drawn.most) = integerBounds(reader, *value, "length", 0, 1000);
+        std::tie(drawn.fewest, drawn.most) = integerBounds(reader, *value, "length", 0, Longest);
         if (drawn.alphabet.removeDuplicates() > 0 || (drawn.alphabet.isEmpty() && drawn.most > 0))
             reader.fail(node, QStringLiteral("the text of value \"%1\" lists its characters, each once").arg(name));
+        const bool fits = std::any_of(drawn.alphabet.cbegin(), drawn.alphabet.cend(),
+                                      [&](const QString& c) { return c.toUtf8().size() <= drawn.most; });
+        if (drawn.most > 0 && !fits)
+            reader.fail(node, QStringLiteral("no character of value \"%1\" fits in its length").arg(name));
     }
     if (reader.find(*value, "ints")) {
         ++kinds;
         drawn.kind = PaperDrawnValue::Kind::Ints;
         std::tie(drawn.low, drawn.high) = integerBounds(reader, *value, "ints", -Widest, Widest);
-        std::tie(drawn.fewest, drawn.most) = integerBounds(reader, *value, "size", 0, 1000);
+        std::tie(drawn.fewest, drawn.most) = integerBounds(reader, *value, "size", 0, Longest);
         drawn.join = reader.optionalText(*value, "join");
         if (const toml::node* rising = reader.find(*value, "rising")) {
             if (!rising->is_boolean())

@@ -68,7 +68,7 @@
 //
 //     [fill_in.cases]            # optional: what the question's program reads (or the constants of its listing that
 //                                # stand for what it would read), stated once; the marking also runs the program on
-//                                # cases drawn from it (rules/DrawnCases.h: every boundary and a seeded sample), the
+//                                # cases drawn from it (c_reader/DrawnCases.h: every boundary and a seeded sample), the
 //                                # key's runs giving what each must print. Templates, in which ${name} stands for a
 //                                # drawn value, ${name.size} for the count of an array's values and ${name.length}
 //                                # for a text's bytes in UTF-8 (what strlen counts):
@@ -84,20 +84,30 @@
 //     sample = 12                # optional: how many cases are drawn at random besides the boundaries (12)
 //     seed = 7                   # optional: the seed of the draws; by default one made from the set's name and the
 //                                # question's first blank, so that the same blank always gets the same cases
-//     value.a = { int = [-2147483648, 2147483647] }
-//                                # a whole number within its bounds
-//     value.r = { real = [0.5, 10.0], decimals = 1 }
-//                                # a number with that many decimals (0 to 6) within its bounds
+//     value.a = { int = [-2147483648, 2147483647], also = [3828825] }
+//                                # a whole number within its bounds (whole numbers of 64 bits); `also` (optional)
+//                                # names further boundaries inside them that the listing makes (the number whose
+//                                # divisors fill an array furthest)
+//     value.r = { real = [0.5, 10.0], decimals = 1, reach = [1.2e-38, 1.7e38] }
+//                                # a number with that many decimals (0 to 6) within its bounds; `reach` (optional)
+//                                # the smallest and the largest magnitude that its type and the key's program take,
+//                                # which it takes too, on each side of 0 that its bounds allow
 //     value.t = { text = "ab中\t\n", length = [0, 8] }
-//                                # a text of these characters (each once), as many as the bounds allow
+//                                # a text of these characters (each once) of as many bytes in UTF-8 as the bounds
+//                                # allow (what strlen counts: a buffer of n chars holds a text of n-1)
 //     value.v = { ints = [-5, 9], size = [1, 8], join = ",", rising = true }
 //                                # whole numbers within the first bounds, as many as the second allow, written with
 //                                # `join` between two (optional: "," in the program, " " elsewhere); with rising,
 //                                # in rising order (an array that the question says is ordered)
 //     value.f = { one_of = ["...", "..."] }
 //                                # one of these texts
-//                                # Every value is used by a template and every ${name} names a value; the values
-//                                # keep the key's program within what C defines (no overflow, no index past an array)
+//                                # Every value is used by a template and every ${name} names a value. The bounds are
+//                                # what bounds each input as a teacher reads it off the listing: an array's size, a
+//                                # buffer's length, the values of its type, the file or list that the program walks
+//                                # (where nothing bounds it, as long as a teacher makes it: past the 32767 of a 16-bit
+//                                # int, as far as what the key prints stays within what a run reports); and they keep
+//                                # the key's program within what C defines (no overflow, no index past an array).
+//                                # A comment at the head of the cases says what bounds them, and why
 //
 //     [fill_in.leaves]           # optional: what every run of the question's program for the marking (its own data,
 //                                # each data set, each drawn case) shows of what the blanks leave behind, on its
@@ -111,7 +121,7 @@
 // The loader also reads the marks of a fill-in question's program, as the program check of the tests
 // (tests/content/ProgramCheck.h) documents them: check, listing, driver, statements, omitted, stdin, arguments,
 // files, output_file and expected_output, and its data sets; the paper's program of a blank is made from them
-// (rules/PaperProgram.h). Further keys (the program check's marks of a choice question, for instance) are left
+// (c_reader/PaperProgram.h). Further keys (the program check's marks of a choice question, for instance) are left
 // to their readers.
 #pragma once
 
@@ -161,9 +171,12 @@ struct PaperDrawnValue {
     Kind kind = Kind::Int;
     qint64 low = 0;  // Int, Ints: the bounds of a number; Real: in units of its last decimal
     qint64 high = 0;
-    int decimals = 0;      // Real
+    QList<qint64> also;   // Int: further boundaries within the bounds
+    int decimals = 0;     // Real
+    double smallest = 0;  // Real: the magnitudes it also takes beyond its bounds (0: none)
+    double largest = 0;
     QStringList alphabet;  // Text: its characters, each once
-    int fewest = 0;        // Text: characters; Ints: values
+    int fewest = 0;        // Text: bytes in UTF-8; Ints: values
     int most = 0;
     std::optional<QString> join;  // Ints: between two values
     bool rising = false;          // Ints: in rising order

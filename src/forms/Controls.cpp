@@ -36,6 +36,8 @@
 #include <QWheelEvent>
 #include <QtMath>
 
+#include <algorithm>
+
 namespace forms {
 
 ClickableLabel::ClickableLabel(QWidget* parent) : Label(parent) {}
@@ -326,26 +328,24 @@ SlotPlace slotPlace(const QFont& font, int pitch)
 }
 
 // The lines of a box whose text area is `height` pixels high, in a font: the design's faces set a line a font size
-// high, and the box shows as many lines as they did (and the tallest ideographs of each whole); the lines stand as
-// far apart as the face's own line height, or as much less as that takes.
-LineSpacing linesFor(const QFont& font, int height, const QPaintDevice* device, qreal dpr)
+// high, and the box shows as many lines as they did where it can; the lines stand as far apart as the face's own line
+// height, or as much less as that takes, but never closer than `closest`, which keeps each line in its own place.
+// `reach` is the rows that a line inks, below and above its baseline. A box that then shows fewer lines scrolls.
+LineSpacing linesFor(const QFont& font, int height, int closest, const InkRows& reach)
 {
     const int size = QFontInfo(font).pixelSize();
-    InkRows tall = tallGlyphsInk(font, device, dpr);
-    if (tall.isEmpty())
-        tall = {-size, 0, 0, -1};
     const int lines = qMax(1, (height - 2 * TextAreaInset) / qMax(size, 1));
     const auto spacing = [&](int pitch) {
         const qreal baseline = slotPlace(font, pitch).baseline;
-        const int first = qMax(TextAreaInset - tall.first, qCeil(baseline));
-        return std::pair{LineSpacing{pitch, first - baseline}, first + (lines - 1) * pitch + tall.last};
+        const int first = qMax(TextAreaInset - reach.first, qCeil(baseline));
+        return std::pair{LineSpacing{pitch, first - baseline}, first + (lines - 1) * pitch + reach.last};
     };
-    for (int pitch = qMax(size, slotPlace(font, size).natural); pitch > size; --pitch) {
+    for (int pitch = qMax(closest, slotPlace(font, size).natural); pitch > closest; --pitch) {
         const auto [fit, bottom] = spacing(pitch);
         if (bottom <= height - 1 - TextAreaInset)
             return fit;
     }
-    return spacing(size).first;
+    return spacing(closest).first;
 }
 
 // A multi-line text box. Its lines stand as the design's faces set them, as many in its height as they showed
@@ -515,7 +515,9 @@ private:
         QTextDocument* text = document();
         if (text->defaultFont() != drawn)
             text->setDefaultFont(drawn);
-        const LineSpacing spacing = linesFor(drawn, viewport()->height(), this, devicePixelRatioF());
+        InkRows reach;
+        const int closest = closestPitch(&reach);
+        const LineSpacing spacing = linesFor(drawn, viewport()->height(), closest, reach);
         // The document ends a pixel below its last line's slot: the text document lets the last line of a paragraph
         // take the height its face gives it, whatever its slot.
         const qreal bottom = TextAreaInset - qMax(0, slotPlace(drawn, spacing.pitch).natural - spacing.pitch);
@@ -547,6 +549,51 @@ private:
                 text->setUndoRedoEnabled(true);
         }
         layOutLeadingBlanks();
+    }
+
+    // How close the lines of the text may stand in the font that the document draws in, so that each stays in its own
+    // place: no glyph of a line, in whatever face of the font draws it (an underscore, a "g", a bracket of the code
+    // face), reaches into the rows of the next, and a blank row stands between the ideographs of two lines. Each line
+    // is measured as the document lays it out (a mark between ideographs may take another face than between letters);
+    // the document stands the baselines a pitch apart, but a line's baseline as much higher in its slot as its faces
+    // ask for leading. A box that takes typing keeps its lines where they stand whatever is typed: it measures the
+    // font, not the text. Sets the rows that a line inks, around its baseline.
+    int closestPitch(InkRows* reach) const
+    {
+        QTextDocument* text = document();
+        const QFont drawn = text->defaultFont();
+        const qreal dpr = devicePixelRatioF();
+        const int size = QFontInfo(drawn).pixelSize();
+        InkRows ideographs =
+            isReadOnly() ? ideographsInk(text->toPlainText(), drawn, this, dpr) : tallGlyphsInk(drawn, this, dpr);
+        if (ideographs.isEmpty())
+            ideographs = {-size, 0, 0, -1};
+        *reach = united(reachingGlyphsInk(drawn, this, dpr), ideographs);
+        int closest = std::max({size, ideographs.last - ideographs.first + 2, reach->last - reach->first + 1});
+        if (!isReadOnly())
+            return closest;
+        text->documentLayout()->documentSize();
+        bool first = true;
+        qreal leading = 0;
+        int bottom = 0;  // the lowest row of ink of the line before, below its baseline
+        for (QTextBlock block = text->begin(); block.isValid(); block = block.next()) {
+            const QTextLayout* layout = block.layout();
+            for (int i = 0; layout && i < layout->lineCount(); ++i) {
+                const QTextLine line = layout->lineAt(i);
+                const InkRows own = inkOf(line, dpr, viewport()->width());
+                *reach = united(*reach, own);
+                const qreal raised = qMax(line.leading(), qreal(0)) - leading;
+                if (!first) {
+                    closest = qMax(closest, qCeil(ideographs.last - ideographs.first + 2 + raised));
+                    if (!own.isEmpty())
+                        closest = qMax(closest, qCeil(bottom - own.first + 1 + raised));
+                }
+                first = false;
+                leading = qMax(line.leading(), qreal(0));
+                bottom = own.isEmpty() ? ideographs.last : qMax(own.last, ideographs.last);
+            }
+        }
+        return closest;
     }
 
     // Whether all of the text shows in the box unscrolled: the ink of its last line, and the font's tallest

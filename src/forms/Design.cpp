@@ -9,12 +9,14 @@
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QGlyphRun>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRawFont>
 #include <QTextEdit>
 #include <QTextLayout>
 #include <QWidget>
@@ -222,6 +224,24 @@ void registerFontSubstitutes()
     QFont::insertSubstitutions(face::Kai, {QStringLiteral("AR PL KaitiM GB"), QStringLiteral("KaiTi"),
                                            QStringLiteral("AR PL UKai CN"), QStringLiteral("Noto Serif CJK SC")});
     QFont::insertSubstitutions(face::Hei, {QStringLiteral("Noto Sans CJK SC"), QStringLiteral("SimHei")});
+    // A desktop that has none of a face's stand-ins draws its Chinese in the face that it gives Chinese text of that
+    // kind, and its Latin in the first face it falls back to, which may be one made for formulas. That Chinese face
+    // then stands in last, so that the Latin of the text is drawn in the letters made to stand beside its ideographs.
+    for (const QString& design : {face::Song, face::Kai, face::Hei}) {
+        const QStringList standIns = QFont::substitutes(design);
+        if (std::any_of(standIns.cbegin(), standIns.cend(),
+                        [](const QString& f) { return QFontDatabase::hasFamily(f); }))
+            continue;
+        QFont font(design);
+        font.setStyleHint(design == face::Hei ? QFont::SansSerif : QFont::Serif);
+        QTextLayout layout(QStringLiteral("国"), font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        const QList<QGlyphRun> runs = layout.glyphRuns();
+        if (!runs.isEmpty() && QFontDatabase::hasFamily(runs.first().rawFont().familyName()))
+            QFont::insertSubstitution(design, runs.first().rawFont().familyName());
+    }
 }
 
 QFont windowDefaultFont()
@@ -290,13 +310,21 @@ void giveRowOneFont(const QList<QLabel*>& row, const QFont& font, int margin)
     // Laid out inside the margin, so that the first line's ink does not start at the box's top.
     for (QLabel* label : row)
         label->setMargin(margin);
-    const QFont shared = fittingFont(
-        font,
-        [&](const QFont& candidate) {
-            return std::all_of(row.begin(), row.end(),
-                               [&](const QLabel* label) { return inkClearOfEdges(label, candidate, margin); });
-        },
-        SmallestReadablePixels);
+    const auto holds = [&](const QFont& candidate) {
+        return std::all_of(row.begin(), row.end(),
+                           [&](const QLabel* label) { return inkClearOfEdges(label, candidate, margin); });
+    };
+    QFont shared = fittingFont(font, holds, SmallestReadablePixels);
+    // A row whose cells not even 10 pixels of its face hold (a face of wider digits and brackets than the design's)
+    // takes a narrower drawing of it at 10 pixels, as little narrower as holds every label: the face's condensed
+    // width where the desktop has one, else its glyphs drawn narrower.
+    for (int stretch = QFont::Unstretched - 5; !holds(shared) && stretch >= QFont::ExtraCondensed; stretch -= 5) {
+        QFont narrower = shared;
+        narrower.setStretch(stretch);
+        narrower = drawnAsItsSize(narrower);
+        if (holds(narrower))
+            shared = narrower;
+    }
     for (QLabel* label : row)
         label->setFont(shared);
 }

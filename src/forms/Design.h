@@ -65,8 +65,9 @@ QFont windowDefaultFont();
 QFont fittingFont(const QFont& font, const std::function<bool(const QFont&)>& showsWhole, int smallestPixels);
 // Gives the labels of a row of numbers or tags one font, so that they read as one size and weight: the largest pixel
 // size of `font`, from its own down to 10 pixels, at which the text of every label of the row shows whole, as the label
-// lays it out inside a margin of `margin` pixels, with its ink that far clear of each edge of the label's box (10
-// pixels where none does).
+// lays it out inside a margin of `margin` pixels, with its ink that far clear of each edge of the label's box; where
+// none does, 10 pixels of the least narrower drawing of the face that does (its condensed width, or its glyphs drawn
+// narrower, down to an extra-condensed width).
 void giveRowOneFont(const QList<QLabel*>& row, const QFont& font, int margin);
 
 namespace face {

@@ -2,6 +2,8 @@
 
 #include <QGuiApplication>
 #include <QHash>
+#include <QImage>
+#include <QPainter>
 #include <QRawFont>
 #include <QtEndian>
 
@@ -66,6 +68,84 @@ struct Drawing {
     QFont::HintingPreference hinting;
 };
 
+// The digits and marks whose strokes a strike must keep: a strike of a face of ideographs draws them as small as its
+// maker could, and some of its sizes lose a curve of a digit or the rings of a %.
+const QString StrikeSample = QStringLiteral("0123456789%");
+
+QImage drawnAlone(QChar glyph, const QFont& font, int size)
+{
+    QImage image(3 * size, 3 * size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QPoint(size, 2 * size), QString(glyph));
+    return image;
+}
+
+QRect inkBounds(const QImage& image)
+{
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(row[x]) != 0)
+                bounds |= QRect(x, y, 1, 1);
+        }
+    }
+    return bounds;
+}
+
+// Whether a face's strike keeps the strokes of its digits and marks at a size: each drawn from the strike comes within
+// a pixel of all of its outline's ink (drawn in grey without hints, a quarter of a pixel or more) but a pixel, laid on
+// the outline where it is drawn or centre to centre, give or take a pixel either way.
+bool strikeKeepsStrokes(const QFont& font, int size)
+{
+    QFont strike = font;
+    strike.setStyleStrategy(QFont::NoAntialias);
+    strike.setHintingPreference(QFont::PreferFullHinting);
+    QFont outline = font;
+    outline.setStyleStrategy(QFont::PreferAntialias);
+    outline.setHintingPreference(QFont::PreferNoHinting);
+    const auto inked = [](const QImage& image, int x, int y) {
+        return x >= 0 && y >= 0 && x < image.width() && y < image.height() && qAlpha(image.pixel(x, y)) >= 64;
+    };
+    for (const QChar glyph : StrikeSample) {
+        const QImage want = drawnAlone(glyph, outline, size);
+        const QImage have = drawnAlone(glyph, strike, size);
+        const QRect wantInk = inkBounds(want);
+        const QRect haveInk = inkBounds(have);
+        if (wantInk.isEmpty())
+            continue;
+        if (haveInk.isEmpty())
+            return false;
+        const QPoint centres =
+            (haveInk.topLeft() + haveInk.bottomRight() - wantInk.topLeft() - wantInk.bottomRight()) / 2;
+        int fewest = want.width() * want.height();
+        for (const QPoint place : {QPoint(), centres}) {
+            for (int dy = place.y() - 1; dy <= place.y() + 1 && fewest > 1; ++dy) {
+                for (int dx = place.x() - 1; dx <= place.x() + 1 && fewest > 1; ++dx) {
+                    int lost = 0;
+                    for (int y = wantInk.top(); y <= wantInk.bottom() && lost <= fewest; ++y) {
+                        for (int x = wantInk.left(); x <= wantInk.right(); ++x) {
+                            bool near = !inked(want, x, y);
+                            for (int ny = y - 1; ny <= y + 1 && !near; ++ny) {
+                                for (int nx = x - 1; nx <= x + 1 && !near; ++nx)
+                                    near = inked(have, nx + dx, ny + dy);
+                            }
+                            lost += near ? 0 : 1;
+                        }
+                    }
+                    fewest = qMin(fewest, lost);
+                }
+            }
+        }
+        if (fewest > 1)
+            return false;
+    }
+    return true;
+}
+
 Drawing drawingOf(const QFont& font)
 {
     const QRawFont face = QRawFont::fromFont(font);
@@ -74,7 +154,10 @@ Drawing drawingOf(const QFont& font)
     // The size in device pixels: a strike fits only text drawn at its own size on the screen's pixels.
     const qreal exact = face.pixelSize() * qGuiApp->devicePixelRatio();
     const int pixels = qRound(exact);
-    if (qAbs(exact - pixels) < 0.01 && hasBitmapStrike(face.fontTable("EBLC"), pixels))
+    // A strike draws the weight it was made for: a bold text drawn from it has its bitmaps thickened, which fills the
+    // rings of a % (it reads X) and the counters of dense ideographs. And only where it keeps its digits' strokes.
+    if (qAbs(exact - pixels) < 0.01 && font.weight() < QFont::DemiBold &&
+        hasBitmapStrike(face.fontTable("EBLC"), pixels) && strikeKeepsStrokes(font, pixels))
         return {QFont::NoAntialias, QFont::PreferFullHinting};
     const Asked asked = askedBy(face.fontTable("gasp"), pixels);
     // Whole pixels only where the face's own hints fit its strokes to them (its font program or control value

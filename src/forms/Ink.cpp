@@ -14,6 +14,9 @@ namespace {
 
 // Ideographs that reach as high as any, and as low.
 const QString TallGlyphs = QStringLiteral("国真题答考试");
+// Letters, digits and marks that reach highest and lowest in the faces that draw Latin: ascenders, capitals, digits,
+// brackets, descenders, the underscore and the marks that hang below the line.
+const QString ReachingGlyphs = QStringLiteral("bdfhklAQ0[](){}|gjpqy_,;");
 
 }  // namespace
 
@@ -83,6 +86,34 @@ InkRows inkOf(const QString& text, const QFont& font, const QPaintDevice* device
 InkRows tallGlyphsInk(const QFont& font, const QPaintDevice* device, qreal dpr)
 {
     return inkOf(TallGlyphs, font, device, dpr);
+}
+
+InkRows united(const InkRows& one, const InkRows& other)
+{
+    if (one.isEmpty() || other.isEmpty())
+        return one.isEmpty() ? other : one;
+    return {qMin(one.first, other.first), qMax(one.last, other.last), qMin(one.left, other.left),
+            qMax(one.right, other.right)};
+}
+
+InkRows reachingGlyphsInk(const QFont& font, const QPaintDevice* device, qreal dpr)
+{
+    return united(tallGlyphsInk(font, device, dpr), inkOf(ReachingGlyphs, font, device, dpr));
+}
+
+InkRows ideographsInk(const QString& text, const QFont& font, const QPaintDevice* device, qreal dpr)
+{
+    // Each ideograph once, drawn on one line: an ideograph is drawn alike wherever it stands, and the rows of a text
+    // depend on the ideographs it holds, not on their number.
+    QString ideographs = TallGlyphs;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const bool pair = text.at(i).isHighSurrogate() && i + 1 < text.size();
+        const QString character = text.mid(i, pair ? 2 : 1);
+        i += pair ? 1 : 0;
+        if (QChar::script(character.toUcs4().value(0)) == QChar::Script_Han && !ideographs.contains(character))
+            ideographs += character;
+    }
+    return inkOf(ideographs, font, device, dpr);
 }
 
 }  // namespace forms

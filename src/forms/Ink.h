@@ -28,5 +28,12 @@ InkRows inkOf(const QTextLine& line, qreal dpr, int within = -1);
 InkRows inkOf(const QString& text, const QFont& font, const QPaintDevice* device, qreal dpr);
 // The ink of ideographs that reach as high and as low as any in a font: every line of CJK text has room for it.
 InkRows tallGlyphsInk(const QFont& font, const QPaintDevice* device, qreal dpr);
+// The rows that any line of text in a font may ink, in whatever face of the font draws each character: those of its
+// tall ideographs and of the letters, digits and marks that reach above or below them (a bracket, an underscore, "g").
+InkRows reachingGlyphsInk(const QFont& font, const QPaintDevice* device, qreal dpr);
+// The rows that the ideographs of a text ink in a font: those of its own and of the font's tall ideographs.
+InkRows ideographsInk(const QString& text, const QFont& font, const QPaintDevice* device, qreal dpr);
+// The union of two sets of rows and columns.
+InkRows united(const InkRows& one, const InkRows& other);
 
 }  // namespace forms

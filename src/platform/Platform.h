@@ -3,7 +3,7 @@
 // Windows reach them only through this interface, so that tests can put a recording fake in its place.
 #pragma once
 
-#include "rules/BlankRun.h"
+#include "c_reader/BlankRun.h"
 
 #include <QString>
 
@@ -180,7 +180,7 @@ public:
     // Ends the process; the caller has already closed every window.
     virtual void endProcess() = 0;
 
-    // What runs a typed code blank in its paper's program, apart from the program (rules/BlankRun.h).
+    // What runs a typed code blank in its paper's program, apart from the program (c_reader/BlankRun.h).
     virtual blank_run::Runner& blankRunner() { return blank_run::noRuns(); }
 };
 

@@ -166,6 +166,11 @@ std::optional<QList<ProgramReport>> reportsOf(const QByteArray& replyText, qsize
             run.file = QByteArray::fromBase64(runEntry[QStringLiteral("file")].toString().toLatin1());
             run.truncated = runEntry[QStringLiteral("truncated")].toBool();
             run.processorUs = qint64(runEntry[QStringLiteral("processor_us")].toDouble());
+            run.inputRead = qint64(runEntry[QStringLiteral("input_read")].toDouble());
+            run.inputEnds = runEntry[QStringLiteral("input_ends")].toInt();
+            const QJsonObject files = runEntry[QStringLiteral("files")].toObject();
+            for (auto file = files.begin(); file != files.end(); ++file)
+                run.files.insert(file.key(), file.value().toString());
             report.runs << run;
         }
         reports << report;
@@ -175,12 +180,14 @@ std::optional<QList<ProgramReport>> reportsOf(const QByteArray& replyText, qsize
     return reports;
 }
 
-// Whether two runs did the same, as a console and the output file show it (their processor time aside).
+// Whether two runs did the same, as a console, the output file and the folder show it and as a learner typing the
+// input meets it: the same input read and the same waits at its end (their processor time aside).
 bool sameRun(const RunReport& run, const RunReport& other)
 {
     return run.end == other.end && run.exitCode == other.exitCode && run.output == other.output &&
            run.messages == other.messages && run.hasFile == other.hasFile && run.file == other.file && !run.truncated &&
-           !other.truncated;
+           !other.truncated && run.inputRead == other.inputRead && run.inputEnds == other.inputEnds &&
+           run.files == other.files;
 }
 
 // Whether the key's program ran cleanly: it compiled and ended by its exit in each of its `runs` runs, doing the
@@ -456,6 +463,9 @@ public:
                 return;
             }
             m_process->start(QIODevice::ReadWrite);
+            // A start that fails at once has ended already, its process let go.
+            if (!m_process)
+                return;
             m_group = m_process->processId();
             if (m_group <= 0)
                 return;

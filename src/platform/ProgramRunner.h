@@ -1,10 +1,11 @@
-// The real runner of a code blank's form (rules/BlankRun.h): it makes the paper's program of the blank with the form
-// and with the key (rules/PaperProgram.h), has the blank runner (runner/Runner.h, a program of its own beside this
+// The real runner of a code blank's form (c_reader/BlankRun.h): it makes the paper's program of the blank with the form
+// and with the key (c_reader/PaperProgram.h), has the blank runner (runner/Runner.h, a program of its own beside this
 // one) compile and run both, each on the question's own data and on every data set, twice with different contents
 // of fresh memory, and compares what they did. The form is the same as the key only when its program compiles,
-// draws no warning that the key's does not, and in every run ends as the key's does, with the same exit status, and
+// draws no warning that the key's does not, and in every run ends as the key's does, with the same exit status,
 // prints exactly what the key's prints on its standard output and error (and writes the same output file where the
-// question has one).
+// question has one), reads as much of its standard input and meets its end as often, and leaves the files of its
+// folder as the key's leaves them (each there or not, with the same content).
 //
 // Every start of the runner holds one program: the key's or a form's, never both, so that no form runs in a
 // process that held another program's source or runs. Each of the key's programs runs in two starts (each with the
@@ -26,13 +27,14 @@
 // window's thread.
 #pragma once
 
+#include "c_reader/BlankRun.h"
+#include "c_reader/PaperProgram.h"
 #include "platform/OffThread.h"
-#include "rules/BlankRun.h"
-#include "rules/PaperProgram.h"
 
 #include <QByteArray>
 #include <QHash>
 #include <QList>
+#include <QMap>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -56,6 +58,12 @@ public:
         bool truncated = false;
         // The processor time that the run took, in microseconds.
         qint64 processorUs = 0;
+        // How far it read its standard input, and the reads that met its end (each a wait for a key where the
+        // input is typed).
+        qint64 inputRead = 0;
+        int inputEnds = 0;
+        // Every file of its folder as it left it: name and digest of its content.
+        QMap<QString, QString> files;
     };
     // What the runner did with one program: its warnings without their lines, and each run with each pattern.
     struct ProgramReport {

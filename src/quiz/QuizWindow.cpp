@@ -273,6 +273,10 @@ void QuizWindow::onReviewClicked()
     if (!review)
         return;
     review->showMarking(chapter, m_profile.host, m_answers);
+    // What the quiz's steps said goes with the quiz: the notice after its last question, which sends the learner to
+    // "评析", and the prompt before its first.
+    registry().unload(WindowId::Notice);
+    registry().unload(WindowId::Prompt);
     registry().unload(id());
 }
 

@@ -3,8 +3,8 @@
 // it. Pure rules, no widgets. docs/MARKING.md describes the marking.
 #pragma once
 
+#include "c_reader/MarkedText.h"
 #include "content/BlankMarking.h"
-#include "rules/MarkedText.h"
 
 #include <QList>
 #include <QString>

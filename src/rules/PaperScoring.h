@@ -14,10 +14,10 @@
 // docs/MARKING.md describes the marking.
 #pragma once
 
+#include "c_reader/BlankRun.h"
+#include "c_reader/CodeBlank.h"
 #include "content/BlankMarking.h"
-#include "rules/BlankRun.h"
 #include "rules/BlankVerdict.h"
-#include "rules/CodeBlank.h"
 #include "rules/WordedMarking.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 #include "rules/WordedMarking.h"
 
+#include "c_reader/BlankMarker.h"
 #include "content/ContentLibrary.h"
-#include "rules/BlankMarker.h"
 
 #include <QMutex>
 #include <QRegularExpression>

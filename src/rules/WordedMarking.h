@@ -56,9 +56,9 @@
 // in the question's sentence (takesFullStop).
 #pragma once
 
+#include "c_reader/MarkedText.h"
 #include "content/BlankMarking.h"
 #include "content/WordedAnswers.h"
-#include "rules/MarkedText.h"
 
 #include <QHash>
 #include <QList>

@@ -69,8 +69,8 @@ protected:
     // Label130 at the foot of the figures' frame, at that top (twips), hidden until a hand-in has blanks marked by
     // reading alone.
     void addReadOnlyLine(QGroupBox* frame, int top);
-    // The paper handed in, opened again as its opener opens it when "返回" has closed it meanwhile (its card then
-    // fresh), on its own set whatever the session has chosen since; null when there is none.
+    // The paper handed in, opened again as its opener opens it when "返回" or its title bar has closed it meanwhile
+    // (its card then fresh), on its own set whatever the session has chosen since; null when there is none.
     WrittenExamWindow* paper(bool training);
 
     // The row of buttons along the bottom, each with its click handler.

@@ -201,13 +201,6 @@ void WrittenExamWindow::applyTabOrder()
         first->setFocus();
 }
 
-void WrittenExamWindow::onUnload()
-{
-    // "返回" leaves the results open: their buttons open the paper again.
-    if (m_handedIn && !m_leaving)
-        mock_exam_session::closeWrittenResults(registry());
-}
-
 void WrittenExamWindow::onLoad()
 {
     FormRegistry& forms = registry();
@@ -342,7 +335,6 @@ void WrittenExamWindow::finishHandIn(const hand_in::Answers& answers, const blan
     if (isUnloaded())
         return;
     hand_in::paintMarking(*m_card, marking);
-    m_handedIn = true;
     m_firstRedoBlank = marking.firstRedoBlank;
     if (m_mode == Mode::Training)
         hand_in::showTrainingResult(registry(), marking, {m_profile.window, m_setName});
@@ -418,6 +410,5 @@ void WrittenExamWindow::onBackClicked()
     FormRegistry& forms = registry();
     mock_exam_session::returnFromWrittenPaper(forms);
     shared_windows::closeAnalysis(forms);
-    m_leaving = true;
     closeSelf();
 }

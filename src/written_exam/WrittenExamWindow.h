@@ -4,9 +4,9 @@
 // value of its own that Label132 only shows.
 #pragma once
 
+#include "c_reader/BlankRun.h"
 #include "forms/FormWindow.h"
 #include "platform/OffThread.h"
-#include "rules/BlankRun.h"
 #include "written_exam/HandIn.h"
 #include "written_exam/WrittenExamProfile.h"
 
@@ -33,8 +33,6 @@ public:
     // A paper opens (mock_exam_session::closePaperBefore): the session's paper set, if it is one of the window's
     // sets.
     void onLoad() override;
-    // The results of the window's hand-in go with it.
-    void onUnload() override;
 
     // Written training: the countdown stopped (the opener does it within its own handler, so the clock never
     // ticks), "评析" on the hand-in button, the training mode shown over the clock and no time limit on it.
@@ -95,11 +93,7 @@ private:
     // Label132 over the clock, which shows the mode.
     QLabel* m_modeLabel = nullptr;
     Mode m_mode = Mode::Exam;
-    // Whether a result window shows the figures of a hand-in of this window.
-    bool m_handedIn = false;
     bool m_marking = false;
-    // "返回" is closing the window.
-    bool m_leaving = false;
     // Shows that the marking is under way once it has taken half a second.
     QTimer* m_markingNotice = nullptr;
     bool m_markingShown = false;

@@ -2,13 +2,13 @@
 
 #include "RewrittenForms.h"
 
+#include "c_reader/BlankMarker.h"
+#include "c_reader/PaperProgram.h"
 #include "content/ChapterTable.h"
 #include "content/ContentLibrary.h"
 #include "content/PaperSet.h"
 #include "content/PaperSetReader.h"
 #include "content/TomlReader.h"
-#include "rules/BlankMarker.h"
-#include "rules/PaperProgram.h"
 #include "rules/PaperScoring.h"
 
 #include <QDir>
@@ -1336,7 +1336,8 @@ QStringList run(const QList<Program>& programs, const QString& compiler, int run
             written = written && own.open(QIODevice::WriteOnly) && own.write(content) == content.size();
         }
         filesWritten << written;
-        QString compiled = programs[i].source + QChar(programs[i].strict ? u'1' : u'0');
+        QString compiled = programs[i].source + QChar(programs[i].strict ? u'1' : u'0') +
+                           QChar(programs[i].undefinedChecked ? u'1' : u'0');
         for (const auto& [name, content] : programs[i].files) {
             if (name.endsWith(QStringLiteral(".c")) || name.endsWith(QStringLiteral(".h")))
                 compiled += QChar(0x1F) + name + QChar(0x1F) + QString::fromUtf8(content);
@@ -1356,6 +1357,9 @@ QStringList run(const QList<Program>& programs, const QString& compiler, int run
                              QStringLiteral("-Wno-main")};
         else
             job.arguments = {QStringLiteral("-std=gnu89"), QStringLiteral("-w")};
+        if (programs[i].undefinedChecked)
+            job.arguments << QStringLiteral("-fsanitize=undefined,float-cast-overflow,float-divide-by-zero")
+                          << QStringLiteral("-fno-sanitize-recover=all");
         job.arguments << QStringLiteral("-o") << QStringLiteral("program") << QStringLiteral("program.c");
         // A program of several source files: its other .c files are compiled and linked with it.
         for (const auto& file : programs[i].files) {
@@ -1421,6 +1425,12 @@ QStringList run(const QList<Program>& programs, const QString& compiler, int run
         }
         if (program.expect == Program::Expect::Fails && job.started && (job.timedOut || job.crashed))
             continue;
+        if (program.undefinedChecked && job.errors.contains("runtime error:")) {
+            const QByteArray error = job.errors.mid(job.errors.indexOf("runtime error:"));
+            failures << QStringLiteral("%1: its behaviour is undefined: %2")
+                            .arg(program.label, QString::fromUtf8(error.left(error.indexOf('\n'))));
+            continue;
+        }
         if (!job.started || job.timedOut || job.crashed) {
             failures << QStringLiteral("%1: %2").arg(program.label, job.timedOut ? QStringLiteral("did not end in time")
                                                                     : job.crashed

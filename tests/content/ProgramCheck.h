@@ -80,7 +80,8 @@
 //                                as the marking does, and compares what it prints as before; leaves that do
 //                                not fit the program are a problem. The cases drawn from [fill_in.cases] have
 //                                no expected output: tests/content/tst_key_runs.cpp runs the key on each with
-//                                the blank runner, twice, and with this compiler.
+//                                the blank runner, twice, and with this compiler and its checks of undefined
+//                                behaviour.
 //   omitted = ["...", ...]       the code that each sign ┇ of the listing stands for, in order (a paper
 //                                shows "    ┇" where it leaves code out); the check puts it in place of
 //                                the sign, so that what it runs is the listing the learner sees,
@@ -157,6 +158,10 @@ struct Program {
     // though the old-style main and the calls of undeclared functions of the listings still compile: whether
     // a form is C at all.
     bool strict = false;
+    // Built with the compiler's checks of undefined behaviour (signed overflow, a shift or a conversion out of range,
+    // a division by zero, an index past an array it knows the size of): a run that they stop fails, whatever it
+    // printed before.
+    bool undefinedChecked = false;
 };
 
 struct Bank {

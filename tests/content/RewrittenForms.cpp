@@ -123,15 +123,16 @@ private:
 // The forms that a rewrite makes of the answer at a place: none where it does not apply there.
 using Rewrite = std::function<QStringList(const Place&)>;
 
-// Whether a constant at that place is read by its value: an operand of arithmetic or of a comparison, or the
-// right side of an assignment.
+// Whether a constant at that place is read by its value: an operand of arithmetic or of a comparison, the right
+// side of an assignment or the first value of a declarator.
 bool readByValue(const Place& place)
 {
     static const QStringList readers{"+", "-", "*", "/", "%", "<", ">", "<=", ">=", "==", "!="};
     const Node* parent = place.parent;
     return parent && ((parent->kind == Kind::Binary && readers.contains(parent->text)) ||
                       (parent->kind == Kind::Prefix && (parent->text == u"+" || parent->text == u"-")) ||
-                      (parent->kind == Kind::Assignment && place.node == &parent->children[1]));
+                      (parent->kind == Kind::Assignment && place.node == &parent->children[1]) ||
+                      parent->kind == Kind::Declarator);
 }
 
 // A value written in each way C has for it: in decimal, octal and hexadecimal, and below 128 as a character

@@ -1,10 +1,10 @@
-// The forms of a code blank's answer that the rewrites of the marking make of it (src/rules/CRewrites.h),
+// The forms of a code blank's answer that the rewrites of the marking make of it (src/c_reader/CRewrites.h),
 // written out as C, for the program check: each runs in the question's program in place of the answer and
 // must print what the answer prints. They are made here, apart from the marking's canonical form, from the
 // tree of the answer in its place.
 #pragma once
 
-#include "rules/CodeBlank.h"
+#include "c_reader/CodeBlank.h"
 
 #include <QList>
 #include <QString>

@@ -1,15 +1,16 @@
 // Every key's program of the paper sets, on every case the marking runs it on (the question's data, each data set and
-// each drawn case, rules/PaperProgram.h), does the same at every start: the key is the oracle of every form, so an
+// each drawn case, c_reader/PaperProgram.h), does the same at every start: the key is the oracle of every form, so an
 // outcome that depends on addresses, on memory it never set or on the clock is a fault of the content. Each program
 // runs in two starts of the blank runner with the two fills of fresh memory swapped (so that its addresses differ
-// too), and once more built by the system C compiler, a second compiler's view of what C defines: every run ends by
-// its exit and prints the same in all of them.
+// too), and once more built by the system C compiler with its checks of undefined behaviour, a second compiler's view
+// of what C defines: every run ends by its exit and prints the same in all of them, and no case takes the key past what
+// C defines (an overflow, a shift or a conversion out of range, a division by zero), where it would be no oracle.
 #include "CoreTestSupport.h"
 #include "ProgramCheck.h"
 
+#include "c_reader/PaperProgram.h"
 #include "content/ContentLibrary.h"
 #include "content/PaperSet.h"
-#include "rules/PaperProgram.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -167,6 +168,7 @@ private slots:
                 gcc.source = program.source;
                 gcc.outputFile = program.outputFile;
                 gcc.files = program.files;
+                gcc.undefinedChecked = true;
                 if (r == 0) {
                     gcc.input = program.input;
                     gcc.arguments = program.arguments;

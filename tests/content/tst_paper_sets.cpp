@@ -10,12 +10,12 @@
 #include <QDir>
 #include <QRegularExpression>
 
+#include "c_reader/DrawnCases.h"
+#include "c_reader/PaperProgram.h"
 #include "content/ContentLibrary.h"
 #include "content/PaperSet.h"
 #include "content/TomlReader.h"
-#include "rules/DrawnCases.h"
 #include "rules/ExamWindows.h"
-#include "rules/PaperProgram.h"
 #include "rules/PaperScoring.h"
 
 namespace {
@@ -580,6 +580,24 @@ const CodeForm CodeForms[] = {
     {4, 19, "(char*)&puts", Wrong, Runs::NotC},
     {4, 19, "(char*)s-1", Wrong, Runs::Alike},
     {8, 14, "*(-n)=j", Wrong, Runs::NotC},
+
+    // Declarations, sizes and text read as C reads them. A comment is a blank; one that "//" opens makes the rest of
+    // its line a comment, which only a blank that ends its line takes.
+    {1, 10, "t*10/*x*/", Right, Runs::Alike},
+    {1, 10, "t/**/*10", Right, Runs::Alike},
+    {1, 10, "t*1/**/0", Wrong, Runs::NotC},
+    {1, 10, "t*10//x", Wrong, Runs::NotC},
+    {3, 20, "n++;//计数", Right, Runs::Alike},
+    {9, 9, "k=p;/*max*/", Right, Runs::Alike},
+    {10, 17, "int z;/*tmp*/", Right, Runs::Alike},
+    // sizeof(char) is 1.
+    {6, 12, "p+n*sizeof(char)", Right, Runs::Alike},
+    {6, 12, "sizeof(char)*n+p", Right, Runs::Alike},
+    // Sixty-three levels of brackets, which every compiler takes, are read like two.
+    {1, 10,
+     "(((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((t*10)))))))))))))))))))))))))))))))))))))))))))))"
+     "))))))))))))))))))",
+     Right, Runs::Alike},
 };
 
 class PaperSetContentTest : public QObject {
@@ -685,16 +703,16 @@ private slots:
     {
         QFETCH(int, setNumber);
         static const QMap<int, QString> pinned{
-            {1, "8:0+8 10:4+7 13:4+14 17:1+5 18:2+24+leaves"},
-            {2, "12:2+14 17:3+15 18:4+9"},
-            {3, "8:0+9 9:1+4 10:1+7 13:2+14+leaves 14:3+12 17:1+21 18:4+16+leaves"},
-            {4, "10:2+15 11:1+14 14:1+24 15:1+23 16:2+15 17:3+16 18:2+12"},
-            {5, "7:1+21 11:2+20 13:1+13 15:3+14+leaves 16:0 17:0+24"},
-            {6, "6:1+24 7:10+58 12:3+14 15:1+5 16:1+18 17:2+7"},
-            {7, "6:4+33 14:0+7 15:3+16 16:2+9 17:1+25"},
-            {8, "7:0+8 10:0 14:3+16 15:2+15 16:4+16 17:2+16"},
-            {9, "9:4+14 12:3+12 15:3+16 16:3+16+leaves 17:2+15"},
-            {10, "6:1+25 8:1+18 11:2+16 12:1+24 13:2+16 15:3+14 16:4+29 17:2+24"},
+            {1, "8:0+14 10:4+7 13:5+19 17:1+8 18:2+24+leaves"},
+            {2, "12:2+19 17:3+19 18:4+9"},
+            {3, "8:0+11 9:1+4 10:1+10 13:2+14+leaves 14:3+16 17:1+24 18:4+21+leaves"},
+            {4, "10:2+15 11:1+14 14:1+24 15:1+23 16:2+20 17:3+22 18:2+18"},
+            {5, "7:1+39 11:2+26 13:1+13 15:3+20+leaves 16:0 17:0+39"},
+            {6, "6:1+24 7:10+76 12:3+18 15:1+5 16:1+18 17:2+10"},
+            {7, "6:4+33 14:0+7 15:3+20 16:2+11 17:1+17"},
+            {8, "7:0+14 10:0 14:3+17 15:2+23 16:4+20 17:2+21"},
+            {9, "9:4+14 12:3+17 15:3+16 16:3+20+leaves 17:2+20"},
+            {10, "6:1+18 8:1+17 11:2+21 12:1+24 13:2+20 15:3+14 16:4+29 17:2+18"},
         };
         PaperSet set;
         if (!loadBuiltInSet(setNumber, set))
@@ -891,11 +909,13 @@ private slots:
     }
 
     // The teacher's cases of the run of a code blank (tests/written_exam/run_forms.toml) hold when gcc runs them on
-    // every case the marking runs (the paper's data, each data set, each drawn case, rules/PaperProgram.h): a right
+    // every case the marking runs (the paper's data, each data set, each drawn case, c_reader/PaperProgram.h): a right
     // form does what the key does on every one, a wrong one prints what it prints on the paper's data, and
     // is told apart where its row says: on some case (the default), on data set n alone ("data set n"), on drawn cases
-    // alone ("drawn"), only in what the blanks leave behind ("leaves"), or by the compiler's warning alone, doing what
-    // the key does everywhere ("warning", which the runner's test holds).
+    // alone ("drawn"), only in what the blanks leave behind ("leaves"), or by what the blank runner alone sees, doing
+    // what the key does everywhere here ("warning", "input read", "files left", "open results", which the runner's
+    // test holds); a form that reads memory nothing set ("fresh memory") is held on the paper's data alone, as gcc's
+    // stack is chance.
     void teachersFormsHold()
     {
         const TomlReader reader(QStringLiteral(EXAM_RUN_FORMS));
@@ -985,6 +1005,8 @@ private slots:
             }
             differ.removeDuplicates();
             printDiffer.removeDuplicates();
+            // What the runner alone sees: gcc's run does what the key's does on every case.
+            static const QStringList runnerAlone{"warning", "input read", "files left", "open results"};
             const auto fault = [&](const QString& what) {
                 faults << row.where + QStringLiteral(": ") + what + QStringLiteral(" (told apart on: ") +
                               differ.join(QStringLiteral(", ")) + QLatin1Char(')');
@@ -1004,10 +1026,11 @@ private slots:
                 fault(QStringLiteral("is told apart elsewhere than on drawn cases alone"));
             else if (row.toldBy == QStringLiteral("leaves") && (differ.isEmpty() || !printDiffer.isEmpty()))
                 fault(QStringLiteral("is told apart otherwise than by what the blanks leave behind alone"));
-            else if (row.toldBy == QStringLiteral("warning") && !differ.isEmpty())
-                fault(QStringLiteral("is told apart by its runs, not by the warning alone"));
+            else if (runnerAlone.contains(row.toldBy) && !differ.isEmpty())
+                fault(QStringLiteral("is told apart by its runs, not by the %1 alone").arg(row.toldBy));
             else if (!row.toldBy.isEmpty() && !row.toldBy.startsWith(QStringLiteral("data set")) &&
-                     !QStringList{"drawn", "leaves", "warning"}.contains(row.toldBy))
+                     !QStringList{"drawn", "leaves", "fresh memory"}.contains(row.toldBy) &&
+                     !runnerAlone.contains(row.toldBy))
                 fault(QStringLiteral("names an unknown told_by \"%1\"").arg(row.toldBy));
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));

@@ -1,6 +1,6 @@
 // The program as the learner starts it from its file, on a real desktop: it ends once the window manager has closed its
-// last window, and a minimized window without a task bar entry comes back. Controls are clicked at the middle of their
-// design boxes (15 twips a pixel) in their window's client area.
+// last window, a window closed so goes alone, and a minimized window without a task bar entry comes back. Controls are
+// clicked at the middle of their design boxes (15 twips a pixel) in their window's client area.
 #include "ShippedSettings.h"
 #include "TestSupport.h"
 #include "WindowManager.h"
@@ -129,6 +129,41 @@ private slots:
         QString back;
         WM_TRY_VERIFY(!(back = wm::windowOnScreen(run.process().processId(), shipped::ApplicationTitle)).isEmpty());
         QCOMPARE(back, bar);
+    }
+
+    // Written training handed in, then its paper closed through the window manager: the paper goes alone. The
+    // training result stays on screen, the program runs on, and the result's 试题分析 opens the analysis pop-up.
+    void closingAHandedInPaperLeavesItsResult()
+    {
+        Program run;
+        QProcess& program = run.process();
+        QVERIFY2(program.waitForStarted(wm::StepLimit), qPrintable(program.errorString()));
+        const QString menu = run.window(MainMenuTitle);
+        QVERIFY(!menu.isEmpty());
+        // 模拟考试, then the menu 学习模式 > 笔试 > 训练 of the mock-exam menu, then the paper-set window's 确定 on the
+        // first set.
+        wm::clickAt(menu, {(4560 + 1335 / 2) / 15, (4200 + 495 / 2) / 15});
+        const QString mockExams = run.window(QStringLiteral("模拟考试"));
+        QVERIFY(!mockExams.isEmpty());
+        wm::clickAt(mockExams, {30, 10});
+        for (const char* key : {"Down", "Right", "Return"})
+            wm::pressKeys(QString::fromLatin1(key));
+        const QString paperSets = run.window(QStringLiteral("全国计算机等级考试全真模拟"));
+        QVERIFY(!paperSets.isEmpty());
+        wm::clickAt(paperSets, {(2160 + 5400 + 855 / 2) / 15, (5760 + 720 + 375 / 2) / 15});
+        const QString paper = run.window(QStringLiteral("笔试模拟"));
+        QVERIFY(!paper.isEmpty());
+        // 评析 on the answer card (its frame at 120, 3360).
+        wm::clickAt(paper, {(120 + 8760 + 855 / 2) / 15, (3360 + 240 + 375 / 2) / 15});
+        const QString result = run.window(QStringLiteral("笔试训练结果"));
+        QVERIFY(!result.isEmpty());
+
+        wm::requestClose(paper);
+        WM_TRY_VERIFY(wm::windowOnScreen(program.processId(), QStringLiteral("笔试模拟")).isEmpty());
+        // 试题分析 answers: the result and the program are still there.
+        wm::clickAt(result, {(2880 + 1095 / 2) / 15, (3600 + 375 / 2) / 15});
+        QVERIFY(!run.window(QStringLiteral("评析")).isEmpty());
+        QCOMPARE(program.state(), QProcess::Running);
     }
 };
 

@@ -1,6 +1,6 @@
-// Every text a window shows stands whole inside its design box, legible, in the face actually used: run in three
-// setups of the faces (EXAM_TEST_FACES): those the README installs, Noto CJK alone and WenQuanYi Zen Hei alone, each
-// a fontconfig setup of its own (FONTCONFIG_FILE, set by CTest).
+// Every text a window shows stands whole inside its design box, legible, in the face actually used: run in four
+// setups of the faces (EXAM_TEST_FACES): those the README installs, Noto CJK alone, WenQuanYi Zen Hei alone, and
+// WenQuanYi Zen Hei with DejaVu, each a fontconfig setup of its own (FONTCONFIG_FILE, set by CTest).
 // A label grabbed at its design size shows, pixel for pixel, the text ink that it shows in the font it draws the
 // text in (read from its pixels) when given three times the height, and a label that does not wrap or whose text
 // takes one line also when given three times the width; an option button or a button shows the same ink as in a
@@ -30,6 +30,7 @@
 #include <QAbstractButton>
 #include <QAbstractTextDocumentLayout>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFontInfo>
 #include <QGlyphRun>
@@ -255,6 +256,19 @@ const QString Ascii = [] {
         all += QLatin1Char(c);
     return all;
 }();
+
+// The face that every character of a text is drawn in, or "several faces".
+QString faceOf(const QString& text, const QFont& font)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QSet<QString> faces;
+    for (const QGlyphRun& run : layout.glyphRuns())
+        faces << run.rawFont().familyName().toLower();
+    return faces.size() == 1 ? *faces.cbegin() : QStringLiteral("several faces");
+}
 
 QImage drawnAlone(const QString& glyph, const QFont& font, int size)
 {
@@ -484,6 +498,66 @@ QFont shownFont(forms::Label* label)
     return drawingOf(label, inkOf(label, label->size()), !label->wordWrap()).font;
 }
 
+// Each glyph of each set that a font can show (all where `shows` is empty), drawn alone in the font, that is as near to
+// the drawing of another glyph of its set at four times the size (scaled down to the font's size) as to its own: "5
+// reads as S".
+QStringList misreadGlyphs(const QFont& font, const QList<QStringList>& sets, const QString& shows = {})
+{
+    const int size = QFontInfo(font).pixelSize();
+    // The glyph's coverage, each pixel 0 to 255.
+    const auto coverage = [](const QImage& image) {
+        QList<int> values;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                values << qAlpha(image.pixel(x, y));
+        }
+        return values;
+    };
+    constexpr int Scale = 4;
+    QFont large = font;
+    large.setPixelSize(Scale * size);
+    large.setStyleStrategy(QFont::PreferAntialias);
+    large.setHintingPreference(QFont::PreferNoHinting);
+    const auto reference = [&](const QString& glyph) {
+        return coverage(drawnAlone(glyph, large, Scale * size)
+                            .scaled(3 * size, 3 * size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    };
+    // How far a glyph drawn small is from a reference: the least sum of differences in coverage over placements
+    // within a pixel of each other.
+    const auto distance = [size](const QList<int>& drawn, const QList<int>& other) {
+        const int side = 3 * size;
+        qint64 least = std::numeric_limits<qint64>::max();
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                qint64 sum = 0;
+                for (int y = 1; y + 1 < side; ++y) {
+                    for (int x = 1; x + 1 < side; ++x)
+                        sum += qAbs(drawn[y * side + x] - other[(y + dy) * side + x + dx]);
+                }
+                least = qMin(least, sum);
+            }
+        }
+        return least;
+    };
+    QStringList faults;
+    for (const QStringList& set : sets) {
+        QList<QList<int>> references;
+        for (const QString& glyph : set)
+            references << reference(glyph);
+        for (int i = 0; i < set.size(); ++i) {
+            if (!shows.isEmpty() && !shows.contains(set[i]))
+                continue;
+            const QList<int> drawn = coverage(drawnAlone(set[i], font, size));
+            const qint64 own = distance(drawn, references[i]);
+            for (int j = 0; j < set.size(); ++j) {
+                if (j != i && distance(drawn, references[j]) <= own)
+                    faults << QStringLiteral("%1 reads as %2").arg(set[i], set[j]);
+            }
+        }
+    }
+    return faults;
+}
+
 // What the design box hides of a label's text; empty when the label shows all of it. The label draws the ink
 // that the same label draws in a roomy box in the font it draws the text in, so that a text drawn smaller to fit
 // its box is compared with itself: three times as high, and three times as wide where the text does not wrap
@@ -581,8 +655,9 @@ QString lineOutside(QTextEdit* box)
 }
 
 // The rows of a text box's viewport that each line of its text inks, drawn alone where the box lays it out, from the
-// top of the viewport as the box is scrolled; an empty range for a line without ink.
-QList<std::pair<int, int>> lineInkRows(QTextEdit* box)
+// top of the viewport as the box is scrolled; an empty range for a line without ink. With `ideographs`, the rows that
+// the ideographs of each line ink.
+QList<std::pair<int, int>> lineInkRows(QTextEdit* box, bool ideographs = false)
 {
     QList<std::pair<int, int>> rows;
     const int scrolled = box->verticalScrollBar()->value();
@@ -598,7 +673,18 @@ QList<std::pair<int, int>> lineInkRows(QTextEdit* box)
             {
                 QPainter painter(&image);
                 painter.setPen(Qt::black);
-                line.draw(&painter, QPointF(reach - line.x(), reach + (top - qFloor(top)) - line.y()));
+                const QPointF at(reach - line.x(), reach + (top - qFloor(top)) - line.y());
+                if (!ideographs) {
+                    line.draw(&painter, at);
+                } else {
+                    const QString text = block.text();
+                    for (int c = line.textStart(); c < line.textStart() + line.textLength(); ++c) {
+                        if (text.at(c).script() != QChar::Script_Han)
+                            continue;
+                        for (const QGlyphRun& run : line.glyphRuns(c, 1))
+                            painter.drawGlyphRun(at, run);
+                    }
+                }
             }
             const QRect ink = inkBounds(image);
             if (ink.isEmpty())
@@ -608,6 +694,33 @@ QList<std::pair<int, int>> lineInkRows(QTextEdit* box)
         }
     }
     return rows;
+}
+
+// Each line of a text box stands in its own place: no glyph of it reaches into the rows that the next line inks (an
+// underscore or a "g" over the line below), and a blank row stands between the ideographs of two lines.
+QString linesIntrude(QTextEdit* box)
+{
+    const QList<std::pair<int, int>> rows = lineInkRows(box);
+    const QList<std::pair<int, int>> ideographs = lineInkRows(box, true);
+    for (int line = 0; line + 1 < rows.size(); ++line) {
+        const auto [top, bottom] = rows[line];
+        const auto [nextTop, nextBottom] = rows[line + 1];
+        if (top <= bottom && nextTop <= nextBottom && bottom >= nextTop)
+            return QStringLiteral("line %1 inks rows %2 to %3, the next line from row %4")
+                .arg(line + 1)
+                .arg(top)
+                .arg(bottom)
+                .arg(nextTop);
+        const auto [ownTop, ownBottom] = ideographs[line];
+        const auto [belowTop, belowBottom] = ideographs[line + 1];
+        if (ownTop <= ownBottom && belowTop <= belowBottom && ownBottom + 1 >= belowTop)
+            return QStringLiteral("the ideographs of line %1 ink rows %2 to %3, those of the next from row %4")
+                .arg(line + 1)
+                .arg(ownTop)
+                .arg(ownBottom)
+                .arg(belowTop);
+    }
+    return {};
 }
 
 // A text box shows a line whole or not at all: where the top or the bottom of its text area would cut the ink of a
@@ -806,6 +919,7 @@ QStringList textsCut(Harness& run)
                 continue;
             report(box, box->toPlainText().left(20), lineOutside(box));
             report(box, box->toPlainText().left(20), lineCutByEdge(box));
+            report(box, box->toPlainText().left(20), linesIntrude(box));
             report(box, box->toPlainText().left(20), tooSmall(box->font()));
             report(box, box->toPlainText().left(20), lostStrokes(box->toPlainText(), box->font()));
         }
@@ -956,11 +1070,12 @@ private slots:
                      {forms::face::Hei, QStringLiteral("Noto Sans CJK SC")}};
             package = QStringLiteral("fonts-noto-cjk");
         } else {
-            QCOMPARE(setup, QStringLiteral("wqy"));
+            QVERIFY2(setup == QLatin1String("wqy") || setup == QLatin1String("wqy_dejavu"), qPrintable(setup));
             faces = {{forms::face::Song, QStringLiteral("WenQuanYi Zen Hei")},
                      {forms::face::Kai, QStringLiteral("WenQuanYi Zen Hei")},
                      {forms::face::Hei, QStringLiteral("WenQuanYi Zen Hei")}};
-            package = QStringLiteral("fonts-wqy-zenhei");
+            package = setup == QLatin1String("wqy") ? QStringLiteral("fonts-wqy-zenhei")
+                                                    : QStringLiteral("fonts-wqy-zenhei and fonts-dejavu-core");
         }
         for (const Face& entry : faces) {
             const QString family = QFontInfo(forms::designFont(entry.face, 12)).family();
@@ -1001,6 +1116,11 @@ private slots:
                 run.click(paper_fixture::windowOfSet(set), QStringLiteral("Command2"));
             });
         }
+        // A question whose code puts an underscore over the next line: "函数my_cmp()".
+        QTest::addRow("written training, 第2套, (12)") << Scene([](Harness& run) {
+            run.openWrittenPaper(paper_fixture::setName(2), true);
+            run.click(paper_fixture::windowOfSet(2), WrittenExamProfile::all().first()->layout->cellName(50 + 12));
+        });
         for (const WrittenExamProfile* profile : WrittenExamProfile::all()) {
             const QByteArray form = profile->window.name().toUtf8();
             for (const HeaderRange& range : profile->cellHeaders) {
@@ -1139,16 +1259,6 @@ private slots:
         const QFont font = label ? shownFont(label) : box->font();
         const int size = QFontInfo(font).pixelSize();
         if (!form.startsWith(QLatin1String("Form20")) || control == QLatin1String("Text18")) {
-            // The face each character of a text is drawn in.
-            const auto faceOf = [](const QString& text, const QFont& in) {
-                QTextLayout layout(text, in);
-                layout.beginLayout();
-                layout.createLine();
-                layout.endLayout();
-                const QList<QGlyphRun> runs = layout.glyphRuns();
-                return runs.size() == 1 ? runs.first().rawFont().familyName().toLower()
-                                        : QStringLiteral("several faces");
-            };
             QCOMPARE(faceOf(QStringLiteral("#include float l1O0"), font), QStringLiteral("dejavu sans mono"));
             QFont chinese = font;
             QStringList faces = font.families();
@@ -1157,64 +1267,69 @@ private slots:
             chinese.setFamilies(faces);
             QCOMPARE(faceOf(QStringLiteral("题程序"), font), faceOf(QStringLiteral("题程序"), chinese));
         }
-        // The glyph's coverage, each pixel 0 to 255.
-        const auto coverage = [](const QImage& image) {
-            QList<int> values;
-            for (int y = 0; y < image.height(); ++y) {
-                for (int x = 0; x < image.width(); ++x)
-                    values << qAlpha(image.pixel(x, y));
-            }
-            return values;
-        };
-        constexpr int Scale = 4;
-        QFont large = font;
-        large.setPixelSize(Scale * size);
-        large.setStyleStrategy(QFont::PreferAntialias);
-        large.setHintingPreference(QFont::PreferNoHinting);
-        const auto reference = [&](const QString& glyph) {
-            return coverage(drawnAlone(glyph, large, Scale * size)
-                                .scaled(3 * size, 3 * size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-        };
-        // How far a glyph drawn small is from a reference: the least sum of differences in coverage over placements
-        // within a pixel of each other.
-        const auto distance = [size](const QList<int>& drawn, const QList<int>& other) {
-            const int side = 3 * size;
-            qint64 least = std::numeric_limits<qint64>::max();
-            for (int dy = -1; dy <= 1; ++dy) {
-                for (int dx = -1; dx <= 1; ++dx) {
-                    qint64 sum = 0;
-                    for (int y = 1; y + 1 < side; ++y) {
-                        for (int x = 1; x + 1 < side; ++x)
-                            sum += qAbs(drawn[y * side + x] - other[(y + dy) * side + x + dx]);
-                    }
-                    least = qMin(least, sum);
-                }
-            }
-            return least;
-        };
         const QList<QStringList> sets = {
-            {"1", "l", "I", "|"}, {"0", "O", "o"}, {"(", "[", "{"}, {"8", "B"}, {"″", "\"", "ˆ"}, {";", ":"},
+            {"1", "l", "I", "|"}, {"0", "O", "o"}, {"(", "[", "{"}, {"8", "B"},
+            {"″", "\"", "ˆ"},     {";", ":"},      {"%", "X", "x"},
         };
-        QStringList faults;
-        for (const QStringList& set : sets) {
-            QList<QList<int>> references;
-            for (const QString& glyph : set)
-                references << reference(glyph);
-            for (int i = 0; i < set.size(); ++i) {
-                if (!shows.isEmpty() && !shows.contains(set[i]))
-                    continue;
-                const QList<int> drawn = coverage(drawnAlone(set[i], font, size));
-                const qint64 own = distance(drawn, references[i]);
-                for (int j = 0; j < set.size(); ++j) {
-                    if (j != i && distance(drawn, references[j]) <= own)
-                        faults << QStringLiteral("%1 reads as %2").arg(set[i], set[j]);
-                }
-            }
-        }
+        const QStringList faults = misreadGlyphs(font, sets, shows);
         QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 at %2 pixels: %3")
                                                   .arg(QFontInfo(font).family())
                                                   .arg(size)
                                                   .arg(faults.join(QStringLiteral(", ")))));
+    }
+
+    // The texts whose face, size and weight lose or fill strokes in whole pixels: each of their glyphs that breaks or
+    // merges, drawn alone as the label draws it, is nearer to its own drawing at four times the size than to that of
+    // the glyph it would then read as. A bold strike of AR PL UMing fills the rings of its % and the counter of its 0
+    // (0% reads 0X); its strike at 16 pixels loses the curve of its 5.
+    void aTextKeepsItsStrokes_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QList<QStringList>>("sets");
+        const QList<QStringList> percent = {{"%", "X", "x"}, {"0", "O"}};
+        const QList<QStringList> five = {{"5", "S", "6"}};
+        QTest::addRow("training result rate") << "Form49"
+                                              << "Label11" << percent;
+        QTest::addRow("last minutes notice") << "Form17"
+                                             << "Label1" << five;
+        QTest::addRow("last minutes alarm") << "Form32"
+                                            << "Label2" << five;
+    }
+
+    void aTextKeepsItsStrokes()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, control);
+        QFETCH(QList<QStringList>, sets);
+        Harness run;
+        QVERIFY(run.show(form));
+        auto label = run.control<forms::Label>(form, control);
+        QVERIFY(label);
+        const QFont font =
+            label->text().isEmpty() ? drawnAt(label->font(), QFontInfo(label->font()).pixelSize()) : shownFont(label);
+        QString shows;
+        for (const QStringList& set : sets)
+            shows += set.first();
+        const QStringList faults = misreadGlyphs(font, sets, shows);
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 at %2 pixels%3: %4")
+                                                  .arg(QFontInfo(font).family())
+                                                  .arg(QFontInfo(font).pixelSize())
+                                                  .arg(font.bold() ? QStringLiteral(", bold") : QString())
+                                                  .arg(faults.join(QStringLiteral(", ")))));
+    }
+
+    // Each face of the design draws its Latin letters, digits and marks in the face that draws its Chinese, whose
+    // letters are made to stand beside its ideographs: never in a face that a desktop without the design's stand-ins
+    // falls back to first (one made for formulas).
+    void eachFaceDrawsItsLatinWithItsChinese()
+    {
+        for (const QString& face : {forms::face::Song, forms::face::Kai, forms::face::Hei}) {
+            for (const double points : {9.0, 12.0}) {
+                const QFont font = forms::designFont(face, points);
+                QCOMPARE(faceOf(QStringLiteral("Agy 5%, (x)"), font), faceOf(QStringLiteral("题程序"), font));
+            }
+        }
     }
 
     // Each row of numbers or tags reads as one: every label of it drawn in one pixel size and weight, its ink whole
@@ -1277,6 +1392,53 @@ private slots:
                               .arg(ink.bottom())
                               .arg(label->width())
                               .arg(label->height());
+        }
+        QVERIFY2(looks.size() == 1, qPrintable(QStringList(looks.begin(), looks.end()).join(QStringLiteral("; "))));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // A row of cells as narrow as the answer card's (240 twips) that not even 10 pixels of its face hold, a face of
+    // wider digits and brackets than the design's (the code face the widest), reads at 10 pixels all the same: in a
+    // narrower drawing of the face, one for the whole row, each label whole inside its cell and off its edges.
+    void aRowTooNarrowForItsFaceStaysReadable_data()
+    {
+        QTest::addColumn<QString>("face");
+        QTest::addColumn<QStringList>("texts");
+        for (const QString& face : {forms::face::Code, forms::face::Song, forms::face::Kai, forms::face::Hei}) {
+            QTest::addRow("%s, numbers", qPrintable(face)) << face << QStringList{"(1)", "(2)", "(3)", "(4)"};
+            QTest::addRow("%s, bubbles", qPrintable(face)) << face << QStringList{"[A]", "[B]", "[C]", "[D]"};
+        }
+    }
+
+    void aRowTooNarrowForItsFaceStaysReadable()
+    {
+        QFETCH(QString, face);
+        QFETCH(QStringList, texts);
+        forms::registerCodeFace();
+        QWidget window;
+        window.resize(80, 40);
+        QList<QLabel*> row;
+        for (int i = 0; i < texts.size(); ++i)
+            row << forms::addLabel(&window, QStringLiteral("Label%1").arg(i), texts[i], {240 * i, 0, 240, 360});
+        forms::giveRowOneFont(row, forms::designFont(face, 9), 1);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QSet<QString> looks;
+        QStringList faults;
+        for (QLabel* each : std::as_const(row)) {
+            auto label = qobject_cast<forms::Label*>(each);
+            const QFont font = shownFont(label);
+            looks << QStringLiteral("%1 pixels, weight %2, width %3")
+                         .arg(QFontInfo(font).pixelSize())
+                         .arg(font.weight())
+                         .arg(font.stretch());
+            const QRect ink = inkOf(label, label->size()).bounds();
+            for (const QString& fault :
+                 {tooSmall(font), hiddenInk(label),
+                  label->contentsRect().contains(ink) ? QString() : QStringLiteral("ink outside its cell")}) {
+                if (!fault.isEmpty())
+                    faults << QStringLiteral("\"%1\": %2").arg(label->text(), fault);
+            }
         }
         QVERIFY2(looks.size() == 1, qPrintable(QStringList(looks.begin(), looks.end()).join(QStringLiteral("; "))));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
@@ -1352,6 +1514,77 @@ private slots:
                                                     .arg(size.height())
                                                     .arg(differing)));
         }
+    }
+
+    // The lettering of the pictures that a learner reads stands out from the picture beneath it by 4.5:1: the colour of
+    // each text against every pixel of the ground under its ink, the ground drawn without that text. A text drawn faint
+    // on purpose, at an opacity of its own or of its group (the code behind a title), is decoration.
+    void picturesLetteringStandsOut()
+    {
+        const auto drawn = [](const QString& svg) {
+            QSvgRenderer renderer(svg.toUtf8());
+            QImage image(renderer.defaultSize(), QImage::Format_ARGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            renderer.render(&painter);
+            return image;
+        };
+        const auto attribute = [](const QString& attributes, const QString& name) {
+            const QRegularExpression pattern(QStringLiteral("(?<![-\\w])%1=\"([^\"]*)\"").arg(name));
+            return pattern.match(attributes).captured(1);
+        };
+        static const QRegularExpression tags(QStringLiteral("<(/?)(g|text)\\b([^>]*)>"));
+        QStringList faults;
+        const QDir folder(QStringLiteral("%1/../resources/pictures").arg(testSourceDir()));
+        const QStringList pictures = folder.entryList({QStringLiteral("*.svg")});
+        QVERIFY(pictures.contains(QStringLiteral("machine_splash.svg")));
+        for (const QString& name : pictures) {
+            QFile file(folder.filePath(name));
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(name));
+            const QString source = QString::fromUtf8(file.readAll());
+            const QImage whole = drawn(source);
+            QStringList groups;  // the attributes of the groups open here, innermost last
+            for (auto tag = tags.globalMatch(source); tag.hasNext();) {
+                const QRegularExpressionMatch match = tag.next();
+                const bool closing = !match.captured(1).isEmpty();
+                if (match.captured(2) == QLatin1String("g")) {
+                    if (closing)
+                        groups.removeLast();
+                    else if (!match.captured(3).endsWith(QLatin1Char('/')))
+                        groups << match.captured(3);
+                    continue;
+                }
+                if (closing)
+                    continue;
+                QString fill = attribute(match.captured(3), QStringLiteral("fill"));
+                bool faint = !attribute(match.captured(3), QStringLiteral("opacity")).isEmpty();
+                for (const QString& group : std::as_const(groups)) {
+                    faint = faint || !attribute(group, QStringLiteral("opacity")).isEmpty();
+                    if (!attribute(match.captured(3), QStringLiteral("fill")).isEmpty())
+                        continue;
+                    if (const QString own = attribute(group, QStringLiteral("fill")); !own.isEmpty())
+                        fill = own;
+                }
+                const qsizetype end = source.indexOf(QStringLiteral("</text>"), match.capturedStart()) + 7;
+                const QString text = source.mid(match.capturedEnd(), end - 7 - match.capturedEnd());
+                if (faint)
+                    continue;
+                const QColor colour(fill.isEmpty() ? QStringLiteral("#000000") : fill);
+                const QImage ground = drawn(QString(source).remove(match.capturedStart(), end - match.capturedStart()));
+                double least = std::numeric_limits<double>::max();
+                for (int y = 0; y < whole.height(); ++y) {
+                    for (int x = 0; x < whole.width(); ++x) {
+                        if (whole.pixel(x, y) != ground.pixel(x, y))
+                            least = qMin(least, contrast(colour, ground.pixelColor(x, y)));
+                    }
+                }
+                if (least < TextContrast)
+                    faults << QStringLiteral("%1 \"%2\": %3 stands out by %4:1")
+                                  .arg(name, text, colour.name())
+                                  .arg(least, 0, 'f', 2);
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
     // The analysis of every question of every written set, as "试题分析" shows it after a hand-in, shows each of its
@@ -1564,7 +1797,10 @@ private slots:
     }
 
     // A box of the design that showed its whole text at first sight shows it so in every face: its lines stand as
-    // close as the design's faces set them, or the text is drawn smaller, never under 10 pixels.
+    // close as the design's faces set them, or the text is drawn smaller, never under 10 pixels. Only a text whose
+    // lines, each in its own place, do not all fit even at 10 pixels (in Noto CJK, the 指针 quiz's figures of
+    // underscores and bars) scrolls instead, from its top, at the box's own size: the same box at 10 pixels scrolls
+    // too.
     void aQuestionShowsWholeAtFirstSight_data()
     {
         ContentLibrary content;
@@ -1614,19 +1850,37 @@ private slots:
         QVERIFY(edit && edit->isVisible());
         QVERIFY(!edit->toPlainText().trimmed().isEmpty());
         QCOMPARE(edit->verticalScrollBar()->value(), 0);
-        const int height = edit->viewport()->height();
-        const QList<std::pair<int, int>> rows = lineInkRows(edit);
-        for (int line = 0; line < rows.size(); ++line) {
-            const auto [top, bottom] = rows[line];
-            QVERIFY2(top > bottom || (top >= 0 && bottom < height),
-                     qPrintable(QStringLiteral("line %1 of %2 inks rows %3 to %4 of a text area %5 high")
-                                    .arg(line + 1)
-                                    .arg(rows.size())
-                                    .arg(top)
-                                    .arg(bottom)
-                                    .arg(height)));
-        }
         QVERIFY2(lineCutByEdge(edit).isEmpty(), qPrintable(lineCutByEdge(edit)));
+        // A line whose ink reaches the last row of the text area or below it (the box keeps that row clear) does not
+        // show at first sight.
+        const auto below = [](QTextEdit* shown) {
+            const QList<std::pair<int, int>> rows = lineInkRows(shown);
+            for (int line = 0; line < rows.size(); ++line) {
+                const auto [top, bottom] = rows[line];
+                if (top <= bottom && (top < 0 || bottom >= shown->viewport()->height() - 1))
+                    return QStringLiteral("line %1 of %2 inks rows %3 to %4 of a text area %5 high")
+                        .arg(line + 1)
+                        .arg(rows.size())
+                        .arg(top)
+                        .arg(bottom)
+                        .arg(shown->viewport()->height());
+            }
+            return QString();
+        };
+        if (const QString hidden = below(edit); !hidden.isEmpty()) {
+            QCOMPARE(QFontInfo(edit->document()->defaultFont()).pixelSize(), QFontInfo(edit->font()).pixelSize());
+            QWidget window;
+            QTextEdit* small = forms::addMultiLineBox(
+                &window, QStringLiteral("Text1"), edit->toPlainText(),
+                {0, 0, forms::TwipsPerPixel * edit->width(), forms::TwipsPerPixel * edit->height()}, true);
+            QFont font = edit->font();
+            font.setPixelSize(10);
+            small->setFont(font);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QVERIFY2(!below(small).isEmpty(), qPrintable(hidden + QStringLiteral(", but at 10 pixels all shows")));
+            return;
+        }
         QVERIFY2(tooSmall(edit->document()->defaultFont()).isEmpty(),
                  qPrintable(tooSmall(edit->document()->defaultFont())));
     }

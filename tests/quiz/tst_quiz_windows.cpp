@@ -394,6 +394,36 @@ private slots:
         QVERIFY(!run.isLoaded(Form3));
     }
 
+    // "评析" leaves the quiz for its review, and what the quiz's steps said goes with it: neither the notice after its
+    // last question nor the prompt before its first stays open behind the review.
+    void messagesGoWithTheQuiz_data()
+    {
+        QTest::addColumn<int>("steps");  // clicks of "下一题" from the start; 0: "上一题" before the first question
+        QTest::addColumn<QString>("message");
+        QTest::newRow("the notice after the last question") << 7 << "Form46";
+        QTest::newRow("the prompt before the first question") << 0 << "Form19";
+    }
+
+    void messagesGoWithTheQuiz()
+    {
+        QFETCH(int, steps);
+        QFETCH(QString, message);
+        QuizFixture fixture;
+        QuizRun run(fixture);
+        run.show(Form4);
+        run.pick(Form4, QStringLiteral("程序设计基本概念"));
+        if (steps == 0)
+            run.previous(Form4);
+        for (int step = 0; step < steps; ++step)
+            run.next(Form4);
+        QStringList open{Form4, message};
+        open.sort();
+        QCOMPARE(run.visibleForms(), open);
+        run.click(Form4, QStringLiteral("Command1"));
+        Harness::flushDeletes();
+        QCOMPARE(run.visibleForms(), QStringList{Form3});
+    }
+
     void markingFillsTheReview()
     {
         QuizFixture fixture;

@@ -3,9 +3,9 @@
 // reaches it once, as read, and takes its outcome.
 #include "CoreTestSupport.h"
 
+#include "c_reader/BlankRun.h"
 #include "content/ContentLibrary.h"
 #include "content/PaperSet.h"
-#include "rules/BlankRun.h"
 #include "rules/PaperScoring.h"
 
 using namespace paper_scoring;

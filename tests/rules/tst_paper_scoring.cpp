@@ -1283,6 +1283,19 @@ private slots:
             QStringLiteral("17.请填空。\r\nstruct stu\r\n{  int x;\r\n   ____【1】____\r\n   struct stu *next;  };");
         QTest::newRow("a member declared with blanks") << member << "float y;" << none << "float  y ;" << right;
         QTest::newRow("a member with a first value") << member << "float y;" << none << "float y=0;" << wrong;
+
+        // A parameter declared as an array is the pointer that C makes of it.
+        const QString sum = QStringLiteral("17.请填空。\r\nstruct link {  int data;  struct link *next;  };\r\n"
+                                           "int sum(__【1】__)\r\n{  int s=0;\r\n   return s;  }");
+        const QString link = QStringLiteral("struct link *head");
+        QTest::newRow("a parameter as written") << sum << link << none << "struct link*head" << right;
+        QTest::newRow("a parameter written as an array") << sum << link << none << "struct link head[]" << right;
+        QTest::newRow("a parameter written as an array of a length")
+            << sum << link << none << "struct link head[10]" << right;
+        QTest::newRow("a parameter written as an array of pointers")
+            << sum << link << none << "struct link *head[]" << wrong;
+        QTest::newRow("a parameter that is a structure") << sum << link << none << "struct link head" << wrong;
+        QTest::newRow("a parameter with a first value") << sum << link << none << "struct link *head=0" << wrong;
     }
 
     void codeBlankByMeaning() { codeBlank(); }
@@ -1305,10 +1318,10 @@ private slots:
             program("main()\r\n{  char str[80];  int i,s;\r\n   scanf(“%s”,str);  ____【1】____;\r\n"
                     "   for(i=0;str[i]!='\\0';i++)\r\n      s+=str[i]-'0';\r\n   printf(“%d\\n”,s);\r\n}");
         for (const char* typed : {"s-=s", "s=s-s", "s*=0", "s^=s", "s&=0", "s=s*0", "s=i-i", "s=str[0]-str[0]+i*0",
-                                  "i=0,s=i+s-s", "s=(s=0)+s"})
+                                  "i=0,s=i+s-s", "s=(s=0)+s", "s=*&s*0", "s=(&s)[0]*0", "s=*(&s+0)*0", "s=0[&s]*0"})
             QTest::newRow(qPrintable(QStringLiteral("reads the sum: %1").arg(typed))) << sum << "s=0" << typed << false;
         for (const char* typed : {"s=1-1", "s=i=0", "s=(i=0,i)", "s=*str-*str", "s=str[0]*0", "s=0,s=s*1", "i=0,s=i",
-                                  "s=!str", "scanf(\"%d\",&s),s=0"})
+                                  "s=!str", "scanf(\"%d\",&s),s=0", "*&s=0", "scanf(\"%d\",&s),s=*&s*0"})
             QTest::newRow(qPrintable(QStringLiteral("reads what is set: %1").arg(typed)))
                 << sum << "s=0" << typed << true;
         // A loop whose body reads what an earlier turn set, and a test that reads what the body sets later.
@@ -1316,6 +1329,8 @@ private slots:
                                     "      ____【1】____;\r\n      c+=b;\r\n   }\r\n   printf(“%d %d\\n”,a,c);\r\n}");
         QTest::newRow("reads in the first turn what the turn sets") << odd << "b=i+1"
                                                                     << "b=b-b+i+1" << false;
+        QTest::newRow("reads in the first turn what the turn sets, through its address") << odd << "b=i+1"
+                                                                                         << "b=*&b-b+i+1" << false;
         QTest::newRow("reads what the loop sets before") << odd << "b=i+1"
                                                          << "b=a-a+i+1" << true;
         const QString units = program("main()\r\n{  int i,j;\r\n   for(i=0;____【1】____;i++)\r\n"
@@ -1354,6 +1369,66 @@ private slots:
                                       "      ____【1】____;\r\n      t=i;  }\r\n   return i;\r\n}");
         QTest::newRow("a declaration of the block, each turn anew") << block << "n++"
                                                                     << "n+=t-t+1" << false;
+
+        // Where the right form declares one object, a second declarator is wrong, and so is a first value that its
+        // type does not hold; an empty statement may follow a declaration where statements may stand.
+        const QString swap =
+            QStringLiteral("16.请填空。\r\nvoid sub(int *x,int *y)\r\n{__【1】__\r\n  z=*x;  *x=*y;  *y=z;\r\n}");
+        for (const char* typed : {"int z,w;", "int z,*w;", "int z,w[1<<30];", "int w,z;", "int z=1e99;",
+                                  "int z=2147483648;", "int z=3e9;", "int z=-2147483649;"})
+            QTest::newRow(qPrintable(QStringLiteral("declares otherwise: %1").arg(typed)))
+                << swap << "int z;" << typed << false;
+        for (const char* typed : {"int z;;", "int z=*x;", "int z=2147483647;;"})
+            QTest::newRow(qPrintable(QStringLiteral("declares one int: %1").arg(typed)))
+                << swap << "int z;" << typed << true;
+        const QString initial =
+            QStringLiteral("9.请填入x的初值。\r\nmain()\r\n{  int a=9,b=2;  float x=___【1】___,y=1.1,z;\r\n"
+                           "   z=a/2+b*x/y+1/2;\r\n}");
+        QTest::newRow("a first value with a declarator after it") << initial << "6.6"
+                                                                  << "6.6,w" << false;
+        QTest::newRow("a first value with a declarator and its value after it") << initial << "6.6"
+                                                                                << "6.6,w=1" << false;
+        QTest::newRow("a first value as a float") << initial << "6.6"
+                                                  << "6.6f" << true;
+
+        // A qualifier that the right form's type does not have, and a declarator more.
+        const QString members = QStringLiteral("17.请填空。\r\nstruct stu\r\n{  int x;\r\n   float y;\r\n"
+                                               "   ____【1】____next;  };");
+        for (const char* typed : {"const struct stu *", "struct stu const *", "volatile struct stu *",
+                                  "struct stu *const ", "struct stu *prev,*", "struct stu *next,*"})
+            QTest::newRow(qPrintable(QStringLiteral("declares another member: %1").arg(typed)))
+                << members << "struct stu *" << typed << false;
+        const QString member =
+            QStringLiteral("17.请填空。\r\nstruct stu\r\n{  int x;\r\n   ____【1】____\r\n   struct stu *next;  };");
+        for (const char* typed : {"const float y;", "float const y;", "volatile float y;"})
+            QTest::newRow(qPrintable(QStringLiteral("declares a member of another type: %1").arg(typed)))
+                << member << "float y;" << typed << false;
+        const QString parameter = QStringLiteral("17.请填空。\r\nstruct link {  int data;  struct link *next;  };\r\n"
+                                                 "int sum(__【1】__)\r\n{  int s=0;\r\n   return s;  }");
+        for (const char* typed : {"const struct link *head", "struct link *const head", "struct link *head,int n"})
+            QTest::newRow(qPrintable(QStringLiteral("declares another parameter: %1").arg(typed)))
+                << parameter << "struct link *head" << typed << false;
+        QTest::newRow("a parameter of the storage class register") << parameter << "struct link *head"
+                                                                   << "register struct link *head" << true;
+
+        // An allocation of another size than the question asks for.
+        const QString allocation =
+            QStringLiteral("7.设有定义double *p;，若要使p指向一个double型的动态存储单元，应使用语句____【1】____;");
+        const QString key = QStringLiteral("p=(double *)malloc(sizeof(double))");
+        for (const char* typed :
+             {"p=(double *)malloc(10*sizeof(double))", "p=(double *)malloc(sizeof(double)*2)",
+              "p=(double *)malloc(sizeof(double)+1)", "p=(double *)malloc(sizeof(*p)*2)",
+              "p=(double *)malloc(sizeof(double[2]))", "p=(double *)calloc(2,sizeof(double))", "p=malloc(8)",
+              "p=(double *)malloc(sizeof(double)<<1)", "p=(double *)malloc(4*sizeof(double)/2)"})
+            QTest::newRow(qPrintable(QStringLiteral("allocates another size: %1").arg(typed)))
+                << allocation << key << typed << false;
+        for (const char* typed : {"p=(double *)malloc(sizeof(double[1]))", "p=(double *)malloc(1*sizeof(double))",
+                                  "p=(double *)calloc(1,sizeof(double))", "p=(double *)malloc(sizeof(double)*(2-1))",
+                                  "p=(double *)malloc(sizeof(double)+sizeof(double)-sizeof(double))",
+                                  "p=(double *)malloc(2*sizeof(double)/2)", "p=(double *)malloc(3*sizeof(double)/2)",
+                                  "p=(double *)malloc(n*sizeof(double))"})
+            QTest::newRow(qPrintable(QStringLiteral("a size that the run decides: %1").arg(typed)))
+                << allocation << key << typed << true;
 
         // A form that prints or ends the program where the blank does neither.
         for (const char* typed : {"s=0,printf(\"\")", "s=0,puts(\"\")", "s=0,putchar(0)", "s=0,fprintf(stderr,\"x\")",

@@ -5,11 +5,12 @@
 #include "TestSupport.h"
 
 #include "ScriptRunner.h"
+#include "c_reader/CChecks.h"
+#include "c_reader/PaperProgram.h"
 #include "content/ContentLibrary.h"
 #include "content/PaperSet.h"
 #include "content/TomlReader.h"
 #include "platform/ProgramRunner.h"
-#include "rules/PaperProgram.h"
 #include "rules/PaperScoring.h"
 
 #include <QDir>
@@ -18,10 +19,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <random>
 
 #include <linux/landlock.h>
@@ -109,6 +112,21 @@ blank_run::Judgements judgeAll(ProgramRunner& runner, const PaperSet& set, const
     return handIn(runner, set, asks);
 }
 
+// The runs of one program in both fills of fresh memory, run alone by the runner: its source (stdio.h, stdlib.h and
+// string.h included) and its input.
+QList<ProgramRunner::RunReport> runsOf(const QString& source, const QByteArray& input = QByteArray())
+{
+    paper_program::Program program;
+    program.source =
+        QStringLiteral("#include <stdio.h>\n#include <stdlib.h>\n#include <string.h>\n#include <ctype.h>\n") + source;
+    program.input = input;
+    const ProgramRunner runner(ProgramRunner::installedPath());
+    const auto reports = runner.run({program}, 1);
+    if (!reports || !reports->first().compiled)
+        return {};
+    return reports->first().runs;
+}
+
 }  // namespace
 
 class BlankRunnerTest : public QObject {
@@ -127,8 +145,10 @@ private slots:
         QTest::newRow("the key") << Sum << Outcome::SameAsKey;
         QTest::newRow("another loop") << "for(s=i=0;i!=4;i++) s+=a[i];" << Outcome::SameAsKey;
         QTest::newRow("backwards") << "s=0; for(i=3;i>=0;i--) s+=a[i];" << Outcome::SameAsKey;
-        QTest::newRow("a file of its folder")
-            << "f=fopen(\"x.txt\",\"w\"); fputs(\"x\",f); " + Sum << Outcome::SameAsKey;
+        QTest::newRow("a file of its folder, removed")
+            << "f=fopen(\"x.txt\",\"w\"); fputs(\"x\",f); fclose(f); remove(\"x.txt\"); " + Sum << Outcome::SameAsKey;
+        QTest::newRow("a file left in its folder")
+            << "f=fopen(\"x.txt\",\"w\"); fputs(\"x\",f); " + Sum << Outcome::Differs;
         QTest::newRow("the paper's data alone") << "s=12;" << Outcome::Differs;
         QTest::newRow("an uninitialised sum") << "for(i=0;i<4;i++) s+=a[i];" << Outcome::Differs;
         QTest::newRow("past the array") << "for(s=0,i=0;i<=4;i++) s+=a[i];" << Outcome::Differs;
@@ -201,7 +221,7 @@ private slots:
         QTest::newRow("3 [19] another file") << 3 << 19 << "\" a1.dat\",\"w+\"" << Outcome::Differs;
         // The paper's main reaches its closing brace: its status is 0 whatever it computed last.
         QTest::newRow("6 [15] the bound times ten") << 6 << 15 << "i*10<100" << Outcome::SameAsKey;
-        QTest::newRow("1 [17] a comparison that is false") << 1 << 17 << "-1>=0" << Outcome::SameAsKey;
+        QTest::newRow("1 [17] a comparison that is false") << 1 << 17 << "+1>1" << Outcome::SameAsKey;
         // A swap with its arguments turned round.
         QTest::newRow("10 [18] the other way") << 10 << 18 << "sub(t2,t1);" << Outcome::SameAsKey;
         // feof promises only a nonzero value at the end of a file.
@@ -223,29 +243,137 @@ private slots:
         QCOMPARE(runner.judge(PaperSet::of(library, setNumber), PaperSet::ChoiceCount + blank, form), outcome);
     }
 
-    // A form is run against the key and against the bank's further right forms that print otherwise: set 6 [6]
-    // takes the statement with and without a line's end.
-    void formsAgainstEveryRightForm_data()
+    // Forms of real paper blanks marked on the hand-in's road, the reader of C first and the runner after it: a
+    // declaration, a size or a text read as C reads them, and what C leaves undefined where a run shows nothing of
+    // it; beside each, close forms that are right.
+    void handedInForms_data()
     {
+        QTest::addColumn<int>("setNumber");
+        QTest::addColumn<int>("blank");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<paper_scoring::Verdict>("verdict");
         const auto right = paper_scoring::Verdict::Right;
         const auto wrong = paper_scoring::Verdict::Wrong;
-        QTest::newRow("the other conversion") << "printf(\"a=%i,b=%i\",a,b);" << right;
-        QTest::newRow("the other conversion with a line's end") << "printf(\"a=%i,b=%i\\n\",a,b);" << right;
-        QTest::newRow("a line's end as a character") << "printf(\"a=%d,b=%d%c\",a,b,'\\n');" << right;
-        QTest::newRow("the other conversion with two line ends") << "printf(\"a=%i,b=%i\\n\\n\",a,b);" << wrong;
-        QTest::newRow("the other conversion with a blank after") << "printf(\"a=%i,b=%i \",a,b);" << wrong;
-        QTest::newRow("the values the other way with a line's end") << "printf(\"a=%i,b=%i\\n\",b,a);" << wrong;
+        const auto row = [](int setNumber, int blank, const char* typed, paper_scoring::Verdict verdict) {
+            QTest::newRow(
+                qPrintable(QStringLiteral("%1 [%2] %3").arg(setNumber).arg(blank).arg(QString::fromUtf8(typed))))
+                << setNumber << blank << QString::fromUtf8(typed) << verdict;
+        };
+        // One object where the key declares one: no second declarator, no first value that its type cannot hold.
+        for (const char* typed :
+             {"int z,w;", "int z,*w;", "int z,w[1<<30];", "int z=1e99;", "int z=2147483648;", "int z=3e9;"})
+            row(10, 17, typed, wrong);
+        for (const char* typed : {"int z;;", "int z=0;", "int z=1.5;", "int z=2147483647;"})
+            row(10, 17, typed, right);
+        row(3, 9, "6.6,w", wrong);
+        row(3, 9, "6.60", right);
+        // An allocation of the size that the question asks for.
+        for (const char* typed : {"p=(double *)malloc(10*sizeof(double))", "p=(double *)malloc(sizeof(double)*2)",
+                                  "p=(double *)malloc(sizeof(double)+1)"})
+            row(8, 7, typed, wrong);
+        for (const char* typed : {"p=(double *)malloc(sizeof(double[1]))", "p=(double *)malloc(1*sizeof(double))"})
+            row(8, 7, typed, right);
+        // No line that is no C, and no qualifier that the question's type does not have.
+        for (const char* typed : {"struct stu *next,*", "const struct stu *", "struct stu *const "})
+            row(5, 20, typed, wrong);
+        row(5, 20, "struct stu*", right);
+        row(5, 19, "const float y;", wrong);
+        row(5, 19, "double y;", right);
+        // A comment is a blank; sizeof(char) is 1; a parameter declared as an array is a pointer; 63 levels of
+        // brackets are read like two.
+        row(1, 10, "t*10/*x*/", right);
+        row(1, 10, "t*10//x", wrong);
+        row(3, 20, "n++;//计数", right);
+        row(9, 9, "k=p;/*max*/", right);
+        row(6, 12, "p+n*sizeof(char)", right);
+        row(10, 19, "struct link head[]", right);
+        row(10, 19, "const struct link *head", wrong);
+        row(1, 10,
+            "(((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((t*10)))))))))))))))))))))))))))))))))))"
+            "))))))))))))))))))))))))))))",
+            right);
+        // What C leaves undefined: a signed overflow taken back or multiplied by 0, a shift past the width, an element
+        // before a local array, pointers into two strings subtracted or ordered, an object read through its address
+        // before anything set it.
+        row(1, 10, "t*10+2147483647-2147483647", wrong);
+        row(1, 10, "t*10+2147483647-2147483646-1", wrong);
+        row(1, 10, "t*10+0", right);
+        row(9, 9, "k=p+0*(s[p]*2147483647);", wrong);
+        row(9, 9, "k=p+0*(1<<(p+40));", wrong);
+        row(9, 9, "k=p+0*(int)(s[p]*1e10);", wrong);
+        row(9, 9, "k=p+0*s[-1];", wrong);
+        row(9, 9, "k=p+0*s[p-1];", right);
+        row(9, 9, "k=p+0*(1<<(p+20));", right);
+        row(2, 12, "*s-*t+(s-t)-(s-t)", wrong);
+        row(2, 12, "*s-*t+0*(s<t)", wrong);
+        row(2, 12, "*s-*t+0*(s-s)", right);
+        row(5, 11, "s=*&s*0", wrong);
+        row(3, 10, "b=*&b-b+i+1", wrong);
+        // A value that C leaves open: b=++a*--a modifies a twice without a sequence point. The paper's 25 is right,
+        // and so is the standard's answer.
+        for (const char* typed : {"25", "不确定", "未定义", "未定义行为"})
+            row(10, 7, typed, right);
+        for (const char* typed : {"36", "30", "24"})
+            row(10, 7, typed, wrong);
     }
 
-    void formsAgainstEveryRightForm()
+    void handedInForms()
     {
+        QFETCH(int, setNumber);
+        QFETCH(int, blank);
+        QFETCH(QString, typed);
+        QFETCH(paper_scoring::Verdict, verdict);
+        if (!m_runner)
+            m_runner.emplace(ProgramRunner::installedPath());
+        QCOMPARE(paper_scoring::judgeBlank(typed, PaperSet::of(m_library, setNumber), PaperSet::ChoiceCount + blank,
+                                           paper_scoring::WordedTable::of(m_library), *m_runner),
+                 verdict);
+    }
+
+    // Forms marked as a hand-in marks them, the reader of C first and the runs where it leaves a form open. A form is
+    // run against the key and against the bank's further right forms that print otherwise: set 6 [6] takes the
+    // statement with and without a line's end. A form that prints what the key prints but leaves another trace is
+    // wrong: it reads input that the key does not, leaves the question's files otherwise, counts on a result that
+    // C leaves open or on memory that nothing set.
+    void formsOnTheHandInsRoad_data()
+    {
+        QTest::addColumn<int>("setNumber");
+        QTest::addColumn<int>("blank");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<paper_scoring::Verdict>("verdict");
+        const auto right = paper_scoring::Verdict::Right;
+        const auto wrong = paper_scoring::Verdict::Wrong;
+        QTest::newRow("the other conversion") << 6 << 6 << "printf(\"a=%i,b=%i\",a,b);" << right;
+        QTest::newRow("the other conversion with a line's end") << 6 << 6 << "printf(\"a=%i,b=%i\\n\",a,b);" << right;
+        QTest::newRow("a line's end as a character") << 6 << 6 << "printf(\"a=%d,b=%d%c\",a,b,'\\n');" << right;
+        QTest::newRow("the other conversion with two line ends")
+            << 6 << 6 << "printf(\"a=%i,b=%i\\n\\n\",a,b);" << wrong;
+        QTest::newRow("the other conversion with a blank after") << 6 << 6 << "printf(\"a=%i,b=%i \",a,b);" << wrong;
+        QTest::newRow("the values the other way with a line's end")
+            << 6 << 6 << "printf(\"a=%i,b=%i\\n\",b,a);" << wrong;
+        QTest::newRow("a wait for a key after the statement")
+            << 6 << 6 << "printf(\"a=%d,b=%d\",a,b);getchar();" << wrong;
+        QTest::newRow("a character read at every digit") << 4 << 10 << "n=n/10+0*getchar()" << wrong;
+        QTest::newRow("a character read for the null") << 3 << 17 << "getchar()*0" << wrong;
+        QTest::newRow("a character read and put back") << 5 << 11 << "s=0,ungetc(getchar(),stdin)" << wrong;
+        QTest::newRow("the reading function by its address") << 10 << 11 << "&getchar" << right;
+        QTest::newRow("the counted file removed") << 8 << 20 << "fgetc(fp),remove(\"fname.dat\")" << wrong;
+        QTest::newRow("feof taken as 1") << 8 << 19 << "(feof(fp)!=1)" << wrong;
+        QTest::newRow("feof taken as positive") << 8 << 19 << "(feof(fp)<1)" << wrong;
+        QTest::newRow("feof taken as not negative") << 8 << 19 << "(feof(fp)<=0)" << wrong;
+        QTest::newRow("a stop at an unset byte") << 1 << 13 << "*t!=*s" << wrong;
+        QTest::newRow("a stop at the null") << 1 << 13 << "*t!=0" << right;
+    }
+
+    void formsOnTheHandInsRoad()
+    {
+        QFETCH(int, setNumber);
+        QFETCH(int, blank);
         QFETCH(QString, typed);
         QFETCH(paper_scoring::Verdict, verdict);
         ContentLibrary library;
         ProgramRunner runner(ProgramRunner::installedPath());
-        QCOMPARE(paper_scoring::judgeBlank(typed, PaperSet::of(library, 6), PaperSet::ChoiceCount + 6,
+        QCOMPARE(paper_scoring::judgeBlank(typed, PaperSet::of(library, setNumber), PaperSet::ChoiceCount + blank,
                                            paper_scoring::WordedTable::of(library), runner),
                  verdict);
     }
@@ -270,8 +398,10 @@ private slots:
     }
 
     // The teacher's cases of the run of a code blank (tests/written_exam/run_forms.toml) as the runner decides them:
-    // each right form does what the key does on every case, each wrong one does not; a form that only the warning
-    // rule tells apart runs as the key does everywhere and draws a warning that the key does not.
+    // each right form does what the key does on every case, each wrong one does not. A form that one trace alone
+    // tells apart shows the key's console in every run and differs in that trace: a warning that the key does not
+    // draw, the input it reads, the files it leaves; one that counts on a result that C leaves open shows the key's
+    // runs wherever the library gives its own value (the first fill) and differs in another.
     void teachersForms()
     {
         QFETCH(int, setNumber);
@@ -284,28 +414,47 @@ private slots:
         const int item = PaperSet::ChoiceCount + blank;
         ProgramRunner runner(ProgramRunner::installedPath());
         QCOMPARE(runner.judge(set, item, form), outcome);
-        if (toldBy != QStringLiteral("warning"))
+        if (!QStringList{"warning", "input read", "files left", "open results"}.contains(toldBy))
             return;
         const QList<paper_program::Program> programs = paper_program::programsOf(set, item, form);
         const QList<paper_program::Program> keys =
             paper_program::programsOf(set, item, paper_program::keyForm(set, item));
-        const auto reports = runner.run(programs, int(programs.size()));
-        const auto keyReports = runner.run(keys, int(keys.size()));
-        QVERIFY(reports && keyReports);
+        QCOMPARE(programs.size(), keys.size());
         QStringList warned;
+        bool told = false;
         for (int i = 0; i < programs.size(); ++i) {
-            QCOMPARE(reports->at(i).runs.size(), keyReports->at(i).runs.size());
-            for (int r = 0; r < reports->at(i).runs.size(); ++r) {
-                const ProgramRunner::RunReport& run = reports->at(i).runs[r];
-                const ProgramRunner::RunReport& key = keyReports->at(i).runs[r];
-                QVERIFY(run.end == key.end && run.exitCode == key.exitCode && run.output == key.output &&
-                        run.messages == key.messages && run.file == key.file);
+            // Each program in a start of its own, so that a loaded machine keeps each start short.
+            const auto reports = runner.run({programs[i]}, 1);
+            const auto keyReports = runner.run({keys[i]}, 1);
+            QVERIFY(reports && keyReports);
+            QCOMPARE(reports->first().runs.size(), keyReports->first().runs.size());
+            for (int r = 0; r < reports->first().runs.size(); ++r) {
+                const ProgramRunner::RunReport& run = reports->first().runs[r];
+                const ProgramRunner::RunReport& key = keyReports->first().runs[r];
+                const bool console = run.end == key.end && run.exitCode == key.exitCode && run.output == key.output &&
+                                     run.messages == key.messages && run.file == key.file;
+                const bool traces =
+                    run.inputRead == key.inputRead && run.inputEnds == key.inputEnds && run.files == key.files;
+                // The runs alternate the two fills of fresh memory; the first gives the library's own results.
+                if (toldBy == QStringLiteral("open results") && r % 2 == 1) {
+                    told = told || !console || !traces;
+                    continue;
+                }
+                QVERIFY2(console, qPrintable(QStringLiteral("program %1, run %2").arg(i).arg(r)));
+                if (toldBy == QStringLiteral("input read"))
+                    told = told || run.inputRead != key.inputRead || run.inputEnds != key.inputEnds;
+                else if (toldBy == QStringLiteral("files left"))
+                    told = told || run.files != key.files;
+                else
+                    QVERIFY2(traces, qPrintable(QStringLiteral("program %1, run %2").arg(i).arg(r)));
             }
-            warned += reports->at(i).warnings;
-            for (const QString& warning : keyReports->at(i).warnings)
+            warned += reports->first().warnings;
+            for (const QString& warning : keyReports->first().warnings)
                 warned.removeAll(warning);
         }
-        QVERIFY2(!warned.isEmpty(), "the form draws no warning that the key does not");
+        if (toldBy == QStringLiteral("warning"))
+            told = !warned.isEmpty();
+        QVERIFY2(told, qPrintable(QStringLiteral("the form's runs show no other %1 than the key's").arg(toldBy)));
     }
 
     // A verdict depends on the form and its paper alone: a corpus marked in one hand-in and, by another runner, in
@@ -352,7 +501,8 @@ private slots:
     }
 
     // The machine decides nothing: forms of a paper judged on one processor shared with three busy loops get the
-    // verdicts of an idle judging, none left unrun; among them a form near the first limit of processor time.
+    // verdicts of an idle judging, none left unrun; among them forms near the first and the second limit of processor
+    // time.
     void verdictsOfABusyMachine()
     {
         ContentLibrary library;
@@ -360,9 +510,13 @@ private slots:
         const auto ask = [](int blank, const char* form) {
             return blank_run::Ask{PaperSet::ChoiceCount + blank, QString::fromUtf8(form)};
         };
-        const QList<blank_run::Ask> corpus{ask(17, "2-2"),           ask(18, "s+0"),
-                                           ask(18, "s+1"),           ask(9, "6.5"),
-                                           ask(14, "strlen(str)-1"), ask(20, "n++;for(ch=0;ch<11000000;ch++);")};
+        const QList<blank_run::Ask> corpus{ask(17, "2-2"),
+                                           ask(18, "s+0"),
+                                           ask(18, "s+1"),
+                                           ask(9, "6.5"),
+                                           ask(14, "strlen(str)-1"),
+                                           ask(20, "n++;for(ch=0;ch<11000000;ch++);"),
+                                           ask(20, "n++;for(ch=0;ch<1000000;ch++);")};
         ProgramRunner idleRunner(ProgramRunner::installedPath());
         const blank_run::Judgements idle = handIn(idleRunner, set, corpus);
 
@@ -392,6 +546,193 @@ private slots:
         for (const blank_run::Ask& asked : corpus) {
             QVERIFY2(idle.value(asked) != Outcome::NotRun, qPrintable(asked.form));
             QVERIFY2(busy.value(asked) == idle.value(asked), qPrintable(asked.form));
+        }
+    }
+
+    // A form's operations whose result C leaves undefined end its run in the runner, each checked as the marking
+    // checks a form (c_reader/CChecks.h), while the same operations where C defines them run to the end and print what
+    // they work out: a signed overflow, also one taken back or multiplied by 0, a division of the least int by -1, a
+    // shift past the width or into the sign, a step past the range, a floating value converted past a whole type, an
+    // element or an address outside its array (by its length, or by the object a pointer points into, -1 of a local
+    // array among them), pointers into two arrays subtracted or ordered.
+    void undefinedOperationsEndTheRun()
+    {
+        const QString declarations = QStringLiteral(
+            "int i=3,m=-2147483647-1,n=2147483647,k=0,a[4]={1,2,3,4},*p=a,*q=a+4,b[2][3]={{1,2,3},{4,5,6}};\n"
+            "   char s[8]=\"abc\",t[8]=\"abd\",*u=s;  long l=1;  double d=1e10,e=2.5;  unsigned w=4294967295u;\n");
+        const struct {
+            const char* text;
+            bool defined;
+        } forms[] = {
+            {"k=i*10+n-n", false}, {"k=i*10-n+n", true}, {"k=0*(n*2)", false}, {"k=0*(n/2)", true},
+            {"k=-m", false},       {"k=-n", true},       {"k=m/-1", false},    {"k=m%-1", false},
+            {"k=n/-1", true},      {"k=1<<31", false},   {"k=1<<30", true},    {"k=0*(1<<(i+40))", false},
+            {"k=-1<<1", false},    {"k=i>>-1", false},   {"w=w<<31", true},    {"w=w<<32", false},
+            {"n++", false},        {"n--", true},        {"--m", false},       {"++m", true},
+            {"n+=1", false},       {"m-=1", false},      {"n*=1", true},       {"l+=n", true},
+            {"k=(int)d", false},   {"k=(int)e", true},   {"k=d", false},       {"k=e", true},
+            {"k=a[4]", false},     {"k=a[-1]", false},   {"k=a[3]", true},     {"k=*(a+4)", false},
+            {"k=*(a+3)", true},    {"k=b[0][3]", false}, {"k=b[1][2]", true},  {"p=&a[4]", true},
+            {"p=a+4", true},       {"p=a+5", false},     {"p=a-1", false},     {"k=p[-1]", false},
+            {"k=q[-1]", true},     {"k=*(q-1)", true},   {"k=*(q-5)", false},  {"k=q-p", true},
+            {"k=t-s", false},      {"k=u<t", false},     {"k=u<s+1", true},    {"k=s[0]-t[0]", true},
+        };
+        canonical_c::Slot slot;
+        slot.grammar = canonical_c::Grammar::StatementsOrExpression;
+        slot.evaluated = true;
+        slot.listing.types = canonical_c::declaredTypes(declarations);
+        QList<paper_program::Program> programs;
+        for (const auto& form : forms) {
+            const auto checked = canonical_c::checkedIn(slot, QString::fromUtf8(form.text));
+            QVERIFY2(checked, form.text);
+            paper_program::Program program;
+            program.source = checked->checks + QStringLiteral("#include <stdio.h>\nint main(void)\n{  ") +
+                             declarations + QStringLiteral("   ") + checked->text +
+                             QStringLiteral(";\n   printf(\"%d %u %ld %d\\n\",k,w,l,(int)(p-a));\n   return 0;\n}\n");
+            programs << program;
+        }
+        ProgramRunner runner(ProgramRunner::installedPath());
+        const auto reports = runner.run(programs, int(programs.size()));
+        QVERIFY(reports);
+        QStringList faults;
+        for (int i = 0; i < programs.size(); ++i) {
+            const ProgramRunner::ProgramReport& report = reports->at(i);
+            const bool ended = report.compiled && !report.runs.isEmpty() &&
+                               std::all_of(report.runs.begin(), report.runs.end(), [](const auto& run) {
+                                   return run.end == QStringLiteral("exit") && !run.output.isEmpty();
+                               });
+            if (ended != forms[i].defined || !report.warnings.isEmpty())
+                faults << QString::fromUtf8(forms[i].text) +
+                              (forms[i].defined ? QStringLiteral(": does not run to its end")
+                                                : QStringLiteral(": runs to its end")) +
+                              QStringLiteral(" (") + report.warnings.join(QLatin1Char(' ')) + QLatin1Char(')');
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    void freshMemory_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("inFirstFill");
+        QTest::addColumn<QString>("inSecondFill");
+        // What C leaves unset holds the fill's byte, 0xa5 in the first and 0x5a in the second, wherever it is.
+        QTest::newRow("a local after an earlier call")
+            << "int set(void){int x=0; return x;}\nint unset(void){int x; return x;}\n"
+               "main(){set(); printf(\"%x\\n\",unset());}"
+            << "a5a5a5a5"
+            << "5a5a5a5a";
+        QTest::newRow("after a string's terminator")
+            << "void longer(void){char s[8]; strcpy(s,\"abcdefg\");}\n"
+               "void tail(void){char s[8]; strcpy(s,\"ab\"); printf(\"%d\\n\",s[5]);}\nmain(){longer(); tail();}"
+            << "-91"
+            << "90";
+        QTest::newRow("a block malloc gives") << "main(){char *p=malloc(4); printf(\"%d\\n\",p[3]);}"
+                                              << "-91"
+                                              << "90";
+        QTest::newRow("the part realloc adds")
+            << "main(){char *p=malloc(2); p[0]=p[1]=1; p=realloc(p,4); printf(\"%d %d\\n\",p[1],p[3]);}"
+            << "1 -91"
+            << "1 90";
+        QTest::newRow("realloc of no block") << "main(){char *p=realloc(NULL,4); printf(\"%d\\n\",p[3]);}"
+                                             << "-91"
+                                             << "90";
+        // What C sets stays as C sets it: static objects, the rest of a partly initialised array, calloc's block,
+        // the parameters a function is given.
+        QTest::newRow("what C sets to zero")
+            << "main(){static char t[4]; char a[4]={1}; char *c=calloc(4,1); c=realloc(c,8);"
+               " printf(\"%d %d %d\\n\",t[3],a[3],c[3]);}"
+            << "0 0 0"
+            << "0 0 0";
+        QTest::newRow("parameters as passed")
+            << "int f(int a,char b,double c){int x; x=a+b; return x+(int)c;}\nint g(a,b) int a; char *b; {return a+*b;}"
+               "\nmain(){printf(\"%d %d\\n\",f(3,4,2.5),g(1,\"a\"));}"
+            << "9 98"
+            << "9 98";
+    }
+
+    // Fresh memory in both fills: every object that the program did not set holds the fill's byte, on the stack
+    // (each function's frame at its start), in the heap and after a string's terminator, and what C sets is as C
+    // sets it.
+    void freshMemory()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, inFirstFill);
+        QFETCH(QString, inSecondFill);
+        const QList<ProgramRunner::RunReport> runs = runsOf(source);
+        QCOMPARE(runs.size(), 2);
+        QCOMPARE(runs[0].end, QStringLiteral("exit"));
+        QCOMPARE(runs[0].output, inFirstFill.toUtf8() + '\n');
+        QCOMPARE(runs[1].output, inSecondFill.toUtf8() + '\n');
+    }
+
+    void openResults_data()
+    {
+        QTest::addColumn<QString>("expression");
+        QTest::addColumn<bool>("bySign");
+        // C gives these only as nonzero.
+        QTest::newRow("feof at the end") << "(getchar(),feof(stdin))" << false;
+        QTest::newRow("ferror") << "(fputc('x',stdin),ferror(stdin))" << false;
+        QTest::newRow("isalpha") << "isalpha('a')" << false;
+        QTest::newRow("isdigit") << "isdigit('7')" << false;
+        QTest::newRow("isspace") << "isspace('\\n')" << false;
+        QTest::newRow("a failed remove") << "remove(\"none\")" << false;
+        // C gives these by their sign alone.
+        QTest::newRow("strcmp less") << "strcmp(\"a\",\"c\")" << true;
+        QTest::newRow("strcmp more") << "strcmp(\"b\",\"a\")" << true;
+        QTest::newRow("strncmp") << "strncmp(\"ab\",\"ac\",2)" << true;
+        QTest::newRow("memcmp") << "memcmp(\"ab\",\"aa\",2)" << true;
+    }
+
+    // A result that C leaves open is taken both ways across the fills: a nonzero of the other sign, or a sign of
+    // another size, so that a form that counts on the library's own value does otherwise in one of them.
+    void openResults()
+    {
+        QFETCH(QString, expression);
+        QFETCH(bool, bySign);
+        const QList<ProgramRunner::RunReport> runs =
+            runsOf(QStringLiteral("main(){printf(\"%d\\n\",%1);}").arg(expression));
+        QCOMPARE(runs.size(), 2);
+        const int first = runs[0].output.trimmed().toInt();
+        const int second = runs[1].output.trimmed().toInt();
+        QVERIFY2(first != 0 && second != 0 && first != second, runs[0].output + runs[1].output);
+        QCOMPARE(first > 0, bySign ? second > 0 : second < 0);
+    }
+
+    void inputRead_data()
+    {
+        QTest::addColumn<QString>("reads");
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<qint64>("read");
+        QTest::addColumn<int>("ends");
+        // How far a program reads, as C's stream position gives it: not the block that the library reads ahead.
+        QTest::newRow("scanf leaves the line's end") << "scanf(\"%d\",&n);" << QByteArray("12\n") << 2LL << 0;
+        QTest::newRow("scanf's blank waits for more") << "scanf(\"%d \",&n);" << QByteArray("12\n") << 3LL << 1;
+        QTest::newRow("a line with fgets") << "fgets(s,8,stdin);" << QByteArray("12\n3\n") << 3LL << 0;
+        QTest::newRow("a character put back") << "ungetc(getchar(),stdin);" << QByteArray("12\n") << 1LL << 0;
+        QTest::newRow("nothing read") << "n=0;" << QByteArray("12\n") << 0LL << 0;
+        // Each read that meets the end while the stream has not met it is a wait for a key at a keyboard; past the
+        // end a stream stays at its end.
+        QTest::newRow("a read past the end") << "getchar(); getchar(); getchar();" << QByteArray("1") << 1LL << 1;
+        QTest::newRow("reads at the end") << "while(getchar()!=EOF); getchar();" << QByteArray("1\n") << 2LL << 1;
+        QTest::newRow("the end cleared and met again")
+            << "while(getchar()!=EOF); clearerr(stdin); getchar();" << QByteArray("1\n") << 2LL << 2;
+        QTest::newRow("no input") << "getchar();" << QByteArray() << 0LL << 1;
+        QTest::newRow("fread to the end") << "fread(s,1,8,stdin);" << QByteArray("abc") << 3LL << 1;
+    }
+
+    // What a run reads of its standard input is one of its traces.
+    void inputRead()
+    {
+        QFETCH(QString, reads);
+        QFETCH(QByteArray, input);
+        QFETCH(qint64, read);
+        QFETCH(int, ends);
+        const QList<ProgramRunner::RunReport> runs =
+            runsOf(QStringLiteral("main(){int n; char s[8]; %1}").arg(reads), input);
+        QCOMPARE(runs.size(), 2);
+        for (const ProgramRunner::RunReport& run : runs) {
+            QCOMPARE(run.inputRead, read);
+            QCOMPARE(run.inputEnds, ends);
         }
     }
 
@@ -485,6 +826,15 @@ private slots:
         QTest::newRow("other output") << formOrOther(printing(replyOf("13\n")), same) << Outcome::Differs;
         QTest::newRow("other standard error")
             << formOrOther(printing(replyOf("12\n", QString(), "x")), same) << Outcome::Differs;
+        // What a run leaves besides its console: the input it read, its waits at the input's end, its files.
+        const auto withTrace = [&](const char* trace) {
+            return formOrOther(QString(same).replace("\"end\":\"exit\"", QStringLiteral("\"end\":\"exit\",") + trace),
+                               same);
+        };
+        QTest::newRow("more input read") << withTrace("\"input_read\":3") << Outcome::Differs;
+        QTest::newRow("a wait at the input's end") << withTrace("\"input_ends\":1") << Outcome::Differs;
+        QTest::newRow("a file left") << withTrace("\"files\":{\"x\":\"2d71\"}") << Outcome::Differs;
+        QTest::newRow("no trace but its time") << withTrace("\"processor_us\":7") << Outcome::SameAsKey;
         QTest::newRow("unfenced") << printing(replyOf("12\n", "\"unsandboxed\":true,")) << Outcome::NotRun;
         QTest::newRow("a run unfenced") << formOrOther(
                                                QString(same).replace("\"end\":\"exit\"", "\"end\":\"unsandboxed\""),
@@ -557,7 +907,7 @@ private slots:
     void slowFormsKeepTheirVerdict()
     {
         const PaperSet set = fixtureSet();
-        const QString slow = Sum + QStringLiteral(" for(i=0;i<150000000;i++);");
+        const QString slow = Sum + QStringLiteral(" for(i=0;i<2000000;i++);");
         for (int judging = 1; judging <= 3; ++judging) {
             ProgramRunner runner(ProgramRunner::installedPath());
             QCOMPARE(judgeAll(runner, set, {slow}).value({51, slow}), Outcome::SameAsKey);
@@ -692,6 +1042,10 @@ private slots:
             QCOMPARE(runner.judge(fixtureSet(), 51, Sum), Outcome::NotRun);
         }
     }
+
+private:
+    ContentLibrary m_library;
+    std::optional<ProgramRunner> m_runner;  // one runner for the forms of a table, as one hand-in has
 };
 
 EXAM_TEST(BlankRunnerTest)

@@ -217,6 +217,7 @@ const QMap<int, QMap<int, QStringList>> OtherForms{
          {3, {"测试用例"}},
          {4, {"概念", "概念级", "概念模式", "概念级模式"}},
          {6, {"a+1", "(1+a)"}},
+         {7, {"不确定", "未定义", "结果不确定", "值不确定", "未定义行为"}},
          {8, countingLoops() << "while (head != NULL) { n++; head = head->next; }"},
          {13, {"q<=p+n-1", "p+n>q"}},
          {15, {"b[i][j]<b[i][t]", "*(b[i]+j)<*(b[i]+t)"}},

@@ -233,46 +233,32 @@ private slots:
         QCOMPARE(exam.markOf(1), card_look::Right);
     }
 
-    // Closed by the title bar (Alt+F4), the paper takes its result with it: no result of it is left on screen whose
-    // buttons would open the review or the redo hint of a paper no longer there. The exam window was the last
-    // window on screen, and the program ends as it does without a result.
-    void resultsGoWithAClosedPaper_data()
+    // "返回" on the paper, or its title bar (Alt+F4), closes the paper alone: its result stays open, the program runs
+    // on, and the result's buttons still work. The review and the redo open the paper again (its card fresh), the way
+    // out of the exam leads to the draw. The title bar shows nothing else; "返回" shows where the paper came from.
+    void resultsStayAfterThePaperCloses_data()
     {
         QTest::addColumn<bool>("training");
-        QTest::newRow("training") << true;
-        QTest::newRow("exam") << false;
-    }
-
-    void resultsGoWithAClosedPaper()
-    {
-        QFETCH(bool, training);
-        ExamWindowRun exam;
-        QVERIFY(training ? exam.openForTraining() : exam.openForExam());
-        answer(exam, {"c2=B"});
-        exam.handIn();
-        QVERIFY(exam.run.loaded(training ? QStringLiteral("Form49") : QStringLiteral("Form13"))->isVisible());
-        QVERIFY(requestClose(exam.window()));
-        Harness::flushDeletes();
-        QCOMPARE(exam.run.visibleForms(), QStringList{});
-        QCOMPARE(exam.run.platform.endProcessCalls, 1);
-    }
-
-    // "返回" on the paper leaves its result open, and the result's buttons still work: the review and the redo
-    // open the paper again (its card fresh), the way out of the exam leads to the draw.
-    void resultsStayAfterBack_data()
-    {
-        QTest::addColumn<bool>("training");
+        QTest::addColumn<bool>("titleBar");
         QTest::addColumn<QString>("button");
         QTest::addColumn<QStringList>("visible");
-        QTest::newRow("training, 重做错题") << true << "Command1" << QStringList{"Form10", "Form19", "Form20"};
-        QTest::newRow("training, 试题分析") << true << "Command2" << QStringList{"Form10", "Form20", "Form9"};
-        QTest::newRow("exam, 查看试题分析") << false << "Command2" << QStringList{"Form20", "Form34", "Form9"};
-        QTest::newRow("exam, 退出笔试考试") << false << "Command1" << QStringList{"Form34"};
+        QTest::newRow("返回, training, 重做错题")
+            << true << false << "Command1" << QStringList{"Form10", "Form19", "Form20"};
+        QTest::newRow("返回, training, 试题分析")
+            << true << false << "Command2" << QStringList{"Form10", "Form20", "Form9"};
+        QTest::newRow("返回, exam, 查看试题分析")
+            << false << false << "Command2" << QStringList{"Form20", "Form34", "Form9"};
+        QTest::newRow("返回, exam, 退出笔试考试") << false << false << "Command1" << QStringList{"Form34"};
+        QTest::newRow("title bar, training, 重做错题") << true << true << "Command1" << QStringList{"Form19", "Form20"};
+        QTest::newRow("title bar, training, 试题分析") << true << true << "Command2" << QStringList{"Form20", "Form9"};
+        QTest::newRow("title bar, exam, 查看试题分析") << false << true << "Command2" << QStringList{"Form20", "Form9"};
+        QTest::newRow("title bar, exam, 退出笔试考试") << false << true << "Command1" << QStringList{"Form34"};
     }
 
-    void resultsStayAfterBack()
+    void resultsStayAfterThePaperCloses()
     {
         QFETCH(bool, training);
+        QFETCH(bool, titleBar);
         QFETCH(QString, button);
         QFETCH(QStringList, visible);
         const QString result = training ? QStringLiteral("Form49") : QStringLiteral("Form13");
@@ -280,17 +266,25 @@ private slots:
         QVERIFY(training ? exam.openForTraining() : exam.openForExam());
         answer(exam, {"c2=B"});
         exam.handIn();
-        exam.run.click(QStringLiteral("Form20"), QStringLiteral("Command3"));
+        if (titleBar)
+            QVERIFY(requestClose(exam.window()));
+        else
+            exam.run.click(QStringLiteral("Form20"), QStringLiteral("Command3"));
         Harness::flushDeletes();
-        QStringList left{training ? QStringLiteral("Form10") : QStringLiteral("Form34"), result};
+        QVERIFY(!exam.run.isLoaded(QStringLiteral("Form20")));
+        QStringList left{result};
+        if (!titleBar)
+            left << (training ? QStringLiteral("Form10") : QStringLiteral("Form34"));
         left.sort();
         QCOMPARE(exam.run.visibleForms(), left);
+        QCOMPARE(exam.run.platform.endProcessCalls, 0);
         QCOMPARE(exam.run.text(result, training ? QStringLiteral("Label7") : QStringLiteral("Label2")),
                  QStringLiteral("1"));
 
         exam.run.click(result, button);
         Harness::flushDeletes();
         QCOMPARE(exam.run.visibleForms(), visible);
+        QCOMPARE(exam.run.platform.endProcessCalls, 0);
         if (!visible.contains(QStringLiteral("Form20")))
             return;
         // The paper opened again in its mode, its card fresh: its hand-in shows the result again, with the new

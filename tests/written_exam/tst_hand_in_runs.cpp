@@ -6,17 +6,21 @@
 #include "PaperLook.h"
 
 #include "ScriptRunner.h"
+#include "content/PaperSet.h"
 #include "platform/ProgramRunner.h"
 #include "written_exam/WrittenExamWindow.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QRegularExpression>
 
 #include <csignal>
+#include <optional>
 
 #include <sys/types.h>
 
@@ -63,6 +67,25 @@ private:
     WrittenExamWindow* m_window;
 };
 
+// A runner that answers when the test says: it keeps what it was asked and the answer's road.
+class HeldRunner : public blank_run::Runner {
+public:
+    blank_run::Outcome judge(const PaperSet&, int, const QString&) override { return blank_run::Outcome::NotRun; }
+    void judgeAll(const PaperSet&, const QList<blank_run::Ask>& asks, QObject*,
+                  std::function<void(const blank_run::Judgements&)> done, blank_run::Progress) override
+    {
+        asked = asks;
+        m_done = std::move(done);
+    }
+    bool wasAsked() const { return bool(m_done); }
+    void answer(const blank_run::Judgements& judgements) { std::exchange(m_done, nullptr)(judgements); }
+
+    QList<blank_run::Ask> asked;
+
+private:
+    std::function<void(const blank_run::Judgements&)> m_done;
+};
+
 }  // namespace
 
 class HandInRunsTest : public QObject {
@@ -72,6 +95,9 @@ private slots:
     {
         QVERIFY2(!platform::ProgramRunner::installedPath().isEmpty(), "the build made no blank runner");
     }
+
+    // No marking warns of a process it handles, whatever its runner does.
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("^(QIODevice|QProcess)\\b"))); }
 
     // While the runs answer, the window takes every click and key, and shows after half a second that it is
     // marking, with the blank it marks and a bar of the blanks marked by running; a second hand-in, 返回, Alt+F4 and
@@ -130,6 +156,44 @@ private slots:
         QVERIFY(!exam.run.isLoaded(QStringLiteral("Form13")));
         QVERIFY(!exam.run.isLoaded(QStringLiteral("Form18")));
         QVERIFY(exam.window()->isVisible());
+    }
+
+    // The reading of the forms and the marking of the paper leave the window's thread free: an event that comes
+    // with the click is handled while the forms are read, before any run is asked, and one that comes with the
+    // runs' answer is handled before the paper is marked.
+    void readingAndMarkingLeaveTheWindowFree()
+    {
+        HeldRunner runner;
+        ExamWindowRun exam(paper_fixture::windowOfSet(Set), ExamWindowRun::BuiltInBanks{});
+        exam.run.platform.runner = &runner;
+        QVERIFY(exam.openForExam(paper_fixture::setName(Set)));
+        exam.typeBlankKeys(Blank, RightByRun);
+        WrittenExamWindow* window = exam.window();
+        auto* handIn = window->findChild<QAbstractButton*>(QStringLiteral("Command2"));
+        QVERIFY(handIn);
+
+        std::optional<bool> askedWhenHandled;
+        QObject::connect(handIn, &QAbstractButton::pressed, window, [&] {
+            QMetaObject::invokeMethod(
+                window, [&] { askedWhenHandled = window->isMarking() && runner.wasAsked(); }, Qt::QueuedConnection);
+        });
+        exam.run.click(window->objectName(), QStringLiteral("Command2"));
+        QVERIFY(askedWhenHandled.has_value());
+        QCOMPARE(*askedWhenHandled, false);
+        QVERIFY(runner.wasAsked());
+        QCOMPARE(runner.asked.size(), 1);
+        QCOMPARE(runner.asked.first().item, PaperSet::ChoiceCount + Blank);
+        QCOMPARE(runner.asked.first().form, RightByRun);
+
+        std::optional<bool> markedWhenHandled;
+        QMetaObject::invokeMethod(
+            window, [&] { markedWhenHandled = !window->isMarking() || exam.run.isLoaded(QStringLiteral("Form13")); },
+            Qt::QueuedConnection);
+        runner.answer({{runner.asked.first(), blank_run::Outcome::SameAsKey}});
+        QVERIFY(markedWhenHandled.has_value());
+        QCOMPARE(*markedWhenHandled, false);
+        QVERIFY(!window->isMarking());
+        QCOMPARE(exam.markOf(50 + Blank), card_look::Right);
     }
 
     // A runner killed or stopped during the first judgement of a blank leaves nothing behind: no process, no scratch

@@ -1,4 +1,4 @@
-#include "rules/CSyntax.h"
+#include "c_reader/CSyntax.h"
 
 #include <algorithm>
 #include <utility>
@@ -106,8 +106,15 @@ public:
             tree = statement();
         } else if (grammar == Grammar::Expression) {
             tree = expression();
-        } else if (grammar == Grammar::Declaration) {
-            tree = make(Kind::Sequence, {}, nodesOf(declaration()), 0, int(m_tokens.size()) - 1);
+        } else if (grammar == Grammar::Parameters) {
+            tree = parameters();
+        } else if (grammar == Grammar::Declaration || grammar == Grammar::DeclarationStatement) {
+            std::vector<Node> parts = nodesOf(declaration());
+            while (grammar == Grammar::DeclarationStatement && !m_failed && at(u";")) {
+                parts.push_back(make(Kind::Empty, {}, {}, here(), here()));
+                ++m_position;
+            }
+            tree = make(Kind::Sequence, {}, std::move(parts), 0, int(m_tokens.size()) - 1);
         } else {
             std::vector<Node> statements;
             while (!m_failed && m_position < m_tokens.size())
@@ -120,12 +127,14 @@ public:
     }
 
 private:
-    // Counts how deep the reader has gone; past the limit the text is not read.
+    // Counts how deep the reader has gone; past the limit the text is not read. A level of brackets takes three
+    // steps (an assignment, a conditional and a unary expression inside it), so MaxDepth levels of brackets, and
+    // the statement around them, stay within the limit.
     class Deeper {
     public:
         explicit Deeper(Parser& parser) : m_parser(parser)
         {
-            if (++m_parser.m_depth > 2 * MaxDepth)
+            if (++m_parser.m_depth > 4 * MaxDepth)
                 m_parser.fail();
         }
         ~Deeper() { --m_parser.m_depth; }
@@ -207,13 +216,24 @@ private:
         return words;
     }
 
-    // A type name of a cast or of sizeof: type words ("struct" with its tag), then pointer stars.
+    // A type name of a cast or of sizeof: type words ("struct" with its tag), then pointer stars, then the lengths
+    // of arrays, each a whole number in brackets ("double [ 2 ]").
     QString typeName()
     {
         QStringList words = wordsOf(typeWords());
         while (!m_failed && (at(u"*") || at(u"const") || at(u"volatile"))) {
             words << current()->text;
             ++m_position;
+        }
+        while (!m_failed && take(u"[")) {
+            const Token* length = current();
+            if (!length || length->kind != Token::Kind::Number || !length->constant.integer) {
+                fail();
+                break;
+            }
+            words << QStringLiteral("[") << length->text << QStringLiteral("]");
+            ++m_position;
+            expect(u"]");
         }
         return words.join(QLatin1Char(' '));
     }
@@ -552,10 +572,32 @@ private:
         return make(Kind::Declaration, words.join(QLatin1Char(' ')), std::move(declarators), first, here() - 1);
     }
 
+    // The parameters of a function: "void" alone, or declarations of one declarator each, parted by commas.
+    Node parameters()
+    {
+        const int first = here();
+        std::vector<Node> list;
+        if (at(u"void") && m_position + 1 == m_tokens.size()) {
+            ++m_position;
+            list.push_back(make(Kind::Declaration, QStringLiteral("void"), {}, first, first));
+        } else {
+            do {
+                const int start = here();
+                const QStringList words = wordsOf(declarationWords());
+                if (words.isEmpty())
+                    fail();
+                Node declared = declarator(false);
+                list.push_back(make(Kind::Declaration, words.join(QLatin1Char(' ')), nodesOf(std::move(declared)),
+                                    start, here() - 1));
+            } while (!m_failed && take(u","));
+        }
+        return make(Kind::Parameters, {}, std::move(list), first, here() - 1);
+    }
+
     // A declarator: its pointer stars, its name and the lengths of its arrays as written, or a pointer to a
     // function, "(*name)" with its parameters in brackets after it; then "=" and the value of its initializer, if
-    // any.
-    Node declarator()
+    // any and `initialized`.
+    Node declarator(bool initialized = true)
     {
         const int first = here();
         QStringList parts;
@@ -606,7 +648,7 @@ private:
             parts << QStringLiteral("]");
         }
         std::vector<Node> value;
-        if (!m_failed && take(u"="))
+        if (!m_failed && initialized && take(u"="))
             value.push_back(m_body && at(u"{") ? initializer() : assignment());
         return make(Kind::Declarator, parts.join(QLatin1Char(' ')), std::move(value), first, here() - 1);
     }
@@ -651,6 +693,24 @@ std::optional<Node> parse(const std::vector<Token>& tokens, Grammar grammar, con
     default:
         return Parser(tokens, typeNames).read(grammar);
     }
+}
+
+std::optional<std::pair<QString, quint64>> elementsOf(const QString& typeName)
+{
+    const QStringList words = typeName.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const qsizetype open = words.indexOf(QStringLiteral("["));
+    if (open < 0)
+        return std::make_pair(typeName, quint64(1));
+    quint64 count = 1;
+    for (qsizetype i = open; i < words.size(); i += 3) {
+        const auto tokens = tokensOf(words.value(i + 1));
+        if (words[i] != u"[" || words.value(i + 2) != u"]" || !tokens || tokens->size() != 1 ||
+            !tokens->front().constant.integer || *tokens->front().constant.integer == 0 ||
+            *tokens->front().constant.integer > (quint64(1) << 32) || count > (quint64(1) << 32))
+            return std::nullopt;
+        count *= *tokens->front().constant.integer;
+    }
+    return std::make_pair(words.mid(0, open).join(QLatin1Char(' ')), count);
 }
 
 int precedence(const Node& node)

@@ -50,16 +50,21 @@ bool isKeyword(QStringView word);
 bool isSign(const Token& token, QStringView text);
 bool isKeywordToken(const Token& token, std::initializer_list<const char16_t*> words);
 
-// The tokens of a text, the blanks between them dropped; nothing when the text holds what is no token of C
-// here: a character outside C's source set (a Chinese character outside a literal, "#", "@", "$"), a
-// comment, a name that is the compiler's rather than a program's (asm, and those that C reserves: __asm__,
-// __attribute__, _Pragma; a preprocessor line is refused by its "#"), a malformed number or suffix ("08", "1e", "0x",
-// "1uu", "1LLL", "1.0u"), a constant past the range of its type ("1e999", "99999999999999999999"), a literal left open,
-// an empty character literal, a literal that holds a line break as typed (C ends a literal's line there), or an escape
-// that C does not have
-// ("\q", "\x" without a hexadecimal digit, "\400", "\x100", "\u0041": a universal character below 00A0 but $,
-// @ and `, or one of the surrogates, names no character here).
+// The tokens of a text, the blanks between them dropped, and each comment a blank as C reads it (one that "//"
+// opens runs to the end of its line, one that "/*" opens to its "*/"); nothing when the text holds what is no
+// token of C here: a character outside C's source set (a Chinese character outside a literal or a comment, "#",
+// "@", "$"), a comment left open, a name that is the compiler's rather than a program's (asm, and those that C
+// reserves: __asm__, __attribute__, _Pragma; a preprocessor line is refused by its "#"), a malformed number or
+// suffix ("08", "1e", "0x", "1uu", "1LLL", "1.0u"), a constant past the range of its type ("1e999",
+// "99999999999999999999"), a literal left open, an empty character literal, a literal that holds a line break as
+// typed (C ends a literal's line there), or an escape that C does not have ("\q", "\x" without a hexadecimal digit,
+// "\400", "\x100", "\u0041": a universal character below 00A0 but $, @ and `, or one of the surrogates, names no
+// character here).
 std::optional<std::vector<Token>> tokensOf(QStringView text);
+
+// Whether a comment that "//" opens runs to the end of the text, outside literals and other comments: put
+// before more code of its line, it would make that code a comment too.
+bool endsInLineComment(QStringView text);
 
 // The value of a floating constant without a suffix (Constant::floating); none for any other token, a
 // floating constant with a suffix among them.

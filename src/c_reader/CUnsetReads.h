@@ -25,10 +25,11 @@ struct Body {
 // body declares without static or extern; not a parameter, not a global, which hold a value from the start) on a
 // path on which nothing has written it yet. Reading is told from writing as C evaluates it: an assignment writes
 // its target (a compound one, ++ and -- read it first), a first value writes its variable, an element written
-// writes its array; a variable whose address is taken (&x given to scanf or another function), an array read as a
+// writes its array, and *&x, (&x)[0] and *(&x+0) read and write x as x does; a variable whose address is taken (&x
+// given to scanf or another function), an array read as a
 // pointer (passed on, or a row of it) and a member of a structure read as a value (which may be an array) are taken
 // as written, as anything may write them there. The reading gives the text the benefit of every doubt: where the
-// body is not read whole (a label and goto, a comment, a preprocessor line, a blank that holds no code) or a path
+// body is not read whole (a label and goto, a preprocessor line, a blank that holds no code) or a path
 // cannot be followed, it finds no such read; a condition written as a constant (while(1), for(;;)) is taken as
 // one, and any other as holding either way.
 bool readsUnset(const Body& body, QStringView text);

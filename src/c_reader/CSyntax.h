@@ -3,13 +3,14 @@
 // Pure text, no widgets.
 #pragma once
 
-#include "rules/CTokens.h"
+#include "c_reader/CTokens.h"
 
 #include <QString>
 #include <QStringList>
 #include <QStringView>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace canonical_c {
@@ -50,6 +51,7 @@ struct Node {
         Declarator,   // text: the declarator as written ("* p", "a [ 10 ]"); the value of its initializer, if any
         Initializer,  // a braced initializer's list: its values (Grammar::Body alone)
         Label,        // text: case or default; the value of case (Grammar::Body alone)
+        Parameters,   // the parameters of a function, each a Declaration of one Declarator (Grammar::Parameters)
     };
     Kind kind = Kind::Empty;
     QString text;
@@ -62,7 +64,8 @@ struct Node {
     Constant constant;  // of a number or a character constant
 };
 
-// The nesting of brackets and operators that a reader follows; deeper text is not read.
+// The nesting of brackets and operators that a reader follows, above the 63 levels of brackets that C99 5.2.4.1
+// asks every compiler to take; deeper text is not read.
 inline constexpr int MaxDepth = 96;
 
 enum class Grammar {
@@ -71,6 +74,10 @@ enum class Grammar {
     Statements,              // statements (a line of a function's body)
     StatementsOrExpression,  // statements, else one expression (a statement asked for in words)
     Declaration,             // one declaration (a blank whose answer declares a variable)
+    DeclarationStatement,    // one declaration where statements may stand (in a function's body), with the empty
+                             // statements that may follow it: "int z;;" is int z; and an empty statement
+    Parameters,              // the parameters between the brackets of a function's declarator: each type words and
+                             // a declarator (its arrays as written, no first value), parted by commas; or void
     Body,  // the braced body of a function: its declarations (also with a braced initializer), its statements and
            // the case and default labels of its switch statements; no other label
 };
@@ -89,6 +96,11 @@ int precedenceOf(Node::Kind kind, QStringView op);
 int binaryLevel(QStringView sign);
 // Whether a sign is one of the comparisons < > <= >= == !=.
 bool isComparison(QStringView op);
+
+// The elements of a type name of sizeof: the type name of one element and how many of them the lengths of its arrays
+// make ("double [ 2 ] [ 3 ]" is 6 of "double"; a type name without arrays is one of itself); none where a length is
+// no whole number above 0 or the count is past what the reader counts.
+std::optional<std::pair<QString, quint64>> elementsOf(const QString& typeName);
 
 // A character constant or an integer constant without a suffix has a value (Constant::value); other nodes
 // have none.

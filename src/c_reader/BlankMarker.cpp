@@ -1,4 +1,4 @@
-#include "rules/BlankMarker.h"
+#include "c_reader/BlankMarker.h"
 
 namespace paper_scoring {
 

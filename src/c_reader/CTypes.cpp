@@ -1,4 +1,4 @@
-#include "rules/CTypes.h"
+#include "c_reader/CTypes.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -312,6 +312,7 @@ private:
         case Kind::Header:
         case Kind::Declaration:
         case Kind::Declarator:
+        case Kind::Parameters:
             return false;
         default:
             return true;
@@ -428,6 +429,7 @@ public:
         m_typed.resize(count);
         m_types.of.resize(count);
         m_types.held.resize(count, false);
+        m_types.overflows.resize(count, false);
         m_types.declared.resize(count, false);
         read(tree);
         for (size_t i = 0; i < count; ++i) {
@@ -528,6 +530,8 @@ private:
     bool assignable(const std::optional<Type>& target, const Typed& value) const;
     // Whether a first value is a constant that the type holds: no conversion of C changes it or is undefined.
     bool holds(const Type& type, const Node& value) const;
+    // Whether a first value is a constant that an arithmetic type does not hold (see NodeTypes::overflows).
+    bool overflows(const Type& type, const Node& value) const;
 
     const Listing& m_listing;
     std::vector<Typed> m_typed;
@@ -846,12 +850,31 @@ bool TypeReader::holds(const Type& type, const Node& value) const
     return whole >= least && whole <= most;
 }
 
+bool TypeReader::overflows(const Type& type, const Node& value) const
+{
+    const Node* constant = &value;
+    while (constant->kind == Kind::Prefix && (constant->text == u"+" || constant->text == u"-"))
+        constant = &constant->children[0];
+    return (constant->kind == Kind::Number || constant->kind == Kind::Character) && type.indirection == 0 &&
+           rankOf(spelled(type.words)) > 0 && !holds(type, value);
+}
+
 void TypeReader::declaration(const Node& node)
 {
     const QString spelling = spelled(node.text);
     refuseIf(spelling.isEmpty());
+    QStringList names;  // a declaration declares each of its names once
     for (const Node& declarator : node.children) {
         QStringList parts = declarator.text.split(u' ', Qt::SkipEmptyParts);
+        for (const QString& part : std::as_const(parts)) {
+            if (part.front().isLetter() || part.front() == u'_') {
+                if (part != u"const" && part != u"volatile") {
+                    refuseIf(names.contains(part));
+                    names << part;
+                    break;
+                }
+            }
+        }
         const qsizetype group = parts.indexOf(u"("_s);
         if (group >= 0) {
             // A pointer to a function, (*p)(...), returning what the type words and the stars before it say; a
@@ -879,6 +902,7 @@ void TypeReader::declaration(const Node& node)
         }
         refuseIf(!assignable(type, of(value)));
         m_types.held[size_t(declarator.id)] = holds(*type, value);
+        m_types.overflows[size_t(declarator.id)] = overflows(*type, value);
     }
 }
 
@@ -960,7 +984,8 @@ Typed TypeReader::typed(const Node& node)
     case Kind::Cast:
         return cast(node);
     case Kind::SizeofType: {
-        const auto type = namedType(node.text);
+        const auto elements = elementsOf(node.text);
+        const auto type = elements ? namedType(elements->first) : std::nullopt;
         refuseIf(!type || (type->words == u"void" && type->indirection == 0));
         typed.type = arithmetic({}, TypeKind::Whole);
         return typed;

@@ -1,4 +1,4 @@
-#include "rules/CRewrites.h"
+#include "c_reader/CRewrites.h"
 
 #include <QHash>
 #include <QStringList>
@@ -243,7 +243,43 @@ bool isPointer(const Node& node, const Reading& reading)
     return type && !type->function && type->indirection > 0;
 }
 
-// The sum of two operands; a pointer plus 0 read as a value is the pointer.
+// Whether a node is sizeof of a character type (char, signed char or unsigned char), by its type name or by the
+// type of what it takes the size of: 1, as C defines it.
+bool isSizeOfChar(const Node& node, const Reading& reading)
+{
+    static const QStringList characters{"char", "signed char", "unsigned char"};
+    if (node.kind == Kind::SizeofType)
+        return characters.contains(sizedName(node.text, 0));
+    if (node.kind != Kind::Prefix || node.text != u"sizeof")
+        return false;
+    const Node& inner = node.children[0];
+    const auto& type = reading.types.of[size_t(inner.id)];
+    return type && !type->function && type->arrays == 0 && type->indirection == 0 &&
+           reading.types.declared[size_t(inner.id)] && characters.contains(sizedName(type->words, 0));
+}
+
+// The offset of a pointer in its canonical form, scaled by sizeof(char) or not: n*sizeof(char) and sizeof(char)*n
+// step a pointer as n does, and sizeof(char) alone as 1.
+Form offsetOf(const Node& offset, const Reading& reading)
+{
+    if (isSizeOfChar(offset, reading)) {
+        Form one;
+        one.kind = Kind::Number;
+        one.text = QStringLiteral("1");
+        one.value = 1;
+        return one;
+    }
+    if (offset.kind == Kind::Binary && offset.text == u"*") {
+        for (int side = 0; side < 2; ++side) {
+            if (isSizeOfChar(offset.children[size_t(side)], reading))
+                return canonical(offset.children[size_t(1 - side)], reading);
+        }
+    }
+    return canonical(offset, reading);
+}
+
+// The sum of two operands; a pointer plus 0 read as a value is the pointer, and an offset scaled by sizeof(char) is
+// the offset.
 Form sum(const Node& left, const Node& right, const Reading& reading, bool asValue)
 {
     if (asValue) {
@@ -252,7 +288,11 @@ Form sum(const Node& left, const Node& right, const Reading& reading, bool asVal
         if (valueOf(left) == 0 && isPointer(right, reading))
             return canonical(right, reading);
     }
-    return binary(QStringLiteral("+"), canonical(left, reading), canonical(right, reading));
+    const bool leftPointer = isPointer(left, reading);
+    const bool rightPointer = isPointer(right, reading);
+    return binary(QStringLiteral("+"),
+                  rightPointer && !leftPointer ? offsetOf(left, reading) : canonical(left, reading),
+                  leftPointer && !rightPointer ? offsetOf(right, reading) : canonical(right, reading));
 }
 
 QString joined(const std::vector<Form>& forms, const QString& separator, int needed = 0)
@@ -280,6 +320,42 @@ Form declarationForm(const Node& node, const Reading& reading)
     }
     return operation(Kind::Declaration, {}, {},
                      node.text + QLatin1Char(' ') + declarators.join(QStringLiteral(" , ")) + QStringLiteral(" ;"));
+}
+
+// A parameter's declarator as C adjusts it: a parameter declared as an array of T is a pointer to T (C11 6.7.6.3p7),
+// so "s [ ]" and "s [ 10 ]" are "* s", and "a [ ] [ 4 ]" is "( * a ) [ 4 ]".
+QString adjustedParameter(const QString& declarator)
+{
+    const QStringList parts = declarator.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const qsizetype open = parts.indexOf(QStringLiteral("["));
+    if (open < 1 || parts.contains(QStringLiteral("(")))
+        return declarator;
+    qsizetype close = open;
+    for (int depth = 0; close < parts.size(); ++close) {
+        depth += parts[close] == u"[" ? 1 : parts[close] == u"]" ? -1 : 0;
+        if (depth == 0)
+            break;
+    }
+    const QStringList before = parts.mid(0, open - 1);
+    const QString& name = parts[open - 1];
+    const QStringList rest = parts.mid(close + 1);
+    const QStringList pointer = rest.isEmpty()
+                                    ? QStringList{QStringLiteral("*"), name}
+                                    : QStringList{QStringLiteral("("), QStringLiteral("*"), name, QStringLiteral(")")};
+    return (before + pointer + rest).join(QLatin1Char(' '));
+}
+
+// The parameters of a function, each with its type words and its declarator as C adjusts it.
+Form parametersForm(const Node& node)
+{
+    QStringList parameters;
+    for (const Node& parameter : node.children) {
+        QString text = parameter.text;
+        if (!parameter.children.empty())
+            text += QLatin1Char(' ') + adjustedParameter(parameter.children[0].text);
+        parameters << text;
+    }
+    return operation(Kind::Parameters, {}, {}, parameters.join(QStringLiteral(" , ")));
 }
 
 // A statement that holds no statement: braces around it alone change nothing, as no else can bind to it.
@@ -386,10 +462,13 @@ Form canonical(const Node& node, const Reading& reading, bool asValue)
             return chain(node.text, part(0), part(1));
         if (node.text == u"+")
             return sum(node.children[0], node.children[1], reading, asValue);
+        if (node.text == u"-" && isPointer(node.children[0], reading) && !isPointer(node.children[1], reading))
+            return binary(node.text, part(0), offsetOf(node.children[1], reading));
         return binary(node.text, part(0), part(1));
     case Kind::Assignment: {
         Form target = part(0, false);
-        Form value = byValue(part(1));
+        const bool steps = (node.text == u"+=" || node.text == u"-=") && isPointer(node.children[0], reading);
+        Form value = byValue(steps ? offsetOf(node.children[1], reading) : part(1));
         QString text = bracketed(target, 14) + QLatin1Char(' ') + node.text + QLatin1Char(' ') + bracketed(value, 2);
         return operation(Kind::Assignment, node.text, formsOf(std::move(target), std::move(value)), std::move(text));
     }
@@ -452,8 +531,13 @@ Form canonical(const Node& node, const Reading& reading, bool asValue)
         QString text = QStringLiteral("( ") + node.text + QStringLiteral(" ) ") + bracketed(operand, 14);
         return operation(Kind::Cast, node.text, formsOf(std::move(operand)), std::move(text));
     }
-    case Kind::SizeofType:
-        return sizeOf(sizedName(node.text, 0));
+    case Kind::SizeofType: {
+        // An array's size is that of its elements: sizeof(double[2]) names its lengths after its element's type.
+        const auto elements = elementsOf(node.text);
+        const qsizetype lengths = node.text.indexOf(QLatin1Char('['));
+        return sizeOf(sizedName(elements ? elements->first : node.text, 0) +
+                      (lengths < 0 ? QString() : QLatin1Char(' ') + node.text.mid(lengths)));
+    }
     case Kind::Call: {
         std::vector<Form> parts;
         for (int i = 0; i < int(node.children.size()); ++i)
@@ -464,13 +548,15 @@ Form canonical(const Node& node, const Reading& reading, bool asValue)
         return operation(Kind::Call, {}, std::move(parts), std::move(text));
     }
     case Kind::Index:
-        return dereference(binary(QStringLiteral("+"), part(0), part(1)));
+        return dereference(sum(node.children[0], node.children[1], reading, false));
     case Kind::Member:
         return member(part(0), node.text);
     case Kind::Arrow:
         return member(dereference(part(0)), node.text);
     case Kind::Declaration:
         return declarationForm(node, reading);
+    case Kind::Parameters:
+        return parametersForm(node);
     default:
         return statementForm(node, reading);
     }

@@ -3,8 +3,8 @@
 #include "../content/ProgramCheck.h"
 #include "CoreTestSupport.h"
 
-#include "rules/CRewrites.h"
-#include "rules/CodeBlank.h"
+#include "c_reader/CRewrites.h"
+#include "c_reader/CodeBlank.h"
 
 using namespace canonical_c;
 
@@ -322,6 +322,13 @@ const CForm CForms[] = {
     {"char z[10]=1;", false},
     {"int z=\"0\";", false},
     {"double *z=&i;", false},
+    {"i=sizeof(double[2])", true},
+    {"i=sizeof(int[2][3])", true},
+    {"i=sizeof(int[0])", false},
+    {"q=(int[2])q", false},
+    {"int z,w;", true},
+    {"int z,z;", false},
+    {"int z,*z;", false},
 };
 
 // A text read in a function after the declarations of the table: as a declaration where it begins with a type
@@ -564,6 +571,18 @@ private slots:
                                                        << "if(c) k=p; n++;" << false;
         QTest::newRow("a block around an if before else") << "if(a) {if(b) x=1;} else y=2;"
                                                           << "if(a) if(b) x=1; else y=2;" << false;
+
+        // A comment is a blank (C11 5.1.1.2), wherever it stands between tokens; inside a literal it is text.
+        QTest::newRow("a comment at the end") << "t*10/*x*/"
+                                              << "t*10" << true;
+        QTest::newRow("a comment between tokens") << "t/**/*10"
+                                                  << "t*10" << true;
+        QTest::newRow("a comment after a statement") << "k=p;/*max*/"
+                                                     << "k=p;" << true;
+        QTest::newRow("a comment of its line at the end") << "n++;//计数\n"
+                                                          << "n++;" << true;
+        QTest::newRow("a comment's text in a string") << "s=\"/*x*/\""
+                                                      << "s=\"\"" << false;
     }
 
     void sameC()
@@ -792,6 +811,24 @@ private slots:
         QTest::newRow("the size of an element indexed by the size of a structure it does not define")
             << sized << "n=sizeof(q[sizeof(struct st)])"
             << "n=sizeof(struct aa)" << false;
+        // sizeof(char) is 1: an offset of a pointer scaled by it is the offset.
+        const QString steps = QStringLiteral("char *p,*q,c;  int *r,n;");
+        QTest::newRow("a pointer's offset scaled by sizeof(char)") << steps << "q=p+n*sizeof(char)"
+                                                                   << "q=p+n" << true;
+        QTest::newRow("a pointer's offset scaled by sizeof(char) first") << steps << "q=sizeof(char)*n+p"
+                                                                         << "q=p+n" << true;
+        QTest::newRow("a pointer's offset scaled by the size of a character") << steps << "q=p+n*sizeof c"
+                                                                              << "q=p+n" << true;
+        QTest::newRow("a pointer's offset scaled by sizeof(unsigned char)") << steps << "q=p-n*sizeof(unsigned char)"
+                                                                            << "q=p-n" << true;
+        QTest::newRow("a pointer stepped by sizeof(char)") << steps << "p+=sizeof(char)"
+                                                           << "p+=1" << true;
+        QTest::newRow("an element indexed by an offset scaled by sizeof(char)") << steps << "c=p[n*sizeof(char)]"
+                                                                                << "c=p[n]" << true;
+        QTest::newRow("a pointer's offset scaled by sizeof(int)") << steps << "r=r+n*sizeof(int)"
+                                                                  << "r=r+n" << false;
+        QTest::newRow("a number scaled by sizeof(char)") << steps << "n=n*sizeof(char)"
+                                                         << "n=n" << false;
         QTest::newRow("the size of a pointer declared in words") << "设有定义“double *p;”，则"
                                                                  << "p=malloc(sizeof *p)"
                                                                  << "p=malloc(sizeof(double))" << true;
@@ -916,6 +953,8 @@ private slots:
                                    << "int z;" << false;
         QTest::newRow("a second variable") << swapped << "int z=0,w;"
                                            << "int z;" << false;
+        QTest::newRow("a second variable without a first value") << swapped << "int z,w;"
+                                                                 << "int z;" << false;
         QTest::newRow("a first value that is no constant") << swapped << "int z=*x;"
                                                            << "int z;" << false;
         QTest::newRow("a first value read before it is set") << "\n  *y=z;  z=*x;"
@@ -1166,7 +1205,9 @@ private slots:
         QTest::newRow("words") << "求平均值";
         QTest::newRow("an operand missing") << "a+";
         QTest::newRow("a bracket left open") << "(a+b";
-        QTest::newRow("a comment") << "x/*y*/";
+        QTest::newRow("a comment left open") << "x/*y";
+        QTest::newRow("a comment that parts a number") << "x=1/**/0";
+        QTest::newRow("a comment of its line where the line goes on") << "x=1;//y";
         QTest::newRow("an empty character literal") << "c==''";
         QTest::newRow("a string left open") << "puts(\"abc)";
         QTest::newRow("two names side by side") << "re turn j;";
@@ -1226,7 +1267,8 @@ private slots:
     }
 
     // Text nested deeper than the reader follows is not read and costs no deep recursion; text longer than
-    // it reads is not read at all.
+    // it reads is not read at all. The 63 levels of brackets that C99 5.2.4.1 asks a compiler to take are read
+    // like two, also inside a statement.
     void deepOrLongTextIsNotRead()
     {
         // The reader follows 96 levels and reads up to 2000 characters.
@@ -1235,6 +1277,10 @@ private slots:
         QVERIFY(alone(QString(length, QLatin1Char('a'))));
         QVERIFY(!alone(QString(length + 1, QLatin1Char('a'))));
         QVERIFY(alone(nested(30, "a+b")));
+        QCOMPARE(alone(nested(63, "a+b")), alone(QStringLiteral("a+b")));
+        QCOMPARE(alone(QStringLiteral("t=") + nested(63, "t*10") + QStringLiteral("+i;")),
+                 alone(QStringLiteral("t=((t*10))+i;")));
+        QVERIFY(alone(QStringLiteral("x=") + nested(depth, "a+b") + QLatin1Char(';')));
         QVERIFY(!alone(nested(depth + 1, "a+b")));
         QVERIFY(!alone(QStringList(2 * depth, "a").join(QLatin1Char('+'))));
         QVERIFY(!alone(QString(4 * depth, QLatin1Char('!')) + QLatin1Char('a')));
@@ -1300,7 +1346,7 @@ private slots:
                                                      << "" << Grammar::StatementsOrExpression << "while"
                                                      << "";
         QTest::newRow("the value of an initializer") << "   static unsigned long i,n="
-                                                     << ",m;" << Grammar::Statements << "n ="
+                                                     << ",m;" << Grammar::Declaration << "static unsigned long i , n ="
                                                      << ", m ;";
         QTest::newRow("the value of a pointer's initializer") << "  struct aa *p="
                                                               << "" << Grammar::StatementsOrExpression << "p ="
@@ -1308,6 +1354,15 @@ private slots:
         QTest::newRow("an initializer's list") << "   int a[3]={1,"
                                                << "};" << Grammar::Statements << "1 ,"
                                                << "";
+        QTest::newRow("a parameter") << "int sum("
+                                     << ")" << Grammar::Parameters << ""
+                                     << "";
+        QTest::newRow("a second parameter of a function's header") << "struct node *find(struct node *p,"
+                                                                   << "){" << Grammar::Parameters << "struct node * p ,"
+                                                                   << "";
+        QTest::newRow("a parameter of a declared function") << "void f("
+                                                            << ",int n);" << Grammar::Parameters << ""
+                                                            << ", int n";
         QTest::newRow("words") << "则输出结果是"
                                << "。" << Grammar::None << ""
                                << "";

@@ -1,8 +1,10 @@
-#include "rules/PaperProgram.h"
+#include "c_reader/PaperProgram.h"
 
+#include "c_reader/BlankMarker.h"
+#include "c_reader/CChecks.h"
+#include "c_reader/DrawnCases.h"
+#include "c_reader/MarkedText.h"
 #include "content/PaperSet.h"
-#include "rules/BlankMarker.h"
-#include "rules/DrawnCases.h"
 
 #include <QRegularExpression>
 
@@ -247,7 +249,11 @@ QList<Program> programsOf(const PaperSet& set, int item, const QString& form)
     const auto text = programText(question.blankQuestionText, marks);
     if (!text)
         return {};
-    const QString inBlank = QLatin1Char(' ') + form + QLatin1Char(' ');
+    // The form's own operations that C may leave undefined are checked as it runs (CChecks.h); the checks stand at
+    // the program's head.
+    const auto checked = canonical_c::checkedIn(paper_scoring::placeOf(set, item), paper_scoring::markedForms(form));
+    const QString inBlank = QLatin1Char(' ') + (checked ? checked->text : form) + QLatin1Char(' ');
+    const QString checks = checked ? checked->checks : QString();
     // The program as the bank writes it, changed by a data set's or a case's replacements, with what it shows of
     // what the blanks leave behind, and the form and the keys in the blanks.
     const auto sourceOf = [&](const QList<QPair<QString, QString>>& changes) -> std::optional<QString> {
@@ -261,7 +267,7 @@ QList<Program> programsOf(const PaperSet& set, int item, const QString& form)
     const auto source = sourceOf({});
     if (!source)
         return {};
-    own.source = compilable(*source);
+    own.source = checks + compilable(*source);
     putFiles(own.files, marks.files, question.blankQuestionText);
     own.input = inputOf(marks.input);
     own.arguments = marks.arguments;
@@ -273,7 +279,7 @@ QList<Program> programsOf(const PaperSet& set, int item, const QString& form)
         const auto changedSource = sourceOf(data.replace);
         if (!changedSource)
             return {};
-        program.source = compilable(*changedSource);
+        program.source = checks + compilable(*changedSource);
         putFiles(program.files, data.files, question.blankQuestionText);
         if (data.input)
             program.input = inputOf(data.input);
@@ -301,7 +307,7 @@ QList<Program> programsOf(const PaperSet& set, int item, const QString& form)
             if (!changedSource)
                 return {};
             Program program;
-            program.source = compilable(*changedSource);
+            program.source = checks + compilable(*changedSource);
             program.outputFile = own.outputFile;
             program.input = run.input;
             program.arguments = run.arguments;

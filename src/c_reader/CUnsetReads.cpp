@@ -1,7 +1,7 @@
-#include "rules/CUnsetReads.h"
+#include "c_reader/CUnsetReads.h"
 
-#include "rules/CSyntax.h"
-#include "rules/CTokens.h"
+#include "c_reader/CSyntax.h"
+#include "c_reader/CTokens.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -134,11 +134,32 @@ private:
         return object && object->dimensions > 0 ? base : nullptr;
     }
 
+    // The object E that *&E, (&E)[0], 0[&E] and *(&E+0) designate: C evaluates neither the & nor the * (C11
+    // 6.5.3.2p3), so E is read or written there, not its address taken; none for another expression.
+    static const Node* throughAddress(const Node& node)
+    {
+        const auto isZero = [](const Node& zero) { return valueOf(zero) == 0; };
+        const Node* pointer = nullptr;
+        if (node.kind == Kind::Prefix && node.text == u"*")
+            pointer = &node.children[0];
+        else if (node.kind == Kind::Index)
+            pointer = isZero(node.children[1])   ? &node.children[0]
+                      : isZero(node.children[0]) ? &node.children[1]
+                                                 : nullptr;
+        if (pointer && pointer->kind == Kind::Binary && pointer->text == u"+")
+            pointer = isZero(pointer->children[1])   ? &pointer->children[0]
+                      : isZero(pointer->children[0]) ? &pointer->children[1]
+                                                     : nullptr;
+        return pointer && pointer->kind == Kind::Prefix && pointer->text == u"&" ? &pointer->children[0] : nullptr;
+    }
+
     // Works out the place that an expression designates, reading what finds it (the index of an element, the
     // pointer of *p and p->m); the object of the function's own that it lies in, or -1 where it lies behind a
     // pointer or in no object of the function.
     int place(const Node& node, State& state)
     {
+        if (const Node* object = throughAddress(node))
+            return place(*object, state);
         switch (node.kind) {
         case Kind::Name:
             return lookUp(node.text);
@@ -161,6 +182,10 @@ private:
     // Evaluates an expression for its value.
     void value(const Node& node, State& state)
     {
+        if (const Node* object = throughAddress(node)) {
+            value(*object, state);
+            return;
+        }
         switch (node.kind) {
         case Kind::Name: {
             const int object = lookUp(node.text);

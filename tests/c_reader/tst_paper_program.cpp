@@ -1,15 +1,17 @@
 // The paper's program of a code blank, made from its question's marks: for the key it is the program that the
 // program check of the banks compiles and runs, a data set changes it as it says, and the cases drawn from what it
-// reads (rules/DrawnCases.h) are further runs of it or programs of their own; the bank refuses such marks that it
+// reads (c_reader/DrawnCases.h) are further runs of it or programs of their own; the bank refuses such marks that it
 // cannot read whole.
 #include "../content/ProgramCheck.h"
 #include "CoreTestSupport.h"
 
+#include "c_reader/CChecks.h"
+#include "c_reader/DrawnCases.h"
+#include "c_reader/MarkedText.h"
+#include "c_reader/PaperProgram.h"
 #include "content/ContentError.h"
 #include "content/ContentLibrary.h"
 #include "content/PaperSet.h"
-#include "rules/DrawnCases.h"
-#include "rules/PaperProgram.h"
 
 #include <QFile>
 #include <QSet>
@@ -103,7 +105,8 @@ private slots:
 
     // Every blank of a question marked for a fill check has the programs the check makes for its key, and for a
     // typed form, on the paper's data and on each data set, which the check compiles with the system compiler and
-    // runs (the blank runner's test runs them too); a blank that stands in words outside the program has none.
+    // runs (the blank runner's test runs them too), the form's operations that C may leave undefined checked
+    // (c_reader/CChecks.h, whose own tests hold the checks); a blank that stands in words outside the program has none.
     void keyProgramIsTheCheckedOne()
     {
         QFETCH(int, setNumber);
@@ -124,8 +127,14 @@ private slots:
                     continue;
                 // The drawn cases come after the question's own data and its data sets.
                 QVERIFY(made.size() >= expected.size());
+                const auto checked =
+                    canonical_c::checkedIn(paper_scoring::placeOf(set, item), paper_scoring::markedForms(form));
                 for (int i = 0; i < expected.size(); ++i) {
-                    QCOMPARE(made[i].source, expected[i].source);
+                    QString source = expected[i].source;
+                    if (checked)
+                        source = checked->checks + source.replace(QLatin1Char(' ') + form + QLatin1Char(' '),
+                                                                  QLatin1Char(' ') + checked->text + QLatin1Char(' '));
+                    QCOMPARE(made[i].source, source);
                     QCOMPARE(made[i].input, expected[i].input);
                     QCOMPARE(made[i].arguments, expected[i].arguments);
                     QCOMPARE(made[i].files, expected[i].files);
@@ -187,49 +196,97 @@ private slots:
         using Kind = PaperDrawnValue::Kind;
         QTest::addColumn<PaperDrawnValue>("drawn");
         QTest::addColumn<QStringList>("taken");
+        QTest::addColumn<QList<int>>("sizes");  // of a text (bytes) or an array (values)
         QTest::newRow("whole numbers") << value({}, Kind::Int, -5, 9)
-                                       << QStringList{"-5", "-4", "-1", "0", "1", "8", "9"};
+                                       << QStringList{"-5", "-4", "-1", "0", "1", "8", "9"} << QList<int>{};
         QTest::newRow("whole numbers from 2")
-            << value({}, Kind::Int, 2, 10000) << QStringList{"2", "3", "9999", "10000"};
+            << value({}, Kind::Int, 2, 10000) << QStringList{"2", "3", "9999", "10000"} << QList<int>{};
         QTest::newRow("the limits of int") << value({}, Kind::Int, -2147483648LL, 2147483647)
-                                           << QStringList{"-2147483648", "2147483647", "-1", "0", "1"};
+                                           << QStringList{"-2147483648", "2147483647", "-1", "0", "1"} << QList<int>{};
+        QTest::newRow("the limits of long")
+            << value({}, Kind::Int, -9223372036854775807LL - 1, 9223372036854775807LL)
+            << QStringList{"-9223372036854775808", "-9223372036854775807", "9223372036854775806", "9223372036854775807"}
+            << QList<int>{};
+        PaperDrawnValue divisors = value({}, Kind::Int, -5, 10000000);
+        divisors.also = {6891885};
+        QTest::newRow("a boundary inside the bounds")
+            << divisors << QStringList{"-5", "0", "6891885", "10000000"} << QList<int>{};
         PaperDrawnValue real = value({}, Kind::Real, -20, 120);
         real.decimals = 1;
-        QTest::newRow("decimals") << real << QStringList{"-2.0", "-0.1", "0.0", "0.1", "1.0", "12.0"};
+        QTest::newRow("decimals") << real << QStringList{"-2.0", "-0.1", "0.0", "0.1", "1.0", "12.0"} << QList<int>{};
+        real.smallest = 1.2e-38;
+        real.largest = 1.7e38;
+        QTest::newRow("decimals to the limits of float")
+            << real << QStringList{"-2.0", "12.0", "1.2e-38", "-1.2e-38", "1e+20", "-1e+20", "1.7e+38", "-1.7e+38"}
+            << QList<int>{};
+        PaperDrawnValue positive = value({}, Kind::Real, 5, 100);
+        positive.decimals = 1;
+        positive.smallest = 2.2e-308;
+        positive.largest = 1e154;
+        QTest::newRow("positive decimals to the limits of double")
+            << positive << QStringList{"0.5", "10.0", "2.2e-308", "1e+78", "1e+154"} << QList<int>{};
         PaperDrawnValue text = value({}, Kind::Text, 0, 0);
         text.alphabet = QStringList{"a", "中", "\n"};
         text.fewest = 0;
         text.most = 3;
-        QTest::newRow("text") << text << QStringList{"", "a", "中", "\n", "aaa", "a中\n"};
+        QTest::newRow("text") << text << QStringList{"", "a", "中", "\n", "aaa", "a\na", "\na\n", "aa\n", "\naa"}
+                              << QList<int>{0, 1, 2, 3};
+        text.alphabet = QStringList{"a", "b"};
+        text.most = 4095;
+        QTest::newRow("long text")
+            << text << QStringList{"", "a", "b", QString(4095, 'a'), QString(4094, 'a') + 'b', 'b' + QString(4094, 'a')}
+            << QList<int>{0, 1, 2, 90, 4094, 4095};
+        text.alphabet = QStringList{"中", "a"};
+        text.fewest = 1;
+        text.most = 7;
+        QTest::newRow("text in bytes") << text << QStringList{"中", "a", "中中", "中a中", "中中a", "a中中"}
+                                       << QList<int>{1, 2, 3, 7};
         PaperDrawnValue ints = value({}, Kind::Ints, -3, 7);
         ints.fewest = 2;
         ints.most = 4;
-        QTest::newRow("array") << ints << QStringList{"-3 -3 -3 -3", "-3 0 3 7", "7 3 0 -3", "7 7 7 7"};
+        QTest::newRow("array") << ints << QStringList{"-3 -3 -3 -3", "-3 0 3 7", "7 3 0 -3", "7 7 7 7"}
+                               << QList<int>{2, 3, 4};
+        ints.fewest = 0;
+        ints.most = 70000;
+        QTest::newRow("long array") << ints << QStringList{""} << QList<int>{0, 1, 2, 374, 69999, 70000};
         PaperDrawnValue choice = value({}, Kind::OneOf, 0, 0);
         choice.alternatives = QStringList{"x", "y z"};
-        QTest::newRow("choice") << choice << QStringList{"x", "y z"};
+        QTest::newRow("choice") << choice << QStringList{"x", "y z"} << QList<int>{};
     }
 
-    // Each kind of value gives its boundaries (the bounds and the numbers beside them, -1, 0 and 1; the empty text,
-    // each character alone, one repeated, all in turn; an array all the smallest, rising, falling, all the largest),
-    // no case twice and no value outside its bounds.
+    // Each kind of value gives its boundaries (the bounds and the numbers beside them, -1, 0 and 1, and those that
+    // it names besides; the magnitudes of its reach; the empty text, each character alone, one repeated, all in
+    // turn, one character at either end of a run of another; an array all the smallest, rising, falling, all the
+    // largest) and its sizes (no, one and two bytes or values, one between, and the most and one less), no case
+    // twice and no value outside its bounds.
     void boundaries()
     {
         QFETCH(PaperDrawnValue, drawn);
         QFETCH(QStringList, taken);
+        QFETCH(QList<int>, sizes);
         const QStringList inputs = inputsOf(drawn, 20);
         for (const QString& boundary : std::as_const(taken))
-            QVERIFY2(inputs.contains(boundary), qPrintable(boundary + QStringLiteral(" in ") + inputs.join('|')));
+            QVERIFY2(inputs.contains(boundary),
+                     qPrintable(boundary.left(40) + QStringLiteral(" in ") + inputs.join('|').left(400)));
+        QSet<int> sized;
         for (const QString& input : inputs) {
             if (drawn.kind == PaperDrawnValue::Kind::Int)
                 QVERIFY(input.toLongLong() >= drawn.low && input.toLongLong() <= drawn.high);
+            if (drawn.kind == PaperDrawnValue::Kind::Text) {
+                const int bytes = int(input.toUtf8().size());
+                QVERIFY2(bytes >= drawn.fewest && bytes <= drawn.most, qPrintable(input.left(40)));
+                sized << bytes;
+            }
             if (drawn.kind == PaperDrawnValue::Kind::Ints) {
-                const QStringList numbers = input.split(' ');
+                const QStringList numbers = input.isEmpty() ? QStringList() : input.split(' ');
                 QVERIFY(numbers.size() >= drawn.fewest && numbers.size() <= drawn.most);
                 for (const QString& n : numbers)
                     QVERIFY(n.toLongLong() >= drawn.low && n.toLongLong() <= drawn.high);
+                sized << int(numbers.size());
             }
         }
+        for (const int size : std::as_const(sizes))
+            QVERIFY2(sized.contains(size), qPrintable(QString::number(size)));
         QCOMPARE(QSet<QString>(inputs.cbegin(), inputs.cend()).size(), inputs.size());
     }
 
@@ -269,7 +326,7 @@ private slots:
         cases.replace = {{QStringLiteral("x"), QStringLiteral("${n}|${t}|${t.length}|${v}|${v.size}")}};
         PaperDrawnValue t = value(QStringLiteral("t"), PaperDrawnValue::Kind::Text, 0, 0);
         t.alphabet = QStringList{"\"", "\\", "\n", "中", "\x01"};
-        t.fewest = t.most = 5;
+        t.fewest = t.most = 7;
         PaperDrawnValue v = value(QStringLiteral("v"), PaperDrawnValue::Kind::Ints, -3, -3);
         v.fewest = v.most = 2;
         cases.values << value(QStringLiteral("n"), PaperDrawnValue::Kind::Int, -2147483648LL, -2147483648LL) << t << v;

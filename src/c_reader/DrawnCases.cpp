@@ -1,8 +1,10 @@
-#include "rules/DrawnCases.h"
+#include "c_reader/DrawnCases.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace drawn_cases {
@@ -23,8 +25,12 @@ public:
         z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
         return z ^ (z >> 31);
     }
-    // Uniform in [low, high]; the span fits in 63 bits (the loader keeps the bounds so).
-    qint64 within(qint64 low, qint64 high) { return low + qint64(next() % quint64(high - low + 1)); }
+    // Uniform in [low, high], any whole numbers of 64 bits.
+    qint64 within(qint64 low, qint64 high)
+    {
+        const quint64 span = quint64(high) - quint64(low) + 1;  // 0: all of them
+        return qint64(quint64(low) + (span == 0 ? next() : next() % span));
+    }
     // Half of the time near 0 (within -12..12 where the bounds take it), else anywhere within the bounds.
     qint64 number(qint64 low, qint64 high, qint64 near = 12)
     {
@@ -36,6 +42,11 @@ public:
         }
         return within(low, high);
     }
+    // A size: half of the time within 12 of the fewest, else anywhere up to the most.
+    int size(int fewest, int most)
+    {
+        return int(next() % 2 == 0 ? within(fewest, std::min(most, fewest + 12)) : within(fewest, most));
+    }
 
 private:
     quint64 m_state;
@@ -43,11 +54,56 @@ private:
 
 // One drawing of a value.
 struct Drawn {
-    qint64 number = 0;       // Int, Real (in units of its last decimal)
-    QStringList characters;  // Text
-    QList<qint64> numbers;   // Ints
-    QString choice;          // OneOf
+    qint64 number = 0;          // Int, Real (in units of its last decimal)
+    std::optional<double> far;  // Real: a magnitude of its reach instead
+    QStringList characters;     // Text
+    QList<qint64> numbers;      // Ints
+    QString choice;             // OneOf
 };
+
+int bytesOf(const QString& character)
+{
+    return int(character.toUtf8().size());
+}
+
+// The sizes that a text or an array takes: the fewest, one and two more, one between (halfway in order of
+// magnitude), one less than the most, and the most.
+QList<int> sizesOf(int fewest, int most)
+{
+    const double from = fewest + 2;
+    const int between = most > from ? int(std::lround(std::sqrt(from * most))) : most;
+    QList<int> sizes;
+    for (const int size : {fewest, fewest + 1, fewest + 2, between, most - 1, most}) {
+        if (size >= fewest && size <= most && !sizes.contains(size))
+            sizes << size;
+    }
+    return sizes;
+}
+
+// The characters of `order` in turn, round it, each that still fits in `bytes`: as long as the text may be.
+QStringList inTurn(const QStringList& order, int bytes)
+{
+    QStringList text;
+    int used = 0;
+    qsizetype at = 0;
+    for (;;) {
+        qsizetype tried = 0;
+        while (tried < order.size() && used + bytesOf(order[(at + tried) % order.size()]) > bytes)
+            ++tried;
+        if (tried == order.size())
+            return text;
+        const QString& c = order[(at + tried) % order.size()];
+        text << c;
+        used += bytesOf(c);
+        at = (at + tried + 1) % order.size();
+    }
+}
+
+// One character repeated as often as `bytes` holds it.
+QStringList repeated(const QString& c, int bytes)
+{
+    return QStringList(bytes / bytesOf(c), c);
+}
 
 QList<qint64> within(const QList<qint64>& candidates, qint64 low, qint64 high)
 {
@@ -74,6 +130,33 @@ Drawn inOrder(const PaperDrawnValue& value, Drawn drawn)
     return drawn;
 }
 
+// A text of characters drawn at random, each that still fits, until `bytes` holds no more; then the shortest
+// character again while the text is under the value's fewest bytes.
+QStringList randomText(const PaperDrawnValue& value, int bytes, Draws& draws)
+{
+    QStringList text;
+    int used = 0;
+    for (;;) {
+        QStringList fitting;
+        for (const QString& c : value.alphabet) {
+            if (used + bytesOf(c) <= bytes)
+                fitting << c;
+        }
+        if (fitting.isEmpty())
+            break;
+        text << fitting[int(draws.within(0, fitting.size() - 1))];
+        used += bytesOf(text.last());
+    }
+    const QString shortest =
+        *std::min_element(value.alphabet.cbegin(), value.alphabet.cend(),
+                          [](const QString& a, const QString& b) { return bytesOf(a) < bytesOf(b); });
+    while (used < value.fewest && used + bytesOf(shortest) <= value.most) {
+        text << shortest;
+        used += bytesOf(shortest);
+    }
+    return text;
+}
+
 Drawn atRandom(const PaperDrawnValue& value, Draws& draws)
 {
     Drawn drawn;
@@ -84,15 +167,13 @@ Drawn atRandom(const PaperDrawnValue& value, Draws& draws)
     case Kind::Real:
         drawn.number = draws.number(value.low, value.high, 12 * unitOf(value));
         break;
-    case Kind::Text: {
-        const qint64 length = draws.within(value.fewest, value.most);
-        for (qint64 i = 0; i < length; ++i)
-            drawn.characters << value.alphabet[int(draws.within(0, value.alphabet.size() - 1))];
+    case Kind::Text:
+        if (value.most > 0)
+            drawn.characters = randomText(value, draws.size(value.fewest, value.most), draws);
         break;
-    }
     case Kind::Ints: {
-        const qint64 size = draws.within(value.fewest, value.most);
-        for (qint64 i = 0; i < size; ++i)
+        const int size = draws.size(value.fewest, value.most);
+        for (int i = 0; i < size; ++i)
             drawn.numbers << draws.number(value.low, value.high);
         break;
     }
@@ -122,15 +203,33 @@ QList<Drawn> boundariesOf(const PaperDrawnValue& value, Draws& draws)
 {
     QList<Drawn> list;
     switch (value.kind) {
-    case Kind::Int:
-        for (const qint64 n :
-             within({value.low, value.low + 1, -1, 0, 1, value.high - 1, value.high}, value.low, value.high))
+    case Kind::Int: {
+        const qint64 low = value.low;
+        const qint64 high = value.high;
+        QList<qint64> candidates{low, low < high ? low + 1 : low, -1, 0, 1, low < high ? high - 1 : high, high};
+        for (const qint64 n : within(candidates + value.also, low, high))
             list << ofNumber(n);
         break;
+    }
     case Kind::Real: {
         const qint64 unit = unitOf(value);
         for (const qint64 n : within({value.low, -1, 0, 1, unit, value.high}, value.low, value.high))
             list << ofNumber(n);
+        if (value.largest <= 0)
+            break;
+        // Its reach: the smallest magnitude, a power of ten halfway to the largest, the largest; on each side that
+        // its bounds allow.
+        const double bound = std::max(1.0, double(std::max(std::abs(value.low), std::abs(value.high))) / unit);
+        const double halfway = std::pow(10.0, std::round((std::log10(bound) + std::log10(value.largest)) / 2));
+        for (const double magnitude : {value.smallest, halfway, value.largest}) {
+            for (const int sign : {1, -1}) {
+                if ((sign > 0 && value.high > 0) || (sign < 0 && value.low < 0)) {
+                    Drawn drawn;
+                    drawn.far = sign * magnitude;
+                    list << drawn;
+                }
+            }
+        }
         break;
     }
     case Kind::Text: {
@@ -143,17 +242,28 @@ QList<Drawn> boundariesOf(const PaperDrawnValue& value, Draws& draws)
             list << text({});
         if (value.most == 0)
             break;
-        const int alone = std::max(1, value.fewest);
-        for (const QString& c : value.alphabet)
-            list << text(QStringList(alone, c));
-        list << text(QStringList(value.most, value.alphabet.first()));
-        QStringList all;
-        QStringList backwards;
-        for (int i = 0; i < value.most; ++i) {
-            all << value.alphabet[i % value.alphabet.size()];
-            backwards << value.alphabet[value.alphabet.size() - 1 - i % value.alphabet.size()];
+        // Each character alone (as often as the fewest bytes ask), a text drawn at random of each size between, and
+        // at the most bytes: the first character repeated, all in turn from the first and from the last, and the
+        // first repeated with the last character at the end, then at the start.
+        for (const QString& c : value.alphabet) {
+            const int times = std::max(1, (value.fewest + bytesOf(c) - 1) / bytesOf(c));
+            if (times * bytesOf(c) <= value.most)
+                list << text(QStringList(times, c));
         }
-        list << text(all) << text(backwards);
+        for (const int size : sizesOf(value.fewest, value.most)) {
+            if (size > 1 && size < value.most)
+                list << text(randomText(value, size, draws));
+        }
+        const QString& first = value.alphabet.first();
+        const QString& last = value.alphabet.last();
+        QStringList backwards = value.alphabet;
+        std::reverse(backwards.begin(), backwards.end());
+        list << text(inTurn({first}, value.most)) << text(inTurn(value.alphabet, value.most))
+             << text(inTurn(backwards, value.most));
+        if (value.alphabet.size() > 1 && bytesOf(last) <= value.most) {
+            const QStringList run = repeated(first, value.most - bytesOf(last));
+            list << text(run + QStringList{last}) << text(QStringList{last} + run);
+        }
         break;
     }
     case Kind::Ints: {
@@ -164,10 +274,15 @@ QList<Drawn> boundariesOf(const PaperDrawnValue& value, Draws& draws)
             return most <= 1 ? high : low + qint64((double(high) - double(low)) * i / (most - 1));
         };
         const auto randomBelow = [&](qint64 top) { return draws.number(low, std::max(low, top)); };
-        QList<qint64> fewest;
-        for (int i = 0; i < value.fewest; ++i)
-            fewest << draws.number(low, high);
-        list << ofNumbers(fewest);
+        // The fewest values, then as many as each size between (at random), then the most in their patterns.
+        for (const int size : sizesOf(value.fewest, most)) {
+            if (size == most && size > value.fewest)
+                continue;
+            QList<qint64> some;
+            for (int i = 0; i < size; ++i)
+                some << draws.number(low, high);
+            list << ofNumbers(some);
+        }
         if (most == 0)
             break;
         QList<qint64> lowest(most, low), rising, falling, first, last, zero, tie, highest(most, high), negative;
@@ -221,10 +336,19 @@ QString numberText(qint64 n, int decimals, bool inProgram)
     if (!inProgram || n >= 0)
         return text;
     // In the program a negative number stands in brackets, so that no sign before it makes another token; the
-    // smallest int is written as C can write it as an int.
+    // smallest int and the smallest long are written as C can write them.
     if (decimals == 0 && n == qint64(std::numeric_limits<int>::min()))
         return QStringLiteral("(-2147483647-1)");
+    if (decimals == 0 && n == std::numeric_limits<qint64>::min())
+        return QStringLiteral("(-9223372036854775807L-1)");
     return QLatin1Char('(') + text + QLatin1Char(')');
+}
+
+// A magnitude of a number's reach, in the fewest digits that give it back ("1.7e+38").
+QString farText(double n, bool inProgram)
+{
+    const QString text = QString::number(n, 'g', QLocale::FloatingPointShortest);
+    return inProgram && n < 0 ? QLatin1Char('(') + text + QLatin1Char(')') : text;
 }
 
 // A text as it stands inside a C string or character constant.
@@ -263,7 +387,7 @@ QString rendered(const PaperDrawnValue& value, const Drawn& drawn, const QString
     case Kind::Int:
         return numberText(drawn.number, 0, inProgram);
     case Kind::Real:
-        return numberText(drawn.number, value.decimals, inProgram);
+        return drawn.far ? farText(*drawn.far, inProgram) : numberText(drawn.number, value.decimals, inProgram);
     case Kind::Text:
         return inProgram ? escaped(drawn.characters) : drawn.characters.join(QString());
     case Kind::Ints: {

@@ -1,7 +1,7 @@
-#include "rules/CListing.h"
+#include "c_reader/CListing.h"
 
-#include "rules/CSyntax.h"
-#include "rules/CTokens.h"
+#include "c_reader/CSyntax.h"
+#include "c_reader/CTokens.h"
 
 #include <QHash>
 

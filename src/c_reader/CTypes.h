@@ -2,8 +2,8 @@
 // (CListing.h) and by C's rules. The rewrites (CRewrites.h) read them. Pure text, no widgets.
 #pragma once
 
-#include "rules/CListing.h"
-#include "rules/CSyntax.h"
+#include "c_reader/CListing.h"
+#include "c_reader/CSyntax.h"
 
 #include <optional>
 #include <vector>
@@ -19,6 +19,9 @@ struct NodeTypes {
     std::vector<std::optional<Type>> of;
     // Of a declarator, whether its first value is a constant that its type holds (see typesOf).
     std::vector<bool> held;
+    // Of a declarator of an arithmetic type, whether its first value is a constant that the type does not hold: its
+    // conversion is undefined or gives another value (int z=1e99; int z=2147483648; char c=300;).
+    std::vector<bool> overflows;
     // Of an expression, whether the listing declares every name that it reads (its variables, the members
     // it names and the functions it calls), so that its type is all that C makes of it.
     std::vector<bool> declared;
@@ -41,7 +44,8 @@ struct NodeTypes {
 // first value is held where it is a constant, its signs aside, of a value that the declared arithmetic type holds (int
 // from -2147483648 to 2147483647, long alike, char as signed char, a floating value cut to its whole part for a whole
 // type, unsigned from 0; an escape past ASCII in char and in a signed type wider than it, another character constant in
-// int and the wider signed types): `int z=1e99;` is no first value that int holds, as its conversion is undefined. What
+// int and the wider signed types): `int z=1e99;` is no first value that int holds, as its conversion is undefined. A
+// declaration that declares one name twice is no C (struct stu *next,*next;). What
 // C leaves undefined is no C either: one object modified twice between two sequence points (n=++n, and t=t=t*10 where
 // the listing writes the first t=), or modified and read there other than to work out the value stored (a[i]=i++,
 // i+i++), a relational comparison with a null pointer (p>NULL, p>0). NULL is the null pointer constant (void *)0, a

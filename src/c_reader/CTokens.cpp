@@ -1,6 +1,6 @@
-#include "rules/CTokens.h"
+#include "c_reader/CTokens.h"
 
-#include "rules/MarkedText.h"
+#include "c_reader/MarkedText.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -313,6 +313,19 @@ std::optional<std::vector<Token>> tokensOf(QStringView text)
             ++i;
             continue;
         }
+        // A comment is a blank (C11 5.1.1.2): one to the end of its line, or one closed by "*/".
+        if (c == u'/' && i + 1 < text.size() && text[i + 1] == u'/') {
+            while (i < text.size() && text[i] != u'\n' && text[i] != u'\r')
+                ++i;
+            continue;
+        }
+        if (c == u'/' && i + 1 < text.size() && text[i + 1] == u'*') {
+            const qsizetype close = text.indexOf(u"*/", i + 2);
+            if (close < 0)
+                return std::nullopt;
+            i = close + 2;
+            continue;
+        }
         Token token;
         token.begin = i;
         qsizetype end = i + 1;
@@ -350,8 +363,6 @@ std::optional<std::vector<Token>> tokensOf(QStringView text)
                 return std::nullopt;
             token.constant = *literal;
         } else {
-            if (c == u'/' && i + 1 < text.size() && (text[i + 1] == u'*' || text[i + 1] == u'/'))
-                return std::nullopt;
             const QString* found = signAt(text.sliced(i));
             if (!found)
                 return std::nullopt;
@@ -364,6 +375,30 @@ std::optional<std::vector<Token>> tokensOf(QStringView text)
         i = end;
     }
     return tokens;
+}
+
+bool endsInLineComment(QStringView text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'"' || c == u'\'') {
+            const qsizetype end = literalEnd(text, i);
+            if (end < 0)
+                return false;
+            i = end - 1;
+        } else if (c == u'/' && i + 1 < text.size() && text[i + 1] == u'*') {
+            const qsizetype close = text.indexOf(u"*/", i + 2);
+            if (close < 0)
+                return false;
+            i = close + 1;
+        } else if (c == u'/' && i + 1 < text.size() && text[i + 1] == u'/') {
+            while (i < text.size() && text[i] != u'\n' && text[i] != u'\r')
+                ++i;
+            if (i == text.size())
+                return true;
+        }
+    }
+    return false;
 }
 
 std::optional<QString> floatingValueOf(const QString& token)

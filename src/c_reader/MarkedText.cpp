@@ -1,4 +1,4 @@
-#include "rules/MarkedText.h"
+#include "c_reader/MarkedText.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "rules/BlankRun.h"
+#include "c_reader/BlankRun.h"
 
 namespace blank_run {
 

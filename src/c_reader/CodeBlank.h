@@ -6,13 +6,13 @@
 // (BlankRun.h, PaperScoring.h). Pure text, no widgets.
 #pragma once
 
+#include "c_reader/CListing.h"
+#include "c_reader/CSyntax.h"
+#include "c_reader/CTokens.h"
+#include "c_reader/CTypes.h"
+#include "c_reader/CUnsetReads.h"
+#include "c_reader/MarkedText.h"
 #include "content/BlankMarking.h"
-#include "rules/CListing.h"
-#include "rules/CSyntax.h"
-#include "rules/CTokens.h"
-#include "rules/CTypes.h"
-#include "rules/CUnsetReads.h"
-#include "rules/MarkedText.h"
 
 #include <QHash>
 
@@ -39,6 +39,13 @@ struct Slot {
     Grammar grammar = Grammar::None;
     QString before;  // tokens joined by a blank
     QString after;
+    // Whether nothing but blanks follows the blank on its line: only there may a text end with a comment that
+    // "//" opens, which would make the rest of the line a comment too.
+    bool endsLine = false;
+    // Whether the text is worked out as the program runs: it stands in a function's body, or is a statement or an
+    // expression that the words ask for, which a program runs there (false from slotAround). A text outside every
+    // function is a constant that C works out as the program compiles.
+    bool evaluated = false;
     Listing listing;  // what the program around the blank tells of its names (empty from slotAround)
     // The names that the question's words ask a form to use (empty from slotAround): a name of C right after
     // 用 or 通过, blanks aside ("通过t引用", "用malloc函数"), and "?" where the words name the conditional operator
@@ -57,12 +64,13 @@ struct Slot {
 
 // The slot of a blank from the text of its line before and after its marker (already in the marking's
 // characters: ASCII signs and quotes); no slot when the line is no C. A blank right after the "=" of a
-// declaration's initializer stands in the assignment of its name: "int i,n=" gives "n =".
+// declaration's initializer stands in that declaration where its ";" ends the line ("int i,n=" before ",m;" is
+// read as a declaration), else in the assignment of its name ("int i,n=" alone gives "n =").
 Slot slotAround(QStringView before, QStringView after);
 
 // A text put into its slot and read, with the range of tokens that came from the text; nothing when it is
-// no C there (its tokens, its grammar or the types of its operands, CTypes.h), nests deeper than MaxDepth
-// or is longer than MaxLength.
+// no C there (its tokens, its grammar or the types of its operands, CTypes.h; a comment that "//" opens at its
+// end where the line goes on after the blank), nests deeper than MaxDepth or is longer than MaxLength.
 struct Filled {
     std::vector<Token> tokens;  // each token's begin and end within its own part: before, text or after
     Node tree;
@@ -84,6 +92,16 @@ struct Canonical {
     // fputs, fputc, putc or fwrite to stdout or stderr, of exit or abort, or a return where the blank stands in
     // main.
     bool acts = false;
+    // The objects that the text itself declares: the declarators whose name it writes ("6.6,w" in "float x=____,y;"
+    // declares w).
+    int declared = 0;
+    // Whether the text gives a declarator a first value that its type does not hold (NodeTypes::overflows).
+    bool overflows = false;
+    // The sizes that its calls of malloc, calloc and realloc ask for, in order: each a sum of counts of the sizes of
+    // types and of bytes ("10 double" for 10*sizeof(double), "1 double" for sizeof(double[1]) and for sizeof(*p)
+    // where p is a double *, "1 + 1 double" for sizeof(double)+1), "?" where the reader does not count it (the size
+    // of a variable).
+    QStringList allocations;
 };
 std::optional<Canonical> canonicalFormsIn(const Slot& slot, QStringView text);
 
@@ -103,7 +121,8 @@ namespace paper_scoring {
 // no marker of the blank. A place holds what the question's listing tells of its names (the types that it
 // declares, the names that the code after the blank sets first), the function whose body holds it with that
 // body (the question's other blanks holding the keys `keys` gives by their numbers; a blank without one holds
-// no code), and a blank whose expected answer is a declaration there is read as one.
+// no code), and a blank whose expected answer is a declaration there is read as one (in a function's body, one that
+// empty statements may follow, as statements may stand there).
 canonical_c::Slot placeOf(const QString& questionText, int blank, const QString& expected, const BlankMarking& marking,
                           const QHash<int, QString>& keys = {});
 // The place of a blank (item 51..70) of a paper set.
@@ -121,10 +140,13 @@ enum class Proof {
     // (a for statement where a while statement is asked for), where the two differ in one constant alone and its values
     // differ (t*100 for t*10, 6 for
     // 6.6; 6.6f and 8.0 are the values 6.6 and 8), where they differ inside a type name alone (a cast's, a
-    // declaration's: (int *) for (double *), long z; for int z;), and where they are
+    // declaration's: (int *) for (double *), long z; for int z;, a qualifier that the right form's type does not
+    // have: const float y; for float y;), and where they are
     // one in their loose forms alone (Reading::loose: !(a<b) for a>=b of floating operands). A form that prints or
     // ends the program (Canonical::acts) where no right form does either is different from every one, and so is a
-    // form that reads an object of its function before anything has set it (canonical_c::readsUnset).
+    // form that reads an object of its function before anything has set it (canonical_c::readsUnset), one that
+    // gives a declarator a first value that its type does not hold (Canonical::overflows), and one that declares
+    // another count of objects than the right form (Canonical::declared: a second declarator where it declares one).
     Different,
     // Valid C in its place that the reader proves neither the same nor different: decided by a run.
     Unknown,

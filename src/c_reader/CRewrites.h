@@ -27,6 +27,8 @@
 //   declaration's initializer is read as such a right side (slotAround, and a declaration read whole);
 // - sizeof of an expression whose type the listing declares (Type::words), and which is no array, is sizeof of
 //   that type: sizeof(*p) and sizeof p[0] are sizeof(double) where p is a double *, sizeof p sizeof(double *);
+// - sizeof of a character type is 1, so the offset of a pointer (p+n, p-n, p[n], p+=n and p-=n) scaled by it is the
+//   offset: p+n*sizeof(char) is p+n;
 // - a whole expression statement x++; ++x; x+=1; or x=x+1; (x without side effects for the last) is one
 //   statement, and likewise for --; inside a larger expression they stay apart;
 // - a block that holds one expression statement, return, break or continue is that statement: if(c) {k=p;}
@@ -34,12 +36,14 @@
 // - an empty statement right after a statement that ends with "}" is none: while(p){...}; is the loop;
 // - a declaration (read only where the blank's answer is one, Grammar::Declaration) keeps its type words and
 //   declarators as written; a constant that initializes a name which the listing sets before it reads it
-//   (Listing::setFirst) is dropped, so int z=0; is int z; there.
+//   (Listing::setFirst) is dropped, so int z=0; is int z; there;
+// - a parameter of a function declared as an array is the pointer that C makes of it (Grammar::Parameters):
+//   struct link head[] is struct link *head.
 #pragma once
 
-#include "rules/CListing.h"
-#include "rules/CSyntax.h"
-#include "rules/CTypes.h"
+#include "c_reader/CListing.h"
+#include "c_reader/CSyntax.h"
+#include "c_reader/CTypes.h"
 
 #include <QString>
 

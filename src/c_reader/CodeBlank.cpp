@@ -1,9 +1,10 @@
-#include "rules/CodeBlank.h"
+#include "c_reader/CodeBlank.h"
 
+#include "c_reader/BlankMarker.h"
+#include "c_reader/CRewrites.h"
 #include "content/PaperSet.h"
-#include "rules/BlankMarker.h"
-#include "rules/CRewrites.h"
 
+#include <QMap>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -34,8 +35,7 @@ bool insideForHeader(const std::vector<Token>& tokens, int index)
 
 // Where the value of a declaration's initializer begins when the blank stands right after its "=": the tokens
 // from `start` open with a type word (int n=, static char *p=, unsigned long i,n=) and end with the declared
-// name and "=". The name's index, or -1 for any other line. The reader reads no declarations, so the value
-// is read as the right side of the assignment that the name and "=" begin.
+// name and "=". The name's index, or -1 for any other line.
 int initializedName(const std::vector<Token>& tokens, size_t start)
 {
     const size_t size = tokens.size();
@@ -45,6 +45,48 @@ int initializedName(const std::vector<Token>& tokens, size_t start)
         tokens[start], {u"char", u"short", u"int", u"long", u"float", u"double", u"signed", u"unsigned", u"const",
                         u"volatile", u"static", u"register", u"auto", u"extern", u"struct", u"union", u"enum"});
     return typeWord ? int(size) - 2 : -1;
+}
+
+// Where the parameters of a function's declarator stand around the blank: the line before it opens with type
+// words, stars, the function's name and "(" (int sum(, struct node *find(), then holds the parameters before the
+// blank, the last ended by ","; the line after it closes that bracket, and "{", ";" or nothing follows it. The first
+// token of the parameters before the blank and the closing bracket after it; none for another line.
+std::optional<std::pair<size_t, size_t>> parameterList(const std::vector<Token>& left, const std::vector<Token>& right)
+{
+    size_t i = 0;
+    for (; i < left.size() && left[i].kind == Token::Kind::Keyword && declarationWords().contains(left[i].text); ++i) {
+        if (isKeywordToken(left[i], {u"struct", u"union", u"enum"}) &&
+            (++i >= left.size() || left[i].kind != Token::Kind::Name))
+            return std::nullopt;
+    }
+    if (i == 0)
+        return std::nullopt;
+    while (i < left.size() && isSign(left[i], u"*"))
+        ++i;
+    if (i + 1 >= left.size() || left[i].kind != Token::Kind::Name || !isSign(left[i + 1], u"("))
+        return std::nullopt;
+    const size_t open = i + 2;
+    int depth = 0;
+    for (size_t j = open; j < left.size() && depth >= 0; ++j)
+        depth += isSign(left[j], u"(") || isSign(left[j], u"[")   ? 1
+                 : isSign(left[j], u")") || isSign(left[j], u"]") ? -1
+                                                                  : 0;
+    if (depth != 0 || (left.size() > open && !isSign(left.back(), u",")))
+        return std::nullopt;
+    for (size_t close = 0; close < right.size(); ++close) {
+        if (isSign(right[close], u"(") || isSign(right[close], u"[")) {
+            ++depth;
+        } else if (isSign(right[close], u")") || isSign(right[close], u"]")) {
+            if (depth-- > 0)
+                continue;
+            const bool ends = close + 1 == right.size() || isSign(right[close + 1], u"{") ||
+                              (isSign(right[close + 1], u";") && close + 2 == right.size());
+            if (!isSign(right[close], u")") || !ends)
+                return std::nullopt;
+            return std::make_pair(open, close);
+        }
+    }
+    return std::nullopt;
 }
 
 QString joinedTokens(const std::vector<Token>& tokens, size_t from, size_t to)
@@ -64,6 +106,12 @@ Slot slotAround(QStringView before, QStringView after)
     if (!left || !right)
         return {};
     Slot slot;
+    if (const auto list = parameterList(*left, *right)) {
+        slot.grammar = Grammar::Parameters;
+        slot.before = joinedTokens(*left, list->first, left->size());
+        slot.after = joinedTokens(*right, 0, list->second);
+        return slot;
+    }
     slot.grammar = Grammar::Statements;
     size_t start = 0;
     bool bounded = false;
@@ -131,12 +179,19 @@ Slot slotAround(QStringView before, QStringView after)
     // A line of its own: a statement, or an expression that the line is.
     if (!bounded && !closed)
         slot.grammar = Grammar::StatementsOrExpression;
+    // The value of an initializer stands in its declaration, where the declaration ends on the line; else in the
+    // assignment of its name.
     if (slot.grammar != Grammar::Expression) {
-        if (const int name = initializedName(*left, start); name >= 0)
-            start = size_t(name);
+        if (const int name = initializedName(*left, start); name >= 0) {
+            if (closed && end > 0 && isSign((*right)[end - 1], u";"))
+                slot.grammar = Grammar::Declaration;
+            else
+                start = size_t(name);
+        }
     }
     slot.before = joinedTokens(*left, start, left->size());
     slot.after = joinedTokens(*right, 0, end);
+    slot.endsLine = right->empty();
     return slot;
 }
 
@@ -157,7 +212,7 @@ std::optional<Filled> filledIn(const Slot& slot, QStringView text)
     const auto before = tokensOf(slot.before);
     const auto own = tokensOf(text);
     const auto after = tokensOf(slot.after);
-    if (!before || !own || !after || own->empty())
+    if (!before || !own || !after || own->empty() || (!slot.endsLine && endsInLineComment(text)))
         return std::nullopt;
     Filled filled;
     filled.tokens = *before;
@@ -253,6 +308,164 @@ bool acts(const Node& node, const Filled& filled, const Slot& slot)
                        [&](const Node& child) { return acts(child, filled, slot); });
 }
 
+// The objects that a filled text declares: the declarators whose name it writes.
+int declaredBy(const Node& node, const Filled& filled)
+{
+    int count = 0;
+    if (node.kind == Node::Kind::Declarator) {
+        for (int i = node.first; i <= node.last; ++i) {
+            if (filled.tokens[size_t(i)].kind == Token::Kind::Name) {
+                count += i >= filled.textFirst && i < filled.textEnd ? 1 : 0;
+                break;
+            }
+        }
+    }
+    for (const Node& child : node.children)
+        count += declaredBy(child, filled);
+    return count;
+}
+
+// A size as the reader counts it: how many of each type's size (by its name as sizeof reads it, "" for a byte).
+using Size = QMap<QString, qint64>;
+
+// Whether a size is a count of bytes alone.
+bool isBytes(const Size& size)
+{
+    return size.isEmpty() || size.keys() == QStringList{QString()};
+}
+
+// The size of a type name of sizeof: its elements, of one byte for a character type; none where it is not counted.
+std::optional<Size> sizeOfType(const QString& typeName)
+{
+    const auto elements = elementsOf(typeName);
+    if (!elements)
+        return std::nullopt;
+    QStringList words = elements->first.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const int stars = int(words.removeAll(QStringLiteral("*")));
+    const QString spelled = spelledType(words);
+    if (spelled.isEmpty())
+        return std::nullopt;
+    const bool character =
+        stars == 0 && (spelled == u"char" || spelled == u"signed char" || spelled == u"unsigned char");
+    return Size{{character ? QString() : spelled + QString(stars, QLatin1Char('*')), qint64(elements->second)}};
+}
+
+// A size times a count of bytes alone; none where neither is one.
+std::optional<Size> product(const Size& one, const Size& other)
+{
+    if (!isBytes(one) && !isBytes(other))
+        return std::nullopt;
+    const qint64 factor = (isBytes(one) ? one : other).value(QString());
+    Size size;
+    const Size& counted = isBytes(one) ? other : one;
+    for (auto it = counted.constBegin(); it != counted.constEnd(); ++it)
+        size[it.key()] = it.value() * factor;
+    return size;
+}
+
+// The size that an expression counts, where it is a constant made of whole numbers and sizes of types (10 *
+// sizeof(double), sizeof(double) + 1, sizeof(*p) where p is a double *, sizeof(double) << 1); none where it reads a
+// variable or divides with a remainder.
+std::optional<Size> sizeOf(const Node& node, const Filled& filled)
+{
+    const auto part = [&](int i) { return sizeOf(node.children[size_t(i)], filled); };
+    switch (node.kind) {
+    case Node::Kind::Number:
+    case Node::Kind::Character:
+        if (node.constant.integer && *node.constant.integer < (quint64(1) << 40))
+            return Size{{QString(), qint64(*node.constant.integer)}};
+        return std::nullopt;
+    case Node::Kind::SizeofType:
+        return sizeOfType(node.text);
+    case Node::Kind::Cast:
+        return part(0);
+    case Node::Kind::Prefix: {
+        if (node.text != u"sizeof")
+            return std::nullopt;
+        const Node& inner = node.children[0];
+        const auto& type = filled.types.of[size_t(inner.id)];
+        if (!type || type->function || type->arrays != 0 || !filled.types.declared[size_t(inner.id)])
+            return std::nullopt;
+        return sizeOfType(type->words + QStringLiteral(" *").repeated(type->indirection));
+    }
+    case Node::Kind::Binary: {
+        const auto left = part(0);
+        const auto right = part(1);
+        if (!left || !right)
+            return std::nullopt;
+        std::optional<Size> size;
+        if (node.text == u"+" || node.text == u"-") {
+            size = *left;
+            for (auto it = right->constBegin(); it != right->constEnd(); ++it)
+                (*size)[it.key()] += node.text == u"+" ? it.value() : -it.value();
+        } else if (node.text == u"*") {
+            size = product(*left, *right);
+        } else if ((node.text == u"/" || node.text == u"<<") && isBytes(*right) && right->value(QString()) > 0) {
+            // A size divided without a remainder, or shifted to the left, by a count of bytes.
+            const qint64 count = right->value(QString());
+            if (node.text == u"<<" && count < 32)
+                size = product(*left, Size{{QString(), qint64(1) << count}});
+            else if (node.text == u"/" &&
+                     std::all_of(left->begin(), left->end(), [&](qint64 each) { return each % count == 0; })) {
+                size = *left;
+                for (qint64& each : *size)
+                    each /= count;
+            }
+        }
+        if (size)
+            size->removeIf([](const auto& term) { return term.value() == 0; });
+        return size;
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+// The sizes that a filled text's calls of malloc, calloc and realloc ask for, in order, each written out ("?" where
+// the reader does not count it); none of a function that the listing declares under that name.
+QStringList allocationsIn(const Node& node, const Filled& filled, const Slot& slot)
+{
+    QStringList sizes;
+    const QString callee = node.kind == Node::Kind::Call && node.children[0].kind == Node::Kind::Name &&
+                                   !slot.listing.types.contains(node.children[0].text)
+                               ? node.children[0].text
+                               : QString();
+    std::optional<Size> size;
+    bool allocates = true;
+    if (callee == u"malloc" && node.children.size() == 2) {
+        size = sizeOf(node.children[1], filled);
+    } else if (callee == u"realloc" && node.children.size() == 3) {
+        size = sizeOf(node.children[2], filled);
+    } else if (callee == u"calloc" && node.children.size() == 3) {
+        const auto count = sizeOf(node.children[1], filled);
+        const auto each = sizeOf(node.children[2], filled);
+        size = count && each ? product(*count, *each) : std::nullopt;
+    } else {
+        allocates = false;
+    }
+    if (allocates && size) {
+        QStringList terms;
+        for (auto it = size->constBegin(); it != size->constEnd(); ++it)
+            terms << QString::number(it.value()) + (it.key().isEmpty() ? QString() : QLatin1Char(' ') + it.key());
+        sizes << terms.join(QStringLiteral(" + "));
+    } else if (allocates) {
+        sizes << QStringLiteral("?");
+    }
+    for (const Node& child : node.children)
+        sizes += allocationsIn(child, filled, slot);
+    return sizes;
+}
+
+// Whether a filled text gives a declarator a first value that its type does not hold (NodeTypes::overflows).
+bool overflowsIn(const Node& node, const Filled& filled)
+{
+    if (node.kind == Node::Kind::Declarator && !node.children.empty() && filled.types.overflows[size_t(node.id)] &&
+        node.children[0].first >= filled.textFirst && node.children[0].last < filled.textEnd)
+        return true;
+    return std::any_of(node.children.begin(), node.children.end(),
+                       [&](const Node& child) { return overflowsIn(child, filled); });
+}
+
 }  // namespace
 
 std::optional<Canonical> canonicalFormsIn(const Slot& slot, QStringView text)
@@ -261,8 +474,12 @@ std::optional<Canonical> canonicalFormsIn(const Slot& slot, QStringView text)
     if (!filled)
         return std::nullopt;
     return Canonical{canonicalForm(filled->tree, Reading{slot.listing, filled->types}),
-                     canonicalForm(filled->tree, Reading{slot.listing, filled->types, true}), statementOf(*filled),
-                     acts(filled->tree, *filled, slot)};
+                     canonicalForm(filled->tree, Reading{slot.listing, filled->types, true}),
+                     statementOf(*filled),
+                     acts(filled->tree, *filled, slot),
+                     declaredBy(filled->tree, *filled),
+                     overflowsIn(filled->tree, *filled),
+                     allocationsIn(filled->tree, *filled, slot)};
 }
 
 QStringList givenNames(const QString& questionText)
@@ -428,6 +645,7 @@ canonical_c::Slot placeOf(const QString& questionText, int blank, const QString&
     // A blank in words that asks for a whole statement stands alone, before the ";" of a listing's; so does
     // one that asks for an expression.
     const QString key = markedForms(expected).trimmed();
+    const bool asked = slot.grammar == canonical_c::Grammar::None;
     if (slot.grammar == canonical_c::Grammar::None && marking.expression) {
         slot.grammar = canonical_c::Grammar::Expression;
     } else if (slot.grammar == canonical_c::Grammar::None &&
@@ -468,6 +686,7 @@ canonical_c::Slot placeOf(const QString& questionText, int blank, const QString&
     };
     const QString function = functionBefore(filled(questionText.left(start)));
     slot.function = nameOfFunction(function);
+    slot.evaluated = !slot.function.isEmpty() || asked;
     if (!function.isEmpty()) {
         canonical_c::Body& body = slot.body;
         body.before = function.mid(function.indexOf(QLatin1Char('{')));
@@ -476,11 +695,15 @@ canonical_c::Slot placeOf(const QString& questionText, int blank, const QString&
         if (body.after.isEmpty())
             body = {};
     }
-    // A blank whose answer is a declaration is read as one.
+    // A blank whose answer is a declaration is read as one, in a function's body as one where statements may stand.
     canonical_c::Slot declaration = slot;
     declaration.grammar = canonical_c::Grammar::Declaration;
-    if (slot.grammar != canonical_c::Grammar::None && canonical_c::canonicalIn(declaration, key))
+    if (slot.grammar != canonical_c::Grammar::None && slot.grammar != canonical_c::Grammar::Declaration &&
+        slot.grammar != canonical_c::Grammar::Parameters && canonical_c::canonicalIn(declaration, key)) {
         slot = declaration;
+        if (!slot.function.isEmpty())
+            slot.grammar = canonical_c::Grammar::DeclarationStatement;
+    }
     return slot;
 }
 
@@ -542,9 +765,11 @@ bool inTypeName(const std::vector<canonical_c::Token>& tokens, qsizetype i)
 }
 
 // The type that the tokens [from, to) of a form lie inside, with a type word in it: the type name of a cast or of
-// sizeof between its brackets, or a declaration's before its declarator. Its spelling (spelledType) and its "*";
-// none where they lie inside no type name or it names no type that C has.
-std::optional<QString> typeNameAround(const std::vector<canonical_c::Token>& tokens, qsizetype from, qsizetype to)
+// sizeof between its brackets, or a declaration's before its declarator. Its spelling (spelledType) and its "*",
+// `qualified` with the qualifiers of each level (const float is another type than float, char *const another than
+// char *); none where they lie inside no type name or it names no type that C has.
+std::optional<QString> typeNameAround(const std::vector<canonical_c::Token>& tokens, qsizetype from, qsizetype to,
+                                      bool qualified = false)
 {
     const auto size = qsizetype(tokens.size());
     qsizetype first = from;
@@ -555,13 +780,19 @@ std::optional<QString> typeNameAround(const std::vector<canonical_c::Token>& tok
         ++end;
     QStringList words;
     int stars = 0;
+    QList<QStringList> qualifiers{{}};  // of the type the words name, then of each pointer
     for (qsizetype i = first; i < end; ++i) {
         if (!inTypeName(tokens, i))
             return std::nullopt;
-        if (canonical_c::isSign(tokens[size_t(i)], u"*"))
+        const QString& text = tokens[size_t(i)].text;
+        if (canonical_c::isSign(tokens[size_t(i)], u"*")) {
             ++stars;
-        else
-            words << tokens[size_t(i)].text;
+            qualifiers << QStringList();
+        } else {
+            words << text;
+            if (text == u"const" || text == u"volatile")
+                qualifiers.last() << text;
+        }
     }
     const auto isSign = [&](qsizetype i, QStringView sign) { return canonical_c::isSign(tokens[size_t(i)], sign); };
     const bool opens = first == 0 || isSign(first - 1, u"(") || isSign(first - 1, u";") || isSign(first - 1, u"{") ||
@@ -570,11 +801,19 @@ std::optional<QString> typeNameAround(const std::vector<canonical_c::Token>& tok
     const QString spelled = canonical_c::spelledType(words);
     if (!opens || !closes || spelled.isEmpty())
         return std::nullopt;
-    return spelled + QString(stars, QLatin1Char('*'));
+    if (!qualified)
+        return spelled + QString(stars, QLatin1Char('*'));
+    QStringList levels;
+    for (QStringList& level : qualifiers) {
+        level.removeDuplicates();
+        level.sort();
+        levels << level.join(QLatin1Char(' '));
+    }
+    return spelled + QLatin1Char(' ') + levels.join(QStringLiteral(" * "));
 }
 
-// The types that a canonical form takes the size of (typeNameAround), sorted; none where it takes the size of what
-// it does not know the type of.
+// The types that a canonical form takes the size of (typeNameAround), each once, sorted; none where it takes the size
+// of what it does not know the type of.
 std::optional<QStringList> sizesOf(const std::vector<canonical_c::Token>& tokens)
 {
     QStringList sizes;
@@ -593,6 +832,7 @@ std::optional<QStringList> sizesOf(const std::vector<canonical_c::Token>& tokens
             return std::nullopt;
         sizes << *type;
     }
+    sizes.removeDuplicates();
     sizes.sort();
     return sizes;
 }
@@ -631,8 +871,8 @@ bool differInOnePlace(const QString& typed, const QString& form)
     }
     if (endOne == head && endOther == head)
         return false;
-    const auto typeOne = typeNameAround(one, head, endOne);
-    const auto typeOther = typeNameAround(other, head, endOther);
+    const auto typeOne = typeNameAround(one, head, endOne, true);
+    const auto typeOther = typeNameAround(other, head, endOther, true);
     return typeOne && typeOther && *typeOne != *typeOther;
 }
 
@@ -664,6 +904,17 @@ bool CodeReading::provedApart(const canonical_c::Canonical& typed, const RightCo
     if (!m_place.statement.isEmpty() && form.canonical.statement == m_place.statement &&
         typed.statement != m_place.statement)
         return true;
+    // Another count of objects declared: a second declarator where the right form declares one object.
+    if (typed.declared != form.canonical.declared)
+        return true;
+    // An allocation of another size than the right form's, where the reader counts both.
+    const QStringList& sizes = form.canonical.allocations;
+    if (typed.allocations.size() == sizes.size()) {
+        for (qsizetype i = 0; i < sizes.size(); ++i) {
+            if (sizes[i] != u"?" && typed.allocations[i] != u"?" && sizes[i] != typed.allocations[i])
+                return true;
+        }
+    }
     if (!form.given.isEmpty()) {
         const QStringList names = namesOf(tokensOfForm(typed.form));
         if (std::any_of(form.given.begin(), form.given.end(),
@@ -688,11 +939,13 @@ Proved CodeReading::proofOf(const MarkedReading& reading) const
                         [&](const RightCode& form) { return form.canonical.form == canonical->form; }))
             return {Proof::Same, text};
         // A form that prints or ends the program where no right form does either does what the blank does not; one
-        // that reads what nothing has set reads no value.
-        const bool apart =
-            !m_forms.empty() && ((canonical->acts && !m_acts) || canonical_c::readsUnset(m_place.body, text) ||
-                                 std::all_of(m_forms.begin(), m_forms.end(),
-                                             [&](const RightCode& form) { return provedApart(*canonical, form); }));
+        // that reads what nothing has set reads no value; one that gives an object a first value that its type does
+        // not hold gives it none that C defines, or another.
+        const bool apart = !m_forms.empty() && ((canonical->acts && !m_acts) || canonical->overflows ||
+                                                canonical_c::readsUnset(m_place.body, text) ||
+                                                std::all_of(m_forms.begin(), m_forms.end(), [&](const RightCode& form) {
+                                                    return provedApart(*canonical, form);
+                                                }));
         if (!apart && proved.proof == Proof::Different)
             proved = {Proof::Unknown, text};
     }
