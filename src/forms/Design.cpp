@@ -124,9 +124,37 @@ namespace {
 
 // A font drawn as its face means it at its size; whatever makes a text that size, its design size or a box that it is
 // drawn smaller to fit, and whatever face and style it has, decides it anew.
+// The least pixel size at which the brush faces that stand in for 楷体 keep their strokes: smaller, they break or
+// merge them in whole pixels (单 reads as 羊, 击 as 去) and fade below the text's contrast in grey.
+constexpr int BrushSmallestPixels = 13;
+
+// A font whose Chinese is drawn in 楷体 at fewer pixels than a brush face keeps its strokes in takes the printed face,
+// 宋体, in its place: the same text in a face made for that size.
+QFont printedWhereBrushBreaks(QFont font)
+{
+    QStringList families = font.families();
+    if (families.isEmpty())
+        families << font.family();
+    const qsizetype at = families.indexOf(face::Kai);
+    if (at < 0 || QFontInfo(font).pixelSize() >= BrushSmallestPixels)
+        return font;
+    const QStringList brush = QFont::substitutes(face::Kai);
+    QStringList printed;
+    for (qsizetype i = 0; i < families.size(); ++i) {
+        if (i == at)
+            printed << face::Song << (at == 0 ? QStringList() : QFont::substitutes(face::Song));
+        else if (!brush.contains(families[i]))
+            printed << families[i];
+    }
+    font.setFamilies(printed);
+    if (font.styleHint() == QFont::Cursive)
+        font.setStyleHint(QFont::Serif);
+    return font;
+}
+
 QFont drawnAsItsSize(const QFont& font)
 {
-    return drawnAsItsFaceMeans(font);
+    return drawnAsItsFaceMeans(printedWhereBrushBreaks(font));
 }
 
 }  // namespace

@@ -281,6 +281,26 @@ QImage drawnAlone(const QString& glyph, const QFont& font, int size)
     return image;
 }
 
+// A text drawn in a brush face (AR PL KaitiM GB, AR PL UKai CN, KaiTi) in fewer than 13 pixels: its whole-pixel
+// strokes break and merge there (单 reads as 羊, 击 as 去, 查看 is lost), and in grey they fade below the text's
+// contrast. The faces of the Chinese that the font draws, not those it names, are read.
+QString brushTooSmall(const QString& text, const QFont& font)
+{
+    const int size = QFontInfo(font).pixelSize();
+    if (size >= 13)
+        return {};
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QString face = run.rawFont().familyName();
+        if (face.contains(QLatin1String("Kai"), Qt::CaseInsensitive))
+            return QStringLiteral("drawn in the brush face %1 at %2 pixels").arg(face).arg(size);
+    }
+    return {};
+}
+
 // The strokes that a small text (9 points, 12 pixels or less) loses: each of its characters drawn alone in the font
 // it is drawn in, against the same character drawn antialiased without hinting at the same place. Ink of that outline
 // (a quarter of a pixel or more) that the drawn glyph does not come within a pixel of is lost, the drawn glyph laid
@@ -909,6 +929,7 @@ QStringList textsCut(Harness& run)
             const QFont shown = shownFont(laidOut);
             report(label, label->text(), tooSmall(shown));
             report(label, label->text(), lostStrokes(label->text(), shown));
+            report(label, label->text(), brushTooSmall(label->text(), shown));
             report(label, label->text(), faint(label));
             report(label, label->text(), numberCellCrowded(window, label));
             if (auto frame = qobject_cast<QGroupBox*>(label->parentWidget()))
@@ -922,6 +943,7 @@ QStringList textsCut(Harness& run)
             report(box, box->toPlainText().left(20), linesIntrude(box));
             report(box, box->toPlainText().left(20), tooSmall(box->font()));
             report(box, box->toPlainText().left(20), lostStrokes(box->toPlainText(), box->font()));
+            report(box, box->toPlainText().left(20), brushTooSmall(box->toPlainText(), box->font()));
         }
         for (QListWidget* list : window->findChildren<QListWidget*>()) {
             if (!list->isVisibleTo(window))
@@ -940,8 +962,10 @@ QStringList textsCut(Harness& run)
                 report(combo, combo->itemText(row), lostStrokes(combo->itemText(row), combo->view()->font()));
         }
         for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
-            if (button->isVisibleTo(window) && !forms::textOf(button).trimmed().isEmpty())
+            if (button->isVisibleTo(window) && !forms::textOf(button).trimmed().isEmpty()) {
                 report(button, forms::textOf(button), captionCut(button));
+                report(button, forms::textOf(button), brushTooSmall(forms::textOf(button), button->font()));
+            }
         }
         for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
             if (!box->isVisibleTo(window))
