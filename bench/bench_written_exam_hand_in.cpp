@@ -11,8 +11,9 @@
 // Then the hand-in that waits for its runs: 第6套 with a form in each of its nine code blanks that only a run decides,
 // and 第3套 with a form in each code blank that only a run decides, those of its statement blanks running without end,
 // each marked on the desktop platform's runner, each time in a fresh process of this benchmark (so that no judgement is
-// kept from before) on every processor and on one. It prints the wall time of each from the click to the marked card
-// and holds no budget on it: the hand-in waits for every run, and a busy or small machine takes longer.
+// kept from before) on every processor and on one. It prints the wall time of each from the click to the marked card,
+// and the longest that the window's thread went without handling its events meanwhile, and holds no budget on them:
+// the hand-in waits for every run, and a busy or small machine takes longer.
 //
 //     build/bench/bench_written_exam_hand_in [hand-ins]
 #include "BenchProgram.h"
@@ -34,7 +35,9 @@
 #include <QSet>
 #include <QTextStream>
 #include <QThread>
+#include <QTimer>
 
+#include <algorithm>
 #include <vector>
 
 #include <sched.h>
@@ -104,8 +107,14 @@ const Forms SlowForms{
     {20, "n++;for(;;);"},
 };
 
-// The wall time of one hand-in of the forms of the set, from "交卷" to the marked card, in milliseconds.
-double handInOfForms(bench::Program& program, int setNumber, const Forms& forms)
+// One hand-in, in milliseconds: its wall time from "交卷" to the marked card, and the longest that the window's thread
+// went without handling its events meanwhile (a timer of its own ticks every five).
+struct HandInTimes {
+    double wall = -1;
+    double held = -1;
+};
+
+HandInTimes handInOfForms(bench::Program& program, int setNumber, const Forms& forms)
 {
     auto [form, window, handIn] = program.showExam(setNumber);
     hand_in::Answers answers;
@@ -127,18 +136,26 @@ double handInOfForms(bench::Program& program, int setNumber, const Forms& forms)
     if (asked.size() != forms.size())
         qFatal("a form is decided without a run: %d of %d asked", int(asked.size()), int(forms.size()));
     QElapsedTimer clock;
+    QElapsedTimer sinceTick;
+    qint64 held = 0;
+    QTimer ticks;
+    ticks.setInterval(5);
+    QObject::connect(&ticks, &QTimer::timeout, [&] { held = std::max(held, sinceTick.restart()); });
     clock.start();
+    sinceTick.start();
+    ticks.start();
     handIn.click();
     while (window.isMarking())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    return double(clock.elapsed());
+    held = std::max(held, sinceTick.elapsed());
+    return {double(clock.elapsed()), double(held)};
 }
 
 }  // namespace
 
-// The wall time of the hand-in of a set's forms in a fresh process of this benchmark, on the first processor alone or
-// on every one; negative where it did not answer.
-double handInApart(int setNumber, bool oneProcessor)
+// The times of the hand-in of a set's forms in a fresh process of this benchmark, on the first processor alone or on
+// every one; negative where it did not answer.
+HandInTimes handInApart(int setNumber, bool oneProcessor)
 {
     const QString self = QCoreApplication::applicationFilePath();
     cpu_set_t kept;
@@ -159,10 +176,12 @@ double handInApart(int setNumber, bool oneProcessor)
     apart.start(self, {});
     sched_setaffinity(0, sizeof kept, &kept);
     if (!apart.waitForFinished(-1) || apart.exitCode() != 0)
-        return -1;
-    bool read = false;
-    const double ms = apart.readAllStandardOutput().trimmed().toDouble(&read);
-    return read ? ms : -1;
+        return {};
+    const QList<QByteArray> figures = apart.readAllStandardOutput().trimmed().split(' ');
+    bool wall = false;
+    bool held = false;
+    HandInTimes times{figures.value(0).toDouble(&wall), figures.value(1).toDouble(&held)};
+    return wall && held ? times : HandInTimes{};
 }
 
 int main(int argc, char* argv[])
@@ -170,8 +189,8 @@ int main(int argc, char* argv[])
     bench::Program program(argc, argv);
     if (qEnvironmentVariableIsSet("EXAM_BENCH_HAND_IN_OF")) {
         const int setNumber = qEnvironmentVariableIntValue("EXAM_BENCH_HAND_IN_OF");
-        QTextStream(stdout) << handInOfForms(program, setNumber, setNumber == RightSet ? RightForms : SlowForms)
-                            << "\n";
+        const HandInTimes times = handInOfForms(program, setNumber, setNumber == RightSet ? RightForms : SlowForms);
+        QTextStream(stdout) << times.wall << " " << times.held << "\n";
         return 0;
     }
     const int handIns = program.count(20);
@@ -208,8 +227,12 @@ int main(int argc, char* argv[])
             << (setNumber == RightSet
                     ? QStringLiteral("%1 code blanks that need a run").arg(RightForms.size())
                     : QStringLiteral("%1 code blanks that need a run, three of them without end").arg(SlowForms.size()))
-            << ", marked in a fresh process: on " << processors << " processors in " << handInApart(setNumber, false)
-            << " ms of wall time, on one in " << handInApart(setNumber, true) << " ms\n";
+            << ", marked in a fresh process:\n";
+        for (const bool one : {false, true}) {
+            const HandInTimes times = handInApart(setNumber, one);
+            out << "  on " << (one ? 1 : processors) << (one ? " processor" : " processors") << " in " << times.wall
+                << " ms of wall time, the window's thread held at most " << times.held << " ms at a time\n";
+        }
     }
     return bench::verdict(ratio < Budget);
 }
