@@ -867,14 +867,23 @@ private slots:
     }
 
     // A form without end is stopped by its processor time, a small multiple of the key's, whatever the machine's
-    // load, and then once more by a second limit (half a second) before it is called too slow: three such forms cost,
-    // beyond what three right forms of as many runs cost, one program's runs in two fills within the second limit
-    // each, not the runner's own limit of a second on every run of the paper's data and its data set.
+    // load, and then once more by a second limit before it is called too slow: 20 times the key's run and at least a
+    // tenth of a second, then 100 times and at least half a second. Three such forms cost, beyond what three right
+    // forms of as many runs cost, at most both limits on every run of the paper's data and its data set, not the
+    // runner's own limit of a second on each (which the key's runs, a few milliseconds, keep far apart).
     void endlessFormsCostLittle()
     {
         ProgramRunner runner(ProgramRunner::installedPath());
         const PaperSet set = fixtureSet();
         QCOMPARE(runner.judge(set, 51, Sum), Outcome::SameAsKey);
+        const auto keys = runner.run(paper_program::programsOf(set, 51, paper_program::keyForm(set, 51)), 1);
+        QVERIFY(keys && !keys->isEmpty());
+        qint64 limits = 0;
+        for (const ProgramRunner::ProgramReport& key : *keys) {
+            for (const ProgramRunner::RunReport& run : key.runs)
+                limits +=
+                    std::max<qint64>(100000, 20 * run.processorUs) + std::max<qint64>(500000, 100 * run.processorUs);
+        }
         const auto microseconds = []() -> qint64 {
             [] { QTRY_COMPARE(waitpid(-1, nullptr, WNOHANG), -1); }();
             rusage usage{};
@@ -897,8 +906,10 @@ private slots:
             cost({QStringLiteral("for(s=0,i=0;i<4;) s+=a[i];"),
                   QStringLiteral("for(s=0,i=0;i<4;i++) s+=a[i]; while(s) s|=1;"), QStringLiteral("s=12; for(;;) i++;")},
                  Outcome::Differs);
-        QVERIFY2(endless - right < 3 * 2000000,
-                 qPrintable(QStringLiteral("%1 us, right forms %2 us").arg(endless).arg(right)));
+        QVERIFY2(
+            endless - right < 3 * limits,
+            qPrintable(
+                QStringLiteral("%1 us, right forms %2 us, limits %3 us a form").arg(endless).arg(right).arg(limits)));
     }
 
     // "Too slow" is a verdict that every judging repeats: a right form that takes more than the first limit (a tenth
