@@ -5,6 +5,7 @@
 
 #include <QMessageBox>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -18,9 +19,13 @@ using desktop_steps::ApplicationTitle;
 // area, across the frame.
 QImage titleBar(QWidget* window)
 {
-    // The frame is known once the manager has put the window in it.
+    // The frame is known once the manager has put the window in it. It is asked of the window on screen each time,
+    // as the window system last told it, not of the widget's own copy of it, which may lag behind.
+    const auto frameOf = [window] {
+        return window->windowHandle() ? window->windowHandle()->frameGeometry() : window->frameGeometry();
+    };
     QString why;
-    if (!wm::waitFor([window] { return window->frameGeometry().top() < window->geometry().top(); }, &why)) {
+    if (!wm::waitFor([&] { return frameOf().top() < window->geometry().top(); }, &why)) {
         QTest::qFail(qPrintable(QStringLiteral("the window has no title bar ") + why), __FILE__, __LINE__);
         return {};
     }
@@ -31,7 +36,7 @@ QImage titleBar(QWidget* window)
         return {};
     }
     QCoreApplication::processEvents();
-    const QRect frame = window->frameGeometry();
+    const QRect frame = frameOf();
     return window->screen()
         ->grabWindow(0, frame.x(), frame.y(), frame.width(), window->geometry().top() - frame.top())
         .toImage()
