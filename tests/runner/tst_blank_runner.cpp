@@ -103,6 +103,12 @@ blank_run::Judgements handIn(ProgramRunner& runner, const PaperSet& set, const Q
     return judged.value_or(blank_run::Judgements());
 }
 
+// A form of a blank (1..20) of a paper set, asked of the runner.
+blank_run::Ask ask(int blank, const char* form)
+{
+    return blank_run::Ask{PaperSet::ChoiceCount + blank, QString::fromUtf8(form)};
+}
+
 // The forms of blank 51 of the fixture, in one hand-in.
 blank_run::Judgements judgeAll(ProgramRunner& runner, const PaperSet& set, const QStringList& forms)
 {
@@ -464,9 +470,6 @@ private slots:
     {
         ContentLibrary library;
         const PaperSet& set = PaperSet::of(library, 3);
-        const auto ask = [](int blank, const char* form) {
-            return blank_run::Ask{PaperSet::ChoiceCount + blank, QString::fromUtf8(form)};
-        };
         const QList<blank_run::Ask> corpus{ask(17, "'\\0'"),
                                            ask(17, "1-1"),
                                            ask(17, "2-2"),
@@ -507,9 +510,6 @@ private slots:
     {
         ContentLibrary library;
         const PaperSet& set = PaperSet::of(library, 3);
-        const auto ask = [](int blank, const char* form) {
-            return blank_run::Ask{PaperSet::ChoiceCount + blank, QString::fromUtf8(form)};
-        };
         const QList<blank_run::Ask> corpus{ask(17, "2-2"),
                                            ask(18, "s+0"),
                                            ask(18, "s+1"),
