@@ -17,6 +17,7 @@
 //
 //     build/bench/bench_written_exam_hand_in [hand-ins]
 #include "BenchProgram.h"
+#include "OnOneProcessor.h"
 
 #include "content/ContentLibrary.h"
 #include "content/PaperSet.h"
@@ -38,9 +39,8 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
-
-#include <sched.h>
 
 namespace {
 
@@ -158,23 +158,15 @@ HandInTimes handInOfForms(bench::Program& program, int setNumber, const Forms& f
 HandInTimes handInApart(int setNumber, bool oneProcessor)
 {
     const QString self = QCoreApplication::applicationFilePath();
-    cpu_set_t kept;
-    sched_getaffinity(0, sizeof kept, &kept);
-    if (oneProcessor) {
-        int first = 0;
-        while (!CPU_ISSET(first, &kept))
-            ++first;
-        cpu_set_t one;
-        CPU_ZERO(&one);
-        CPU_SET(first, &one);
-        sched_setaffinity(0, sizeof one, &one);
-    }
+    std::optional<OnOneProcessor> one;
+    if (oneProcessor)
+        one.emplace();
     QProcess apart;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("EXAM_BENCH_HAND_IN_OF"), QString::number(setNumber));
     apart.setProcessEnvironment(environment);
     apart.start(self, {});
-    sched_setaffinity(0, sizeof kept, &kept);
+    one.reset();
     if (!apart.waitForFinished(-1) || apart.exitCode() != 0)
         return {};
     const QList<QByteArray> figures = apart.readAllStandardOutput().trimmed().split(' ');

@@ -4,6 +4,7 @@
 // runner goes on.
 #include "TestSupport.h"
 
+#include "OnOneProcessor.h"
 #include "ScriptRunner.h"
 #include "c_reader/CChecks.h"
 #include "c_reader/PaperProgram.h"
@@ -28,7 +29,6 @@
 #include <random>
 
 #include <linux/landlock.h>
-#include <sched.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -520,28 +520,24 @@ private slots:
         ProgramRunner idleRunner(ProgramRunner::installedPath());
         const blank_run::Judgements idle = handIn(idleRunner, set, corpus);
 
-        cpu_set_t kept;
-        QCOMPARE(sched_getaffinity(0, sizeof kept, &kept), 0);
-        int first = 0;
-        while (!CPU_ISSET(first, &kept))
-            ++first;
-        cpu_set_t one;
-        CPU_ZERO(&one);
-        CPU_SET(first, &one);
-        QCOMPARE(sched_setaffinity(0, sizeof one, &one), 0);
-        // The loops and the runner's processes inherit the one processor.
-        std::vector<std::unique_ptr<QProcess>> loops;
-        for (int i = 0; i < 3; ++i) {
-            loops.push_back(std::make_unique<QProcess>());
-            loops.back()->start(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("while :; do :; done")});
+        blank_run::Judgements busy;
+        {
+            const OnOneProcessor one;
+            QVERIFY(one.keptToOne());
+            // The loops and the runner's processes inherit the one processor.
+            std::vector<std::unique_ptr<QProcess>> loops;
+            for (int i = 0; i < 3; ++i) {
+                loops.push_back(std::make_unique<QProcess>());
+                loops.back()->start(QStringLiteral("sh"),
+                                    {QStringLiteral("-c"), QStringLiteral("while :; do :; done")});
+            }
+            ProgramRunner busyRunner(ProgramRunner::installedPath());
+            busy = handIn(busyRunner, set, corpus);
+            for (const auto& loop : loops) {
+                loop->kill();
+                loop->waitForFinished();
+            }
         }
-        ProgramRunner busyRunner(ProgramRunner::installedPath());
-        const blank_run::Judgements busy = handIn(busyRunner, set, corpus);
-        for (const auto& loop : loops) {
-            loop->kill();
-            loop->waitForFinished();
-        }
-        sched_setaffinity(0, sizeof kept, &kept);
 
         for (const blank_run::Ask& asked : corpus) {
             QVERIFY2(idle.value(asked) != Outcome::NotRun, qPrintable(asked.form));
